@@ -172,3 +172,21 @@ TEST(PlannerReadsListSplits, APossessiveAfterTheJoinerKeepsTheItemWholeAndASpoke
 
 }  // namespace
 }  // namespace tessaron::service
+
+namespace tessaron::service {
+namespace {
+
+using planner_testing::ReadCase;
+using Points = std::vector<std::string>;
+
+TEST(PlannerReadsListRemarks, AnOrderClosingOrACopulaLeftAloneIsNoItem) {
+  planner_testing::expect_reads({
+      {{"Készíts egy előadást a magyar sajtokról", "Trappista, Pálpusztai, Karaván – ebben a sorrendben. Hat dia."},
+       {}, Points{"Trappista", "Pálpusztai", "Karaván"}, {}, {}, {}, {}},
+      {{"I need a 6-slide deck about tides. Cover: the moon, spring tides, and tide tables.", "It needs to be in French."},
+       {}, Points{"the moon", "spring tides", "tide tables"}, 6, "fr", {}, {}},
+  });
+}
+
+}  // namespace
+}  // namespace tessaron::service

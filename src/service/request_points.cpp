@@ -1658,7 +1658,7 @@ std::vector<Text> split_conjunctions(const Text& clause, const List& own, bool g
 const List& copula_endings() {
   static const List list = longest_first({U"です", U"だ", U"でした", U"입니다", U"이에요", U"예요", U"이고요", U"이고",
                                           U"이요", U"거야", U"거예요", U"거에요", U"겁니다", U"것입니다", U"it is", U"it's", U"this is", U"het is", U"dit is", U"c'est",
-                                          U"es ist", U"das ist", U"es", U"è", U"é", U"это"});
+                                          U"es ist", U"das ist", U"es", U"è", U"é", U"это", U"είναι", U"be"});
   return list;
 }
 
@@ -2447,6 +2447,8 @@ const List& order_closings() {
       U"theo thứ tự đó", U"theo thứ tự", U"ตามลำดับนี้", U"ตามลำดับ", U"इसी क्रम में", U"इस क्रम में", U"क्रम से",
       U"в этом порядке", U"в таком порядке", U"по порядку", U"у такому порядку", U"в такому порядку", U"w tej kolejności",
       U"v tomto pořadí", U"bu sırayla", U"bu sırayla olsun", U"i den ordningen", U"i denna ordning", U"بهذا الترتيب",
+      U"ebben a sorrendben", U"ilyen sorrendben", U"με αυτή τη σειρά", U"με αυτή τη σειρά", U"i den rekkefølgen",
+      U"i denne rekkefølgen", U"tässä järjestyksessä",
   });
   return list;
 }
@@ -2982,7 +2984,8 @@ std::vector<std::string> points_of(const std::vector<std::string>& clauses, std:
     }
     // "รวม 8 สไลด์", "共 8 页": the word of totalling a count went with.
     static const List totalling = {U"รวม", U"ทั้งหมด", U"总共", U"總共", U"一共", U"共", U"合計", U"全部で", U"총", U"insgesamt", U"in total"};
-    if (nothing_but(point, {&pointing_back}) || nothing_but(point, {&totalling})) continue;
+    // "X, Y, Z – in this order": the closing said as a clause of its own.
+    if (nothing_but(point, {&pointing_back}) || nothing_but(point, {&totalling}) || nothing_but(point, {&order_closings()})) continue;
     // "มีส้มตำ ลาบ ไก่ย่าง", "ada X, Y, Z": a verb of having leads the first item of a list of three or more.
     // "có thể", "có lẽ": a modal and a hedge begin with the verb of having.
     static const List having_words = {U"có thể", U"có lẽ", U"có phải", U"có khi"};
