@@ -325,7 +325,7 @@ const std::vector<std::u32string>& wanting_verbs() {
       U"quero", U"gostaria de", U"vorrei", U"voglio", U"mi serve", U"mi servirebbe", U"wil", U"wil graag", U"heb nodig",
       U"potrzebuję", U"chcę", U"chciałbym", U"chciałabym", U"нужна", U"нужно", U"нужен", U"хочу",
       U"ho bisogno di", U"ho bisogno", U"behöver", U"lazım", U"gerek", U"potřebuju", U"potřebuji", U"chci", U"chtěl bych",
-      U"chtěla bych", U"butuh", U"perlu", U"ingin", U"mau", U"cần", U"muốn", U"ต้องการ", U"อยากได้", U"चाहिए",
+      U"chtěla bych", U"butuh", U"perlu", U"ingin", U"mau", U"minta", U"minta tolong", U"mohon", U"cần", U"muốn", U"ต้องการ", U"อยากได้", U"चाहिए",
       U"需要", U"想要", U"要", U"想",
       U"avrei bisogno di", U"avrei bisogno", U"mi servono", U"desidero", U"mi piacerebbe", U"zou graag", U"potrzebna",
       U"potrzebny", U"potrzebne", U"poproszę", U"proszę o", U"potřeboval bych", U"potřebovala bych", U"prosím o",
@@ -351,7 +351,7 @@ const std::vector<std::u32string>& making_verbs() {
       U"haz", U"hazme", U"hacer", U"crea", U"créame", U"crear", U"prepara", U"prepárame", U"preparar",
       U"faça", U"faz", U"fazer", U"crie", U"cria", U"criar", U"prepare", U"fai", U"fare", U"preparare", U"creare",
       U"maak", U"maken", U"zrób", U"przygotuj", U"сделай", U"сделайте", U"подготовь",
-      U"buatkan", U"buat", U"bikin", U"bikinkan", U"bantu", U"tạo", U"soạn", U"làm", U"giúp", U"làm giúp",
+      U"buatkan", U"buat", U"bikin", U"bikinkan", U"bikinin", U"buatin", U"bantu", U"tạo", U"soạn", U"làm", U"giúp", U"làm giúp",
       U"ช่วย", U"ช่วยทำ", U"ทำ", U"สร้าง", U"做", U"制作", U"帮", U"帮忙", U"做一个", U"幫", U"幫忙", U"做一個",
       U"haces", U"hacés", U"preparas", U"creas", U"montas", U"fazes", U"crias", U"准备", U"準備", U"製作", U"aider", U"m'aider", U"ayudar", U"ajudar", U"aiutare", U"helfen",
       U"creami", U"fammi", U"preparami", U"prepari", U"realizza", U"realizzami", U"maakt", U"bereid", U"schrijf",
@@ -620,7 +620,13 @@ const std::vector<std::u32string>& interjections() {
       U"あの", U"あのう", U"えっと", U"えーと", U"ええと", U"うーん", U"うん", U"そうだ", U"嗯", U"呃", U"啊", U"哦", U"噢", U"唔", U"那个", U"那個",
       U"ну", U"э", U"эм", U"ой", U"no", U"cóż", U"şey", U"ee", U"nåja", U"اممم", U"طيب",
       // a change of mind said on its own: "no wait", "아니다", "算了"
-      U"no wait", U"wait", U"아니다", U"아 아니다", U"算了", U"やっぱり",
+      U"no wait", U"wait", U"아니다", U"아 아니다", U"算了", U"やっぱり", U"เอ้อ", U"เอ๊ะ", U"ไม่ดีกว่า", U"ไม่เอาดีกว่า",
+      // remembering what was left out, before it is said: "oh I forgot", "ah j'oubliais", "아 맞다"
+      U"i forgot", U"oh i forgot", U"forgot", U"j'oubliais", U"ah j'oubliais", U"j'ai oublié", U"ach ja", U"vergessen",
+      U"hab ich vergessen", U"se me olvidaba", U"me olvidaba", U"olvidé", U"esqueci", U"ah esqueci", U"dimenticavo",
+      U"vergeten", U"oh ja", U"oh iya", U"lupa", U"oh iya lupa", U"quên", U"à quên", U"à mà quên", U"quên mất",
+      U"забыл", U"забыла", U"ой забыл", U"ой забыла", U"忘了", U"对了", U"對了", U"そういえば", U"아 맞다", U"맞다",
+      U"ลืมไป", U"glömde", U"jag glömde",
   });
   return list;
 }

@@ -555,6 +555,10 @@ const List& indifference_words() {
       // any count will do: "any number of slides is fine", "beliebig viele Folien"
       U"any", U"is fine", U"are fine", U"is ok", U"is okay", U"will do", U"beliebig", U"beliebig viele", U"n'importe quel",
       U"cualquier", U"qualquer", U"qualsiasi",
+      // left to the maker: "장수는 알아서", "枚数はお任せ", "页数你看着办"
+      U"알아서", U"알아서 해 주세요", U"알아서 해주세요", U"알아서 해 줘", U"お任せ", U"おまかせ", U"お任せします", U"任せます",
+      U"看着办", U"看著辦", U"你定", U"up to you", U"your call", U"you decide", U"à toi de voir", U"du entscheidest",
+      U"a tu criterio", U"você decide", U"tùy bạn", U"ตามสะดวก",
   });
   return list;
 }
@@ -640,6 +644,30 @@ bool leaves_count_open(const Text& clause) {
     if (found != npos) {
       at = found;
       size = word.size();
+      break;
+    }
+  }
+  // "no idea how many slides", "keine Ahnung wie viele Folien": not knowing the count leaves it open as well.
+  if (at == npos) {
+    static const List unknowing = longest_first({
+        U"no idea", U"not sure", U"don't know", U"do not know", U"dunno", U"i don't know", U"i'm not sure", U"keine ahnung",
+        U"weiß nicht", U"weiss nicht", U"ich weiß nicht", U"aucune idée", U"je sais pas", U"je ne sais pas", U"sais pas",
+        U"ni idea", U"no sé", U"no se", U"não sei", U"nao sei", U"non so", U"geen idee", U"weet niet", U"ik weet niet",
+        U"не знаю", U"без понятия", U"nie wiem", U"tidak tahu", U"nggak tahu", U"gak tahu", U"ga tau", U"không biết",
+        U"ingen aning", U"vet inte", U"bilmiyorum"});
+    static const List how_many = longest_first({
+        U"how many", U"wie viele", U"wieviele", U"combien", U"combien de", U"cuántas", U"cuántos", U"cuantas", U"cuantos",
+        U"quantos", U"quantas", U"quanti", U"quante", U"hoeveel", U"сколько", U"ile", U"berapa", U"bao nhiêu", U"hur många",
+        U"kaç"});
+    for (const auto& word : unknowing) {
+      if (!starts_with_phrase(said, word)) continue;
+      const Text after = trimmed(said.slice(word.size(), said.size()), U" ,");
+      for (const auto& ask : how_many) {
+        if (!starts_with_phrase(after, ask)) continue;
+        at = 0;
+        size = said.size() - after.size() + ask.size();
+        break;
+      }
       break;
     }
   }

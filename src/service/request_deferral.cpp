@@ -583,6 +583,15 @@ const List& closing_words() {
       U"以上となります", U"以上", U"이상입니다", U"이상이에요", U"이상", U"вот и всё", U"вот и все", U"это всё", U"это все",
       U"to wszystko", U"to je vše", U"to je všechno", U"hepsi bu", U"bu kadar", U"det var allt", U"det är allt",
       U"det var det", U"det er alt", U"det var alt", U"det er det", U"det var det hele", U"det er det hele", U"to je všetko", U"هذا كل شيء", U"هذا كل ما",
+      // a word pointing back, a copula and a word of the whole: "that's everything", "this is all"
+      U"that's everything", U"that is everything", U"this is everything", U"thats everything", U"this is all",
+      U"that's all of it", U"that was everything", U"that was all", U"das ist alles", U"das war alles", U"c'est tout ce",
+      U"eso es todo", U"esto es todo", U"isso é tudo", U"é tudo", U"questo è tutto", U"dat was alles", U"это всё", U"вот и всё",
+      U"itu semua", U"det är allt", U"det var allt",
+      // saying it is enough: "that's enough", "vậy là đủ rồi"
+      U"that's enough", U"that is enough", U"that'll do", U"das reicht", U"ça suffit", U"con eso basta", U"basta así",
+      U"já chega", U"basta così", U"dat is genoeg", U"itu cukup", U"sudah cukup", U"vậy là đủ rồi", U"vậy là đủ",
+      U"thế là đủ", U"thế là đủ rồi", U"là đủ rồi", U"แค่นี้พอ", U"พอแล้ว", U"этого хватит", U"этого достаточно",
       // going on as things stand
       U"go ahead", U"please proceed", U"proceed", U"vas-y", U"allez-y", U"adelante", U"mach weiter", U"pode seguir",
       U"silakan lanjut", U"lanjutkan", U"진행해 주세요", U"진행해주세요", U"진행해 줘", U"진행해줘", U"진행 부탁드려요",

@@ -109,8 +109,21 @@ const List& list_labels() {
           U"다룰 내용", U"주요 내용",
           // Finnish, Norwegian, Greek, Hungarian, Ukrainian
           U"sisältö", U"kohdat", U"aiheet", U"innhold", U"ενότητες", U"θέματα", U"σημεία", U"περιεχόμενο", U"pontok",
-          U"tartalom", U"témák", U"розділи", U"зміст"}) {
+          U"tartalom", U"témák", U"розділи", U"зміст",
+          // definite plurals of the Nordic labels ("punkterna", "emnene")
+          U"punkterna", U"ämnena", U"delarna", U"punkterne", U"punktene", U"emnerne", U"emnene",
+          U"トピック", U"トピックス", U"論点", U"中身"}) {
       if (!one_of(out, word)) out.push_back(word);
+    }
+    // "入れてほしい項目は", "話したい内容は": a wish of what goes in, said before the noun of the list it
+    // qualifies, is part of the label.
+    for (const char32_t* verb : {U"入れてほしい", U"入れて欲しい", U"含めてほしい", U"含めて欲しい", U"話してほしい",
+                                 U"扱ってほしい", U"取り上げてほしい", U"触れてほしい", U"説明してほしい", U"載せてほしい",
+                                 U"入れたい", U"含めたい", U"話したい", U"扱いたい", U"取り上げたい", U"触れたい",
+                                 U"説明したい", U"載せたい", U"紹介したい", U"紹介してほしい"}) {
+      for (const char32_t* noun : {U"項目", U"内容", U"ポイント", U"トピック", U"点", U"こと", U"テーマ"}) {
+        out.push_back(std::u32string(verb) + noun);
+      }
     }
     return longest_first(std::move(out));
   }();
@@ -435,6 +448,22 @@ std::optional<Parsed> parse_label(const Text& text) {
     if (trimmed(rest.slice(label->size, rest.size())).empty()) return Parsed{label->field, npos};
     // "for" names listeners after a colon only ("For: new hires").
     const bool word_of_its_own = rest.lower.compare(0, label->size, U"for") == 0;
+    // "หัวข้อมี X, Y", "the topics include X, Y": a verb of having or holding after a label of a list opens the
+    // list, whether the label alone would name the subject.
+    static const List holding = longest_first({U"มี", U"ได้แก่", U"ประกอบด้วย", U"include", U"includes", U"umfassen",
+                                               U"incluyen", U"incluem", U"comprennent", U"includono", U"omvatten",
+                                               U"bao gồm", U"gồm", U"gồm có", U"meliputi", U"включают", U"包括", U"有"});
+    if (one_of(list_labels(), rest.lower.substr(0, label->size))) {
+      const bool written_on = spaceless(rest.lower[label->size - 1]);
+      const Text after = written_on ? rest.slice(label->size, rest.size()) : trimmed(rest.slice(label->size, rest.size()));
+      for (const auto& verb : holding) {
+        const bool opens = written_on ? after.lower.starts_with(verb) : starts_with_phrase(after, verb);
+        if (!opens || verb.size() >= after.size()) continue;
+        std::size_t from = rest.size() - after.size() + verb.size();
+        while (from < rest.size() && (is_space(rest.lower[from]) || rest.lower[from] == U':' || rest.lower[from] == U'：')) ++from;
+        return Parsed{Field::points, at + from};
+      }
+    }
     if (auto from = value_start(rest, label->size, word_of_its_own)) return Parsed{label->field, at + *from};
     // "Puntos a tratar:", "Points à aborder :", "Points to cover:", "Punkte zum Besprechen:": what is to be done with
     // them, said before the colon, still labels the list.
@@ -1047,6 +1076,17 @@ Text with_quoted_items_bare(const Text& clause) {
         from = before_spaces(clause, word);
       }
     } else {
+      // "the «Mir» station", "крейсер «Аврора»": a name in quotes after a word that is no verb is part of how the
+      // point is written, and keeps its marks.
+      const std::size_t before = before_spaces(clause, open);
+      const bool after_word = before > 0 && word_char(clause.lower[before - 1]);
+      const List* verbs[] = {&edit_verbs(), &request_leads(), &making_verbs(), &point_verbs(), &polite_words()};
+      const bool after_verb = std::any_of(std::begin(verbs), std::end(verbs),
+                                          [&](const List* list) { return phrase_ending_at(clause, before, *list) != npos; });
+      if (after_word && !after_verb && !spaceless(clause.lower[before - 1]) && !hangul(clause.lower[before - 1])) {
+        open = std::min(close, clause.size());
+        continue;
+      }
       from = open;
     }
     const std::size_t end = std::min(close + 1, clause.size());

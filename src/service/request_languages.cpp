@@ -211,6 +211,10 @@ const List& language_politeness() {
                             U"though", U"tho", U"anyway", U"too", U"as well", U"luôn", U"nhé", U"nha", U"nhá", U"ạ", U"đi",
                             U"aja", U"ya", U"dong", U"auch", U"aussi", U"también", U"também", U"anche", U"ook", U"också",
                             U"भी", U"ही", U"però", U"jednak", U"dennoch", U"quand même", U"お願いね", U"お願い", U"頼む", U"頼むね",
+                            // a change of mind closing it: "in German instead", "på tyska istället"
+                            U"instead", U"stattdessen", U"lieber", U"plutôt", U"à la place", U"en cambio", U"mejor", U"em vez disso",
+                            U"invece", U"in plaats daarvan", U"liever", U"istället", U"i stället", U"i stedet", U"zamiast tego",
+                            U"вместо этого", U"thay vào đó",
                             U"ね", U"よ", U"吧", U"哦", U"呀",
                             // a wish or a need closing the asking in Korean: "영어로 만들어 주시면 좋겠어요", "만들어야 해요"
                             U"주시면 좋겠어요", U"주시면 좋겠습니다", U"주시면 좋겠네요", U"주면 좋겠어", U"주면 좋겠어요", U"줬으면 좋겠어요",
@@ -256,9 +260,11 @@ std::optional<LanguageWithin> asked_between(const Text& clause, std::size_t from
   // Scripts without spaces ask with the name first and politeness alone after it ("ドイツ語でお願いします", "영어로 부탁해요").
   const bool unspaced = !clause.empty() && (spaceless(clause.lower.front()) || hangul(clause.lower.front()));
   // "… auf Spanisch erstellen?", "… in het Duits maken": languages that close the clause with the verb of making say it after.
+  // A verb of doing stands for it as well ("kun je het in het Engels doen?", "kannst du es auf Englisch tun?").
+  static const List doing_verbs = {U"doen", U"tun", U"machen", U"do", U"göra", U"gøre", U"gjøre", U"zrobić", U"udělat"};
   const bool closes = (from > 0 || unspaced) && (rest.empty() || closing_end < clause.size() ||
                                                  nothing_but(rest, {&filler_words(), &request_tails(), &polite_words(), &language_politeness()}) ||
-                                                 (from > 0 && nothing_but(rest, {&making_verbs(), &polite_words(), &language_politeness()})) ||
+                                                 (from > 0 && nothing_but(rest, {&making_verbs(), &doing_verbs, &polite_words(), &language_politeness()})) ||
                                                  // "अंग्रेज़ी में होनी चाहिए", "auf Englisch sein": a verb of being closes it too
                                                  (from > 0 && only_frames_setting(rest)));
   const auto opens = [&](const List& list) {

@@ -90,6 +90,10 @@ const List& covering_leads() {
       U"deal with", U"dealing with", U"deals with", U"look at", U"looking at", U"highlighting", U"exploring", U"featuring", U"discussing", U"discusses", U"mentioning",
       U"explaining", U"explains", U"addressing", U"covers", U"mainly", U"mostly", U"especially", U"particularly",
       U"things like", U"stuff like", U"topics like",
+      // comparing the items, which the subject already names as set side by side
+      U"compare", U"vergleiche", U"compara", U"comparez", U"confronta",
+      U"vergelijk", U"porównaj", U"сравни", U"jämför", U"bandingkan", U"so sánh", U"เปรียบเทียบ", U"比较", U"比較",
+      U"对比", U"對比",
       U"surtout", U"principalement", U"principalmente", U"especialmente", U"sobretudo", U"soprattutto",
       U"vor allem", U"hauptsächlich", U"terutama", U"chủ yếu", U"đặc biệt là", U"โดยเฉพาะ", U"खासकर",
       U"parle du", U"parlasse di", U"parlasse del", U"parli del", U"trattasse", U"abordasse", U"falasse de",
@@ -124,6 +128,8 @@ const List& covering_leads() {
       U"опиши", U"затронь", U"рассмотри", U"охвати", U"включи", U"розкажи про", U"розглянь", U"охопи", U"опишіть",
       U"proberte", U"zmiň", U"vysvětli", U"popiš", U"zahrň", U"parla di", U"parlate di", U"spiega", U"illustra",
       U"terangkan", U"bincangkan", U"sertakan", U"huraikan", U"تحدث عن", U"اشرح", U"تناول", U"ناقش",
+      // "cover", with or without its marks of doubling and vowel, in either order they are typed
+      U"غط", U"\u063A\u0637\u0650\u0651", U"\u063A\u0637\u0651\u0650", U"غطّ", U"غطي", U"غطّي", U"غطِّي", U"تطرق إلى", U"تطرّق إلى", U"وضح", U"وضّح", U"اذكر",
       U"讲讲", U"讲一讲", U"讲一下", U"讲述", U"讲解", U"介绍一下", U"介绍", U"说说", U"说一说", U"谈谈", U"聊聊", U"涵盖",
       U"包括", U"包含", U"涉及", U"主要讲", U"重点讲", U"主要包括", U"主要有", U"主要是", U"重点是", U"尤其是",
       // the parts the deck is cut into ("分成 X、Y")
@@ -544,9 +550,22 @@ bool wishes_only_plainness(const Text& clause) {
       U"simple", U"corto", U"corta", U"breve", U"claro", U"clara", U"fácil", U"court", U"courte", U"clair", U"claire",
       U"facile", U"rapide", U"kurz", U"kurzes", U"einfach", U"einfaches", U"knapp", U"kurze", U"einfache", U"curto",
       U"curta", U"simples", U"rápido", U"rápida", U"semplice", U"kort", U"eenvoudig", U"simpel", U"singkat",
-      U"sederhana", U"ngắn gọn", U"đơn giản", U"enkel", U"prosty", U"krótki", U"простое", U"короткое", U"kısa", U"basit"});
+      U"sederhana", U"ngắn gọn", U"đơn giản", U"enkel", U"prosty", U"krótki", U"простое", U"короткое", U"kısa", U"basit",
+      U"light", U"ligero", U"ligera", U"leve", U"léger", U"légère", U"leicht", U"leggero", U"leggera", U"licht", U"lekki"});
+  // "Nothing fancy", "rien de compliqué", "nada complicado": the same wish said by denying its opposite.
+  static const List nothing = longest_first({
+      U"nothing", U"nothing too", U"rien de", U"rien de trop", U"nichts", U"nichts zu", U"nada", U"nada muy", U"nada de",
+      U"niente di", U"niente", U"niets", U"niks", U"ничего", U"inget", U"ingenting", U"tidak ada yang", U"không có gì"});
+  static const List complex = longest_first({
+      U"fancy", U"complicated", U"complex", U"elaborate", U"compliqué", U"complexe", U"sophistiqué", U"kompliziertes",
+      U"kompliziert", U"aufwendiges", U"complicado", U"complicada", U"complejo", U"complexo", U"complicato", U"complesso",
+      U"ingewikkelds", U"ingewikkeld", U"сложного", U"сложное", U"krångligt", U"avancerat", U"rumit", U"phức tạp"});
   const Text t = trimmed(clause, U" .!?");
   const auto holds = [&](const List& list) { return std::any_of(list.begin(), list.end(), [&](const auto& w) { return find_phrase(t, w) != npos; }); };
+  if (std::any_of(nothing.begin(), nothing.end(), [&](const auto& w) { return starts_with_phrase(t, w); }) && holds(complex) &&
+      nothing_but(t, {&nothing, &complex, &filler_words(), &polite_words(), &conjunctions(), &deck_pronouns()})) {
+    return true;
+  }
   return holds(plain) && (holds(wishing) || holds(something)) &&
          nothing_but(t, {&wishing, &something, &plain, &filler_words(), &polite_words(), &conjunctions(), &deck_pronouns()});
 }
@@ -1441,6 +1460,21 @@ bool pair_stays_whole(const Text& part, std::size_t from, std::size_t at, std::s
   const Text left = trimmed(part.slice(from, at));
   const Text right = trimmed(part.slice(at + length, part.size()));
   const bool chinese = length > 0 && han(part.lower[at]);
+  // "la yerba y sus variedades", "the castle and its gardens": a possessive after the joiner points back at the
+  // noun before it, which the item is about.
+  static const List theirs = {U"sus", U"su", U"its", U"their", U"ses", U"sa", U"son", U"leurs", U"leur", U"seine", U"seiner",
+                              U"seinen", U"ihre", U"ihren", U"ihrer", U"seus", U"suas", U"seu", U"sua", U"i suoi", U"le sue",
+                              U"il suo", U"la sua", U"zijn", U"hun", U"haar", U"його", U"его", U"её", U"их"};
+  // Only after a noun with its definite article: "son enfance, ses découvertes et son héritage" are items of their own.
+  static const List definite = {U"the", U"la", U"el", U"le", U"les", U"los", U"las", U"l'", U"der", U"die", U"das", U"o", U"a",
+                                U"os", U"as", U"il", U"lo", U"gli", U"de", U"het"};
+  const std::size_t last_comma = left.typed.find_last_of(U",、");
+  const Text last_left = last_comma == npos ? left : trimmed(left.slice(last_comma + 1, left.size()));
+  const auto last_words = words(last_left);
+  if (!chinese && last_words.size() >= 2 && (one_of(definite, last_words.front().lower) || last_words.front().lower.starts_with(U"l'")) &&
+      std::any_of(theirs.begin(), theirs.end(), [&](const auto& w) { return w.size() < right.size() && starts_with_phrase(right, w); })) {
+    return true;
+  }
   return opposites_around(left, right) || joins_one_noun(left, right, chinese) || among_examples(left, right);
 }
 
@@ -1541,7 +1575,8 @@ const List& conjunctions_of(const std::optional<std::string>& language) {
   // Finnish "ja" is German "yes": an "and" only in Finnish.
   static const List finnish = {U"ja"};
   if (language == "fi") return finnish;
-  if (language == "nl") return dutch;
+  // Afrikaans joins with "en" as Dutch does, and a short Dutch list may be taken for it.
+  if (language == "nl" || language == "af") return dutch;
   if (language == "pl") return polish;
   return none;
 }
@@ -1551,7 +1586,10 @@ const List& conjunctions_of(const std::optional<std::string>& language) {
 const List& joiners_of(const std::optional<std::string>& language) {
   static const List none;
   static const List dutch = {U"met"};
-  return language == "nl" ? dutch : none;
+  // "pakan, sama panen": the spoken "and" of Indonesian, which elsewhere means "same".
+  static const List indonesian = {U"sama"};
+  if (language == "id" || language == "ms") return indonesian;
+  return language == "nl" || language == "af" ? dutch : none;
 }
 
 // Splits a clause at conjunctions ("cakes and coffee", "빵 및 커피").
@@ -1572,7 +1610,7 @@ bool verbs_of_one_how(const Text& clause, std::size_t start, std::size_t at, std
   return infinitive(one.front().lower) && infinitive(other.front().lower);
 }
 
-std::vector<Text> split_conjunctions(const Text& clause, const List& own) {
+std::vector<Text> split_conjunctions(const Text& clause, const List& own, bool glued_join = true) {
   std::vector<Text> out;
   std::size_t start = 0;
   std::size_t i = 0;
@@ -1587,6 +1625,7 @@ std::vector<Text> split_conjunctions(const Text& clause, const List& own) {
       if (!is_space(clause.lower[at - 1]) && !spaceless(word.front())) continue;
       // Chinese "和" and "与" begin Japanese words ("和菓子", "与党"): they join only in Chinese.
       if (japanese && han(word.front())) continue;
+      if (!glued_join && (spaceless(word.front()) || hangul(word.front()))) continue;
       if (at < best) {
         best = at;
         length = word.size();
@@ -1603,6 +1642,10 @@ std::vector<Text> split_conjunctions(const Text& clause, const List& own) {
   out.push_back(trimmed(clause.slice(start, clause.size())));
   std::vector<Text> kept;
   for (auto& joined : out) {
+    if (!glued_join) {
+      if (!joined.empty()) kept.push_back(std::move(joined));
+      continue;
+    }
     for (auto& part : split_particles(joined)) {
       if (!part.empty()) kept.push_back(std::move(part));
     }
@@ -1615,7 +1658,7 @@ std::vector<Text> split_conjunctions(const Text& clause, const List& own) {
 const List& copula_endings() {
   static const List list = longest_first({U"です", U"だ", U"でした", U"입니다", U"이에요", U"예요", U"이고요", U"이고",
                                           U"이요", U"거야", U"거예요", U"거에요", U"겁니다", U"것입니다", U"it is", U"it's", U"this is", U"het is", U"dit is", U"c'est",
-                                          U"es ist", U"das ist", U"es", U"è", U"é", U"это"});
+                                          U"es ist", U"das ist", U"es", U"è", U"é", U"это", U"είναι", U"be"});
   return list;
 }
 
@@ -1942,6 +1985,23 @@ Text without_unclosed_quote(const Text& point) {
   const std::u32string_view rest = std::u32string_view(point.typed).substr(1);
   if (rest.find(closes[kind]) != std::u32string_view::npos || (kind == 0 && rest.find(U'”') != std::u32string_view::npos)) return point;
   return trimmed(point.slice(1, point.size()));
+}
+
+// "the «Mir» station" ends a point at "…«Mir»": trimming the marks at its end took the quote's close, which the
+// source has right after it.
+Text with_closing_quote(const Text& point, const Text& source) {
+  static const std::u32string_view opens = U"«“„\"「『";
+  static const std::u32string_view closes = U"»”“\"」』";
+  const auto& s = point.typed;
+  if (s.size() < 2) return point;
+  for (std::size_t kind = 0; kind < opens.size(); ++kind) {
+    const std::size_t open = s.find(opens[kind]);
+    if (open == npos || open == 0 || s.find(closes[kind], open + 1) != npos) continue;
+    const std::size_t at = source.typed.find(s);
+    if (at == npos || at + s.size() >= source.size() || source.typed[at + s.size()] != closes[kind]) return point;
+    return Text::of(s + closes[kind]);
+  }
+  return point;
 }
 
 // The point as the text wrote it, where reading set a prefix apart ("و الخضروات" is "والخضروات").
@@ -2387,6 +2447,8 @@ const List& order_closings() {
       U"theo thứ tự đó", U"theo thứ tự", U"ตามลำดับนี้", U"ตามลำดับ", U"इसी क्रम में", U"इस क्रम में", U"क्रम से",
       U"в этом порядке", U"в таком порядке", U"по порядку", U"у такому порядку", U"в такому порядку", U"w tej kolejności",
       U"v tomto pořadí", U"bu sırayla", U"bu sırayla olsun", U"i den ordningen", U"i denna ordning", U"بهذا الترتيب",
+      U"ebben a sorrendben", U"ilyen sorrendben", U"με αυτή τη σειρά", U"με αυτή τη σειρά", U"i den rekkefølgen",
+      U"i denne rekkefølgen", U"tässä järjestyksessä",
   });
   return list;
 }
@@ -2425,7 +2487,8 @@ const List& list_pointers() {
 const List& list_pointers_after() {
   static const List list = longest_first({U"berikut ini", U"berikut", U"ini", U"sau đây", U"như sau", U"sau", U"dưới đây",
                                           U"siguientes", U"suivants", U"suivantes", U"ci-dessous", U"seguintes", U"a seguir",
-                                          U"abaixo", U"seguenti", U"below", U"following", U"hieronder", U"poniżej"});
+                                          U"abaixo", U"seguenti", U"below", U"following", U"hieronder", U"poniżej",
+                                          U"이렇게", U"이렇게요", U"このように", U"这样", U"這樣"});
   return list;
 }
 
@@ -2440,7 +2503,7 @@ const List& list_prepositions() {
 const List& more_point_labels() {
   static const List list = {U"пункти", U"теми", U"témata", U"body", U"konular", U"maddeler", U"başlıklar", U"punkten",
                             U"themen", U"aspekten", U"onderdelen",
-                            U"các ý", U"ý", U"mục", U"các mục", U"poin-poin", U"hal"};
+                            U"các ý", U"ý", U"mục", U"các mục", U"poin-poin", U"hal", U"เนื้อหา", U"ประเด็น"};
   return list;
 }
 
@@ -2787,6 +2850,36 @@ bool opens_list(const Text& clause) {
 
 bool adds_point(std::string_view text) { return reading::adds_point(Text::of(text)); }
 
+namespace {
+
+// "A、B、C与D", "가, 나, 다와 라": in a line whose items are parted by a mark two times or more, a word glued
+// on between two nouns (与, と, 와) joins the words of one item.
+bool listed_by_marks(const Text& item, const Text& source) {
+  const std::u32string_view text = item.typed;
+  if (text.empty() || !std::any_of(text.begin(), text.end(), [](char32_t c) { return spaceless(c) || hangul(c); })) return false;
+  const std::size_t at = source.typed.find(text);
+  if (at == npos) return false;
+  const std::size_t from = source.typed.rfind(U'\n', at);
+  std::size_t to = source.typed.find(U'\n', at);
+  if (to == npos) to = source.size();
+  const std::u32string_view line = std::u32string_view(source.typed).substr(from == npos ? 0 : from + 1, to - (from == npos ? 0 : from + 1));
+  const bool korean = std::any_of(text.begin(), text.end(), hangul);
+  const std::u32string_view marks = korean ? U",、；;" : U"、；;";
+  // Only the sentence the item stands in counts.
+  std::size_t start = 0, end = line.size();
+  const std::size_t here = at - (from == npos ? 0 : from + 1);
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    if (std::u32string_view(U"。！？.!?").find(line[i]) == npos) continue;
+    if (i < here) start = i + 1;
+    else if (i >= here + text.size()) { end = i; break; }
+  }
+  std::size_t count = 0;
+  for (std::size_t i = start; i < end; ++i) count += marks.find(line[i]) != npos;
+  return count >= 2;
+}
+
+}  // namespace
+
 std::vector<std::string> points_of(const std::vector<std::string>& clauses, std::size_t limit, std::string_view conversation,
                                    std::string_view source) {
   std::vector<std::string> points;
@@ -2859,7 +2952,7 @@ std::vector<std::string> points_of(const std::vector<std::string>& clauses, std:
     const bool follows = k > 0 && follows_in_order(trimmed(bare)) && !follows_in_order(trimmed(clause));
     const std::size_t first = items.size();
     if (whole[k]) items.push_back(clause);
-    else for (auto& part : split_conjunctions(clause, own)) items.push_back(std::move(part));
+    else for (auto& part : split_conjunctions(clause, own, !(source.empty() ? false : listed_by_marks(clause, Text::of(source))))) items.push_back(std::move(part));
     // "habla de X y de Y", "talk about X and about Y": the preposition the verb took comes again after the joiner.
     if (const auto again = preposition_led_by_verb(bare, clause)) {
       for (std::size_t i = first + 1; i < items.size(); ++i) items[i] = without_leading(items[i], {&*again});
@@ -2881,6 +2974,18 @@ std::vector<std::string> points_of(const std::vector<std::string>& clauses, std:
     // "첫째, X. 둘째, Y": a word of order parted from its item by a comma.
     if (ordered >= 2 && sequence_word_alone(trimmed(item))) continue;
     Text point = trimmed(without_point_lead(item));
+    // "…, 준비 방법 이렇게 넣어 주세요", "…这样": a word pointing back at the list said after its last item.
+    static const List pointing_back = longest_first({U"이렇게", U"이렇게요", U"요렇게", U"这样", U"這樣", U"このように"});
+    for (const auto& word : pointing_back) {
+      if (word.size() + 1 < point.size() && ends_with_phrase(point, word) && is_space(point.lower[point.size() - word.size() - 1])) {
+        point = trimmed(point.slice(0, point.size() - word.size()));
+        break;
+      }
+    }
+    // "รวม 8 สไลด์", "共 8 页": the word of totalling a count went with.
+    static const List totalling = {U"รวม", U"ทั้งหมด", U"总共", U"總共", U"一共", U"共", U"合計", U"全部で", U"총", U"insgesamt", U"in total"};
+    // "X, Y, Z – in this order": the closing said as a clause of its own.
+    if (nothing_but(point, {&pointing_back}) || nothing_but(point, {&totalling}) || nothing_but(point, {&order_closings()})) continue;
     // "มีส้มตำ ลาบ ไก่ย่าง", "ada X, Y, Z": a verb of having leads the first item of a list of three or more.
     // "có thể", "có lẽ": a modal and a hedge begin with the verb of having.
     static const List having_words = {U"có thể", U"có lẽ", U"có phải", U"có khi"};
@@ -2943,13 +3048,15 @@ std::vector<std::string> points_of(const std::vector<std::string>& clauses, std:
     if (point.empty() || wordless || points.size() >= limit ||
         only_a_list_label(point) || only_use_left_of_listeners(point) || nothing_but(point, {&point_joiners(), &list_openings(), &covering_leads(), &point_labels(), &polite_words(), &request_tails(),
                             &filler_words(), &copula_endings(), &and_so_on(), &making_into(), &closing_courtesies()}) ||
-        names_list_alone(point) || nothing_but(point, {&bare_nouns}) || nothing_but(point, {&following}) || (!source.empty() && asks_what_the_maker_can_do(point, Text::of(source))) || only_purpose_of_presenting(point) ||
+        names_list_alone(point) || nothing_but(point, {&bare_nouns}) ||
+        // "หัวข้อมี", "poin ada": the label of the list with the verb of having that opens it.
+        (nothing_but(point, {&point_labels(), &more_point_labels(), &having_leads()}) && !nothing_but(point, {&having_leads()})) || nothing_but(point, {&following}) || (!source.empty() && asks_what_the_maker_can_do(point, Text::of(source))) || only_purpose_of_presenting(point) ||
         only_an_imperative(point) || points_back_at_items(point) || point_only_counts(point) || only_an_item_count(point) || keeps_the_rest(item) || asks_only_for_manner(item) || only_a_part_noun(point) ||
         (!source.empty() && verb_left_of_listeners(point, Text::of(source))) || only_a_wish_to_present(point)) {
       continue;
     }
     const Text from = Text::of(source.empty() ? std::string_view(all) : source);
-    std::string utf8 = without_unclosed_quote(without_enclosing_quotes(with_closing_apostrophe(with_closing_bracket(as_written(point, source), from), from))).utf8();
+    std::string utf8 = without_unclosed_quote(without_enclosing_quotes(with_closing_quote(with_closing_apostrophe(with_closing_bracket(as_written(point, source), from), from), from))).utf8();
     if (std::find(points.begin(), points.end(), utf8) == points.end()) points.push_back(std::move(utf8));
   }
   return points;

@@ -83,8 +83,26 @@ bool leaves_points_open(const Text& clause) {
   static const List particular = {U"specific", U"particular", U"special", U"bestimmten", U"besonderen", U"précis",
                                   U"particuliers", U"particulier", U"específicos", U"concretos", U"especiais",
                                   U"específicos", U"particolari", U"specifieke", U"khusus", U"cụ thể"};
-  const bool negated = std::any_of(negations().begin(), negations().end(), [&](const auto& n) { return starts_with_phrase(clause, n); });
-  return negated && nothing_but(clause, {&negations(), &particular, &point_labels(), &filler_words(), &deferrals()});
+  // "no points needed", "Конкретных пунктов нет", "poin khusus tidak ada": the denial may close the clause, and
+  // a word of need may stand with it.
+  static const List denied_after = {U"нет", U"не нужно", U"не нужны", U"не надо", U"yok", U"tidak ada", U"gak ada",
+                                    U"nggak ada", U"tidak perlu", U"không có", U"không cần", U"finns inte", U"behövs inte",
+                                    U"nicht nötig", U"nicht notwendig", U"niet nodig", U"não há", U"non ci sono"};
+  static const List needed = {U"needed", U"required", U"necessary", U"are needed", U"is needed", U"nötig", U"notwendig",
+                              U"nécessaires", U"nécessaire", U"necesarios", U"necessários", U"necessari", U"nodig",
+                              U"behövs", U"diperlukan", U"cần", U"нужно", U"нужны", U"надо"};
+  static const List particular_more = {U"конкретных", U"конкретные", U"особых", U"определённых", U"specifika",
+                                       U"särskilda", U"tertentu", U"spezifischen", U"speziellen", U"precisos", U"precisi"};
+  // The noun of points in the forms a count or a denial gives it ("пунктов", "punkterna", "poinnya").
+  static const List point_forms = {U"пунктов", U"пункта", U"тем", U"punkterna", U"poinnya", U"poin-poin", U"punti",
+                                   U"puntos", U"points", U"topics", U"items", U"ideas", U"ideen"};
+  const auto opens = [&](const List& list) { return std::any_of(list.begin(), list.end(), [&](const auto& n) { return starts_with_phrase(clause, n); }); };
+  const bool closes = std::any_of(denied_after.begin(), denied_after.end(), [&](const auto& n) { return ends_with_phrase(clause, n); });
+  const bool labelled = std::any_of(point_labels().begin(), point_labels().end(), [&](const auto& n) { return find_phrase(clause, n) != npos; }) ||
+                        std::any_of(point_forms.begin(), point_forms.end(), [&](const auto& n) { return find_phrase(clause, n) != npos; });
+  if (!opens(negations()) && !(closes && labelled)) return false;
+  return nothing_but(clause, {&negations(), &denied_after, &needed, &particular, &particular_more, &point_labels(), &point_forms,
+                              &filler_words(), &deferrals()});
 }
 
 // `listeners_apart`: a later clause or sentence names who watches, so a phrase of benefit here belongs to
@@ -352,7 +370,9 @@ std::optional<Text> read_clause(Text clause, bool answering, Reading& reading, b
         }
       }
     }
-    const bool asks = leading >= 2;
+    // "kun het", "can it": a modal with only the deck's pronoun left once a language or a count went.
+    const bool asks = leading >= 2 || (leading == 1 && !rest.empty() && nothing_but(rest, {&deck_pronouns()}) &&
+                                       std::any_of(asking_modals().begin(), asking_modals().end(), [&](const auto& m) { return starts_with_phrase(clause, m); }));
     const Text left = collapsed(without_phrases(clause, {&request_leads(), &filler_words(), &edit_verbs()}));
     if (asks && word_count(left) <= 1 && without_presenting_lead(clause).size() == clause.size() &&
         std::none_of(point_verbs().begin(), point_verbs().end(), [&](const auto& v) { return find_phrase(clause, v) != npos; })) {

@@ -1,0 +1,192 @@
+// Sentences said with a list that speak of the deck or of the list, not of a topic: that there are no
+// points, that the count is not known, that the request is complete, a word on remembering, a wish of
+// plainness, a language asked for with a verb of doing. Labels that open a list by a wish or a verb of having.
+#include "planner_test_support.h"
+
+namespace tessaron::service {
+namespace {
+
+using planner_testing::ReadCase;
+using Points = std::vector<std::string>;
+
+TEST(PlannerReadsListRemarks, ASayingThatThereAreNoPointsLeavesNone) {
+  planner_testing::expect_reads({
+      {{"Deck on tide pools, 6 slides, no particular points needed"}, {}, Points{}, 6, "en", {}, {}},
+      {{"Нужна презентация о вулканах, 5 слайдов. Особых пунктов нет, на твоё усмотрение"}, {}, Points{}, 5, {}, {}, {}},
+      // Near miss: a point that opens with a negation is a point.
+      {{"Presentation on diets, 6 slides: no sugar diets, fasting"}, {}, Points{"no sugar diets", "fasting"}, 6, "en", {}, {}},
+  });
+}
+
+TEST(PlannerReadsListRemarks, NotKnowingTheCountOrClosingTheRequestNamesNoPoint) {
+  planner_testing::expect_reads({
+      {{"Präsentation über Leuchttürme, Themen: Linsen, Wärter. Weiß nicht wie viele Folien, entscheide du"},
+       {}, Points{"Linsen", "Wärter"}, {}, "de", {}, {}},
+      {{"A talk on lighthouses covering lenses and keepers. Not sure how many slides, you pick"},
+       {}, Points{"lenses", "keepers"}, {}, "en", {}, {}},
+      {{"Deck on lighthouses, 5 slides. Points: lenses, keepers. That was everything, thanks"},
+       {}, Points{"lenses", "keepers"}, 5, "en", {}, {}},
+      // Near miss: a question of how many, as a point, stays.
+      {{"Deck on baking, 6 slides: how many eggs to use, oven heat"}, {}, Points{"how many eggs to use", "oven heat"}, 6, "en", {}, {}},
+  });
+}
+
+TEST(PlannerReadsListRemarks, RememberingAndPlainnessNameNoPoint) {
+  planner_testing::expect_reads({
+      {{"làm slide về trà xanh nhé", "à quên, người xem là khách du lịch"}, {}, Points{}, {}, "vi", {}, {}},
+      {{"Make a deck on sourdough, nothing fancy, 5 slides: starter, flour"}, {}, Points{"starter", "flour"}, 5, "en", {}, {}},
+      // Near miss: the word of plainness inside a point keeps it.
+      {{"Deck on board games, 5 slides: fancy dice, card drafting"}, {}, Points{"fancy dice", "card drafting"}, 5, "en", {}, {}},
+  });
+}
+
+TEST(PlannerReadsListRemarks, ALanguageAskedWithAVerbOfDoingIsNoPoint) {
+  planner_testing::expect_reads({
+      {{"maak dia's over molens", "kun je het in het Duits doen?"}, {}, Points{}, {}, "de", {}, {}},
+      {{"gör en presentation om vikingar", "kan du göra den på franska istället?"}, {}, Points{}, {}, "fr", {}, {}},
+      // Near miss: a language's name inside a point is no language asked for.
+      {{"Deck on food history, 5 slides: French cuisine, street food"}, {}, Points{"French cuisine", "street food"}, 5, "en", {}, {}},
+  });
+}
+
+TEST(PlannerReadsListRemarks, ALabelOpeningAListByAWishOrAVerbOfHavingIsNoPoint) {
+  planner_testing::expect_reads({
+      {{"Presentation om kaffe", "punkterna är rostning, malning och bryggning"}, {}, Points{"rostning", "malning", "bryggning"}, {}, {}, {}, {}},
+      {{"コーヒーのプレゼン、5枚", "説明してほしい内容は、焙煎、抽出、保存です"}, {}, Points{"焙煎", "抽出", "保存"}, 5, "ja", {}, {}},
+      {{"ช่วยทำสไลด์เรื่องชา 4 หน้า หัวข้อมี การเก็บ การหมัก และการชง ครับ"}, {}, Points{"การเก็บ", "การหมัก", "การชง"}, {}, "th", {}, {}},
+      {{"猫のプレゼン、6枚で", "トピック\n・種類\n・食事\n・病気"}, {}, Points{"種類", "食事", "病気"}, 6, "ja", {}, {}},
+  });
+}
+
+}  // namespace
+}  // namespace tessaron::service
+
+namespace tessaron::service {
+namespace {
+
+using planner_testing::ReadCase;
+using Points = std::vector<std::string>;
+
+TEST(PlannerReadsListSplits, AJoinerGluedInsideAnItemOfAMarkedListKeepsItWhole) {
+  planner_testing::expect_reads({
+      {{"做一个关于茶的演示，6页：龙井、普洱、茶具与茶礼"}, {}, Points{"龙井", "普洱", "茶具与茶礼"}, 6, "zh", {}, {}},
+      {{"'커피의 역사'로 슬라이드 6장 만들어 주세요. 내용은 원두의 종류, 로스팅 과정, 추출과 보관 방법 순서로 부탁드려요"},
+       {}, Points{"원두의 종류", "로스팅 과정", "추출과 보관 방법"}, 6, "ko", {}, {}},
+      {{"お茶のプレゼン、5枚で。内容は、煎茶、抹茶、茶器と作法です"}, {}, Points{"煎茶", "抹茶", "茶器と作法"}, 5, "ja", {}, {}},
+      // Near miss: with no marks parting the items, the joiner parts them.
+      {{"做一个关于茶的演示，6页，讲龙井和普洱"}, {}, Points{"龙井", "普洱"}, 6, "zh", {}, {}},
+  });
+}
+
+TEST(PlannerReadsListSplits, TheLastJoinerPartsANamedItemAndQuotesStayInAPoint) {
+  planner_testing::expect_reads({
+      // Afrikaans joins with "en" as Dutch does; a name with capitals after it is an item of its own.
+      {{"Maak asseblief 'n aanbieding oor wyn, 5 skyfies: druiwe, kelders en Wyn van die Kaap"},
+       {}, Points{"druiwe", "kelders", "Wyn van die Kaap"}, {}, {}, {}, {}},
+      {{"Нужна презентация про флот, 6 слайдов", "пункты: линкоры; крейсер «Аврора». Сделай на английском"},
+       {}, Points{"линкоры", "крейсер «Аврора»"}, 6, "en", {}, {}},
+      // Near miss: what a verb of adding takes in quotes is the point, bare.
+      {{"Deck on ships, 6 slides", "add 'Aurora'"}, {}, Points{"Aurora"}, 6, "en", {}, {}},
+  });
+}
+
+}  // namespace
+}  // namespace tessaron::service
+
+namespace tessaron::service {
+namespace {
+
+using planner_testing::ReadCase;
+using Points = std::vector<std::string>;
+
+TEST(PlannerReadsListRemarks, AVerbOfCoveringOrAnAskBeforeTheListIsNoItem) {
+  planner_testing::expect_reads({
+      // The imperative of covering, its marks of doubling and vowel typed in either order.
+      {{"أريد عرضاً عن القهوة، ٦ شرائح. غطِّ التحميص والطحن والتخمير"}, {}, Points{"التحميص", "الطحن", "التخمير"}, 6, {}, {}, {}},
+      {{"أريد عرضاً عن القهوة، ٦ شرائح. \u063A\u0637\u0651\u0650 التحميص والطحن"}, {}, Points{"التحميص", "الطحن"}, 6, {}, {}, {}},
+      // Near miss: a noun of the same root inside an item stays.
+      {{"أريد عرضاً عن القهوة، ٦ شرائح: الغطاء النباتي، التربة"}, {}, Points{"الغطاء النباتي", "التربة"}, 6, {}, {}, {}},
+      // An ask after a word of address, with a verb of wanting and a colloquial verb of making, names nothing.
+      {{"Kak, minta tolong bikinin slide. Judulnya \"Kopi Nusantara\". 5 slide aja", "poinnya: sejarah, jenis, cara seduh"},
+       {}, Points{"sejarah", "jenis", "cara seduh"}, 5, {}, {}, {}},
+  });
+}
+
+}  // namespace
+}  // namespace tessaron::service
+
+namespace tessaron::service {
+namespace {
+
+using planner_testing::ReadCase;
+using Points = std::vector<std::string>;
+
+TEST(PlannerReadsListRemarks, WordsAroundTheListThatSpeakOfItAreNoItems) {
+  planner_testing::expect_reads({
+      // The count left to the maker.
+      {{"해양 쓰레기에 대해 발표 자료를 만들어 주세요. 원인, 피해, 해결책 순서로요.", "장수는 알아서 해 주세요"},
+       {}, Points{"원인", "피해", "해결책"}, {}, "ko", {}, {}},
+      // A word pointing back at the list after its last item; a word of totalling before the count.
+      {{"김치 담그기 발표 자료 만들어 주세요", "재료, 절이기, 양념 만들기 이렇게 넣어 주세요"}, {}, Points{"재료", "절이기", "양념 만들기"}, {}, "ko", {}, {}},
+      {{"อยากได้สไลด์เรื่องชาไทย", "เนื้อหา: ต้นกำเนิด, วิธีชง, ร้านดัง รวม 6 สไลด์"}, {}, Points{"ต้นกำเนิด", "วิธีชง", "ร้านดัง"}, 6, "th", {}, {}},
+      {{"パン作りのスライド作れる？", "中身はこね方、発酵、焼き方の3つ"}, {}, Points{"こね方", "発酵", "焼き方"}, {}, "ja", {}, {}},
+      // A closing that says it is enough.
+      {{"làm slide về cà phê Việt Nam nhé, 5 slide", "nội dung: lịch sử, cách pha", "Cảm ơn, vậy là đủ rồi"},
+       {}, Points{"lịch sử", "cách pha"}, 5, "vi", {}, {}},
+      // A wish of a light deck.
+      {{"quiero una presentación de la historia del ajedrez", "Es para mis amigos, algo ligero"}, {}, Points{}, {}, "es", {}, {}},
+      // Near miss: the word for light as an item stays.
+      {{"Deck on photography, 5 slides: light, shadow"}, {}, Points{"light", "shadow"}, 5, "en", {}, {}},
+  });
+}
+
+TEST(PlannerReadsListRemarks, AVerbOfComparingLeadsIntoItsItems) {
+  planner_testing::expect_reads({
+      {{"Can you make a deck on tea vs. coffee? 6 slides. Compare caffeine, price, and taste."}, {}, Points{"caffeine", "price", "taste"}, 6, "en", {}, {}},
+      {{"幫我做咖啡機比較的簡報，八頁。比較價格、容量、噪音"}, {}, Points{"價格", "容量", "噪音"}, 8, {}, {}, {}},
+      // Near miss: a noun of comparing inside an item stays.
+      {{"Deck on shopping, 5 slides: price comparison, loyalty cards"}, {}, Points{"price comparison", "loyalty cards"}, 5, "en", {}, {}},
+  });
+}
+
+}  // namespace
+}  // namespace tessaron::service
+
+namespace tessaron::service {
+namespace {
+
+using planner_testing::ReadCase;
+using Points = std::vector<std::string>;
+
+TEST(PlannerReadsListSplits, APossessiveAfterTheJoinerKeepsTheItemWholeAndASpokenJoinerParts) {
+  planner_testing::expect_reads({
+      {{"¿me hacés unas diapositivas sobre el vino?", "Poné: historia, cómo se cata, la uva y sus cepas. Que sean seis."},
+       {}, Points{"historia", "cómo se cata", "la uva y sus cepas"}, 6, "es", {}, {}},
+      {{"Deck on castles, 5 slides: moats, the keep and its towers"}, {}, Points{"moats", "the keep and its towers"}, 5, "en", {}, {}},
+      // Near miss: without a possessive the joiner parts the items.
+      {{"Deck on farms, 5 slides: tractors, cows and sheep"}, {}, Points{"tractors", "cows", "sheep"}, 5, "en", {}, {}},
+      {{"Bikinin slide soal budidaya jamur tiram dong. Bahas media tanam, penyiraman, sama cara panen"},
+       {}, Points{"media tanam", "penyiraman", "cara panen"}, {}, "id", {}, {}},
+  });
+}
+
+}  // namespace
+}  // namespace tessaron::service
+
+namespace tessaron::service {
+namespace {
+
+using planner_testing::ReadCase;
+using Points = std::vector<std::string>;
+
+TEST(PlannerReadsListRemarks, AnOrderClosingOrACopulaLeftAloneIsNoItem) {
+  planner_testing::expect_reads({
+      {{"Készíts egy előadást a magyar sajtokról", "Trappista, Pálpusztai, Karaván – ebben a sorrendben. Hat dia."},
+       {}, Points{"Trappista", "Pálpusztai", "Karaván"}, {}, {}, {}, {}},
+      {{"I need a 6-slide deck about tides. Cover: the moon, spring tides, and tide tables.", "It needs to be in French."},
+       {}, Points{"the moon", "spring tides", "tide tables"}, 6, "fr", {}, {}},
+  });
+}
+
+}  // namespace
+}  // namespace tessaron::service
