@@ -83,6 +83,9 @@ TEST(PlannerReadsSubjects, AfterTheWordOfAboutThatFollowsWhereOrBeforeWhomItIsGi
       // The word of about first: where it is given after it stays as said before.
       {{"Make a deck about farming in Kenya."}, "Farming in Kenya"},
       {{"Necesito hablar sobre el cambio climático en clase mañana"}, "El cambio climático"},
+      // Only a day is left of where and when before the word of about.
+      {{"We present to the council on Wednesday about our new cycle lanes"}, "Our new cycle lanes"},
+      {{"I'm presenting to the governors tomorrow about the school garden"}, "The school garden"},
   });
 }
 
@@ -105,6 +108,10 @@ TEST(PlannerReadsSubjects, BesideTheKindOfPresentation) {
       {{"presentasi ttg sejarah batik dong"}, "Sejarah batik"},
       {{"tu peux me faire une pres sur le jazz manouche ?"}, "Le jazz manouche"},
       {{"Bài thuyết trình kỹ năng mềm"}, "Kỹ năng mềm"},
+      {{"Làm giúp tôi một bài trình chiếu về nuôi ong"}, "Nuôi ong"},
+      {{"Kan du göra en dragning om laxfiske?"}, "Laxfiske"},
+      {{"Tarvitsen esityksen aiheesta Suomen järvet"}, "Suomen järvet"},
+      {{"Сделай презентацию по основам фотографии"}, "Основам фотографии"},
       {{"Ciao, sono un insegnante. Mi prepari delle slide sull'energia solare?"}, "Energia solare"},
       // English names the kind of a subject before it: "presentation skills" is the subject.
       {{"Presentation skills for engineers"}, "Presentation skills"},
@@ -181,6 +188,12 @@ TEST(PlannerReadsSubjects, WithoutTheTimeOfTheTalk) {
       {{"Je dois présenter le budget du club pour lundi"}, "Le budget du club"},
       {{"Ich präsentiere am Freitag unsere Vereinsfinanzen"}, "Unsere Vereinsfinanzen"},
       {{"Make a deck on volcanoes for tomorrow"}, "Volcanoes"},
+      // The talk the deck is made for closes the subject as an occasion does.
+      {{"Make 6 slides on beekeeping for a library evening talk"}, "Beekeeping", std::nullopt, 6},
+      {{"Quiero diapositivas sobre los glaciares para mi ponencia"}, "Los glaciares"},
+      // A class after "for" is who watches, never the occasion: the subject keeps what stands before it.
+      {{"Make slides on tides for my class"}, "Tides"},
+      {{"Slides on tips for job interviews"}, "Tips for job interviews"},
       {{"Aku harus presentasi tentang sampah plastik minggu depan"}, "Sampah plastik"},
       {{"明日は光合成について発表します"}, "光合成"},
       {{"내일은 기후 변화에 대해 발표해요"}, "기후 변화"},
@@ -191,6 +204,9 @@ TEST(PlannerReadsSubjects, ASubjectSaidAloneEndsWhereACountFollows) {
   planner_testing::expect_reads({
       {{"北京胡同的历史，做成8页，轻松一点"}, "北京胡同的历史", std::nullopt, 8},
       {{"Les volcans d'Islande, 7 diapos, ton léger"}, "Les volcans d'Islande", std::nullopt, 7},
+      // The preposition that led into the count goes with it.
+      {{"أريد عرضاً عن تربية النحل في 6 شرائح"}, "تربية النحل", std::nullopt, 6},
+      {{"I need a deck about river otters in 5 slides"}, "River otters", std::nullopt, 5},
   });
 }
 

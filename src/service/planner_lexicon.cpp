@@ -532,7 +532,8 @@ const std::vector<std::u32string>& vehicle_words() {
       U"voordracht", U"spreekbeurt", U"prezentacja", U"prezentacje", U"wykład", U"lekcja", U"pokaz slajdów",
       U"prezentace", U"přednáška", U"lekce", U"prezentácia", U"prednáška", U"презентация", U"презентации", U"доклад",
       U"лекция", U"презентація", U"доповідь", U"лекція", U"sunum", U"sunumu", U"ders", U"præsentation",
-      U"presentasjon", U"oplæg", U"foredrag", U"föreläsning", U"عرض", U"عرض تقديمي", U"العرض",
+      U"presentasjon", U"oplæg", U"foredrag", U"föreläsning", U"dragning", U"esitys", U"esityksen", U"diaesitys",
+      U"diaesityksen", U"luento", U"luennon", U"bài trình chiếu", U"trình chiếu", U"عرض", U"عرض تقديمي", U"العرض",
       U"العرض التقديمي", U"محاضرة", U"pembentangan", U"persembahan", U"prezentare", U"prezentarea", U"prelegere",
       U"prezentáció", U"előadás", U"diavetítés", U"παρουσίαση", U"παρουσίασης", U"διάλεξη", U"bemutató",
       // a talk given at a meeting: "une intervention au conseil municipal sur …"
@@ -554,6 +555,8 @@ const std::vector<std::u32string>& subject_markers() {
                                           // Italian, Dutch, Russian, Polish
                                           U"su", U"sul", U"sulla", U"sullo", U"sui", U"sulle", U"riguardo", U"over",
                                           U"о", U"об", U"про", U"o", U"na temat", U"на тему",
+                                          // Finnish names the topic in the elative
+                                          U"aiheesta", U"aiheena",
                                           // Swedish, Danish, Norwegian
                                           U"om",
                                           // shortened English, Indonesian

@@ -819,7 +819,9 @@ Text subject_without_words_around(Text subject) {
   });
   static const List count_leads = {U"sebanyak", U"sejumlah", U"sekitar", U"kira-kira", U"around", U"roughly",
                                    U"approximately", U"khoảng", U"ประมาณ", U"लगभग", U"etwa", U"ungefähr", U"environ",
-                                   U"aproximadamente", U"около", U"примерно", U"około", U"yaklaşık", U"ongeveer"};
+                                   U"aproximadamente", U"около", U"примерно", U"około", U"yaklaşık", U"ongeveer",
+                                   // "X in 8 slides" with its count read off leaves the preposition
+                                   U"in", U"في", U"en", U"em"};
   static const List this_or_next = {U"this", U"next", U"coming", U"on", U"ce", U"cette", U"este", U"esta", U"diesen",
                                     U"nächsten", U"am", U"questo", U"deze", U"volgende"};
   for (bool changed = true; changed;) {

@@ -405,11 +405,12 @@ std::size_t after_vehicle(const Text& text, bool* vehicle_only) {
     const bool apart = next > vehicle_end || thai(text.lower[vehicle_end - 1]);
     if (apart && next < text.size() && word_char(text.lower[next])) best = next;
   }
-  // "presentation of water cycle": "of" right after the kind names what it is of.
+  // "presentation of water cycle": "of" right after the kind names what it is of; so does Russian "по"
+  // ("слайды по химии"), which elsewhere names whose colleagues or neighbours.
   if (best == npos) {
     std::size_t next = vehicle_end;
     while (next < text.size() && is_space(text.lower[next])) ++next;
-    for (std::u32string_view of : {U"of", U"de", U"di"}) {
+    for (std::u32string_view of : {U"of", U"de", U"di", U"по"}) {
       if (next > vehicle_end && find_phrase(text, of, next) == next && next + of.size() < text.size()) best = next + of.size();
     }
   }
@@ -1223,6 +1224,15 @@ bool names_purpose(const Text& text) {
 
 namespace {
 
+// "for a neighbourhood gardening talk", "para mi ponencia": the talk the deck is made for ends what follows
+// "for"; a class or a group is who watches.
+bool names_own_talk(const Text& purpose) {
+  static const List groups = {U"class", U"clase", U"classe", U"aula", U"kelas", U"cours", U"klasse", U"klas", U"ders"};
+  const VehicleAt kind = vehicle_in(purpose);
+  if (kind.from == npos || kind.to != purpose.size()) return false;
+  return !one_of(groups, purpose.lower.substr(kind.from, kind.to - kind.from));
+}
+
 // "batik | buat tugas sekolah", "volcanoes | for my homework": a word of purpose, an article or possessive,
 // and what the deck is for, closing the subject.
 Text without_purpose_after(const Text& subject) {
@@ -1235,7 +1245,7 @@ Text without_purpose_after(const Text& subject) {
       // is a subject.
       static const List with_articles = {U"for", U"pour", U"para", U"pra", U"für", U"per", U"voor"};
       if (purpose.size() == said.size() && one_of(with_articles, lead)) continue;
-      if (!names_purpose(said) || word_count(purpose) > 3) continue;
+      if ((!names_purpose(said) && !names_own_talk(purpose)) || word_count(purpose) > 3) continue;
       const Text before = trimmed(subject.slice(0, at), U" ,");
       if (!before.empty()) return before;
     }
@@ -1658,7 +1668,9 @@ Text without_occasion_before_about(const Text& subject) {
     const auto in_before = [&](const List& list) {
       return std::any_of(list.begin(), list.end(), [&](const auto& p) { return !spaceless(p.front()) && find_phrase(before, p) != npos; });
     };
-    const bool occasion = in_before(setting_prepositions()) || in_before(whom_datives());
+    // "Thursday about X": what is left of where and when the talk is given.
+    const bool occasion = in_before(setting_prepositions()) || in_before(whom_datives()) ||
+                          nothing_but(before, {&time_words(), &time_leads()});
     if (occasion) return after;
   }
   return subject;
