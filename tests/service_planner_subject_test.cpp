@@ -42,6 +42,13 @@ TEST(PlannerReadsSubjects, FromASentenceOfContextWhenTheAskingNamesNone) {
       {{"कल स्कूल में सभा है। बच्चों के लिए जल संरक्षण पर 6 स्लाइड बना दो।"}, "जल संरक्षण", Points{}, 6},
       {{"एक प्रस्तुति बनाइए, विषय है भारतीय रेलवे का इतिहास"}, "भारतीय रेलवे का इतिहास"},
       {{"need slides for my session tomorrow", "it's about onboarding remote hires"}, "Onboarding remote hires"},
+      // A greeting said alone before the context is never the subject.
+      {{"Hejsan, jag är lärare och ska hålla en dragning om fjällvandring"}, "Fjällvandring"},
+      {{"Siang. Saya bidan, minggu depan mengisi penyuluhan untuk warga tentang gizi balita. Tolong buat 5 slide."}, "Gizi balita", {}, 5},
+      // What is joined on after the subject only says the deck is needed for the talk.
+      {{"Ik geef een lezing over vogels tekenen en heb daar dia's voor nodig"}, "Vogels tekenen"},
+      // A word joined on that is the subject's own stays.
+      {{"Ik geef een lezing over brood en kaas"}, "Brood en kaas"},
   });
 }
 

@@ -519,7 +519,7 @@ const std::vector<std::u32string>& vehicle_words() {
       U"presentación", U"charla", U"clase", U"lección", U"conferencia", U"ponencia", U"diapositivas", U"exposición",
       U"apresentação", U"aula", U"palestra", U"treinamento", U"formação", U"capacitação", U"formación", U"capacitación",
       U"formazione", U"szkolenie", U"školení", U"тренинг", U"seminário", U"seminario", U"exposição",
-      U"presentasi", U"pelajaran", U"materi", U"kuliah", U"pelatihan", U"salindia",
+      U"presentasi", U"pelajaran", U"materi", U"kuliah", U"pelatihan", U"salindia", U"penyuluhan",
       U"bài thuyết trình", U"thuyết trình", U"bài giảng", U"bài học",
       U"การนำเสนอ", U"นำเสนอ", U"บทเรียน", U"งานนำเสนอ", U"สไลด์", U"พรีเซนเทชัน", U"พรีเซนเทชั่น", U"พรีเซนต์",
       U"प्रस्तुति", U"प्रेजेंटेशन", U"पाठ", U"व्याख्यान", U"स्लाइडशो", U"स्लाइड शो",

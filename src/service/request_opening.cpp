@@ -155,6 +155,9 @@ const List& greetings() {
       U"よろしくお願いします", U"よろしく", U"您好", U"嗨", U"哈喽", U"大家好", U"안녕", U"안녕하십니까", U"처음 뵙겠습니다",
       U"dobrý večer", U"ahojky", U"čau", U"witam", U"hejka", U"здравствуй", U"вітаю", U"доброго дня", U"iyi akşamlar",
       U"selamlar", U"tjena", U"hallå", U"salam", U"أهلا", U"ciao a tutti",
+      // the longer and the shortened forms of greetings ("hejsan", "merhabalar", "pagi" for "selamat pagi")
+      U"hejsan", U"hallåj", U"tjenare", U"god dag", U"merhabalar", U"selamün aleyküm", U"pagi", U"siang", U"sore",
+      U"malam", U"pagi semua", U"moikka", U"terve", U"hoi allemaal", U"hallo allemaal",
   });
   return list;
 }

@@ -871,7 +871,13 @@ std::optional<std::pair<Text, Text>> joined_point(const Text& text) {
 }
 
 Text before_joined_asking(const Text& text) {
-  for (const auto& word : conjunctions()) {
+  // Dutch "en" joins as "and" does; elsewhere it leads to where or in what, which ends a subject as well.
+  static const List joiners = [] {
+    List out = conjunctions();
+    out.push_back(U"en");
+    return out;
+  }();
+  for (const auto& word : joiners) {
     for (std::size_t at = find_phrase(text, word); at != npos; at = find_phrase(text, word, at + 1)) {
       if (at == 0) continue;
       if (vehicle_in(text.slice(at + word.size(), text.size())).from != npos) return trimmed(text.slice(0, at));
