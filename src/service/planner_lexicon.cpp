@@ -78,7 +78,7 @@ const std::vector<std::u32string>& slide_words() {
       U"पाने", U"স্লাইড", U"পৃষ্ঠা", U"ஸ்லைடுகள்", U"ஸ்லைடு", U"ஸ்லைடுகளில்", U"பக்கங்கள்", U"స్లైడ్లు", U"స్లైడ్‌లు",
       U"స్లైడ్", U"పేజీలు", U"장", U"슬라이드", U"페이지", U"쪽", U"枚", U"スライド", U"ページ", U"张", U"張", U"页",
       U"頁", U"幻灯片", U"شرائح", U"شريحة", U"صفحات", U"صفحة", U"dia's", U"dia", U"slajdów", U"slajdy", U"slajd",
-      U"слайдов", U"слайда", U"слайды", U"слайд", U"слайдів", U"slaytlık", U"slayt", U"bilder", U"投影片", U"snímků", U"snímky",
+      U"слайдов", U"слайда", U"слайды", U"слайд", U"слайдів", U"slaytlık", U"slayt", U"slaytlara", U"slaytlar", U"slayta", U"bilder", U"投影片", U"snímků", U"snímky",
       // Czech, Slovak, Romanian, Hungarian, Greek, Malay, Norwegian
       U"slajdů", U"slidů", U"slidy", U"slajdech", U"slajdov", U"slidov", U"snímok", U"snímkov", U"slide-uri",
       U"slideuri", U"diapozitive", U"diát", U"diás", U"diából", U"διαφάνειες", U"διαφάνειών", U"slaid", U"lysbilder",
@@ -324,7 +324,7 @@ const std::vector<std::u32string>& wanting_verbs() {
       U"necesito", U"necesitamos", U"quiero", U"quisiera", U"me gustaría", U"preciso de", U"preciso", U"precisamos de",
       U"quero", U"gostaria de", U"vorrei", U"voglio", U"mi serve", U"mi servirebbe", U"wil", U"wil graag", U"heb nodig",
       U"potrzebuję", U"chcę", U"chciałbym", U"chciałabym", U"нужна", U"нужно", U"нужен", U"хочу",
-      U"ho bisogno di", U"ho bisogno", U"behöver", U"lazım", U"gerek", U"potřebuju", U"potřebuji", U"chci", U"chtěl bych",
+      U"ho bisogno di", U"ho bisogno", U"behöver", U"lazım", U"gerek", U"ihtiyacım var", U"ihtiyacımız var", U"potřebuju", U"potřebuji", U"chci", U"chtěl bych",
       U"chtěla bych", U"butuh", U"perlu", U"ingin", U"mau", U"cần", U"muốn", U"ต้องการ", U"อยากได้", U"चाहिए",
       U"需要", U"想要", U"要", U"想",
       U"avrei bisogno di", U"avrei bisogno", U"mi servono", U"desidero", U"mi piacerebbe", U"zou graag", U"potrzebna",

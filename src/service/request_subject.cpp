@@ -1570,10 +1570,59 @@ Text work_about(const Text& object) {
   return object;
 }
 
+namespace {
+
+// Turkish puts what is told right before its verb, often with no case ending, after where the talk is
+// given (locative) and whom it is for (dative): "Okulda velilere | dijital güvenlik | anlatacağım",
+// "Kulüpte gençlere | ilk yardım | eğitimi vereceğim".
+std::optional<Text> object_before_turkish_verb(const Text& clause) {
+  // Finite and infinitive forms only: "anlatan" qualifies a noun ("… anlatan bir sunum").
+  static const List telling = {U"anlatacağ", U"anlatmak", U"anlatmam", U"anlatıyor", U"tanıtacağ", U"tanıtmak", U"tanıtmam",
+                               U"tanıtıyor", U"sunacağ", U"sunmak", U"sunmam", U"açıklayacağ", U"açıklamak", U"bahsedeceğ"};
+  static const List giving = {U"verece", U"vermek", U"vermem", U"yapaca", U"yapmak", U"yapmam"};
+  static const List talks = {U"eğitim", U"sunum", U"seminer", U"ders", U"konferans", U"konuşma", U"atölye"};
+  static const List cases = {U"de", U"da", U"te", U"ta", U"lara", U"lere", U"ıma", U"ime", U"uma", U"üme", U"ımıza", U"imize",
+                             U"umuza", U"ümüze", U"'ya", U"'ye", U"'a", U"'e", U"'da", U"'de", U"'ta", U"'te"};
+  const auto all = words(trimmed(clause, U" .!?,"));
+  const auto stem_of = [](const Text& word, const List& stems) {
+    return std::any_of(stems.begin(), stems.end(), [&](const auto& s) { return word.lower.starts_with(s); });
+  };
+  std::size_t verb = npos;
+  for (std::size_t i = 1; i < all.size(); ++i) {
+    if (stem_of(all[i], telling)) verb = i;
+    else if (i >= 2 && stem_of(all[i], giving) && stem_of(all[i - 1], talks)) verb = i - 1;
+  }
+  if (verb == npos) return std::nullopt;
+  std::size_t from = 0;
+  for (std::size_t i = 0; i < verb; ++i) {
+    const std::u32string bare = trimmed(all[i], U" ,").lower;
+    bool cased = bare.size() > 4 && std::any_of(cases.begin(), cases.end(), [&](const auto& c) { return bare.ends_with(c); });
+    // "Kanada tarihi": a noun before one in the possessive heads a compound, whatever its ending.
+    const std::u32string next = trimmed(all[i + 1], U" ,").lower;
+    static const List adjectives = {U"li", U"lı", U"lu", U"lü"};
+    const bool possessed = !next.empty() && std::u32string_view(U"ıiuü").find(next.back()) != std::u32string_view::npos &&
+                           std::none_of(adjectives.begin(), adjectives.end(), [&](const auto& a) { return next.ends_with(a); });
+    static const List locatives = {U"de", U"da", U"te", U"ta"};
+    const bool locative = std::any_of(locatives.begin(), locatives.end(), [&](const auto& l) { return bare.ends_with(l); });
+    if (cased && locative && possessed && i + 1 < verb) cased = false;
+    if (cased || bare == U"bir") from = i + 1;
+  }
+  if (from >= verb) return std::nullopt;
+  const std::size_t start = clause.lower.find(all[from].lower);
+  const std::size_t end = clause.lower.find(all[verb].lower, start);
+  if (start == npos || end == npos) return std::nullopt;
+  const Text object = trimmed(clause.slice(start, end), U" ,");
+  if (object.empty() || names_no_subject(object)) return std::nullopt;
+  return object;
+}
+
+}  // namespace
+
 std::optional<Text> presented_subject(const Text& clause, bool after_asking) {
   if (auto object = object_before_final_talking_verb(clause)) return object;
   if (auto object = object_after_verb(clause, after_asking)) return work_about(*object);
   if (auto object = object_before_verb(clause)) return subject_without_frame(*object);
+  if (auto object = object_before_turkish_verb(clause)) return object;
   return told_subject(clause);
 }
 
