@@ -42,6 +42,13 @@ TEST(PlannerReadsSubjects, FromASentenceOfContextWhenTheAskingNamesNone) {
       {{"कल स्कूल में सभा है। बच्चों के लिए जल संरक्षण पर 6 स्लाइड बना दो।"}, "जल संरक्षण", Points{}, 6},
       {{"एक प्रस्तुति बनाइए, विषय है भारतीय रेलवे का इतिहास"}, "भारतीय रेलवे का इतिहास"},
       {{"need slides for my session tomorrow", "it's about onboarding remote hires"}, "Onboarding remote hires"},
+      // A meeting held on a subject names it as a talk on it does, before a list or a count asked apart.
+      {{"Bonjour, je dois animer une réunion sur le tri sélectif. Je voudrais quatre diapos :\n- le verre\n- le papier"},
+       "Le tri sélectif", Points{"le verre", "le papier"}},
+      {{"We hold a meeting about street lighting next month. Can you make 5 slides?"}, "Street lighting", {}, 5},
+      {{"नमस्ते", "हमारे गाँव में साफ़ पानी पर एक सभा है, स्लाइड चाहिए"}, "साफ़ पानी"},
+      // A meeting on a day names no subject.
+      {{"I have a meeting on Friday. Can you make slides about tea?"}, "Tea"},
       // A greeting said alone before the context is never the subject.
       {{"Hejsan, jag är lärare och ska hålla en dragning om fjällvandring"}, "Fjällvandring"},
       {{"Siang. Saya bidan, minggu depan mengisi penyuluhan untuk warga tentang gizi balita. Tolong buat 5 slide."}, "Gizi balita", {}, 5},

@@ -1616,6 +1616,50 @@ std::optional<Text> object_before_turkish_verb(const Text& clause) {
   return object;
 }
 
+// "je dois animer une réunion sur X", "we hold a meeting about X", "सोसाइटी में X पर एक बैठक है": a meeting or
+// gathering on a subject names it as a kind of talk does.
+std::optional<Text> subject_of_gathering(const Text& clause) {
+  static const List gatherings = [] {
+    List out = occasion_words();
+    for (std::u32string_view w : {U"बैठक", U"सभा", U"गोष्ठी", U"कार्यशाला", U"toplantı", U"toplantısı", U"ประชุม"}) out.emplace_back(w);
+    return longest_first(out);
+  }();
+  static const List postpositions = longest_first({U"पर", U"के बारे में", U"के विषय में", U"hakkında", U"üzerine", U"konulu"});
+  static const List one = {U"a", U"an", U"one", U"एक", U"bir"};
+  const auto cleaned = [](Text object) -> std::optional<Text> {
+    object = trimmed(object, U" ,.!?;:");
+    if (object.empty() || word_count(object) > 10 || names_no_subject(object)) return std::nullopt;
+    return object;
+  };
+  for (const auto& gathering : gatherings) {
+    for (std::size_t at = find_phrase(clause, gathering); at != npos; at = find_phrase(clause, gathering, at + 1)) {
+      const Text after = trimmed(clause.slice(at + gathering.size(), clause.size()));
+      for (const auto& marker : subject_markers()) {
+        if (marker.size() < 2 || spaceless(marker.front()) || !starts_with_phrase(after, marker)) continue;
+        const Text rest = trimmed(after.slice(marker.size(), after.size()));
+        if (std::any_of(time_words().begin(), time_words().end(), [&](const auto& t) { return starts_with_phrase(rest, t); })) break;
+        if (auto object = cleaned(object_without_setting(without_time_after(rest)))) return object;
+        break;
+      }
+      Text before = trimmed(without_trailing(trimmed(clause.slice(0, at)), {&one}));
+      for (const auto& post : postpositions) {
+        if (post.size() >= before.size() || !ends_with_phrase(before, post)) continue;
+        Text object = trimmed(before.slice(0, before.size() - post.size()));
+        // Where it is held comes first ("हमारी सोसाइटी में").
+        std::size_t cut = 0;
+        for (const auto& particle : setting_particles()) {
+          if (spaceless(particle.front())) continue;
+          for (std::size_t q = find_phrase(object, particle); q != npos; q = find_phrase(object, particle, q + 1)) {
+            cut = std::max(cut, q + particle.size());
+          }
+        }
+        if (auto found = cleaned(object.slice(cut, object.size()))) return found;
+      }
+    }
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<Text> presented_subject(const Text& clause, bool after_asking) {
@@ -1623,6 +1667,7 @@ std::optional<Text> presented_subject(const Text& clause, bool after_asking) {
   if (auto object = object_after_verb(clause, after_asking)) return work_about(*object);
   if (auto object = object_before_verb(clause)) return subject_without_frame(*object);
   if (auto object = object_before_turkish_verb(clause)) return object;
+  if (auto object = subject_of_gathering(clause)) return object;
   return told_subject(clause);
 }
 
