@@ -221,6 +221,9 @@ TEST(PlannerReadsSubjects, ASubjectSaidAloneEndsWhereACountFollows) {
       // The preposition that led into the count goes with it.
       {{"أريد عرضاً عن تربية النحل في 6 شرائح"}, "تربية النحل", std::nullopt, 6},
       {{"I need a deck about river otters in 5 slides"}, "River otters", std::nullopt, 5},
+      // Arabic writes "for" onto whom it is for: the subject ends before it, but not before a word that only starts so.
+      {{"أحتاج عرضاً عن الزراعة المائية لطلابي في الجامعة"}, "الزراعة المائية"},
+      {{"أحتاج عرضاً عن تاريخ لبنان"}, "تاريخ لبنان"},
   });
 }
 

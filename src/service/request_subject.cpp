@@ -1309,8 +1309,27 @@ Text as_titled(Text subject) {
   return subject;
 }
 
+// "فصول السنة | لطلابي في الصف الثالث": Arabic writes "for" onto whom it is for ("لـ", "للـ" with the article),
+// closing the subject.
+Text without_arabic_listeners_after(const Text& subject) {
+  const auto all = words(subject);
+  for (std::size_t i = 1; i < all.size(); ++i) {
+    const std::u32string w = trimmed(all[i], U" ،,.").lower;
+    if (w.size() < 4 || w[0] != U'ل') continue;
+    std::u32string bare = w[1] == U'ل' ? U"ال" + w.substr(2) : w.substr(1);
+    bool named = one_of(listener_words(), bare);
+    for (std::u32string_view mine : {U"ي", U"نا", U"كم", U"ه", U"ها"}) {
+      if (!named && bare.size() > mine.size() + 2 && bare.ends_with(mine)) named = one_of(listener_words(), bare.substr(0, bare.size() - mine.size()));
+    }
+    if (!named) continue;
+    const std::size_t at = subject.lower.find(all[i].lower);
+    if (at != npos && at > 0) return trimmed(subject.slice(0, at), U" ،,");
+  }
+  return subject;
+}
+
 Text without_time_after(Text subject) {
-  subject = without_purpose_after(subject);
+  subject = without_arabic_listeners_after(without_purpose_after(subject));
   for (bool changed = true; changed;) {
     changed = false;
     for (const auto& word : time_words()) {
