@@ -78,6 +78,9 @@ TEST(PlannerReadsSubjects, AsTheObjectOfAVerbOfPresentingWithoutTimesAndOccasion
       {{"मुझे अगले हफ्ते स्कूल में जल संरक्षण पर बोलना है"}, "जल संरक्षण"},
       {{"Tuần sau tôi phải trình bày về chuyển đổi số tại cuộc họp công ty"}, "Chuyển đổi số"},
       {{"นำเสนอเรื่องการท่องเที่ยวเชียงใหม่ 8 สไลด์"}, "การท่องเที่ยวเชียงใหม่", std::nullopt, 8},
+      // A space after the marker only opens the subject's phrase; the phrases after it are whom and the points.
+      {{"ทำสไลด์เรื่อง การออมเงิน ให้พนักงานฟัง ประเด็นคือ การตั้งงบ การลงทุน"}, "การออมเงิน", Points{"การตั้งงบ", "การลงทุน"}},
+      {{"ทำพรีเซนเทชันเรื่อง การแยกขยะ"}, "การแยกขยะ"},
       {{"Can you explain blockchain to beginners? Make 5 slides"}, "Blockchain", std::nullopt, 5},
       // A verb that heads the subject, or follows "how to", stays part of it.
       {{"Present simple tense"}, "Present simple tense"},
