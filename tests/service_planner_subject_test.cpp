@@ -42,6 +42,20 @@ TEST(PlannerReadsSubjects, FromASentenceOfContextWhenTheAskingNamesNone) {
       {{"कल स्कूल में सभा है। बच्चों के लिए जल संरक्षण पर 6 स्लाइड बना दो।"}, "जल संरक्षण", Points{}, 6},
       {{"एक प्रस्तुति बनाइए, विषय है भारतीय रेलवे का इतिहास"}, "भारतीय रेलवे का इतिहास"},
       {{"need slides for my session tomorrow", "it's about onboarding remote hires"}, "Onboarding remote hires"},
+      // A meeting held on a subject names it as a talk on it does, before a list or a count asked apart.
+      {{"Bonjour, je dois animer une réunion sur le tri sélectif. Je voudrais quatre diapos :\n- le verre\n- le papier"},
+       "Le tri sélectif", Points{"le verre", "le papier"}},
+      {{"We hold a meeting about street lighting next month. Can you make 5 slides?"}, "Street lighting", {}, 5},
+      {{"नमस्ते", "हमारे गाँव में साफ़ पानी पर एक सभा है, स्लाइड चाहिए"}, "साफ़ पानी"},
+      // A meeting on a day names no subject.
+      {{"I have a meeting on Friday. Can you make slides about tea?"}, "Tea"},
+      // A greeting said alone before the context is never the subject.
+      {{"Hejsan, jag är lärare och ska hålla en dragning om fjällvandring"}, "Fjällvandring"},
+      {{"Siang. Saya bidan, minggu depan mengisi penyuluhan untuk warga tentang gizi balita. Tolong buat 5 slide."}, "Gizi balita", {}, 5},
+      // What is joined on after the subject only says the deck is needed for the talk.
+      {{"Ik geef een lezing over vogels tekenen en heb daar dia's voor nodig"}, "Vogels tekenen"},
+      // A word joined on that is the subject's own stays.
+      {{"Ik geef een lezing over brood en kaas"}, "Brood en kaas"},
   });
 }
 
@@ -64,6 +78,9 @@ TEST(PlannerReadsSubjects, AsTheObjectOfAVerbOfPresentingWithoutTimesAndOccasion
       {{"मुझे अगले हफ्ते स्कूल में जल संरक्षण पर बोलना है"}, "जल संरक्षण"},
       {{"Tuần sau tôi phải trình bày về chuyển đổi số tại cuộc họp công ty"}, "Chuyển đổi số"},
       {{"นำเสนอเรื่องการท่องเที่ยวเชียงใหม่ 8 สไลด์"}, "การท่องเที่ยวเชียงใหม่", std::nullopt, 8},
+      // A space after the marker only opens the subject's phrase; the phrases after it are whom and the points.
+      {{"ทำสไลด์เรื่อง การออมเงิน ให้พนักงานฟัง ประเด็นคือ การตั้งงบ การลงทุน"}, "การออมเงิน", Points{"การตั้งงบ", "การลงทุน"}},
+      {{"ทำพรีเซนเทชันเรื่อง การแยกขยะ"}, "การแยกขยะ"},
       {{"Can you explain blockchain to beginners? Make 5 slides"}, "Blockchain", std::nullopt, 5},
       // A verb that heads the subject, or follows "how to", stays part of it.
       {{"Present simple tense"}, "Present simple tense"},
@@ -83,6 +100,9 @@ TEST(PlannerReadsSubjects, AfterTheWordOfAboutThatFollowsWhereOrBeforeWhomItIsGi
       // The word of about first: where it is given after it stays as said before.
       {{"Make a deck about farming in Kenya."}, "Farming in Kenya"},
       {{"Necesito hablar sobre el cambio climático en clase mañana"}, "El cambio climático"},
+      // Only a day is left of where and when before the word of about.
+      {{"We present to the council on Wednesday about our new cycle lanes"}, "Our new cycle lanes"},
+      {{"I'm presenting to the governors tomorrow about the school garden"}, "The school garden"},
   });
 }
 
@@ -105,6 +125,10 @@ TEST(PlannerReadsSubjects, BesideTheKindOfPresentation) {
       {{"presentasi ttg sejarah batik dong"}, "Sejarah batik"},
       {{"tu peux me faire une pres sur le jazz manouche ?"}, "Le jazz manouche"},
       {{"Bài thuyết trình kỹ năng mềm"}, "Kỹ năng mềm"},
+      {{"Làm giúp tôi một bài trình chiếu về nuôi ong"}, "Nuôi ong"},
+      {{"Kan du göra en dragning om laxfiske?"}, "Laxfiske"},
+      {{"Tarvitsen esityksen aiheesta Suomen järvet"}, "Suomen järvet"},
+      {{"Сделай презентацию по основам фотографии"}, "Основам фотографии"},
       {{"Ciao, sono un insegnante. Mi prepari delle slide sull'energia solare?"}, "Energia solare"},
       // English names the kind of a subject before it: "presentation skills" is the subject.
       {{"Presentation skills for engineers"}, "Presentation skills"},
@@ -181,6 +205,12 @@ TEST(PlannerReadsSubjects, WithoutTheTimeOfTheTalk) {
       {{"Je dois présenter le budget du club pour lundi"}, "Le budget du club"},
       {{"Ich präsentiere am Freitag unsere Vereinsfinanzen"}, "Unsere Vereinsfinanzen"},
       {{"Make a deck on volcanoes for tomorrow"}, "Volcanoes"},
+      // The talk the deck is made for closes the subject as an occasion does.
+      {{"Make 6 slides on beekeeping for a library evening talk"}, "Beekeeping", std::nullopt, 6},
+      {{"Quiero diapositivas sobre los glaciares para mi ponencia"}, "Los glaciares"},
+      // A class after "for" is who watches, never the occasion: the subject keeps what stands before it.
+      {{"Make slides on tides for my class"}, "Tides"},
+      {{"Slides on tips for job interviews"}, "Tips for job interviews"},
       {{"Aku harus presentasi tentang sampah plastik minggu depan"}, "Sampah plastik"},
       {{"明日は光合成について発表します"}, "光合成"},
       {{"내일은 기후 변화에 대해 발표해요"}, "기후 변화"},
@@ -191,6 +221,12 @@ TEST(PlannerReadsSubjects, ASubjectSaidAloneEndsWhereACountFollows) {
   planner_testing::expect_reads({
       {{"北京胡同的历史，做成8页，轻松一点"}, "北京胡同的历史", std::nullopt, 8},
       {{"Les volcans d'Islande, 7 diapos, ton léger"}, "Les volcans d'Islande", std::nullopt, 7},
+      // The preposition that led into the count goes with it.
+      {{"أريد عرضاً عن تربية النحل في 6 شرائح"}, "تربية النحل", std::nullopt, 6},
+      {{"I need a deck about river otters in 5 slides"}, "River otters", std::nullopt, 5},
+      // Arabic writes "for" onto whom it is for: the subject ends before it, but not before a word that only starts so.
+      {{"أحتاج عرضاً عن الزراعة المائية لطلابي في الجامعة"}, "الزراعة المائية"},
+      {{"أحتاج عرضاً عن تاريخ لبنان"}, "تاريخ لبنان"},
   });
 }
 

@@ -114,5 +114,16 @@ TEST(PlannerReadsAsianSubjects, InTurkishBeforeTheKindAndItsVerb) {
   });
 }
 
+// A sentence of context names what is told right before its verb, after where (locative) and to whom (dative).
+TEST(PlannerReadsAsianSubjects, InTurkishBeforeTheVerbOfTellingAfterPlaceAndListeners) {
+  planner_testing::expect_reads({
+      {{"Merhabalar. Okulda bir toplantıda güneş enerjisi ve rüzgar anlatacağım. Slayt hazırlar mısın?"}, "Güneş enerjisi ve rüzgar"},
+      {{"Kulüpte gençlere su güvenliği eğitimi vereceğim, slaytlara ihtiyacım var."}, "Su güvenliği", std::vector<std::string>{}},
+      {{"Komşularıma Efes'i tanıtacağım, 6 slayt olsun."}, "Efes'i", {}, 6},
+      // A place name that only ends as a case does is kept.
+      {{"Kanada tarihi anlatacağım, slayt lazım"}, "Kanada tarihi"},
+  });
+}
+
 }  // namespace
 }  // namespace tessaron::service

@@ -77,6 +77,20 @@ TEST(PlannerReadsTitles, AQuoteAfterTheKindWithTheCountAfterItIsTheTitle) {
   });
 }
 
+TEST(PlannerReadsTitles, AQuoteFollowedByWhomItIsShownToOrAfterADashIsTheTitle) {
+  planner_testing::expect_reads({
+      // Its colon stays within it and the points come from the label after it.
+      {{"Vorrei 5 slide su \"Api: miele e impollinazione\" da mostrare ai soci. Punti: arnie, fiori"}, "Api: miele e impollinazione",
+       Points{"arnie", "fiori"}, 5, {}, {}, {}},
+      // Its last word is no part of the listeners after it.
+      {{"Em cần 8 slide về \"Chợ nổi Cái Răng\" trước cả lớp ạ"}, "Chợ nổi Cái Răng", Points{}, 8, {}, {}, {}},
+      // A dash after the asking sets the title apart as a colon does.
+      {{"यार, एक प्रेज़ेंटेशन बना दो - 'हिमालय की नदियाँ'"}, "हिमालय की नदियाँ", Points{}, {}, {}, {}, {}},
+      // A dash before words of the subject's own keeps them.
+      {{"Make a deck - \"the Danube\" and its ports"}, "The Danube and its ports", {}, {}, "en", {}, {}},
+  });
+}
+
 TEST(PlannerReadsTitles, AQuoteMarkWhosePartnerWasCutOffGoes) {
   planner_testing::expect_reads({
       {{"A talk about \"noise\" and its limits"}, "Noise and its limits", Points{}, {}, "en", {}, {}},

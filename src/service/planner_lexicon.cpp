@@ -78,7 +78,7 @@ const std::vector<std::u32string>& slide_words() {
       U"पाने", U"স্লাইড", U"পৃষ্ঠা", U"ஸ்லைடுகள்", U"ஸ்லைடு", U"ஸ்லைடுகளில்", U"பக்கங்கள்", U"స్లైడ్లు", U"స్లైడ్‌లు",
       U"స్లైడ్", U"పేజీలు", U"장", U"슬라이드", U"페이지", U"쪽", U"枚", U"スライド", U"ページ", U"张", U"張", U"页",
       U"頁", U"幻灯片", U"شرائح", U"شريحة", U"صفحات", U"صفحة", U"dia's", U"dia", U"slajdów", U"slajdy", U"slajd",
-      U"слайдов", U"слайда", U"слайды", U"слайд", U"слайдів", U"slaytlık", U"slayt", U"bilder", U"投影片", U"snímků", U"snímky",
+      U"слайдов", U"слайда", U"слайды", U"слайд", U"слайдів", U"slaytlık", U"slayt", U"slaytlara", U"slaytlar", U"slayta", U"bilder", U"投影片", U"snímků", U"snímky",
       // Czech, Slovak, Romanian, Hungarian, Greek, Malay, Norwegian
       U"slajdů", U"slidů", U"slidy", U"slajdech", U"slajdov", U"slidov", U"snímok", U"snímkov", U"slide-uri",
       U"slideuri", U"diapozitive", U"diát", U"diás", U"diából", U"διαφάνειες", U"διαφάνειών", U"slaid", U"lysbilder",
@@ -324,7 +324,7 @@ const std::vector<std::u32string>& wanting_verbs() {
       U"necesito", U"necesitamos", U"quiero", U"quisiera", U"me gustaría", U"preciso de", U"preciso", U"precisamos de",
       U"quero", U"gostaria de", U"vorrei", U"voglio", U"mi serve", U"mi servirebbe", U"wil", U"wil graag", U"heb nodig",
       U"potrzebuję", U"chcę", U"chciałbym", U"chciałabym", U"нужна", U"нужно", U"нужен", U"хочу",
-      U"ho bisogno di", U"ho bisogno", U"behöver", U"lazım", U"gerek", U"potřebuju", U"potřebuji", U"chci", U"chtěl bych",
+      U"ho bisogno di", U"ho bisogno", U"behöver", U"lazım", U"gerek", U"ihtiyacımız var", U"potřebuju", U"potřebuji", U"chci", U"chtěl bych",
       U"chtěla bych", U"butuh", U"perlu", U"ingin", U"mau", U"minta", U"minta tolong", U"mohon", U"cần", U"muốn", U"ต้องการ", U"อยากได้", U"चाहिए",
       U"需要", U"想要", U"要", U"想",
       U"avrei bisogno di", U"avrei bisogno", U"mi servono", U"desidero", U"mi piacerebbe", U"zou graag", U"potrzebna",
@@ -519,7 +519,7 @@ const std::vector<std::u32string>& vehicle_words() {
       U"presentación", U"charla", U"clase", U"lección", U"conferencia", U"ponencia", U"diapositivas", U"exposición",
       U"apresentação", U"aula", U"palestra", U"treinamento", U"formação", U"capacitação", U"formación", U"capacitación",
       U"formazione", U"szkolenie", U"školení", U"тренинг", U"seminário", U"seminario", U"exposição",
-      U"presentasi", U"pelajaran", U"materi", U"kuliah", U"pelatihan", U"salindia",
+      U"presentasi", U"pelajaran", U"materi", U"kuliah", U"pelatihan", U"salindia", U"penyuluhan",
       U"bài thuyết trình", U"thuyết trình", U"bài giảng", U"bài học",
       U"การนำเสนอ", U"นำเสนอ", U"บทเรียน", U"งานนำเสนอ", U"สไลด์", U"พรีเซนเทชัน", U"พรีเซนเทชั่น", U"พรีเซนต์",
       U"प्रस्तुति", U"प्रेजेंटेशन", U"पाठ", U"व्याख्यान", U"स्लाइडशो", U"स्लाइड शो",
@@ -532,7 +532,8 @@ const std::vector<std::u32string>& vehicle_words() {
       U"voordracht", U"spreekbeurt", U"prezentacja", U"prezentacje", U"wykład", U"lekcja", U"pokaz slajdów",
       U"prezentace", U"přednáška", U"lekce", U"prezentácia", U"prednáška", U"презентация", U"презентации", U"доклад",
       U"лекция", U"презентація", U"доповідь", U"лекція", U"sunum", U"sunumu", U"ders", U"præsentation",
-      U"presentasjon", U"oplæg", U"foredrag", U"föreläsning", U"عرض", U"عرض تقديمي", U"العرض",
+      U"presentasjon", U"oplæg", U"foredrag", U"föreläsning", U"dragning", U"esitys", U"esityksen", U"diaesitys",
+      U"diaesityksen", U"luento", U"luennon", U"bài trình chiếu", U"trình chiếu", U"عرض", U"عرض تقديمي", U"العرض",
       U"العرض التقديمي", U"محاضرة", U"pembentangan", U"persembahan", U"prezentare", U"prezentarea", U"prelegere",
       U"prezentáció", U"előadás", U"diavetítés", U"παρουσίαση", U"παρουσίασης", U"διάλεξη", U"bemutató",
       // a talk given at a meeting: "une intervention au conseil municipal sur …"
@@ -554,6 +555,8 @@ const std::vector<std::u32string>& subject_markers() {
                                           // Italian, Dutch, Russian, Polish
                                           U"su", U"sul", U"sulla", U"sullo", U"sui", U"sulle", U"riguardo", U"over",
                                           U"о", U"об", U"про", U"o", U"na temat", U"на тему",
+                                          // Finnish names the topic in the elative
+                                          U"aiheesta", U"aiheena",
                                           // Swedish, Danish, Norwegian
                                           U"om",
                                           // shortened English, Indonesian

@@ -850,10 +850,21 @@ bool count_follows(const Text& after) {
   return before.empty() || (word_count(before) == 1 && before.size() <= 4);
 }
 
+// "… '…' to show the neighbours", "… "…" trước cả lớp": what follows the quotes names whom it is shown to
+// or given before, never more of the title.
+bool whom_follows(const Text& after) {
+  static const List before_whom = longest_first({U"in front of", U"before the", U"devant", U"ante", U"delante de", U"davanti a",
+                                                 U"davanti ai", U"vor", U"перед", U"di depan", U"di hadapan", U"trước",
+                                                 U"ต่อหน้า", U"przed", U"inför"});
+  if (std::any_of(before_whom.begin(), before_whom.end(), [&](const auto& lead) { return starts_with_phrase(after, lead); })) return true;
+  return shown_to_as_purpose(after, true).has_value();
+}
+
 std::size_t title_frame(const Text& text, std::size_t open, std::size_t close) {
   std::size_t edge = before_spaces(text, open);
   bool colon = false;
-  while (edge > 0 && std::u32string_view(U":：").find(text.typed[edge - 1]) != npos) {
+  // A dash after the asking sets the title apart as a colon does ("… बना दो - '…'").
+  while (edge > 0 && std::u32string_view(U":：-–—").find(text.typed[edge - 1]) != npos) {
     colon = true;
     edge = before_spaces(text, edge - 1);
   }
@@ -881,7 +892,7 @@ std::size_t title_frame(const Text& text, std::size_t open, std::size_t close) {
   const bool ends_there = after.empty() || !word_char(after.typed.front()) ||
                           std::any_of(audience_leads().begin(), audience_leads().end(), [&](const auto& lead) { return starts_with_phrase(after, lead); }) ||
                           nothing_but(after.slice(0, clause_end), {&polite_words(), &filler_words(), &request_tails()}) ||
-                          count_follows(after.slice(0, clause_end));
+                          count_follows(after.slice(0, clause_end)) || whom_follows(after.slice(0, clause_end));
   if (!colon && ends_there) {
     if (std::size_t marker = phrase_ending_at(text, edge, subject_markers()); marker != npos) return marker;
   }

@@ -155,6 +155,9 @@ const List& greetings() {
       U"よろしくお願いします", U"よろしく", U"您好", U"嗨", U"哈喽", U"大家好", U"안녕", U"안녕하십니까", U"처음 뵙겠습니다",
       U"dobrý večer", U"ahojky", U"čau", U"witam", U"hejka", U"здравствуй", U"вітаю", U"доброго дня", U"iyi akşamlar",
       U"selamlar", U"tjena", U"hallå", U"salam", U"أهلا", U"ciao a tutti",
+      // the longer and the shortened forms of greetings ("hejsan", "merhabalar", "pagi" for "selamat pagi")
+      U"hejsan", U"hallåj", U"tjenare", U"god dag", U"merhabalar", U"selamün aleyküm", U"pagi", U"siang", U"sore",
+      U"malam", U"pagi semua", U"moikka", U"terve", U"hoi allemaal", U"hallo allemaal",
   });
   return list;
 }
@@ -819,7 +822,9 @@ Text subject_without_words_around(Text subject) {
   });
   static const List count_leads = {U"sebanyak", U"sejumlah", U"sekitar", U"kira-kira", U"around", U"roughly",
                                    U"approximately", U"khoảng", U"ประมาณ", U"लगभग", U"etwa", U"ungefähr", U"environ",
-                                   U"aproximadamente", U"около", U"примерно", U"około", U"yaklaşık", U"ongeveer"};
+                                   U"aproximadamente", U"около", U"примерно", U"około", U"yaklaşık", U"ongeveer",
+                                   // "X in 8 slides" with its count read off leaves the preposition
+                                   U"in", U"في", U"en", U"em"};
   static const List this_or_next = {U"this", U"next", U"coming", U"on", U"ce", U"cette", U"este", U"esta", U"diesen",
                                     U"nächsten", U"am", U"questo", U"deze", U"volgende"};
   for (bool changed = true; changed;) {

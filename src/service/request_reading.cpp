@@ -894,7 +894,13 @@ std::optional<std::pair<Text, Text>> joined_point(const Text& text) {
 }
 
 Text before_joined_asking(const Text& text) {
-  for (const auto& word : conjunctions()) {
+  // Dutch "en" joins as "and" does; elsewhere it leads to where or in what, which ends a subject as well.
+  static const List joiners = [] {
+    List out = conjunctions();
+    out.push_back(U"en");
+    return out;
+  }();
+  for (const auto& word : joiners) {
     for (std::size_t at = find_phrase(text, word); at != npos; at = find_phrase(text, word, at + 1)) {
       if (at == 0) continue;
       if (vehicle_in(text.slice(at + word.size(), text.size())).from != npos) return trimmed(text.slice(0, at));
@@ -1014,8 +1020,25 @@ std::string with_named_question_quoted(std::string_view said) {
 
 }  // namespace
 
+// "ทำพรีเซนเทชันเรื่อง X ให้…": Thai sets phrases apart with spaces, so one after the marker of the subject
+// only opens its phrase; the marker is read as if written onto it.
+std::string with_thai_marker_joined(std::string_view said) {
+  static constexpr std::u32string_view marker = U"เรื่อง";
+  Text text = Text::of(said);
+  std::u32string out = text.typed;
+  for (std::size_t at = out.find(marker); at != npos; at = out.find(marker, at + 1)) {
+    std::size_t next = at + marker.size();
+    std::size_t end = next;
+    while (end < out.size() && out[end] == U' ') ++end;
+    if (end == next || end >= out.size() || at == 0 || !thai(out[at - 1]) || !thai(out[end])) continue;
+    out.erase(next, end - next);
+  }
+  return to_utf8(out);
+}
+
 Request read_request(std::string_view said, std::size_t point_limit) {
-  const std::string quoted = with_named_question_quoted(said);
+  const std::string joined = with_thai_marker_joined(said);
+  const std::string quoted = with_named_question_quoted(joined);
   const std::string_view text = quoted;
   // A subtitle's dash was held while the request was cut into clauses; it is given back in all it read.
   Request request = read_request_with_marks_held(text, point_limit);

@@ -405,11 +405,12 @@ std::size_t after_vehicle(const Text& text, bool* vehicle_only) {
     const bool apart = next > vehicle_end || thai(text.lower[vehicle_end - 1]);
     if (apart && next < text.size() && word_char(text.lower[next])) best = next;
   }
-  // "presentation of water cycle": "of" right after the kind names what it is of.
+  // "presentation of water cycle": "of" right after the kind names what it is of; so does Russian "по"
+  // ("слайды по химии"), which elsewhere names whose colleagues or neighbours.
   if (best == npos) {
     std::size_t next = vehicle_end;
     while (next < text.size() && is_space(text.lower[next])) ++next;
-    for (std::u32string_view of : {U"of", U"de", U"di"}) {
+    for (std::u32string_view of : {U"of", U"de", U"di", U"по"}) {
       if (next > vehicle_end && find_phrase(text, of, next) == next && next + of.size() < text.size()) best = next + of.size();
     }
   }
@@ -1224,6 +1225,15 @@ bool names_purpose(const Text& text) {
 
 namespace {
 
+// "for a neighbourhood gardening talk", "para mi ponencia": the talk the deck is made for ends what follows
+// "for"; a class or a group is who watches.
+bool names_own_talk(const Text& purpose) {
+  static const List groups = {U"class", U"clase", U"classe", U"aula", U"kelas", U"cours", U"klasse", U"klas", U"ders"};
+  const VehicleAt kind = vehicle_in(purpose);
+  if (kind.from == npos || kind.to != purpose.size()) return false;
+  return !one_of(groups, purpose.lower.substr(kind.from, kind.to - kind.from));
+}
+
 // "batik | buat tugas sekolah", "volcanoes | for my homework": a word of purpose, an article or possessive,
 // and what the deck is for, closing the subject.
 Text without_purpose_after(const Text& subject) {
@@ -1236,7 +1246,7 @@ Text without_purpose_after(const Text& subject) {
       // is a subject.
       static const List with_articles = {U"for", U"pour", U"para", U"pra", U"für", U"per", U"voor"};
       if (purpose.size() == said.size() && one_of(with_articles, lead)) continue;
-      if (!names_purpose(said) || word_count(purpose) > 3) continue;
+      if ((!names_purpose(said) && !names_own_talk(purpose)) || word_count(purpose) > 3) continue;
       const Text before = trimmed(subject.slice(0, at), U" ,");
       if (!before.empty()) return before;
     }
@@ -1300,8 +1310,27 @@ Text as_titled(Text subject) {
   return subject;
 }
 
+// "فصول السنة | لطلابي في الصف الثالث": Arabic writes "for" onto whom it is for ("لـ", "للـ" with the article),
+// closing the subject.
+Text without_arabic_listeners_after(const Text& subject) {
+  const auto all = words(subject);
+  for (std::size_t i = 1; i < all.size(); ++i) {
+    const std::u32string w = trimmed(all[i], U" ،,.").lower;
+    if (w.size() < 4 || w[0] != U'ل') continue;
+    std::u32string bare = w[1] == U'ل' ? U"ال" + w.substr(2) : w.substr(1);
+    bool named = one_of(listener_words(), bare);
+    for (std::u32string_view mine : {U"ي", U"نا", U"كم", U"ه", U"ها"}) {
+      if (!named && bare.size() > mine.size() + 2 && bare.ends_with(mine)) named = one_of(listener_words(), bare.substr(0, bare.size() - mine.size()));
+    }
+    if (!named) continue;
+    const std::size_t at = subject.lower.find(all[i].lower);
+    if (at != npos && at > 0) return trimmed(subject.slice(0, at), U" ،,");
+  }
+  return subject;
+}
+
 Text without_time_after(Text subject) {
-  subject = without_purpose_after(subject);
+  subject = without_arabic_listeners_after(without_purpose_after(subject));
   for (bool changed = true; changed;) {
     changed = false;
     for (const auto& word : time_words()) {
@@ -1561,10 +1590,104 @@ Text work_about(const Text& object) {
   return object;
 }
 
+namespace {
+
+// Turkish puts what is told right before its verb, often with no case ending, after where the talk is
+// given (locative) and whom it is for (dative): "Okulda velilere | dijital güvenlik | anlatacağım",
+// "Kulüpte gençlere | ilk yardım | eğitimi vereceğim".
+std::optional<Text> object_before_turkish_verb(const Text& clause) {
+  // Finite and infinitive forms only: "anlatan" qualifies a noun ("… anlatan bir sunum").
+  static const List telling = {U"anlatacağ", U"anlatmak", U"anlatmam", U"anlatıyor", U"tanıtacağ", U"tanıtmak", U"tanıtmam",
+                               U"tanıtıyor", U"sunacağ", U"sunmak", U"sunmam", U"açıklayacağ", U"açıklamak", U"bahsedeceğ"};
+  static const List giving = {U"verece", U"vermek", U"vermem", U"yapaca", U"yapmak", U"yapmam"};
+  static const List talks = {U"eğitim", U"sunum", U"seminer", U"ders", U"konferans", U"konuşma", U"atölye"};
+  static const List cases = {U"de", U"da", U"te", U"ta", U"lara", U"lere", U"ıma", U"ime", U"uma", U"üme", U"ımıza", U"imize",
+                             U"umuza", U"ümüze", U"'ya", U"'ye", U"'a", U"'e", U"'da", U"'de", U"'ta", U"'te"};
+  const auto all = words(trimmed(clause, U" .!?,"));
+  const auto stem_of = [](const Text& word, const List& stems) {
+    return std::any_of(stems.begin(), stems.end(), [&](const auto& s) { return word.lower.starts_with(s); });
+  };
+  std::size_t verb = npos;
+  for (std::size_t i = 1; i < all.size(); ++i) {
+    if (stem_of(all[i], telling)) verb = i;
+    else if (i >= 2 && stem_of(all[i], giving) && stem_of(all[i - 1], talks)) verb = i - 1;
+  }
+  if (verb == npos) return std::nullopt;
+  std::size_t from = 0;
+  for (std::size_t i = 0; i < verb; ++i) {
+    const std::u32string bare = trimmed(all[i], U" ,").lower;
+    bool cased = bare.size() > 4 && std::any_of(cases.begin(), cases.end(), [&](const auto& c) { return bare.ends_with(c); });
+    // "Kanada tarihi": a noun before one in the possessive heads a compound, whatever its ending.
+    const std::u32string next = trimmed(all[i + 1], U" ,").lower;
+    static const List adjectives = {U"li", U"lı", U"lu", U"lü"};
+    const bool possessed = !next.empty() && std::u32string_view(U"ıiuü").find(next.back()) != std::u32string_view::npos &&
+                           std::none_of(adjectives.begin(), adjectives.end(), [&](const auto& a) { return next.ends_with(a); });
+    static const List locatives = {U"de", U"da", U"te", U"ta"};
+    const bool locative = std::any_of(locatives.begin(), locatives.end(), [&](const auto& l) { return bare.ends_with(l); });
+    if (cased && locative && possessed && i + 1 < verb) cased = false;
+    if (cased || bare == U"bir") from = i + 1;
+  }
+  if (from >= verb) return std::nullopt;
+  const std::size_t start = clause.lower.find(all[from].lower);
+  const std::size_t end = clause.lower.find(all[verb].lower, start);
+  if (start == npos || end == npos) return std::nullopt;
+  const Text object = trimmed(clause.slice(start, end), U" ,");
+  if (object.empty() || names_no_subject(object)) return std::nullopt;
+  return object;
+}
+
+// "je dois animer une réunion sur X", "we hold a meeting about X", "सोसाइटी में X पर एक बैठक है": a meeting or
+// gathering on a subject names it as a kind of talk does.
+std::optional<Text> subject_of_gathering(const Text& clause) {
+  static const List gatherings = [] {
+    List out = occasion_words();
+    for (std::u32string_view w : {U"बैठक", U"सभा", U"गोष्ठी", U"कार्यशाला", U"toplantı", U"toplantısı", U"ประชุม"}) out.emplace_back(w);
+    return longest_first(out);
+  }();
+  static const List postpositions = longest_first({U"पर", U"के बारे में", U"के विषय में", U"hakkında", U"üzerine", U"konulu"});
+  static const List one = {U"a", U"an", U"one", U"एक", U"bir"};
+  const auto cleaned = [](Text object) -> std::optional<Text> {
+    object = trimmed(object, U" ,.!?;:");
+    if (object.empty() || word_count(object) > 10 || names_no_subject(object)) return std::nullopt;
+    return object;
+  };
+  for (const auto& gathering : gatherings) {
+    for (std::size_t at = find_phrase(clause, gathering); at != npos; at = find_phrase(clause, gathering, at + 1)) {
+      const Text after = trimmed(clause.slice(at + gathering.size(), clause.size()));
+      for (const auto& marker : subject_markers()) {
+        if (marker.size() < 2 || spaceless(marker.front()) || !starts_with_phrase(after, marker)) continue;
+        const Text rest = trimmed(after.slice(marker.size(), after.size()));
+        if (std::any_of(time_words().begin(), time_words().end(), [&](const auto& t) { return starts_with_phrase(rest, t); })) break;
+        if (auto object = cleaned(object_without_setting(without_time_after(rest)))) return object;
+        break;
+      }
+      Text before = trimmed(without_trailing(trimmed(clause.slice(0, at)), {&one}));
+      for (const auto& post : postpositions) {
+        if (post.size() >= before.size() || !ends_with_phrase(before, post)) continue;
+        Text object = trimmed(before.slice(0, before.size() - post.size()));
+        // Where it is held comes first ("हमारी सोसाइटी में").
+        std::size_t cut = 0;
+        for (const auto& particle : setting_particles()) {
+          if (spaceless(particle.front())) continue;
+          for (std::size_t q = find_phrase(object, particle); q != npos; q = find_phrase(object, particle, q + 1)) {
+            cut = std::max(cut, q + particle.size());
+          }
+        }
+        if (auto found = cleaned(object.slice(cut, object.size()))) return found;
+      }
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
 std::optional<Text> presented_subject(const Text& clause, bool after_asking) {
   if (auto object = object_before_final_talking_verb(clause)) return object;
   if (auto object = object_after_verb(clause, after_asking)) return work_about(*object);
   if (auto object = object_before_verb(clause)) return subject_without_frame(*object);
+  if (auto object = object_before_turkish_verb(clause)) return object;
+  if (auto object = subject_of_gathering(clause)) return object;
   return told_subject(clause);
 }
 
@@ -1659,7 +1782,9 @@ Text without_occasion_before_about(const Text& subject) {
     const auto in_before = [&](const List& list) {
       return std::any_of(list.begin(), list.end(), [&](const auto& p) { return !spaceless(p.front()) && find_phrase(before, p) != npos; });
     };
-    const bool occasion = in_before(setting_prepositions()) || in_before(whom_datives());
+    // "Thursday about X": what is left of where and when the talk is given.
+    const bool occasion = in_before(setting_prepositions()) || in_before(whom_datives()) ||
+                          nothing_but(before, {&time_words(), &time_leads()});
     if (occasion) return after;
   }
   return subject;
