@@ -1939,10 +1939,16 @@ std::optional<AudienceFound> shown_to_in_turkish(const Text& clause) {
     const Text after_verb = trimmed(clause.slice(starts[v] + all[v].size(), clause.size()), U" ,.!?:;");
     Text before = trimmed(clause.slice(0, starts[first]), U" ,.!?:;");
     // A place alone before them ("Atölyemizde") says where it is shown, nothing of what.
-    if (word_count(before) == 1 && first > 0 && first < dative) before = Text();
+    const auto is_place = [&](const Text& word) {
+      static const List locatives = {U"da", U"de", U"ta", U"te"};
+      const std::u32string w = trimmed(word, U" ,").lower;
+      return w.size() > 4 && std::any_of(locatives.begin(), locatives.end(), [&](const auto& l) { return w.ends_with(l); });
+    };
+    if (word_count(before) == 1 && first > 0 && (first < dative || is_place(before))) before = Text();
     // The clauses keep their marks apart ("Kapadokya'yı, sunum Almanca olsun").
     std::u32string rest = before.typed;
-    if (!between.empty()) rest += (rest.empty() ? U"" : U" ") + between.typed;
+    // The verb stays with what it tells: the subject is read before it.
+    if (!between.empty()) rest += (rest.empty() ? U"" : U" ") + between.typed + U" " + trimmed(all[v], U" ,.!?:;").typed;
     if (!after_verb.empty()) rest += (rest.empty() ? U"" : U", ") + after_verb.typed;
     return AudienceFound{who.utf8(), Text::of(rest)};
   }

@@ -853,10 +853,6 @@ bool count_follows(const Text& after) {
 // "… '…' to show the neighbours", "… "…" trước cả lớp": what follows the quotes names whom it is shown to
 // or given before, never more of the title.
 bool whom_follows(const Text& after) {
-  static const List before_whom = longest_first({U"in front of", U"before the", U"devant", U"ante", U"delante de", U"davanti a",
-                                                 U"davanti ai", U"vor", U"перед", U"di depan", U"di hadapan", U"trước",
-                                                 U"ต่อหน้า", U"przed", U"inför"});
-  if (std::any_of(before_whom.begin(), before_whom.end(), [&](const auto& lead) { return starts_with_phrase(after, lead); })) return true;
   return shown_to_as_purpose(after, true).has_value();
 }
 

@@ -1620,7 +1620,8 @@ std::optional<Text> object_before_turkish_verb(const Text& clause) {
     // "Kanada tarihi": a noun before one in the possessive heads a compound, whatever its ending.
     const std::u32string next = trimmed(all[i + 1], U" ,").lower;
     static const List adjectives = {U"li", U"lı", U"lu", U"lü"};
-    const bool possessed = !next.empty() && std::u32string_view(U"ıiuü").find(next.back()) != std::u32string_view::npos &&
+    // A possessive ends a noun of more than one syllable: "su" (water) is no "Kanada tarihi".
+    const bool possessed = next.size() > 2 && std::u32string_view(U"ıiuü").find(next.back()) != std::u32string_view::npos &&
                            std::none_of(adjectives.begin(), adjectives.end(), [&](const auto& a) { return next.ends_with(a); });
     static const List locatives = {U"de", U"da", U"te", U"ta"};
     const bool locative = std::any_of(locatives.begin(), locatives.end(), [&](const auto& l) { return bare.ends_with(l); });
