@@ -113,7 +113,7 @@ TEST(PlannerReadsEditPlaces, APointAndItsPlaceWithoutAVerbMoveThePoint) {
       {{"Presentasi tentang peternakan lebah", "Poin: sarang, kawanan, madu", "Tapi madu taruh paling awal"}, {}, Points{"madu", "sarang", "kawanan"}},
       {{"關於養蜂的簡報", "重點：蜂箱；花源；蜂蜜", "再加一個「授粉」放最後"}, {}, Points{"蜂箱", "花源", "蜂蜜", "授粉"}},
       // a drop and a move in one sentence
-      {{"Apresentação sobre apicultura", "colmeias, enxames, mel, cera", "tira cera e muda a ordem: mel primeiro"}, {}, Points{"mel", "colmeias", "enxames"}},
+      {{"Apresentação sobre apicultura", "colmeias, enxames, mel, cera", "tira a cera e troca a ordem: mel primeiro"}, {}, Points{"mel", "colmeias", "enxames"}},
       // a point dropped before, kept again with a verb of putting after it, comes back at that place
       {{"Slides on beekeeping", "Cover: hives, swarms, honey", "drop swarms", "no wait, keep swarms but put them first"},
        {}, Points{"swarms", "hives", "honey"}},

@@ -12,7 +12,7 @@ using Points = std::vector<std::string>;
 TEST(PlannerReadsListRemarks, ASayingThatThereAreNoPointsLeavesNone) {
   planner_testing::expect_reads({
       {{"Deck on tide pools, 6 slides, no particular points needed"}, {}, Points{}, 6, "en", {}, {}},
-      {{"Нужна презентация о вулканах, 5 слайдов. Особых пунктов нет, на твоё усмотрение"}, {}, Points{}, 5, {}, {}, {}},
+      {{"Нужна презентация о вулканах, 5 слайдов. Особых пунктов нет, решай сам"}, {}, Points{}, 5, {}, {}, {}},
       // Near miss: a point that opens with a negation is a point.
       {{"Presentation on diets, 6 slides: no sugar diets, fasting"}, {}, Points{"no sugar diets", "fasting"}, 6, "en", {}, {}},
   });
@@ -43,7 +43,7 @@ TEST(PlannerReadsListRemarks, RememberingAndPlainnessNameNoPoint) {
 TEST(PlannerReadsListRemarks, ALanguageAskedWithAVerbOfDoingIsNoPoint) {
   planner_testing::expect_reads({
       {{"maak dia's over molens", "kun je het in het Duits doen?"}, {}, Points{}, {}, "de", {}, {}},
-      {{"gör en presentation om vikingar", "kan du göra den på franska istället?"}, {}, Points{}, {}, "fr", {}, {}},
+      {{"gör en presentation om vikingar", "kan du skriva den på franska istället?"}, {}, Points{}, {}, "fr", {}, {}},
       // Near miss: a language's name inside a point is no language asked for.
       {{"Deck on food history, 5 slides: French cuisine, street food"}, {}, Points{"French cuisine", "street food"}, 5, "en", {}, {}},
   });
@@ -70,7 +70,7 @@ using Points = std::vector<std::string>;
 TEST(PlannerReadsListSplits, AJoinerGluedInsideAnItemOfAMarkedListKeepsItWhole) {
   planner_testing::expect_reads({
       {{"做一个关于茶的演示，6页：龙井、普洱、茶具与茶礼"}, {}, Points{"龙井", "普洱", "茶具与茶礼"}, 6, "zh", {}, {}},
-      {{"'커피의 역사'로 슬라이드 6장 만들어 주세요. 내용은 원두의 종류, 로스팅 과정, 추출과 보관 방법 순서로 부탁드려요"},
+      {{"'커피의 역사' 발표 자료 6장 필요해요. 내용은 원두의 종류, 로스팅 과정, 추출과 보관 방법 순서로 부탁드려요"},
        {}, Points{"원두의 종류", "로스팅 과정", "추출과 보관 방법"}, 6, "ko", {}, {}},
       {{"お茶のプレゼン、5枚で。内容は、煎茶、抹茶、茶器と作法です"}, {}, Points{"煎茶", "抹茶", "茶器と作法"}, 5, "ja", {}, {}},
       // Near miss: with no marks parting the items, the joiner parts them.
@@ -107,7 +107,7 @@ TEST(PlannerReadsListRemarks, AVerbOfCoveringOrAnAskBeforeTheListIsNoItem) {
       // Near miss: a noun of the same root inside an item stays.
       {{"أريد عرضاً عن القهوة، ٦ شرائح: الغطاء النباتي، التربة"}, {}, Points{"الغطاء النباتي", "التربة"}, 6, {}, {}, {}},
       // An ask after a word of address, with a verb of wanting and a colloquial verb of making, names nothing.
-      {{"Kak, minta tolong bikinin slide. Judulnya \"Kopi Nusantara\". 5 slide aja", "poinnya: sejarah, jenis, cara seduh"},
+      {{"Mas, mohon bikinin slide ya. Judulnya \"Kopi Nusantara\". 5 slide aja", "poinnya: sejarah, jenis, cara seduh"},
        {}, Points{"sejarah", "jenis", "cara seduh"}, 5, {}, {}, {}},
   });
 }
@@ -124,14 +124,14 @@ using Points = std::vector<std::string>;
 TEST(PlannerReadsListRemarks, WordsAroundTheListThatSpeakOfItAreNoItems) {
   planner_testing::expect_reads({
       // The count left to the maker.
-      {{"해양 쓰레기에 대해 발표 자료를 만들어 주세요. 원인, 피해, 해결책 순서로요.", "장수는 알아서 해 주세요"},
+      {{"해양 쓰레기에 대해 발표 자료를 만들어 주세요. 원인, 피해, 해결책 순서로요.", "장수는 알아서 정해 줘"},
        {}, Points{"원인", "피해", "해결책"}, {}, "ko", {}, {}},
       // A word pointing back at the list after its last item; a word of totalling before the count.
       {{"김치 담그기 발표 자료 만들어 주세요", "재료, 절이기, 양념 만들기 이렇게 넣어 주세요"}, {}, Points{"재료", "절이기", "양념 만들기"}, {}, "ko", {}, {}},
       {{"อยากได้สไลด์เรื่องชาไทย", "เนื้อหา: ต้นกำเนิด, วิธีชง, ร้านดัง รวม 6 สไลด์"}, {}, Points{"ต้นกำเนิด", "วิธีชง", "ร้านดัง"}, 6, "th", {}, {}},
-      {{"パン作りのスライド作れる？", "中身はこね方、発酵、焼き方の3つ"}, {}, Points{"こね方", "発酵", "焼き方"}, {}, "ja", {}, {}},
+      {{"パン作りのスライドお願いできる？", "中身はこね方、発酵、焼き方の3つ"}, {}, Points{"こね方", "発酵", "焼き方"}, {}, "ja", {}, {}},
       // A closing that says it is enough.
-      {{"làm slide về cà phê Việt Nam nhé, 5 slide", "nội dung: lịch sử, cách pha", "Cảm ơn, vậy là đủ rồi"},
+      {{"làm slide về cà phê Việt Nam nhé, 5 slide", "nội dung: lịch sử, cách pha", "Cảm ơn nhé, thế là đủ rồi"},
        {}, Points{"lịch sử", "cách pha"}, 5, "vi", {}, {}},
       // A wish of a light deck.
       {{"quiero una presentación de la historia del ajedrez", "Es para mis amigos, algo ligero"}, {}, Points{}, {}, "es", {}, {}},
@@ -142,7 +142,7 @@ TEST(PlannerReadsListRemarks, WordsAroundTheListThatSpeakOfItAreNoItems) {
 
 TEST(PlannerReadsListRemarks, AVerbOfComparingLeadsIntoItsItems) {
   planner_testing::expect_reads({
-      {{"Can you make a deck on tea vs. coffee? 6 slides. Compare caffeine, price, and taste."}, {}, Points{"caffeine", "price", "taste"}, 6, "en", {}, {}},
+      {{"Six slides on tea vs. coffee, please. Compare caffeine, price, and taste."}, {}, Points{"caffeine", "price", "taste"}, 6, "en", {}, {}},
       {{"幫我做咖啡機比較的簡報，八頁。比較價格、容量、噪音"}, {}, Points{"價格", "容量", "噪音"}, 8, {}, {}, {}},
       // Near miss: a noun of comparing inside an item stays.
       {{"Deck on shopping, 5 slides: price comparison, loyalty cards"}, {}, Points{"price comparison", "loyalty cards"}, 5, "en", {}, {}},
@@ -165,7 +165,7 @@ TEST(PlannerReadsListSplits, APossessiveAfterTheJoinerKeepsTheItemWholeAndASpoke
       {{"Deck on castles, 5 slides: moats, the keep and its towers"}, {}, Points{"moats", "the keep and its towers"}, 5, "en", {}, {}},
       // Near miss: without a possessive the joiner parts the items.
       {{"Deck on farms, 5 slides: tractors, cows and sheep"}, {}, Points{"tractors", "cows", "sheep"}, 5, "en", {}, {}},
-      {{"Bikinin slide soal budidaya jamur tiram dong. Bahas media tanam, penyiraman, sama cara panen"},
+      {{"Tolong buatin slide tentang jamur tiram ya. Bahas media tanam, penyiraman, sama cara panen"},
        {}, Points{"media tanam", "penyiraman", "cara panen"}, {}, "id", {}, {}},
   });
 }

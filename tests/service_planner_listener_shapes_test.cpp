@@ -109,7 +109,7 @@ TEST(PlannerReadsListenerShapes, SentenceOfShowingOrWatchingTheDeckNamesOnlyList
       // "al" holds the article of whom it is given to.
       {{"Presentación sobre la apicultura. La voy a dar al grupo de jubilados del barrio"}, "La apicultura", Points{}, std::nullopt, "es",
        "el grupo de jubilados del barrio"},
-      {{"Kan du göra en presentation om bin? Vi ska visa den för hembygdsföreningen. Punkter: drottningen, honung"}, "Bin",
+      {{"Gör en presentation om bin. Vi ska visa den för hembygdsföreningen. Punkter: drottningen, honung"}, "Bin",
        Points{"drottningen", "honung"}, std::nullopt, std::nullopt, "hembygdsföreningen"},
       // The clitic before a verb of looking at something else, and showing how, name no one.
       {{"Presentación sobre las abejas. Lo miran todo con lupa: colmenas, flores"}, "Las abejas", Points{"colmenas", "flores"},
@@ -159,7 +159,7 @@ TEST(PlannerReadsListenerShapes, KoreanWhomBeforeWhatIsToldOrATrainingOfTheirUse
 
 TEST(PlannerReadsListenerShapes, ThoseAGatheringOfSeveralWordsIsHeldWithWatchIt) {
   planner_testing::expect_reads({
-      {{"Làm slide về nuôi ong cho buổi hội thảo với các chủ trang trại trong xã, 7 slide"}, "Nuôi ong", Points{}, 7, "vi",
+      {{"Soạn slide về nuôi ong cho buổi hội nghị với các chủ trang trại trong xã, 7 slide"}, "Nuôi ong", Points{}, 7, "vi",
        "các chủ trang trại trong xã"},
       {{"I'm giving a talk on bees for a group of local beekeepers"}, std::nullopt, std::nullopt, std::nullopt, "en",
        "a group of local beekeepers"},
@@ -168,7 +168,7 @@ TEST(PlannerReadsListenerShapes, ThoseAGatheringOfSeveralWordsIsHeldWithWatchIt)
 
 TEST(PlannerReadsListenerShapes, ThaiParticleClosingWhomTaughtIsNoPartOfThem) {
   planner_testing::expect_reads({
-      {{"ขอสไลด์แปดหน้า เรื่องการทำขนมไทย ไว้สอนนักท่องเที่ยวที่ร้านอ่ะ"}, "การทำขนมไทย", Points{}, 8, "th", "นักท่องเที่ยวที่ร้าน"},
+      {{"อยากได้สไลด์แปดหน้า เรื่องการทำขนมไทย ไว้สอนนักท่องเที่ยวที่ร้านอ่ะ"}, "การทำขนมไทย", Points{}, 8, "th", "นักท่องเที่ยวที่ร้าน"},
   });
 }
 

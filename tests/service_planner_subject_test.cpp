@@ -43,17 +43,17 @@ TEST(PlannerReadsSubjects, FromASentenceOfContextWhenTheAskingNamesNone) {
       {{"एक प्रस्तुति बनाइए, विषय है भारतीय रेलवे का इतिहास"}, "भारतीय रेलवे का इतिहास"},
       {{"need slides for my session tomorrow", "it's about onboarding remote hires"}, "Onboarding remote hires"},
       // A meeting held on a subject names it as a talk on it does, before a list or a count asked apart.
-      {{"Bonjour, je dois animer une réunion sur le tri sélectif. Je voudrais quatre diapos :\n- le verre\n- le papier"},
+      {{"Salut, on organise une réunion sur le tri sélectif. Je voudrais quatre diapos :\n- le verre\n- le papier"},
        "Le tri sélectif", Points{"le verre", "le papier"}},
       {{"We hold a meeting about street lighting next month. Can you make 5 slides?"}, "Street lighting", {}, 5},
       {{"नमस्ते", "हमारे गाँव में साफ़ पानी पर एक सभा है, स्लाइड चाहिए"}, "साफ़ पानी"},
       // A meeting on a day names no subject.
       {{"I have a meeting on Friday. Can you make slides about tea?"}, "Tea"},
       // A greeting said alone before the context is never the subject.
-      {{"Hejsan, jag är lärare och ska hålla en dragning om fjällvandring"}, "Fjällvandring"},
+      {{"Hallå, jag är lärare och ska ha en dragning om fjällvandring"}, "Fjällvandring"},
       {{"Siang. Saya bidan, minggu depan mengisi penyuluhan untuk warga tentang gizi balita. Tolong buat 5 slide."}, "Gizi balita", {}, 5},
       // What is joined on after the subject only says the deck is needed for the talk.
-      {{"Ik geef een lezing over vogels tekenen en heb daar dia's voor nodig"}, "Vogels tekenen"},
+      {{"Ik geef een lezing over vogels tekenen en heb er dia's voor nodig"}, "Vogels tekenen"},
       // A word joined on that is the subject's own stays.
       {{"Ik geef een lezing over brood en kaas"}, "Brood en kaas"},
   });
@@ -102,7 +102,7 @@ TEST(PlannerReadsSubjects, AfterTheWordOfAboutThatFollowsWhereOrBeforeWhomItIsGi
       {{"Necesito hablar sobre el cambio climático en clase mañana"}, "El cambio climático"},
       // Only a day is left of where and when before the word of about.
       {{"We present to the council on Wednesday about our new cycle lanes"}, "Our new cycle lanes"},
-      {{"I'm presenting to the governors tomorrow about the school garden"}, "The school garden"},
+      {{"We present to the governors next week about the school garden"}, "The school garden"},
   });
 }
 

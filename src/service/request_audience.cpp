@@ -896,7 +896,7 @@ std::optional<AudienceFound> audience_in(const Text& clause, bool answering, boo
     std::size_t i = label.size();
     // "Le public, ce sont …": a comma may stand between the label and its copula.
     while (i < labelled.size() && (is_space(labelled.lower[i]) || std::u32string_view(U":：,，").find(labelled.lower[i]) != npos)) ++i;
-    // "đối tượng nghe là …", "khán giả xem là …": the label's own verb of listening or watching before the copula.
+    // "người nghe là …", "khán giả xem là …": the label's own verb of listening or watching before the copula.
     for (std::u32string_view verb : {U"nghe ", U"xem ", U"theo dõi "}) {
       if (!spaceless(label.back()) && labelled.lower.compare(i, verb.size(), verb) == 0) {
         std::size_t next = i + verb.size();
@@ -1413,7 +1413,7 @@ std::optional<AudienceFound> audience_in(const Text& clause, bool answering, boo
     if (who.empty() || (!answering && !one_of(only_listeners, tail) && !plural_people && !listeners_in(who) && !ours)) {
       continue;
     }
-    // "मेरे बेटे के स्कूल प्रोजेक्ट के लिए": these languages put the head last, and a head that names a purpose or
+    // "बहन के कॉलेज असाइनमेंट के लिए": these languages put the head last, and a head that names a purpose or
     // a kind of presentation is what the deck is for, not who.
     if (const auto heads = words(who); !heads.empty() && !one_of(only_listeners, tail)) {
       const Text head = trimmed(heads.back());
@@ -2040,7 +2040,7 @@ std::optional<AudienceFound> shown_to_in_dative(const Text& clause) {
   return std::nullopt;
 }
 
-// "… عن الفصول لطلابي في الصف الثالث", "… للممرضات الجدد": Arabic writes "for" on the noun; where that noun names
+// "… عن النحل لتلاميذي في الصف الخامس", "… للممرضات الجدد": Arabic writes "for" on the noun; where that noun names
 // people, it and what places them ("في …") are whom the deck is for, possessive and all.
 std::optional<AudienceFound> arabic_for_whom(const Text& clause) {
   const auto all = words(clause);

@@ -149,7 +149,7 @@ std::size_t listeners_end(const Text& clause, std::size_t from) {
   std::size_t at = from;
   for (std::size_t w = 0; w < all.size(); ++w) {
     at = clause.lower.find(all[w].lower, at);
-    // "show my roommates | some tricks": a quantifier opens the second object as an article does.
+    // "show my cousins | some recipes": a quantifier opens the second object as an article does.
     static const List quantifiers = {U"some", U"several", U"these", U"those", U"a few", U"few", U"unos", U"unas", U"algunos",
                                      U"algunas", U"quelques", U"alcuni", U"alcune", U"alguns", U"algumas", U"einige", U"ein paar"};
     if (w > 0 && (one_of(object_openers(), all[w].lower) || one_of(quantifiers, all[w].lower)) && !one_of(phrase_joiners(), all[w - 1].lower)) {

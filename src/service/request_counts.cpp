@@ -647,7 +647,7 @@ bool leaves_count_open(const Text& clause) {
       break;
     }
   }
-  // "no idea how many slides", "keine Ahnung wie viele Folien": not knowing the count leaves it open as well.
+  // "no clue how many slides", "weiß nicht, wie viele Seiten": not knowing the count leaves it open as well.
   if (at == npos) {
     static const List unknowing = longest_first({
         U"no idea", U"not sure", U"don't know", U"do not know", U"dunno", U"i don't know", U"i'm not sure", U"keine ahnung",

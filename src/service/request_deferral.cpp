@@ -588,7 +588,7 @@ const List& closing_words() {
       U"that's all of it", U"that was everything", U"that was all", U"das ist alles", U"das war alles", U"c'est tout ce",
       U"eso es todo", U"esto es todo", U"isso é tudo", U"é tudo", U"questo è tutto", U"dat was alles", U"это всё", U"вот и всё",
       U"itu semua", U"det är allt", U"det var allt",
-      // saying it is enough: "that's enough", "vậy là đủ rồi"
+      // saying it is enough: "that's enough", "это достаточно"
       U"that's enough", U"that is enough", U"that'll do", U"das reicht", U"ça suffit", U"con eso basta", U"basta así",
       U"já chega", U"basta così", U"dat is genoeg", U"itu cukup", U"sudah cukup", U"vậy là đủ rồi", U"vậy là đủ",
       U"thế là đủ", U"thế là đủ rồi", U"là đủ rồi", U"แค่นี้พอ", U"พอแล้ว", U"этого хватит", U"этого достаточно",

@@ -115,7 +115,7 @@ const List& list_labels() {
           U"トピック", U"トピックス", U"論点", U"中身"}) {
       if (!one_of(out, word)) out.push_back(word);
     }
-    // "入れてほしい項目は", "話したい内容は": a wish of what goes in, said before the noun of the list it
+    // "載せてほしいポイントは", "話したい内容は": a wish of what goes in, said before the noun of the list it
     // qualifies, is part of the label.
     for (const char32_t* verb : {U"入れてほしい", U"入れて欲しい", U"含めてほしい", U"含めて欲しい", U"話してほしい",
                                  U"扱ってほしい", U"取り上げてほしい", U"触れてほしい", U"説明してほしい", U"載せてほしい",

@@ -2974,7 +2974,7 @@ std::vector<std::string> points_of(const std::vector<std::string>& clauses, std:
     // "첫째, X. 둘째, Y": a word of order parted from its item by a comma.
     if (ordered >= 2 && sequence_word_alone(trimmed(item))) continue;
     Text point = trimmed(without_point_lead(item));
-    // "…, 준비 방법 이렇게 넣어 주세요", "…这样": a word pointing back at the list said after its last item.
+    // "…, 재료 이렇게 넣어 주세요", "…这样": a word pointing back at the list said after its last item.
     static const List pointing_back = longest_first({U"이렇게", U"이렇게요", U"요렇게", U"这样", U"這樣", U"このように"});
     for (const auto& word : pointing_back) {
       if (word.size() + 1 < point.size() && ends_with_phrase(point, word) && is_space(point.lower[point.size() - word.size() - 1])) {

@@ -1049,7 +1049,7 @@ bool read_placement(const Text& clause, Reading& reading, bool listed) {
 
 namespace {
 
-// "X bitte als ersten Punkt", "X taruh paling awal", "muda a ordem: X primeiro": a point and its place with no
+// "X als ersten Punkt, bitte", "X taruh paling awal", "muda a ordem: X primeiro": a point and its place with no
 // verb of adding or moving before it; what is left once the asking, a verb of putting after it and a
 // change of order named before a colon are off.
 std::optional<Text> placed_without_verb(const Text& rest) {
@@ -1293,7 +1293,7 @@ std::vector<std::string> with_placements(std::vector<std::string> points, const 
         continue;
       }
     }
-    // What takes one point's place is one point ("quita X y pon descanso y recuperación").
+    // What takes one point's place is one point ("quita X y pon Y y Z").
     auto items = points_of({found ? p.point : p.as_said}, limit, conversation);
     if (items.empty() || (items.size() > 1 && p.where == Placement::Where::instead && found)) items = {found ? p.point : p.as_said};
     std::erase_if(points, [&](const std::string& q) {

@@ -21,7 +21,7 @@ struct Placement {
   Where where = Where::end;
   std::string anchor;   // the point named, for after and before
   int nth = 0;          // 1 for the first place, for a numbered place
-  // Said without a verb ("X bitte als ersten Punkt"): a move of the point X names; when it names none,
+  // Said without a verb ("X als ersten Punkt, bitte"): a move of the point X names; when it names none,
   // `as_said` is a point of its own, last.
   bool moves_only = false;
 };

@@ -83,7 +83,7 @@ bool leaves_points_open(const Text& clause) {
   static const List particular = {U"specific", U"particular", U"special", U"bestimmten", U"besonderen", U"précis",
                                   U"particuliers", U"particulier", U"específicos", U"concretos", U"especiais",
                                   U"específicos", U"particolari", U"specifieke", U"khusus", U"cụ thể"};
-  // "no points needed", "Конкретных пунктов нет", "poin khusus tidak ada": the denial may close the clause, and
+  // "no points needed", "Особых пунктов нет", "poin khusus tidak ada": the denial may close the clause, and
   // a word of need may stand with it.
   static const List denied_after = {U"нет", U"не нужно", U"не нужны", U"не надо", U"yok", U"tidak ada", U"gak ada",
                                     U"nggak ada", U"tidak perlu", U"không có", U"không cần", U"finns inte", U"behövs inte",

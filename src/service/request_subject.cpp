@@ -1310,7 +1310,7 @@ Text as_titled(Text subject) {
   return subject;
 }
 
-// "فصول السنة | لطلابي في الصف الثالث": Arabic writes "for" onto whom it is for ("لـ", "للـ" with the article),
+// "تاريخ القدس | لزملائي في العمل": Arabic writes "for" onto whom it is for ("لـ", "للـ" with the article),
 // closing the subject.
 Text without_arabic_listeners_after(const Text& subject) {
   const auto all = words(subject);
@@ -1637,7 +1637,7 @@ std::optional<Text> object_before_turkish_verb(const Text& clause) {
   return object;
 }
 
-// "je dois animer une réunion sur X", "we hold a meeting about X", "सोसाइटी में X पर एक बैठक है": a meeting or
+// "on organise une réunion sur X", "we hold a meeting about X", "मोहल्ले में X पर एक सभा है": a meeting or
 // gathering on a subject names it as a kind of talk does.
 std::optional<Text> subject_of_gathering(const Text& clause) {
   static const List gatherings = [] {
