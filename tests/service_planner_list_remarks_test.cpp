@@ -58,14 +58,6 @@ TEST(PlannerReadsListRemarks, ALabelOpeningAListByAWishOrAVerbOfHavingIsNoPoint)
   });
 }
 
-}  // namespace
-}  // namespace tessaron::service
-
-namespace tessaron::service {
-namespace {
-
-using planner_testing::ReadCase;
-using Points = std::vector<std::string>;
 
 TEST(PlannerReadsListSplits, AJoinerGluedInsideAnItemOfAMarkedListKeepsItWhole) {
   planner_testing::expect_reads({
@@ -90,14 +82,6 @@ TEST(PlannerReadsListSplits, TheLastJoinerPartsANamedItemAndQuotesStayInAPoint) 
   });
 }
 
-}  // namespace
-}  // namespace tessaron::service
-
-namespace tessaron::service {
-namespace {
-
-using planner_testing::ReadCase;
-using Points = std::vector<std::string>;
 
 TEST(PlannerReadsListRemarks, AVerbOfCoveringOrAnAskBeforeTheListIsNoItem) {
   planner_testing::expect_reads({
@@ -112,14 +96,6 @@ TEST(PlannerReadsListRemarks, AVerbOfCoveringOrAnAskBeforeTheListIsNoItem) {
   });
 }
 
-}  // namespace
-}  // namespace tessaron::service
-
-namespace tessaron::service {
-namespace {
-
-using planner_testing::ReadCase;
-using Points = std::vector<std::string>;
 
 TEST(PlannerReadsListRemarks, WordsAroundTheListThatSpeakOfItAreNoItems) {
   planner_testing::expect_reads({
@@ -149,14 +125,6 @@ TEST(PlannerReadsListRemarks, AVerbOfComparingLeadsIntoItsItems) {
   });
 }
 
-}  // namespace
-}  // namespace tessaron::service
-
-namespace tessaron::service {
-namespace {
-
-using planner_testing::ReadCase;
-using Points = std::vector<std::string>;
 
 TEST(PlannerReadsListSplits, APossessiveAfterTheJoinerKeepsTheItemWholeAndASpokenJoinerParts) {
   planner_testing::expect_reads({
@@ -170,14 +138,6 @@ TEST(PlannerReadsListSplits, APossessiveAfterTheJoinerKeepsTheItemWholeAndASpoke
   });
 }
 
-}  // namespace
-}  // namespace tessaron::service
-
-namespace tessaron::service {
-namespace {
-
-using planner_testing::ReadCase;
-using Points = std::vector<std::string>;
 
 TEST(PlannerReadsListRemarks, AnOrderClosingOrACopulaLeftAloneIsNoItem) {
   planner_testing::expect_reads({

@@ -163,6 +163,16 @@ Text trimmed(const Text& text, std::u32string_view marks) {
   return text.slice(from, to);
 }
 
+std::vector<std::size_t> word_starts(const Text& text, const std::vector<Text>& words) {
+  std::vector<std::size_t> starts;
+  for (std::size_t at = 0; const auto& word : words) {
+    at = text.lower.find(word.lower, at);
+    starts.push_back(at);
+    at += word.size();
+  }
+  return starts;
+}
+
 std::vector<Text> words(const Text& text) {
   std::vector<Text> out;
   std::size_t start = 0;

@@ -43,6 +43,8 @@ Text trimmed(const Text& text, std::u32string_view marks = U" \t\n,;:-–—.!?�
 
 // The words of a text (split at spaces).
 std::vector<Text> words(const Text& text);
+// Where each of those words starts in the text (code point offsets).
+std::vector<std::size_t> word_starts(const Text& text, const std::vector<Text>& words);
 std::size_t word_count(const Text& text);
 
 // Where each sentence after the first starts (code point offsets), by the script's own rules.

@@ -1891,12 +1891,7 @@ std::optional<AudienceFound> shown_to_in_turkish(const Text& clause) {
   static const List datives = {U"lara", U"lere", U"ıma", U"ime", U"uma", U"üme", U"ımıza", U"imize", U"umuza", U"ümüze",
                                U"ına", U"ine", U"una", U"üne", U"sına", U"sine", U"larına", U"lerine"};
   const auto all = words(clause);
-  std::vector<std::size_t> starts;
-  for (std::size_t at = 0; const auto& word : all) {
-    at = clause.lower.find(word.lower, at);
-    starts.push_back(at);
-    at += word.size();
-  }
+  const std::vector<std::size_t> starts = word_starts(clause, all);
   const auto bare = [&](std::size_t k) { return trimmed(all[k], U" ,.!?:;").lower; };
   for (std::size_t v = 1; v < all.size(); ++v) {
     const std::u32string word = bare(v);
@@ -2044,12 +2039,7 @@ std::optional<AudienceFound> shown_to_in_dative(const Text& clause) {
 // people, it and what places them ("في …") are whom the deck is for, possessive and all.
 std::optional<AudienceFound> arabic_for_whom(const Text& clause) {
   const auto all = words(clause);
-  std::vector<std::size_t> starts;
-  for (std::size_t at = 0; const auto& word : all) {
-    at = clause.lower.find(word.lower, at);
-    starts.push_back(at);
-    at += word.size();
-  }
+  const std::vector<std::size_t> starts = word_starts(clause, all);
   for (std::size_t k = 0; k < all.size(); ++k) {
     const std::u32string word = trimmed(all[k], U" ,.!?،؟").typed;
     if (word.size() < 4 || word.front() != U'ل' || word.front() < 0x0600) continue;
@@ -2080,12 +2070,7 @@ std::optional<AudienceFound> korean_told_before_object(const Text& clause) {
   static const List datives = {U"께", U"에게", U"한테", U"께서는"};
   static const List telling = {U"알려", U"알리", U"설명", U"보여", U"가르", U"소개", U"발표", U"들려", U"전달", U"안내"};
   const auto all = words(clause);
-  std::vector<std::size_t> starts;
-  for (std::size_t at = 0; const auto& word : all) {
-    at = clause.lower.find(word.lower, at);
-    starts.push_back(at);
-    at += word.size();
-  }
+  const std::vector<std::size_t> starts = word_starts(clause, all);
   for (std::size_t k = 0; k + 1 < all.size(); ++k) {
     const std::u32string word = trimmed(all[k], U" ,.!?~").lower;
     const auto dative = std::find_if(datives.begin(), datives.end(), [&](const auto& d) { return word.size() > d.size() + 1 && word.ends_with(d); });

@@ -672,13 +672,7 @@ std::optional<AudienceFound> korean_shown_without_particle(const Text& clause) {
   static const List showing = {U"보여", U"보일", U"설명", U"발표", U"알려", U"가르", U"소개", U"들려", U"공유", U"읽어"};
   static const List helpers = {U"줄", U"주는", U"드릴", U"드리는", U"줄려고"};
   const auto all = words(clause);
-  std::size_t at = 0;
-  std::vector<std::size_t> starts;
-  for (const auto& word : all) {
-    at = clause.lower.find(word.lower, at);
-    starts.push_back(at);
-    at += word.size();
-  }
+  const std::vector<std::size_t> starts = word_starts(clause, all);
   // The form before a noun: a last syllable closed by ㄹ ("보여줄", "설명할") or ending in "는".
   const auto qualifies_noun = [](const std::u32string& w) {
     const char32_t last = w.empty() ? 0 : w.back();
