@@ -1471,6 +1471,12 @@ bool pair_stays_whole(const Text& part, std::size_t from, std::size_t at, std::s
   const std::size_t last_comma = left.typed.find_last_of(U",、");
   const Text last_left = last_comma == npos ? left : trimmed(left.slice(last_comma + 1, left.size()));
   const auto last_words = words(last_left);
+  // "Research & Development", "Kochen & Backen": "&" between two single words binds them into one name;
+  // between phrases it parts them as "and" does ("the bailout & what came after").
+  if (part.lower.substr(at, length) == U"&" && last_words.size() == 1) {
+    const std::size_t next_comma = right.typed.find_first_of(U",、");
+    if (words(next_comma == npos ? right : trimmed(right.slice(0, next_comma))).size() == 1) return true;
+  }
   if (!chinese && last_words.size() >= 2 && (one_of(definite, last_words.front().lower) || last_words.front().lower.starts_with(U"l'")) &&
       std::any_of(theirs.begin(), theirs.end(), [&](const auto& w) { return w.size() < right.size() && starts_with_phrase(right, w); })) {
     return true;

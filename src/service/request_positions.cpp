@@ -457,7 +457,20 @@ std::vector<Read> positions_in(const Text& clause) {
             break;
           }
         }
-        out.push_back({where, at, end, {}, 0});
+        // "allra först", "ganz zuletzt", "the very last": a word of degree before the place is part of it.
+        static const List degrees = {U"very", U"allra", U"aller", U"ganz", U"helt", U"heel", U"tout", U"самый", U"самом", U"самое",
+                                     U"úplně"};
+        std::size_t from = at;
+        std::size_t stop = at;
+        while (stop > 0 && is_space(clause.lower[stop - 1])) --stop;
+        const Text before = clause.slice(0, stop);
+        for (const auto& degree : degrees) {
+          if (degree.size() < before.size() && ends_with_phrase(before, degree) && is_space(before.lower[before.size() - degree.size() - 1])) {
+            from = before.size() - degree.size();
+            break;
+          }
+        }
+        out.push_back({where, from, end, {}, 0});
       }
     }
   }
@@ -1094,6 +1107,7 @@ bool read_placed_point(const Text& clause, Reading& reading, bool listed) {
       const auto whole = added_of(text);
       reading.added.push_back(cut->point.utf8());
       reading.placed.push_back(where(cut->point, whole ? *whole : cut->point));
+      reading.placed.back().whole = whole && (adds_one_matter(text) || adds_one_matter(cut_out(text, read.from, read.to)));
       return true;
     }
     const bool unanchored = read.where == Placement::Where::start || read.where == Placement::Where::end ||
@@ -1295,7 +1309,7 @@ std::vector<std::string> with_placements(std::vector<std::string> points, const 
     }
     // What takes one point's place is one point ("quita X y pon Y y Z").
     auto items = points_of({found ? p.point : p.as_said}, limit, conversation);
-    if (items.empty() || (items.size() > 1 && p.where == Placement::Where::instead && found)) items = {found ? p.point : p.as_said};
+    if (items.empty() || (items.size() > 1 && ((p.where == Placement::Where::instead && found) || p.whole))) items = {found ? p.point : p.as_said};
     std::erase_if(points, [&](const std::string& q) {
       return std::any_of(items.begin(), items.end(), [&](const std::string& i) { return same_point(i, q); });
     });
