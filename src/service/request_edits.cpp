@@ -628,7 +628,7 @@ std::optional<int> count_target_of(const Text& clause) {
     const Text left = without_numbers(rest);
     if (!nothing_but(left, {&marked_forms, &slide_count_nouns(), &noun_articles(), &resizing_verbs(), &target_markers(), &less_words(), &degree_words(), &fewer_words(), &more_words(),
                             &slide_words(), &edit_verbs(), &deck_pronouns(), &filler_words(), &request_tails(), &request_leads(),
-                            &polite_words()})) {
+                            &polite_words(), &afterthought_words()})) {
       break;
     }
     return value;
@@ -907,6 +907,9 @@ const List& afterthought_words() {
       // Words that turn to a new matter ("by the way", "förresten"), said before an edit as well.
       U"btw", U"by the way", U"förresten", U"forresten", U"for resten", U"übrigens", U"trouwens", U"au fait", U"à propos",
       U"por cierto", U"a propósito", U"a proposito", U"comunque", U"между прочим", U"przy okazji", U"zresztą", U"bu arada",
+      // "after all", said of the choice made last ("make it 7 after all", "Κάνε το 7 τελικά").
+      U"after all", U"τελικά", U"finalmente", U"alla fine", U"al final", U"no fim", U"letztendlich", U"doch lieber",
+      U"uiteindelijk", U"в итоге", U"ostatecznie", U"sonuçta",
   });
   return list;
 }
