@@ -1709,6 +1709,8 @@ std::optional<Text> placed_first_item(const Text& clause, const Text& next) {
     }
     const Text then = trimmed(next);
     if (then.empty() || word_count(then) > 5 || count_span(then) || edits_a_point(then.utf8())) return std::nullopt;
+    // "pon X antes de Y, porfa": a word of politeness after the comma is no second item.
+    if (nothing_but(trimmed(then, U" .!?"), {&polite_words(), &filler_words(), &request_tails()})) return std::nullopt;
     return item;
   }
   return std::nullopt;

@@ -425,7 +425,8 @@ std::optional<std::pair<std::size_t, std::size_t>> anchor_after(const Text& clau
     const std::size_t at = find_phrase(after, verb);
     if (at != npos && at > 0) to = std::min(to, from + at);
   }
-  const Text anchor = trimmed(without_trailing(trimmed(clause.slice(from, to)), {&request_tails(), &polite_words()}));
+  // "antes de Y, por favor": the comma before the word of politeness closes the point named too.
+  const Text anchor = trimmed(without_trailing(trimmed(clause.slice(from, to), U" ,.!?;"), {&request_tails(), &polite_words()}), U" ,.!?;");
   if (anchor.empty()) return std::nullopt;
   const std::size_t at = clause.lower.find(anchor.lower, from);
   return std::make_pair(at, at + anchor.size());
@@ -599,7 +600,7 @@ const List& instead_words() {
   static const List list = longest_first({U"instead", U"rather", U"plutôt", U"à la place", U"en su lugar", U"en cambio",
                                           U"mejor", U"em vez disso", U"no lugar", U"stattdessen", U"lieber", U"invece",
                                           U"al suo posto", U"in plaats daarvan", U"liever", U"sebagai gantinya", U"gantinya",
-                                          U"thay vào đó", U"इसके बजाय", U"उसकी जगह", U"代わりに", U"대신", U"대신에",
+                                          U"thay vào đó", U"thay bằng", U"thay vào bằng", U"đổi thành", U"đổi bằng", U"इसके बजाय", U"उसकी जगह", U"代わりに", U"대신", U"대신에",
                                           U"改成", U"换成", U"換成", U"místo toho", U"zamiast tego", U"вместо этого",
                                           U"натомість", U"istället", U"bunun yerine", U"onun yerine", U"بدلا من ذلك",
                                           U"sebaliknya"});
