@@ -2816,9 +2816,14 @@ bool points_back_at_items(const Text& clause) {
     if (number_word_value(word.lower).value_or(0) > 1) numbers.push_back(word.lower);
   }
   const bool points = std::any_of(pointing.begin(), pointing.end(), [&](const auto& w) { return find_phrase(clause, w) != npos; });
-  const bool nouns = std::any_of(item_nouns.begin(), item_nouns.end(), [&](const auto& w) { return find_phrase(clause, w) != npos; });
+  // "ये सब", "all of these", "alle diese": a word of all after or before the pointing word stands for the items too.
+  static const List all_of_them = {U"सब", U"सभी", U"all", U"all of", U"alle", U"tous", U"toutes", U"todos", U"todas", U"tutti",
+                                   U"tutte", U"все", U"всё", U"wszystkie", U"hepsi", U"semua", U"tất cả", U"allt", U"allihop"};
+  static const List covering = {U"cover", U"covered", U"कवर", U"करना", U"कर लेना", U"abdecken", U"couvrir", U"cubrir", U"cobrir"};
+  const bool nouns = std::any_of(item_nouns.begin(), item_nouns.end(), [&](const auto& w) { return find_phrase(clause, w) != npos; }) ||
+                     std::any_of(all_of_them.begin(), all_of_them.end(), [&](const auto& w) { return find_phrase(clause, w) != npos; });
   return points && nouns &&
-         nothing_but(clause, {&pointing, &item_nouns, &putting, &opening_verbs(), &point_verbs(), &polite_words(),
+         nothing_but(clause, {&pointing, &item_nouns, &all_of_them, &covering, &putting, &opening_verbs(), &point_verbs(), &polite_words(),
                               &request_leads(), &filler_words(), &point_joiners(), &numbers});
 }
 
