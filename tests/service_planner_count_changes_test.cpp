@@ -92,5 +92,26 @@ TEST(PlannerReadsCountChanges, AnOpeningSoundOrAVerbsPronounAfterANounIsNoPoint)
   });
 }
 
+TEST(PlannerReadsCountChanges, ACountChangedLaterWinsAndItsWordsAreNoPoint) {
+  planner_testing::expect_reads({
+      // The verb of changing parted from its count after a list.
+      {{"Slides on the moon landing", "6 slides", "points: the rocket, the crew, the return. Oh, and change it to 8 slides"},
+       {}, Points{"the rocket", "the crew", "the return"}, 8, {}, {}, {}},
+      {{"Prezentacja o lądowaniu na Księżycu", "6 slajdów", "punkty: rakieta, załoga, powrót. I zmień na 8 slajdów"},
+       {}, Points{"rakieta", "załoga", "powrót"}, 8, {}, {}, {}},
+      // An elided imperative and a word of the final choice after the count.
+      {{"Παρουσίαση για το φεγγάρι. Θέματα: φάσεις, παλίρροιες. 5 διαφάνειες", "Κάν' το 8 τελικά"},
+       {}, Points{"φάσεις", "παλίρροιες"}, 8, {}, {}, {}},
+      // "and" written onto the verb that sets the count by its name.
+      {{"أحتاج عرض عن القمر. النقاط: الأطوار، المد، الكسوف", "احذف الكسوف، واجعل عدد الشرائح ٨"},
+       {}, Points{"الأطوار", "المد"}, 8, {}, {}, {}},
+      // The former count judged too few, then the new one.
+      {{"चांद पर 5 स्लाइड बना दो", "अरे 5 कम है, 9 कर दे"}, {}, {}, 9, {}, {}, {}},
+      {{"Slides on the moon, 5 slides: phases, tides", "5 is too few, make it 9"}, {}, Points{"phases", "tides"}, 9, {}, {}, {}},
+      // A point ending in a verb of changing and "to" stays a point.
+      {{"Slides on travel, 5 slides. Points: what to switch to, packing"}, {}, Points{"what to switch to", "packing"}, 5, {}, {}, {}},
+  });
+}
+
 }  // namespace
 }  // namespace tessaron::service

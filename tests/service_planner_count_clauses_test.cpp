@@ -77,5 +77,16 @@ TEST(PlannerReadsCountClauses, AFormerCountAfterTheNewOneIsNoPoint) {
   });
 }
 
+TEST(PlannerReadsCountClauses, AFigureClosesItsSentenceBeforeALowerCaseOne) {
+  planner_testing::expect_reads({
+      {{"slides on volcanoes pls, maybe 4", "no wait make it 7. go over lava types, famous eruptions"},
+       {}, Points{"lava types", "famous eruptions"}, 7, "en", {}, {}},
+      {{"diapos sobre volcanes, unas 4", "mejor que sean 7. habla de la lava, las erupciones"},
+       {}, Points{"la lava", "las erupciones"}, 7, "es", {}, {}},
+      // Items numbered inline keep their figures as numbers of items.
+      {{"slides on volcanoes, 5 slides: 1. lava types 2. famous eruptions"}, {}, Points{"lava types", "famous eruptions"}, 5, "en", {}, {}},
+  });
+}
+
 }  // namespace
 }  // namespace tessaron::service

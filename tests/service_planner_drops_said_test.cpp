@@ -43,5 +43,16 @@ TEST(PlannerReadsDropsSaid, AWordOfTranslatingAmongThePointsStaysAPoint) {
   });
 }
 
+TEST(PlannerReadsDropsSaid, AWordTurningToTheEditBeforeItsCommaIsNoPoint) {
+  planner_testing::expect_reads({
+      {{"Jag håller en kurs för nya odlare om bin i höst", "6 bilder. Ta upp: kupor, svärmning, honung och vinter", "förresten, stryk vinter"},
+       {}, Points{"kupor", "svärmning", "honung"}, 6, {}, {}, {}},
+      {{"Ich halte einen Kurs über Bienen, 6 Folien. Themen: Beuten, Schwärmen, Honig", "übrigens, lass Honig weg"},
+       {}, Points{"Beuten", "Schwärmen"}, 6, "de", {}, {}},
+      // Such a word among the items of a list stays an item.
+      {{"Slides on Swedish words: förresten, lagom, fika"}, {}, Points{"förresten", "lagom", "fika"}, {}, "en", {}, {}},
+  });
+}
+
 }  // namespace
 }  // namespace tessaron::service

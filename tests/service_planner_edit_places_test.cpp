@@ -184,5 +184,21 @@ TEST(PlannerReadsEditPlaces, AnArabicPointPutAheadOrBackAndAnAndWrittenOnTheNext
   });
 }
 
+TEST(PlannerReadsEditPlaces, WhatIsAddedAfterAMarkerOfItsSubjectIsOneMatter) {
+  planner_testing::expect_reads({
+      {{"Slides on gardening: soil, seeds, pests", "add one more about wind and frost at the end"},
+       {}, Points{"soil", "seeds", "pests", "wind and frost"}},
+      {{"Презентация про сад: почва, семена, вредители", "добавь слайд про ветер и заморозки в конец"},
+       {}, Points{"почва", "семена", "вредители", "ветер и заморозки"}},
+      {{"Présentation sur le jardin : le sol, les graines", "ajoute une diapo sur le vent et le gel"},
+       {}, Points{"le sol", "les graines", "le vent et le gel"}},
+      // A word of degree before the place belongs to the place.
+      {{"En dragning om trädgård: jord, frön, skadedjur", "lägg till en om vind och frost allra först"},
+       {}, Points{"vind och frost", "jord", "frön", "skadedjur"}},
+      // Without the marker, the things added are points of their own.
+      {{"Slides on gardening: soil, seeds", "add wind and frost at the end"}, {}, Points{"soil", "seeds", "wind", "frost"}},
+  });
+}
+
 }  // namespace
 }  // namespace tessaron::service

@@ -47,5 +47,17 @@ TEST(PlannerReadsAddsSaid, AVerbOfLeavingOrTurningWithAToneAsksForTheTone) {
   });
 }
 
+TEST(PlannerReadsEditVerbs, WhatComesInTheDroppedPointsPlaceAfterAVerbOfReplacing) {
+  planner_testing::expect_reads({
+      {{"Bài thuyết trình về an toàn lao động, 8 slide. Nội dung: mũ bảo hộ, dây an toàn, sơ cứu", "bỏ dây an toàn đi, thay bằng bình chữa cháy"},
+       {}, Points{"mũ bảo hộ", "bình chữa cháy", "sơ cứu"}},
+      {{"Slides on site safety, 8 slides. Topics: helmets, harnesses, first aid", "drop harnesses, fire extinguishers instead"},
+       {}, Points{"helmets", "fire extinguishers", "first aid"}},
+      // Without a drop before it, the point only adds.
+      {{"Bài thuyết trình về an toàn lao động, 8 slide. Nội dung: mũ bảo hộ, sơ cứu", "thêm bình chữa cháy"},
+       {}, Points{"mũ bảo hộ", "sơ cứu", "bình chữa cháy"}},
+  });
+}
+
 }  // namespace
 }  // namespace tessaron::service

@@ -192,5 +192,16 @@ TEST(PlannerReadsMoves, AWordOfToneClosingAPhraseIsPartOfAPoint) {
   });
 }
 
+TEST(PlannerReadsMoves, AWordOfPolitenessAfterAMoveLeavesItAMove) {
+  planner_testing::expect_reads({
+      {{"Presentación sobre el pan, 6 diapositivas. Temas: harina, amasado, horneado, conservación", "Pon horneado antes de amasado, por favor"},
+       {}, Points{"harina", "horneado", "amasado", "conservación"}},
+      {{"Slides on bread, 6 slides. Topics: flour, kneading, baking, storage", "put baking before kneading, please"},
+       {}, Points{"flour", "baking", "kneading", "storage"}},
+      // A verb of putting before a list still puts each item.
+      {{"Presentación sobre el pan, 6 diapositivas", "Pon harina, levadura"}, {}, Points{"harina", "levadura"}},
+  });
+}
+
 }  // namespace
 }  // namespace tessaron::service

@@ -172,5 +172,16 @@ TEST(PlannerReadsPointShapes, ASentenceSaidOfTheDeckAfterTheListIsNoItem) {
   });
 }
 
+TEST(PlannerReadsPointShapes, AnAmpersandBetweenTwoWordsKeepsThemOneItem) {
+  planner_testing::expect_reads({
+      {{"Mach fünf Folien über Bienen. Themen: Beuten kaufen, Schwärme, Ernten & Schleudern"},
+       {}, Points{"Beuten kaufen", "Schwärme", "Ernten & Schleudern"}, 5, "de", {}, {}},
+      {{"Five slides on beekeeping: hives, swarms.", "Please also add Pests & Diseases."}, {}, Points{"hives", "swarms", "Pests & Diseases"}, 5, "en", {}, {}},
+      // Between phrases it parts them as "and" does.
+      {{"Five slides on beekeeping: the hives, the harvest & what to do in winter"},
+       {}, Points{"the hives", "the harvest", "what to do in winter"}, 5, "en", {}, {}},
+  });
+}
+
 }  // namespace
 }  // namespace tessaron::service

@@ -43,6 +43,11 @@ TEST(PlannerReadsPointedItems, ItemsCountedAgainAfterTheLastAreNoPoint) {
       {{"Haz una presentación sobre el té", "Verde, negro y oolong: estos tres temas, por favor"}, "El té", Points{"Verde", "negro", "oolong"}, {}, "es", {}, {}},
       {{"반려견 훈련 발표 자료 만들어 주세요", "앉아, 기다려, 손 세 가지를 다뤄 주세요."}, "반려견 훈련", Points{"앉아", "기다려", "손"}, {}, "ko", {}, {}},
       {{"घर की सफ़ाई पर एक प्रेज़ेंटेशन चाहिए।", "रसोई, बाथरूम और बालकनी — ये तीन बिंदु रखिए"}, "घर की सफ़ाई", Points{"रसोई", "बाथरूम", "बालकनी"}, {}, "hi", {}, {}},
+      // A word of all in place of the noun of the items.
+      {{"घर की सफ़ाई पर एक प्रेज़ेंटेशन चाहिए।", "रसोई, बाथरूम, बालकनी — ये सब कवर करना"}, {}, Points{"रसोई", "बाथरूम", "बालकनी"}, {}, "hi", {}, {}},
+      {{"Make a deck on tea", "Green, black, oolong - cover all of these"}, {}, Points{"Green", "black", "oolong"}, {}, "en", {}, {}},
+      // Without a word pointing back, "all" is part of the item.
+      {{"Make a deck on tea", "Green, black, tea for all"}, {}, Points{"Green", "black", "tea for all"}, {}, "en", {}, {}},
       // A casual closer after listeners, and the items of the next sentence kept whole.
       {{"\"도시 양봉\" — 슬라이드 8장, 초등학생 대상으로 부탁할게. 꿀벌의 일생, 벌통 관리를 다뤄 줘."}, "도시 양봉", Points{"꿀벌의 일생", "벌통 관리"}, 8, "ko", "초등학생", {}},
   });

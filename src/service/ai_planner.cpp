@@ -377,7 +377,23 @@ ChatAnswer plan_chat(const ChatRequest& request, SlideRange range) {
                                               !(planner::asks_something_else(latest) && !holds_figure(latest)));
     std::string conversation;
     for (const auto& message : user_messages) conversation += message + "\n";
-    points = planner::points_of(said.rest, limits::keyPoints, conversation, latest);
+    // What was added as one matter stays one point; the clauses between are read together.
+    std::vector<std::string> run;
+    const auto read_run = [&] {
+      for (auto& p : planner::points_of(run, limits::keyPoints, conversation, latest)) {
+        if (points.size() < limits::keyPoints) points.push_back(std::move(p));
+      }
+      run.clear();
+    };
+    for (const auto& clause : said.rest) {
+      if (std::find(said.whole.begin(), said.whole.end(), clause) == said.whole.end()) {
+        run.push_back(clause);
+        continue;
+      }
+      read_run();
+      if (points.size() < limits::keyPoints) points.push_back(clause);
+    }
+    read_run();
   }
   if (said.language) brief["language"] = *said.language;
   // A new subject stands in quotes, so that its own colon or comma never splits it when read again.

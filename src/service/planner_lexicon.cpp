@@ -980,7 +980,7 @@ const std::vector<std::u32string>& edit_verbs() {
       U"翻译成", U"翻成", U"译成", U"成",
       U"pasa", U"pásala", U"pásalo", U"passa", U"passe", U"umstellen", U"stell um", U"zet om", U"switch to",
       U"deixar", U"deixa", U"deixe", U"dejar", U"déjala", U"fazer", U"hacer", U"faire", U"rendre", U"machen", U"lassen",
-      U"bikin", U"bikinin", U"buatin", U"jadiin", U"ganti", U"kar", U"कर दो", U"कर दीजिए", U"कर दें", U"कर दीजिये",
+      U"bikin", U"bikinin", U"buatin", U"jadiin", U"ganti", U"kar", U"कर दो", U"कर दे", U"कर दीजिए", U"कर दें", U"कर दीजिये",
       U"कीजिए", U"बना दो", U"बना दीजिए", U"作って", U"作ってもらえますか", U"もらえますか", U"もらえる", U"くれますか",
       U"くれる", U"ますか", U"できますか", U"만들어", U"만들어 줄 수 있어", U"줄 수 있어", U"줄 수 있어요", U"줄 수 있나요",
       U"수 있어", U"수 있나요", U"줄래", U"주세요", U"ได้ไหม", U"ได้มั้ย", U"ได้", U"yap", U"yapar mısın", U"yapabilir misin",
@@ -993,7 +993,7 @@ const std::vector<std::u32string>& edit_verbs() {
       U"sẽ tốt hơn", U"tốt hơn", U"ดีกว่า", U"बेहतर होगा", U"बेहतर", U"のほうがいい", U"の方がいい", U"がいい", U"더 좋아요",
       U"比较好", U"更好", U"que sea", U"que seja", U"que soit", U"che sia",
       // Arabic, Hungarian, Greek
-      U"اجعل", U"اجعله", U"اجعلها", U"خليه", U"خليها", U"legyen", U"csináld", U"tedd", U"κάνε", U"κάν'", U"κάντε",
+      U"اجعل", U"اجعله", U"اجعلها", U"خليه", U"خليها", U"خلي", U"خلّي", U"legyen", U"csináld", U"tedd", U"κάνε", U"κάν'", U"κάν", U"κάντε",
       U"doe",
   });
   return list;

@@ -114,6 +114,9 @@ Text with_prefixes_apart(const Text& text) {
     } else if (word.size() >= 6 && word.starts_with(U"وال") && !word.starts_with(U"والد") && !word.starts_with(U"والي")) {
       // "والنسخ": "و" joins the next item of a list.
       out += U"و " + word.substr(1);
+    } else if (word.size() >= 3 && (word.front() == U'و' || word.front() == U'ف') && reading::one_of(edit_verbs(), word.substr(1))) {
+      // "وخلي", "واجعل": "and" or "so" written onto the verb that asks.
+      out += word.substr(0, 1) + U" " + word.substr(1);
     } else if (word.size() >= 6 && (word.starts_with(U"وبال") || word.starts_with(U"فبال"))) {
       // "وبالألمانية", "فبالفرنسية": "and" or "so" before a preposition and the article.
       out += word.substr(0, 1) + U" " + word.substr(1);

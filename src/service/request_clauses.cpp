@@ -174,18 +174,35 @@ std::vector<bool> sentence_stops(const std::u32string& s) {
   // "… for grade 8. Then we …": a small figure closes a sentence where a capital opens the next,
   // except in languages that write ordinals with a stop ("9. Klasse", "5. sınıf").
   std::optional<bool> ordinals_with_stop;
-  for (std::size_t i = 1; i + 2 < s.size(); ++i) {
-    if (stops[i] || s[i] != U'.' || digit_value(s[i - 1]) < 0 || !is_space(s[i + 1]) || !u_isupper(static_cast<UChar32>(s[i + 2]))) continue;
-    std::size_t figure = i;
-    while (figure > 0 && digit_value(s[figure - 1]) >= 0) --figure;
-    if (i - figure > 2 || figure == 0 || !is_space(s[figure - 1])) continue;
+  const auto writes_ordinals_with_stop = [&] {
     if (!ordinals_with_stop) {
       static const std::vector<std::string> ordinal_languages = {"de", "tr", "cs", "sk", "pl", "da", "no", "nb", "nn", "fi",
                                                                  "hu", "sl", "hr", "sr", "bs", "et", "lv", "is", "fo"};
       const auto language = identified_language(Text::of(s).utf8());
       ordinals_with_stop = !language || std::find(ordinal_languages.begin(), ordinal_languages.end(), *language) != ordinal_languages.end();
     }
-    if (!*ordinals_with_stop) stops[i] = true;
+    return *ordinals_with_stop;
+  };
+  for (std::size_t i = 1; i + 2 < s.size(); ++i) {
+    if (stops[i] || s[i] != U'.' || digit_value(s[i - 1]) < 0 || !is_space(s[i + 1]) || !u_isupper(static_cast<UChar32>(s[i + 2]))) continue;
+    std::size_t figure = i;
+    while (figure > 0 && digit_value(s[figure - 1]) >= 0) --figure;
+    if (i - figure > 2 || figure == 0 || !is_space(s[figure - 1])) continue;
+    if (!writes_ordinals_with_stop()) stops[i] = true;
+  }
+  // "… make it 6. talk about …": chat leaves the next sentence in lower case after a figure too; the
+  // figure closes a sentence unless the language writes ordinals with a stop or the message numbers
+  // its items inline ("1. intro 2. tools").
+  std::size_t numbered_stops = 0;
+  for (std::size_t i = 1; i + 1 < s.size(); ++i) {
+    if (s[i] == U'.' && digit_value(s[i - 1]) >= 0 && is_space(s[i + 1]) && (i < 2 || digit_value(s[i - 2]) < 0)) ++numbered_stops;
+  }
+  for (std::size_t i = 2; numbered_stops == 1 && i + 2 < s.size(); ++i) {
+    if (stops[i] || s[i] != U'.' || digit_value(s[i - 1]) < 0 || !is_space(s[i + 1]) || !u_islower(static_cast<UChar32>(s[i + 2]))) continue;
+    std::size_t figure = i;
+    while (figure > 0 && digit_value(s[figure - 1]) >= 0) --figure;
+    if (i - figure > 2 || figure < 2 || !is_space(s[figure - 1]) || !word_char(s[figure - 2])) continue;
+    if (!writes_ordinals_with_stop()) stops[i] = true;
   }
   // Chat leaves a new sentence in lower case when it asks ("… on hand hygiene. can you help me?"),
   // which the sentence rules keep joined; a word of asking after a stop opens one.

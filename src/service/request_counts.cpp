@@ -240,7 +240,7 @@ const List& count_asking_before() {
 // Korean endings ("12にしてください", "12개로 해 주세요").
 const List& count_asking_after() {
   static const List list = longest_first({
-      U"कर दीजिए", U"कर दीजिये", U"कर दो", U"कर दें", U"करो", U"कीजिए", U"करें", U"रखें", U"रखिए", U"रखो", U"रख दीजिए",
+      U"कर दीजिए", U"कर दीजिये", U"कर दो", U"कर दे", U"कर दें", U"करो", U"कीजिए", U"करें", U"रखें", U"रखिए", U"रखो", U"रख दीजिए",
       // "सात ही रखो": only that many
       U"ही रखो", U"ही रखें", U"ही रखिए", U"ही कर दो", U"ही कर दीजिए", U"ही करें", U"ही रख दीजिए",
       U"にしてください", U"にして", U"でお願いします", U"로 해 주세요", U"로 해주세요", U"로 해줘", U"으로 해 주세요",
@@ -598,6 +598,18 @@ const List& totals_and_pointers() {
 
 bool only_setting_words(const Text& rest) {
   const Text said = trimmed(rest, U" .,!?;:。！？、，");
+  // "and change it to" | "7 slides": a verb of changing closed by the word of where the count ends, parted from it.
+  static const List ends_at = {U"to", U"into", U"auf", U"à", U"en", U"a", U"para", U"pra", U"naar", U"tot", U"na", U"на", U"до",
+                               U"till", U"ke", U"jadi", U"thành", U"lên", U"xuống"};
+  for (const auto& to : ends_at) {
+    if (to.size() >= said.size() || !ends_with_phrase(said, to)) continue;
+    const Text verb = trimmed(said.slice(0, said.size() - to.size()));
+    const Text bare = without_phrases(verb, {&edit_verbs()});
+    if (trimmed(collapsed(bare)).size() < verb.size() &&
+        nothing_but(verb, {&edit_verbs(), &deck_pronouns(), &articles(), &conjunctions(), &filler_words(), &polite_words()})) {
+      return true;
+    }
+  }
   // A verb of making alone may be a noun among items ("準備"): it frames a count only beside another word.
   return !said.empty() && nothing_but(said, {&totals_and_pointers(), &setting_verbs(), &making_verbs(), &count_asking_before(), &conjunctions(),
                                              &filler_words(), &polite_words()}) &&
@@ -615,7 +627,12 @@ bool only_frames_setting(const Text& rest) {
 }
 
 std::optional<int> count_after_its_name(const Text& clause) {
-  const Text said = trimmed(without_leading(trimmed(clause, U" .,!?;。！？"), {&conjunctions(), &filler_words()}));
+  Text said = trimmed(without_leading(trimmed(clause, U" .,!?;。！？"), {&conjunctions(), &filler_words()}));
+  // "make the number of slides 7", "خلي عدد الشرائح ٧": a verb of making before the count's name.
+  if (const Text after_verb = trimmed(without_leading(said, {&edit_verbs()})); after_verb.size() < said.size() && !after_verb.empty() &&
+      without_leading(after_verb, {&count_nouns(), &articles()}).size() < after_verb.size()) {
+    said = after_verb;
+  }
   // The name of the count: a slide word, with a word of number and its links before it or not.
   const Text after_noun = without_leading(said, {&count_nouns(), &count_links(), &articles()});
   Text after_name = without_leading(after_noun, {&slide_words(), &count_names()});
@@ -693,6 +710,12 @@ bool leaves_count_open(const Text& clause) {
                                      &articles(), &filler_words(), &conjunctions(), &setting_verbs(), &polite_words()});
 }
 
+namespace {
+bool find_phrase_in(const Text& text, const List& list) {
+  return std::any_of(list.begin(), list.end(), [&](const auto& w) { return find_phrase(text, w) != npos; });
+}
+}  // namespace
+
 bool denies_former_count(const Text& clause) {
   const Text said = trimmed(clause, U" .,!?;。！？");
   // "not 9 but …", "pas 9 mais …": the denial before it, and the word of contrast that leads to the new one.
@@ -713,10 +736,25 @@ bool denies_former_count(const Text& clause) {
     }
   }
   // The count denied may stand bare ("9 नहीं"): a figure or a number word, with its slide word or none.
-  const auto first = words(said);
+  // Or judged too few or too many ("5 is too few", "5 sind zu wenig", "5 कम है"): the count said before is
+  // turned down, the new one said apart.
+  static const List opening_sounds = {U"oh", U"hmm", U"ah", U"ach", U"arre", U"अरे", U"अच्छा", U"ой", U"эх", U"ay"};
+  const Text bare = trimmed(without_leading(said, {&opening_sounds, &filler_words()}));
+  const auto first = words(bare);
   if (first.size() < 2) return false;
   if (!counted(first.front().lower)) return false;
-  const Text after = trimmed(said.slice(first.front().size(), said.size()), U" ,");
+  const Text after = trimmed(bare.slice(first.front().size(), bare.size()), U" ,");
+  static const List degrees = {U"too", U"way too", U"zu", U"viel zu", U"trop", U"demasiado", U"demasiadas", U"muy", U"troppo",
+                               U"te", U"za", U"слишком", U"çok", U"terlalu", U"quá", U"बहुत", U"ज़्यादा ही"};
+  static const List judged = {U"few", U"little", U"many", U"much", U"short", U"long", U"wenig", U"wenige", U"viel", U"viele",
+                              U"kurz", U"lang", U"peu", U"poco", U"pocas", U"pocos", U"pouco", U"poucos", U"poucas", U"pochi",
+                              U"poche", U"weinig", U"veel", U"mało", U"dużo", U"мало", U"много", U"az", U"fazla", U"sedikit",
+                              U"banyak", U"ít", U"nhiều", U"कम", U"ज़्यादा", U"ज्यादा", U"अधिक", U"قليل", U"كثير"};
+  static const List being = {U"है", U"हैं", U"that's", U"that is", U"è", U"sono", U"son", U"são", U"jest", U"są", U"—", U"-"};
+  if (!after.empty() && nothing_but(after, {&degrees, &judged, &being, &setting_verbs(), &slide_words(), &articles()}) &&
+      find_phrase_in(after, judged)) {
+    return true;
+  }
   return !after.empty() && nothing_but(after, {&denials_after(), &slide_words()}) &&
          !nothing_but(after, {&slide_words()});
 }

@@ -628,7 +628,7 @@ std::optional<int> count_target_of(const Text& clause) {
     const Text left = without_numbers(rest);
     if (!nothing_but(left, {&marked_forms, &slide_count_nouns(), &noun_articles(), &resizing_verbs(), &target_markers(), &less_words(), &degree_words(), &fewer_words(), &more_words(),
                             &slide_words(), &edit_verbs(), &deck_pronouns(), &filler_words(), &request_tails(), &request_leads(),
-                            &polite_words()})) {
+                            &polite_words(), &afterthought_words()})) {
       break;
     }
     return value;
@@ -904,6 +904,12 @@ const List& afterthought_words() {
       U"então", U"aliás", U"en fait", U"finalement", U"et", U"eigentlich", U"doch", U"und", U"en realidad", U"de hecho",
       U"bueno", U"mejor", U"y", U"in realtà", U"anzi", U"eigenlijk", U"sebenarnya", U"eh", U"oh iya", U"terus", U"thật ra",
       U"à", U"จริงๆ", U"असल में", U"其实", U"実は", U"やっぱり", U"사실", U"вообще-то", U"кстати", U"właściwie", U"e", U"a",
+      // Words that turn to a new matter ("by the way", "förresten"), said before an edit as well.
+      U"btw", U"by the way", U"förresten", U"forresten", U"for resten", U"übrigens", U"trouwens", U"au fait", U"à propos",
+      U"por cierto", U"a propósito", U"a proposito", U"comunque", U"между прочим", U"przy okazji", U"zresztą", U"bu arada",
+      // "after all", said of the choice made last ("make it 7 after all", "Κάνε το 7 τελικά").
+      U"after all", U"τελικά", U"finalmente", U"alla fine", U"al final", U"no fim", U"letztendlich", U"doch lieber",
+      U"uiteindelijk", U"в итоге", U"ostatecznie", U"sonuçta",
   });
   return list;
 }
@@ -1374,6 +1380,7 @@ struct Framed {
   Text named;
   bool framed = false;  // a slide, a part or a count stood around it
   bool tied = false;    // and a marker of its subject ("on", "sobre", "पर", "について")
+  bool topic = false;   // a marker of its subject led into it: what follows is one matter ("про X и Y")
 };
 
 // How long the count is that starts at `at` or ends at `end`: figures, or a number word ("一", "两",
@@ -1470,7 +1477,7 @@ std::optional<Framed> after_leading_slide(const Text& what) {
     for (const auto& tie : subject_postpositions()) {
       if (closes_with(rest, tie)) {
         const Text named = trimmed(rest.slice(0, rest.size() - tie.size()));
-        if (!named.empty()) return Framed{named, true, true};
+        if (!named.empty()) return Framed{named, true, true, true};
       }
     }
   }
@@ -1496,12 +1503,12 @@ Framed without_leading_frame(Text what) {
       // "关于价格的": the marker closes with "的".
       Text named = trimmed(what.slice(marker.size(), what.size()));
       if (named.size() > 1 && named.lower.back() == U'的') named = trimmed(named.slice(0, named.size() - 1));
-      return {named, false};
+      return {named, false, false, true};
     }
     const std::size_t at = find_phrase(what, marker);
     // "o adubo": an article spelled like a marker elsewhere ("o" is "about" in Polish) opens the point.
     if (at == 0 && one_of(noun_articles(), marker)) continue;
-    if (at == 0 && marker.size() < what.size()) return {trimmed(what.slice(marker.size(), what.size())), false};
+    if (at == 0 && marker.size() < what.size()) return {trimmed(what.slice(marker.size(), what.size())), false, false, true};
     if (at == npos || word_count(what.slice(0, at)) > 4) continue;
     const Text frame = what.slice(0, at);
     if (!nothing_but(without_numbers(frame), {&add_frames(), &frame_nouns(), &also_words(), &point_openers(), &slide_words(),
@@ -1512,7 +1519,7 @@ Framed without_leading_frame(Text what) {
     // "put it on X" puts the deck somewhere: a pronoun alone is no frame.
     if (!after.empty()) {
       const bool framed = !nothing_but(frame, {&deck_pronouns(), &polite_words(), &filler_words()});
-      return {after, framed, framed};
+      return {after, framed, framed, true};
     }
   }
   if (auto named = after_leading_slide(what)) return *named;
@@ -1622,7 +1629,7 @@ Framed without_trailing_frame(const Text& what) {
                                           U"에 대해서", U"에 대해", U"वाला", U"वाली", U"वाले"});
   for (const List* list : {&subject_postpositions(), &ties}) {
     for (const auto& tie : *list) {
-      if (closes_with(rest, tie)) return {trimmed(rest.slice(0, rest.size() - tie.size())), true, true};
+      if (closes_with(rest, tie)) return {trimmed(rest.slice(0, rest.size() - tie.size())), true, true, true};
     }
   }
   // "a Q&A section", "the cooking part": a word of a slide alone after what is added is part of it.
@@ -1636,6 +1643,7 @@ Framed without_add_frame(const Text& what) {
   Framed before = without_leading_frame(after.named);
   before.framed = before.framed || after.framed;
   before.tied = before.tied || after.tied;
+  before.topic = before.topic || after.topic;
   return before;
 }
 
@@ -1701,14 +1709,21 @@ std::optional<Text> placed_first_item(const Text& clause, const Text& next) {
     }
     const Text then = trimmed(next);
     if (then.empty() || word_count(then) > 5 || count_span(then) || edits_a_point(then.utf8())) return std::nullopt;
+    // "pon X antes de Y, porfa": a word of politeness after the comma is no second item.
+    if (nothing_but(trimmed(then, U" .!?"), {&polite_words(), &filler_words(), &request_tails()})) return std::nullopt;
     return item;
   }
   return std::nullopt;
 }
 
 namespace {
-std::optional<Text> added_as_said(const Text& clause);
+std::optional<Text> added_as_said(const Text& clause, bool* one_matter = nullptr);
 }  // namespace
+
+bool adds_one_matter(const Text& clause) {
+  bool one = false;
+  return added_of(clause) && added_as_said(clause, &one) && one;
+}
 
 std::optional<Text> added_of(const Text& clause) {
   auto named = added_as_said(clause);
@@ -1750,7 +1765,7 @@ Text without_role(const Text& named) {
   return named;
 }
 
-std::optional<Text> added_as_said(const Text& clause) {
+std::optional<Text> added_as_said(const Text& clause, bool* one_matter) {
   const Text text = without_trailing(clause, {&request_tails(), &filler_words(), &closing_particles()});
   // "put the breaks out", "metti via X": a verb that takes out.
   for (const auto& tail : drop_tails()) {
@@ -1856,6 +1871,7 @@ std::optional<Text> added_as_said(const Text& clause) {
       nothing_but(without_numbers(named.named), {&filler_words(), &deck_pronouns(), &add_frames(), &also_words(), &slide_words()})) {
     return std::nullopt;
   }
+  if (one_matter) *one_matter = named.topic;
   return named.named;
 }
 }  // namespace

@@ -98,6 +98,10 @@ std::optional<Text> placed_first_item(const Text& clause, const Text& next);
 // X", "voeg X toe", "Xも追加して", "还要加上X", "X भी जोड़ें". What it adds, as said (articles kept).
 std::optional<Text> added_of(const Text& clause);
 
+// Whether what is added follows a marker of its subject ("add one about X and Y", "добавь про X и Y",
+// "Xについてのスライド"): one matter, never split at its "and".
+bool adds_one_matter(const Text& clause);
+
 // "เปลี่ยน X" | "เป็น Y": a replacement parted where a script puts a space between phrases, said whole again;
 // none when the two are no replacement together.
 std::optional<Text> replacement_across(const Text& first, const Text& second);

@@ -1471,6 +1471,12 @@ bool pair_stays_whole(const Text& part, std::size_t from, std::size_t at, std::s
   const std::size_t last_comma = left.typed.find_last_of(U",、");
   const Text last_left = last_comma == npos ? left : trimmed(left.slice(last_comma + 1, left.size()));
   const auto last_words = words(last_left);
+  // "Research & Development", "Kochen & Backen": "&" between two single words binds them into one name;
+  // between phrases it parts them as "and" does ("the bailout & what came after").
+  if (part.lower.substr(at, length) == U"&" && last_words.size() == 1) {
+    const std::size_t next_comma = right.typed.find_first_of(U",、");
+    if (words(next_comma == npos ? right : trimmed(right.slice(0, next_comma))).size() == 1) return true;
+  }
   if (!chinese && last_words.size() >= 2 && (one_of(definite, last_words.front().lower) || last_words.front().lower.starts_with(U"l'")) &&
       std::any_of(theirs.begin(), theirs.end(), [&](const auto& w) { return w.size() < right.size() && starts_with_phrase(right, w); })) {
     return true;
@@ -2810,9 +2816,14 @@ bool points_back_at_items(const Text& clause) {
     if (number_word_value(word.lower).value_or(0) > 1) numbers.push_back(word.lower);
   }
   const bool points = std::any_of(pointing.begin(), pointing.end(), [&](const auto& w) { return find_phrase(clause, w) != npos; });
-  const bool nouns = std::any_of(item_nouns.begin(), item_nouns.end(), [&](const auto& w) { return find_phrase(clause, w) != npos; });
+  // "ये सब", "all of these", "alle diese": a word of all after or before the pointing word stands for the items too.
+  static const List all_of_them = {U"सब", U"सभी", U"all", U"all of", U"alle", U"tous", U"toutes", U"todos", U"todas", U"tutti",
+                                   U"tutte", U"все", U"всё", U"wszystkie", U"hepsi", U"semua", U"tất cả", U"allt", U"allihop"};
+  static const List covering = {U"cover", U"covered", U"कवर", U"करना", U"कर लेना", U"abdecken", U"couvrir", U"cubrir", U"cobrir"};
+  const bool nouns = std::any_of(item_nouns.begin(), item_nouns.end(), [&](const auto& w) { return find_phrase(clause, w) != npos; }) ||
+                     std::any_of(all_of_them.begin(), all_of_them.end(), [&](const auto& w) { return find_phrase(clause, w) != npos; });
   return points && nouns &&
-         nothing_but(clause, {&pointing, &item_nouns, &putting, &opening_verbs(), &point_verbs(), &polite_words(),
+         nothing_but(clause, {&pointing, &item_nouns, &all_of_them, &covering, &putting, &opening_verbs(), &point_verbs(), &polite_words(),
                               &request_leads(), &filler_words(), &point_joiners(), &numbers});
 }
 

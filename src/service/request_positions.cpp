@@ -425,7 +425,8 @@ std::optional<std::pair<std::size_t, std::size_t>> anchor_after(const Text& clau
     const std::size_t at = find_phrase(after, verb);
     if (at != npos && at > 0) to = std::min(to, from + at);
   }
-  const Text anchor = trimmed(without_trailing(trimmed(clause.slice(from, to)), {&request_tails(), &polite_words()}));
+  // "antes de Y, por favor": the comma before the word of politeness closes the point named too.
+  const Text anchor = trimmed(without_trailing(trimmed(clause.slice(from, to), U" ,.!?;"), {&request_tails(), &polite_words()}), U" ,.!?;");
   if (anchor.empty()) return std::nullopt;
   const std::size_t at = clause.lower.find(anchor.lower, from);
   return std::make_pair(at, at + anchor.size());
@@ -457,7 +458,20 @@ std::vector<Read> positions_in(const Text& clause) {
             break;
           }
         }
-        out.push_back({where, at, end, {}, 0});
+        // "allra först", "ganz zuletzt", "the very last": a word of degree before the place is part of it.
+        static const List degrees = {U"very", U"allra", U"aller", U"ganz", U"helt", U"heel", U"tout", U"самый", U"самом", U"самое",
+                                     U"úplně"};
+        std::size_t from = at;
+        std::size_t stop = at;
+        while (stop > 0 && is_space(clause.lower[stop - 1])) --stop;
+        const Text before = clause.slice(0, stop);
+        for (const auto& degree : degrees) {
+          if (degree.size() < before.size() && ends_with_phrase(before, degree) && is_space(before.lower[before.size() - degree.size() - 1])) {
+            from = before.size() - degree.size();
+            break;
+          }
+        }
+        out.push_back({where, from, end, {}, 0});
       }
     }
   }
@@ -586,7 +600,7 @@ const List& instead_words() {
   static const List list = longest_first({U"instead", U"rather", U"plutôt", U"à la place", U"en su lugar", U"en cambio",
                                           U"mejor", U"em vez disso", U"no lugar", U"stattdessen", U"lieber", U"invece",
                                           U"al suo posto", U"in plaats daarvan", U"liever", U"sebagai gantinya", U"gantinya",
-                                          U"thay vào đó", U"इसके बजाय", U"उसकी जगह", U"代わりに", U"대신", U"대신에",
+                                          U"thay vào đó", U"thay bằng", U"thay vào bằng", U"đổi thành", U"đổi bằng", U"इसके बजाय", U"उसकी जगह", U"代わりに", U"대신", U"대신에",
                                           U"改成", U"换成", U"換成", U"místo toho", U"zamiast tego", U"вместо этого",
                                           U"натомість", U"istället", U"bunun yerine", U"onun yerine", U"بدلا من ذلك",
                                           U"sebaliknya"});
@@ -1094,6 +1108,7 @@ bool read_placed_point(const Text& clause, Reading& reading, bool listed) {
       const auto whole = added_of(text);
       reading.added.push_back(cut->point.utf8());
       reading.placed.push_back(where(cut->point, whole ? *whole : cut->point));
+      reading.placed.back().whole = whole && (adds_one_matter(text) || adds_one_matter(cut_out(text, read.from, read.to)));
       return true;
     }
     const bool unanchored = read.where == Placement::Where::start || read.where == Placement::Where::end ||
@@ -1295,7 +1310,7 @@ std::vector<std::string> with_placements(std::vector<std::string> points, const 
     }
     // What takes one point's place is one point ("quita X y pon Y y Z").
     auto items = points_of({found ? p.point : p.as_said}, limit, conversation);
-    if (items.empty() || (items.size() > 1 && p.where == Placement::Where::instead && found)) items = {found ? p.point : p.as_said};
+    if (items.empty() || (items.size() > 1 && ((p.where == Placement::Where::instead && found) || p.whole))) items = {found ? p.point : p.as_said};
     std::erase_if(points, [&](const std::string& q) {
       return std::any_of(items.begin(), items.end(), [&](const std::string& i) { return same_point(i, q); });
     });

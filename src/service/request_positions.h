@@ -24,6 +24,8 @@ struct Placement {
   // Said without a verb ("X als ersten Punkt, bitte"): a move of the point X names; when it names none,
   // `as_said` is a point of its own, last.
   bool moves_only = false;
+  // Said as one matter after a marker of its subject ("add one about X and Y at the end"): never split.
+  bool whole = false;
 };
 
 // The points with each placed point put where it was asked for. A point named as the anchor that is

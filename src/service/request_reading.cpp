@@ -248,6 +248,7 @@ std::optional<Text> read_clause(Text clause, bool answering, Reading& reading, b
   // ("add 2 slides on X" adds X).
   if (auto named = !holds_subject ? added_of(clause) : std::nullopt) {
     reading.added.push_back(named->utf8());
+    if (adds_one_matter(clause)) reading.whole.push_back(named->utf8());
     return named;
   }
   if (!holds_subject && names_only_slides(clause)) return std::nullopt;
@@ -676,6 +677,8 @@ Reading read_message(std::string_view text, bool answering_audience) {
         continue;
       }
     }
+    // "förresten, …", "by the way, …": a word opening the message that turns to what follows is no point.
+    if (k == 0 && k + 1 < clauses.size() && !clause.listed && one_of(afterthought_words(), trimmed(clause.text, U" ,.!?…、。！？").lower)) continue;
     const Reading before = reading;
     const Text* next = k + 1 < clauses.size() && !clauses[k + 1].listed ? &clauses[k + 1].text : nullptr;
     auto rest = run.item_or(clause.text, next, reading, clause.listed, [&] {

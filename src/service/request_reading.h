@@ -29,6 +29,7 @@ struct Reading {
   bool drop_verb_last = false;          // the last drop closed with its verb ("X不要了"): what follows is none of it
   std::vector<std::pair<std::string, std::string>> replaced;  // "swap X for Y": X goes, Y takes its place
   std::vector<std::string> added;       // what "add one on X", "voeg X toe" add (in `rest` as well)
+  std::vector<std::string> whole;       // of those, what was said as one matter ("add one about X and Y"): never split
   std::vector<Placement> placed;        // points added with their place ("add X at the end"), not in `rest`
   std::vector<std::string> rest;        // the clauses that are none of those
   bool opening = false;                 // the request that asks for the deck: no points yet to move
