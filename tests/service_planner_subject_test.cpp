@@ -213,6 +213,7 @@ TEST(PlannerReadsSubjects, WithoutTheTimeOfTheTalk) {
       {{"Slides on tips for job interviews"}, "Tips for job interviews"},
       {{"Aku harus presentasi tentang sampah plastik minggu depan"}, "Sampah plastik"},
       {{"明日は光合成について発表します"}, "光合成"},
+      {{"Jag ska hålla en presentation för föräldrarna om skärmtid nästa vecka"}, "Skärmtid"},
       {{"내일은 기후 변화에 대해 발표해요"}, "기후 변화"},
   });
 }
@@ -223,10 +224,36 @@ TEST(PlannerReadsSubjects, ASubjectSaidAloneEndsWhereACountFollows) {
       {{"Les volcans d'Islande, 7 diapos, ton léger"}, "Les volcans d'Islande", std::nullopt, 7},
       // The preposition that led into the count goes with it.
       {{"أريد عرضاً عن تربية النحل في 6 شرائح"}, "تربية النحل", std::nullopt, 6},
+      {{"أحتاج عرضاً عن صناعة الزجاج من 9 شرائح"}, "صناعة الزجاج", std::nullopt, 9},
       {{"I need a deck about river otters in 5 slides"}, "River otters", std::nullopt, 5},
       // Arabic writes "for" onto whom it is for: the subject ends before it, but not before a word that only starts so.
       {{"أحتاج عرضاً عن الزراعة المائية لطلابي في الجامعة"}, "الزراعة المائية"},
       {{"أحتاج عرضاً عن تاريخ لبنان"}, "تاريخ لبنان"},
+  });
+}
+
+// A clause of what the deck is made to do ("… so that …", "… để …") follows the subject and is none of it.
+TEST(PlannerReadsSubjects, WithoutTheClauseOfWhatTheDeckIsFor) {
+  planner_testing::expect_reads({
+      {{"Tôi cần bài trình chiếu 9 slide về an toàn điện trong nhà máy để đào tạo công nhân mới"}, "An toàn điện trong nhà máy",
+       std::nullopt, 9},
+      {{"Fais-moi une présentation sur le tri des déchets afin de sensibiliser les voisins"}, "Le tri des déchets"},
+      {{"Kannst du mir eine Präsentation über Bienen machen, damit die Kinder sie verstehen"}, "Bienen"},
+      // What it is about may itself say what is done: no conjunction, nothing cut.
+      {{"Slides on ways to cut food waste"}, "Ways to cut food waste"},
+  });
+}
+
+// Greetings, the kind however it is written (a short or case form, a noun of topic after it) and a verb of needing
+// between the kind and its subject stay out of it.
+TEST(PlannerReadsSubjects, WithoutTheGreetingAndTheKindAroundIt) {
+  planner_testing::expect_reads({
+      {{"Siemka, zrobisz mi prezkę o historii Torunia?"}, "Historii Torunia"},
+      {{"Szevasz! Egy előadás kellene a Duna hídjairól"}, "A Duna hídjai"},
+      {{"Szeretnék egy diasort a vulkánokról"}, "A vulkánok"},
+      {{"Làm giúp mình slide chủ đề Ẩm thực Huế"}, "Ẩm thực Huế"},
+      {{"làm slide về cách pha cà phê phin giúp mình với"}, "Cách pha cà phê phin"},
+      {{"Arı yetiştiriciliği üzerine sunum yapacağım"}, "Arı yetiştiriciliği"},
   });
 }
 

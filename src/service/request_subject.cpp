@@ -1186,6 +1186,9 @@ const List& time_words() {
       U"अगले सप्ताह", U"明日", U"今日", U"来週", U"来月", U"今週", U"今度", U"내일", U"오늘", U"다음 주에", U"다음 주",
       U"다음 달에", U"다음 달", U"이번 주", U"明天", U"今天", U"下周", U"下週", U"下个月", U"下個月", U"这周", U"yarın",
       U"bugün", U"gelecek hafta", U"imorgon", U"i morgon",
+      U"nästa vecka", U"i nästa vecka", U"nästa månad", U"den här veckan", U"idag", U"i dag", U"neste uke", U"i neste uke",
+      U"næste uge", U"i næste uge", U"jövő héten", U"holnap", U"на этой неделе", U"в следующем месяце", U"příští týden",
+      U"zítra", U"haftaya", U"bu hafta", U"ensi viikolla", U"huomenna",
       U"monday", U"tuesday", U"wednesday", U"thursday", U"friday", U"saturday", U"sunday", U"lundi", U"mardi",
       U"mercredi", U"jeudi", U"vendredi", U"samedi", U"dimanche", U"montag", U"dienstag", U"mittwoch", U"donnerstag",
       U"freitag", U"samstag", U"sonntag", U"lunes", U"martes", U"miércoles", U"jueves", U"viernes", U"sábado", U"domingo",
@@ -1632,7 +1635,14 @@ std::optional<Text> object_before_turkish_verb(const Text& clause) {
   const std::size_t start = clause.lower.find(all[from].lower);
   const std::size_t end = clause.lower.find(all[verb].lower, start);
   if (start == npos || end == npos) return std::nullopt;
-  const Text object = trimmed(clause.slice(start, end), U" ,");
+  Text object = trimmed(clause.slice(start, end), U" ,");
+  // "X üzerine sunum yapacağım": the postposition says what the talk is on and closes it.
+  for (const auto& post : subject_postpositions()) {
+    if (post.size() < object.size() && ends_with_phrase(object, post)) {
+      object = trimmed(object.slice(0, object.size() - post.size()), U" ,");
+      break;
+    }
+  }
   if (object.empty() || names_no_subject(object)) return std::nullopt;
   return object;
 }
