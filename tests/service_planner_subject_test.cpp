@@ -254,6 +254,8 @@ TEST(PlannerReadsSubjects, WithoutTheGreetingAndTheKindAroundIt) {
       {{"Làm giúp mình slide chủ đề Ẩm thực Huế"}, "Ẩm thực Huế"},
       {{"làm slide về cách pha cà phê phin giúp mình với"}, "Cách pha cà phê phin"},
       {{"Arı yetiştiriciliği üzerine sunum yapacağım"}, "Arı yetiştiriciliği"},
+      // A Dutch kind written with its manner in one word, and the list in a later sentence.
+      {{"Ik geef volgende week een gastles over windenergie. Onderwerpen: molens; turbines"}, "Windenergie"},
   });
 }
 

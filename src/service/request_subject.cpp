@@ -253,7 +253,7 @@ VehicleAt vehicle_in(const Text& text) {
   // German and Dutch write the manner of a kind into it ("Kurzvortrag", "Impulsreferat", "korte presentatie"
   // apart, "Kurzpräsentation" joined): the word is the kind.
   static const List manners = {U"kurz", U"impuls", U"fach", U"gast", U"einführungs", U"mini", U"online", U"abschluss", U"eröffnungs"};
-  static const List kinds = {U"vortrag", U"referat", U"präsentation", U"präsi", U"folien", U"presentatie", U"lezing"};
+  static const List kinds = {U"vortrag", U"referat", U"präsentation", U"präsi", U"folien", U"presentatie", U"lezing", U"les"};
   start = 0;
   for (const auto& word : words(text)) {
     start = text.lower.find(word.lower, start);
