@@ -249,6 +249,11 @@ TEST(PlannerReadsSubjects, WithoutTheClauseOfWhatTheDeckIsFor) {
 TEST(PlannerReadsSubjects, WithoutTheGreetingAndTheKindAroundIt) {
   planner_testing::expect_reads({
       {{"Siemka, zrobisz mi prezkę o historii Torunia?"}, "Historii Torunia"},
+      // An emoji after a greeting closes it; a greeting in a script without capitals may run on with no mark.
+      {{"Hei hei 😊 kan du hjelpe meg med en presentasjon om elg?"}, "Elg"},
+      {{"Hej hej 😊 kan ni hjälpa mig med ett bildspel om älgar?"}, "Älgar"},
+      {{"नमस्ते 🙏 पानी बचाने पर 5 slides बना दीजिए"}, "पानी बचाने", std::nullopt, 5},
+      {{"Ok 👍 slides on bees 🐝 for kids"}, "Bees"},
       {{"Szevasz! Egy előadás kellene a Duna hídjairól"}, "A Duna hídjai"},
       {{"Szeretnék egy diasort a vulkánokról"}, "A vulkánok"},
       {{"Làm giúp mình slide chủ đề Ẩm thực Huế"}, "Ẩm thực Huế"},

@@ -5,6 +5,7 @@
 #include <string>
 
 #include <unicode/dtfmtsym.h>
+#include <unicode/uchar.h>
 #include <unicode/locid.h>
 #include <unicode/unistr.h>
 
@@ -798,6 +799,11 @@ Text without_purpose_clause(const Text& subject) {
 
 Text subject_without_words_around(Text subject) {
   subject = without_purpose_clause(without_opening_words(without_closing_words(without_pictographs(subject))));
+  // "नमस्कार योग …": a greeting in a script without capitals runs into the subject with no mark between.
+  if (!subject.empty() && !u_hasBinaryProperty(static_cast<UChar32>(subject.typed.front()), UCHAR_CASED)) {
+    const Text greeted = trimmed(without_leading(subject, {&greetings()}), U" ,!");
+    if (!greeted.empty() && greeted.size() < subject.size()) subject = greeted;
+  }
   // "something on how to read a label", "algo sobre X", "quelque chose sur X": a placeholder before the marker,
   // with what it is like ("a quick thing on X", "un petit truc sur X").
   static const List placeholders = longest_first({
