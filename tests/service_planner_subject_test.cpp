@@ -47,6 +47,10 @@ TEST(PlannerReadsSubjects, FromASentenceOfContextWhenTheAskingNamesNone) {
        "Le tri sélectif", Points{"le verre", "le papier"}},
       {{"We hold a meeting about street lighting next month. Can you make 5 slides?"}, "Street lighting", {}, 5},
       {{"नमस्ते", "हमारे गाँव में साफ़ पानी पर एक सभा है, स्लाइड चाहिए"}, "साफ़ पानी"},
+      // A gathering named by a compound of its own, or with where it is held before the subject.
+      {{"Ich leite einen Infoabend zum Thema Mülltrennung im Wohnviertel. Kannst du Folien machen?"}, "Mülltrennung im Wohnviertel"},
+      {{"Domenica tengo un incontro in parrocchia sul risparmio energetico. Mi servono 5 slide."}, "Risparmio energetico", {}, 5},
+      {{"Ik organiseer een ouderavond over pesten op school. Maak je dia's?"}, "Pesten op school"},
       // A meeting on a day names no subject.
       {{"I have a meeting on Friday. Can you make slides about tea?"}, "Tea"},
       // A greeting said alone before the context is never the subject.
@@ -70,6 +74,10 @@ TEST(PlannerReadsSubjects, AsTheObjectOfAVerbOfPresentingWithoutTimesAndOccasion
       {{"I need to present an introduction to the stock market"}, "An introduction to the stock market"},
       {{"I need to present the impact of AI on jobs"}, "The impact of AI on jobs"},
       {{"Ich möchte meinem Team unsere neue Strategie vorstellen"}, "Unsere neue Strategie"},
+      // Whom in the dative before "about": the case says they are told, the subject follows (in the case it is said in).
+      {{"Мне надо рассказать родителям из нашей школы о правилах дорожного движения"}, "Правилах дорожного движения"},
+      {{"Muszę opowiedzieć rodzicom z naszej klasy o bezpieczeństwie w sieci"}, "Bezpieczeństwie w sieci"},
+      {{"Хочу рассказать о вулканах Камчатки"}, "Вулканах Камчатки"},
       {{"Je dois expliquer la blockchain à des débutants"}, "La blockchain"},
       {{"Necesito hablar sobre el cambio climático en clase mañana"}, "El cambio climático"},
       {{"Amanhã apresento os resultados da pesquisa de satisfação para a equipe. Pode fazer os slides?"},

@@ -553,7 +553,7 @@ const std::vector<std::u32string>& subject_markers() {
                                           U"mengenai", U"về", U"เกี่ยวกับ", U"เรื่อง", U"के बारे में", U"पर", U"에 대한",
                                           U"에 관한", U"についての", U"について", U"に関する", U"关于", U"有关", U"關於", U"有關",
                                           // Italian, Dutch, Russian, Polish
-                                          U"su", U"sul", U"sulla", U"sullo", U"sui", U"sulle", U"riguardo", U"over",
+                                          U"su", U"sul", U"sulla", U"sullo", U"sui", U"sulle", U"sugli", U"riguardo", U"over",
                                           U"о", U"об", U"про", U"o", U"na temat", U"на тему",
                                           // Finnish names the topic in the elative
                                           U"aiheesta", U"aiheena",
