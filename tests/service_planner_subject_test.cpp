@@ -262,6 +262,11 @@ TEST(PlannerReadsSubjects, WithoutTheGreetingAndTheKindAroundIt) {
       {{"Hej hej 😊 kan ni hjälpa mig med ett bildspel om älgar?"}, "Älgar"},
       {{"नमस्ते 🙏 पानी बचाने पर 5 slides बना दीजिए"}, "पानी बचाने", std::nullopt, 5},
       {{"Ok 👍 slides on bees 🐝 for kids"}, "Bees"},
+      // A line of salutation over a letter names nothing; the request is read from the line after it.
+      {{"Dear assistant,\nOur HR team needs a deck for the onboarding day on the topic of leave requests.\nContents:\n1. Types of leave\n2. Approval"},
+       "Leave requests", Points{"Types of leave", "Approval"}},
+      {{"Kính gửi trợ lý,\nPhòng Kế toán cần một bộ slide với chủ đề Quy trình thanh toán hóa đơn.\nNội dung:\n1. Các bước duyệt\n2. Hạn thanh toán"},
+       "Quy trình thanh toán hóa đơn", Points{"Các bước duyệt", "Hạn thanh toán"}},
       {{"Szevasz! Egy előadás kellene a Duna hídjairól"}, "A Duna hídjai"},
       {{"Szeretnék egy diasort a vulkánokról"}, "A vulkánok"},
       {{"Làm giúp mình slide chủ đề Ẩm thực Huế"}, "Ẩm thực Huế"},

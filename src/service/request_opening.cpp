@@ -142,7 +142,9 @@ const List& address_words() {
                                           // whom a greeting goes to, after it ("hi there", "hallo zusammen", "hej med dig")
                                           U"there", U"everyone", U"everybody", U"all", U"zusammen", U"allerseits",
                                           U"à tous", U"a todos", U"a todas", U"med dig", U"med deg", U"med jer", U"med er",
-                                          U"alle sammen", U"allihop", U"allihopa", U"iedereen", U"allemaal"});
+                                          U"alle sammen", U"allihop", U"allihopa", U"iedereen", U"allemaal",
+                                          // the one a letter is written to ("Kính gửi trợ lý,", "Dear assistant,")
+                                          U"assistant", U"trợ lý", U"asistente", U"assistente", U"assistent"});
   return list;
 }
 
@@ -160,6 +162,8 @@ const List& greetings() {
       U"hejsan", U"hallåj", U"tjenare", U"god dag", U"merhabalar", U"selamün aleyküm", U"pagi", U"siang", U"sore",
       U"malam", U"pagi semua", U"moikka", U"terve", U"hoi allemaal", U"hallo allemaal",
       U"hej hej", U"siema", U"siemka", U"szervusz", U"szervusztok", U"sziasztok", U"szevasz", U"helló",
+      // a letter's salutation
+      U"kính gửi", U"thân gửi", U"dear",
   });
   return list;
 }

@@ -1295,6 +1295,8 @@ Request read_request_with_marks_held(std::string_view text, std::size_t point_li
     else if (auto named = listeners_in_heading(for_whom)) request.said.audience = named->utf8();
   }
   lines = lines_of_form(lines);
+  // "Dear assistant,\n…": a line that only greets opens the message and names nothing.
+  while (lines.size() > 1 && greets_only(lines.front())) lines.erase(lines.begin());
   // "Chào bạn! Cửa hàng mình bán …\nMình muốn làm slide về …": lines that only tell of who asks stand
   // before the line that asks.
   while (lines.size() > 1 && only_tells_of_asker(lines.front()) && asks_in(lines[1])) {
