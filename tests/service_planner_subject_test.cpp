@@ -267,6 +267,7 @@ TEST(PlannerReadsSubjects, WithoutTheGreetingAndTheKindAroundIt) {
        "Leave requests", Points{"Types of leave", "Approval"}},
       {{"Kính gửi trợ lý,\nPhòng Kế toán cần một bộ slide với chủ đề Quy trình thanh toán hóa đơn.\nNội dung:\n1. Các bước duyệt\n2. Hạn thanh toán"},
        "Quy trình thanh toán hóa đơn", Points{"Các bước duyệt", "Hạn thanh toán"}},
+      {{"Buenas noches,\nestoy preparando una exposición para mi clase sobre los volcanes.\nEn 5 diapositivas"}, "Los volcanes", std::nullopt, 5},
       {{"Szevasz! Egy előadás kellene a Duna hídjairól"}, "A Duna hídjai"},
       {{"Szeretnék egy diasort a vulkánokról"}, "A vulkánok"},
       {{"Làm giúp mình slide chủ đề Ẩm thực Huế"}, "Ẩm thực Huế"},
