@@ -47,6 +47,10 @@ TEST(PlannerReadsSubjects, FromASentenceOfContextWhenTheAskingNamesNone) {
        "Le tri sélectif", Points{"le verre", "le papier"}},
       {{"We hold a meeting about street lighting next month. Can you make 5 slides?"}, "Street lighting", {}, 5},
       {{"नमस्ते", "हमारे गाँव में साफ़ पानी पर एक सभा है, स्लाइड चाहिए"}, "साफ़ पानी"},
+      // A gathering named by a compound of its own, or with where it is held before the subject.
+      {{"Ich leite einen Infoabend zum Thema Mülltrennung im Wohnviertel. Kannst du Folien machen?"}, "Mülltrennung im Wohnviertel"},
+      {{"Domenica tengo un incontro in parrocchia sul risparmio energetico. Mi servono 5 slide."}, "Risparmio energetico", {}, 5},
+      {{"Ik organiseer een ouderavond over pesten op school. Maak je dia's?"}, "Pesten op school"},
       // A meeting on a day names no subject.
       {{"I have a meeting on Friday. Can you make slides about tea?"}, "Tea"},
       // A greeting said alone before the context is never the subject.
@@ -70,6 +74,10 @@ TEST(PlannerReadsSubjects, AsTheObjectOfAVerbOfPresentingWithoutTimesAndOccasion
       {{"I need to present an introduction to the stock market"}, "An introduction to the stock market"},
       {{"I need to present the impact of AI on jobs"}, "The impact of AI on jobs"},
       {{"Ich möchte meinem Team unsere neue Strategie vorstellen"}, "Unsere neue Strategie"},
+      // Whom in the dative before "about": the case says they are told, the subject follows (in the case it is said in).
+      {{"Мне надо рассказать родителям из нашей школы о правилах дорожного движения"}, "Правилах дорожного движения"},
+      {{"Muszę opowiedzieć rodzicom z naszej klasy o bezpieczeństwie w sieci"}, "Bezpieczeństwie w sieci"},
+      {{"Хочу рассказать о вулканах Камчатки"}, "Вулканах Камчатки"},
       {{"Je dois expliquer la blockchain à des débutants"}, "La blockchain"},
       {{"Necesito hablar sobre el cambio climático en clase mañana"}, "El cambio climático"},
       {{"Amanhã apresento os resultados da pesquisa de satisfação para a equipe. Pode fazer os slides?"},
@@ -213,6 +221,7 @@ TEST(PlannerReadsSubjects, WithoutTheTimeOfTheTalk) {
       {{"Slides on tips for job interviews"}, "Tips for job interviews"},
       {{"Aku harus presentasi tentang sampah plastik minggu depan"}, "Sampah plastik"},
       {{"明日は光合成について発表します"}, "光合成"},
+      {{"Jag ska hålla en presentation för föräldrarna om skärmtid nästa vecka"}, "Skärmtid"},
       {{"내일은 기후 변화에 대해 발표해요"}, "기후 변화"},
   });
 }
@@ -223,10 +232,49 @@ TEST(PlannerReadsSubjects, ASubjectSaidAloneEndsWhereACountFollows) {
       {{"Les volcans d'Islande, 7 diapos, ton léger"}, "Les volcans d'Islande", std::nullopt, 7},
       // The preposition that led into the count goes with it.
       {{"أريد عرضاً عن تربية النحل في 6 شرائح"}, "تربية النحل", std::nullopt, 6},
+      {{"أحتاج عرضاً عن صناعة الزجاج من 9 شرائح"}, "صناعة الزجاج", std::nullopt, 9},
       {{"I need a deck about river otters in 5 slides"}, "River otters", std::nullopt, 5},
       // Arabic writes "for" onto whom it is for: the subject ends before it, but not before a word that only starts so.
       {{"أحتاج عرضاً عن الزراعة المائية لطلابي في الجامعة"}, "الزراعة المائية"},
       {{"أحتاج عرضاً عن تاريخ لبنان"}, "تاريخ لبنان"},
+  });
+}
+
+// A clause of what the deck is made to do ("… so that …", "… để …") follows the subject and is none of it.
+TEST(PlannerReadsSubjects, WithoutTheClauseOfWhatTheDeckIsFor) {
+  planner_testing::expect_reads({
+      {{"Tôi cần bài trình chiếu 9 slide về an toàn điện trong nhà máy để đào tạo công nhân mới"}, "An toàn điện trong nhà máy",
+       std::nullopt, 9},
+      {{"Fais-moi une présentation sur le tri des déchets afin de sensibiliser les voisins"}, "Le tri des déchets"},
+      {{"Kannst du mir eine Präsentation über Bienen machen, damit die Kinder sie verstehen"}, "Bienen"},
+      // What it is about may itself say what is done: no conjunction, nothing cut.
+      {{"Slides on ways to cut food waste"}, "Ways to cut food waste"},
+  });
+}
+
+// Greetings, the kind however it is written (a short or case form, a noun of topic after it) and a verb of needing
+// between the kind and its subject stay out of it.
+TEST(PlannerReadsSubjects, WithoutTheGreetingAndTheKindAroundIt) {
+  planner_testing::expect_reads({
+      {{"Siemka, zrobisz mi prezkę o historii Torunia?"}, "Historii Torunia"},
+      // An emoji after a greeting closes it; a greeting in a script without capitals may run on with no mark.
+      {{"Hei hei 😊 kan du hjelpe meg med en presentasjon om elg?"}, "Elg"},
+      {{"Hej hej 😊 kan ni hjälpa mig med ett bildspel om älgar?"}, "Älgar"},
+      {{"नमस्ते 🙏 पानी बचाने पर 5 slides बना दीजिए"}, "पानी बचाने", std::nullopt, 5},
+      {{"Ok 👍 slides on bees 🐝 for kids"}, "Bees"},
+      // A line of salutation over a letter names nothing; the request is read from the line after it.
+      {{"Dear assistant,\nOur HR team needs a deck for the onboarding day on the topic of leave requests.\nContents:\n1. Types of leave\n2. Approval"},
+       "Leave requests", Points{"Types of leave", "Approval"}},
+      {{"Kính gửi trợ lý,\nPhòng Kế toán cần một bộ slide với chủ đề Quy trình thanh toán hóa đơn.\nNội dung:\n1. Các bước duyệt\n2. Hạn thanh toán"},
+       "Quy trình thanh toán hóa đơn", Points{"Các bước duyệt", "Hạn thanh toán"}},
+      {{"Buenas noches,\nestoy preparando una exposición para mi clase sobre los volcanes.\nEn 5 diapositivas"}, "Los volcanes", std::nullopt, 5},
+      {{"Szevasz! Egy előadás kellene a Duna hídjairól"}, "A Duna hídjai"},
+      {{"Szeretnék egy diasort a vulkánokról"}, "A vulkánok"},
+      {{"Làm giúp mình slide chủ đề Ẩm thực Huế"}, "Ẩm thực Huế"},
+      {{"làm slide về cách pha cà phê phin giúp mình với"}, "Cách pha cà phê phin"},
+      {{"Arı yetiştiriciliği üzerine sunum yapacağım"}, "Arı yetiştiriciliği"},
+      // A Dutch kind written with its manner in one word, and the list in a later sentence.
+      {{"Ik geef volgende week een gastles over windenergie. Onderwerpen: molens; turbines"}, "Windenergie"},
   });
 }
 

@@ -529,13 +529,13 @@ const std::vector<std::u32string>& vehicle_words() {
       U"atelier", U"prez", U"pres", U"präsi", U"発表", U"trình bày", U"bài trình bày", U"प्रेज़ेंटेशन", U"प्रज़ेंटेशन",
       // Italian, Dutch, Polish, Czech, Slovak, Russian, Ukrainian, Turkish, Nordic, Arabic, Malay, Romanian, Hungarian, Greek; their case forms are read from the ending
       U"presentazione", U"presentazioni", U"lezione", U"conferenza", U"presentatie", U"presentaties", U"lezing",
-      U"voordracht", U"spreekbeurt", U"prezentacja", U"prezentacje", U"wykład", U"lekcja", U"pokaz slajdów",
+      U"voordracht", U"spreekbeurt", U"prezentacja", U"prezentacje", U"prezka", U"wykład", U"lekcja", U"pokaz slajdów",
       U"prezentace", U"přednáška", U"lekce", U"prezentácia", U"prednáška", U"презентация", U"презентации", U"доклад",
       U"лекция", U"презентація", U"доповідь", U"лекція", U"sunum", U"sunumu", U"ders", U"præsentation",
       U"presentasjon", U"oplæg", U"foredrag", U"föreläsning", U"dragning", U"esitys", U"esityksen", U"diaesitys",
       U"diaesityksen", U"luento", U"luennon", U"bài trình chiếu", U"trình chiếu", U"عرض", U"عرض تقديمي", U"العرض",
       U"العرض التقديمي", U"محاضرة", U"pembentangan", U"persembahan", U"prezentare", U"prezentarea", U"prelegere",
-      U"prezentáció", U"előadás", U"diavetítés", U"παρουσίαση", U"παρουσίασης", U"διάλεξη", U"bemutató",
+      U"prezentáció", U"előadás", U"diavetítés", U"diasor", U"παρουσίαση", U"παρουσίασης", U"διάλεξη", U"bemutató",
       // a talk given at a meeting: "une intervention au conseil municipal sur …"
       U"intervention", U"intervención", U"intervenção", U"intervento", U"wystąpienie", U"выступление",
       U"课件", U"課件",
@@ -553,7 +553,7 @@ const std::vector<std::u32string>& subject_markers() {
                                           U"mengenai", U"về", U"เกี่ยวกับ", U"เรื่อง", U"के बारे में", U"पर", U"에 대한",
                                           U"에 관한", U"についての", U"について", U"に関する", U"关于", U"有关", U"關於", U"有關",
                                           // Italian, Dutch, Russian, Polish
-                                          U"su", U"sul", U"sulla", U"sullo", U"sui", U"sulle", U"riguardo", U"over",
+                                          U"su", U"sul", U"sulla", U"sullo", U"sui", U"sulle", U"sugli", U"riguardo", U"over",
                                           U"о", U"об", U"про", U"o", U"na temat", U"на тему",
                                           // Finnish names the topic in the elative
                                           U"aiheesta", U"aiheena",
@@ -573,7 +573,9 @@ const std::vector<std::u32string>& subject_markers() {
                                           U"sul tema del", U"sul tema della", U"sul tema dello", U"sul tema dei",
                                           U"sul tema degli", U"sul tema delle", U"sul tema dell'", U"a proposito del",
                                           U"a proposito della", U"a proposito dei", U"a proposito delle",
-                                          U"témája"});
+                                          U"témája",
+                                          // Vietnamese names the topic with its noun after the kind or after "về"
+                                          U"chủ đề", U"về chủ đề", U"với chủ đề"});
   return list;
 }
 

@@ -12,8 +12,8 @@ namespace {
 
 // The case forms a noun's ending takes where a request puts it as object or after a preposition:
 // Polish, Czech, Slovak, Russian and Ukrainian feminines ("prezentacja" → "prezentację",
-// "prezentace" → "prezentaci", "лекция" → "лекцию"), Hungarian objects ("előadás" → "előadást") and
-// Turkish definite objects ("sunum" → "sunumu").
+// "prezentace" → "prezentaci", "лекция" → "лекцию"; typed without marks too, "prezke"), Hungarian objects
+// ("előadás" → "előadást") and Turkish definite objects ("sunum" → "sunumu").
 struct Ending {
   std::u32string_view ending;
   std::initializer_list<std::u32string_view> forms;
@@ -28,6 +28,8 @@ constexpr Ending kEndings[] = {
     {U"ція", {U"цію", U"ції", U"цією"}},
     {U"ó", {U"ót"}},
     {U"ás", {U"ást"}},
+    {U"sor", {U"sort"}},
+    {U"zka", {U"zkę", U"zki", U"zke", U"zką"}},
     {U"és", {U"ést"}},
     {U"um", {U"umu"}},
 };
@@ -163,7 +165,11 @@ Text without_article_before_kind(const Text& text) {
 
 Text with_hungarian_cases_apart(const Text& text) {
   static const std::vector<std::u32string> kinds = {U"prezentáció", U"prezentációt", U"előadás", U"előadást",
-                                                    U"diavetítés", U"diavetítést", U"bemutató", U"bemutatót"};
+                                                    U"diavetítés", U"diavetítést", U"bemutató", U"bemutatót",
+                                                    U"diasor", U"diasort"};
+  // Verbs of needing or wanting that may stand between the kind and its subject ("egy előadás kellene a …").
+  static const std::vector<std::u32string> wanting = {U"kellene", U"kéne", U"kell", U"kellett", U"lenne", U"legyen",
+                                                      U"szeretnék", U"szeretnénk", U"kérnék", U"kérek", U"kérnénk"};
   std::size_t kind_end = std::u32string::npos;
   for (const auto& kind : kinds) {
     const std::size_t at = find_phrase(text, kind);
@@ -187,7 +193,23 @@ Text with_hungarian_cases_apart(const Text& text) {
       typed = typed.substr(0, typed.size() - 3);
       if (typed.back() == U'á') typed.back() = U'a';
       if (typed.back() == U'é') typed.back() = U'e';
-      const std::size_t phrase = out.size() - (i - kind_end);
+      std::size_t phrase = out.size() - (i - kind_end);
+      // The phrase opens after the verbs that follow the kind, at its article when it has one.
+      std::size_t article = std::u32string::npos;
+      for (std::size_t at = phrase; at < out.size();) {
+        while (at < out.size() && !word_char(out[at])) ++at;
+        std::size_t stop = at;
+        while (stop < out.size() && word_char(out[stop])) ++stop;
+        if (at == stop) break;
+        const std::u32string word = Text::of(out.substr(at, stop - at)).lower;
+        if (word == U"a" || word == U"az") {
+          if (article == std::u32string::npos) article = at;
+        } else if (std::find(wanting.begin(), wanting.end(), word) != wanting.end() && article == std::u32string::npos) {
+          phrase = stop;
+        }
+        at = stop;
+      }
+      if (article != std::u32string::npos) phrase = article;
       out.insert(phrase, out[phrase - 1] == U' ' ? U"témája " : U" témája");
       marked = true;
     } else if (lower.size() >= 7 && (lower.ends_with(U"knak") || lower.ends_with(U"knek"))) {

@@ -1910,6 +1910,8 @@ std::optional<AudienceFound> shown_to_in_turkish(const Text& clause) {
     std::size_t dative = npos;
     for (std::size_t k = 0; k < v; ++k) {
       const std::u32string w = bare(k);
+      // "üzerine" closes what the talk is on; it only looks like a dative.
+      if (one_of(subject_postpositions(), w)) continue;
       if (w.size() > 4 && std::any_of(datives.begin(), datives.end(), [&](const auto& d) { return w.ends_with(d); })) {
         dative = k;
         break;
@@ -1921,7 +1923,10 @@ std::optional<AudienceFound> shown_to_in_turkish(const Text& clause) {
     while (first > 0 && dative - first < 4) {
       const Text& before = all[first - 1];
       const char32_t last = before.typed.empty() ? 0 : trimmed(before).typed.back();
-      if (std::u32string_view(U",.!?:;").find(last) != std::u32string_view::npos || one_of(request_leads(), bare(first - 1))) break;
+      if (std::u32string_view(U",.!?:;").find(last) != std::u32string_view::npos || one_of(request_leads(), bare(first - 1)) ||
+          one_of(subject_postpositions(), bare(first - 1))) {
+        break;
+      }
       // "Okulumuzda …": a place in the locative is where they are told, no part of them.
       static const List locatives = {U"da", U"de", U"ta", U"te"};
       const std::u32string place = bare(first - 1);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include <unicode/dtfmtsym.h>
+#include <unicode/uchar.h>
 #include <unicode/locid.h>
 #include <unicode/unistr.h>
 
@@ -141,7 +142,9 @@ const List& address_words() {
                                           // whom a greeting goes to, after it ("hi there", "hallo zusammen", "hej med dig")
                                           U"there", U"everyone", U"everybody", U"all", U"zusammen", U"allerseits",
                                           U"à tous", U"a todos", U"a todas", U"med dig", U"med deg", U"med jer", U"med er",
-                                          U"alle sammen", U"allihop", U"allihopa", U"iedereen", U"allemaal"});
+                                          U"alle sammen", U"allihop", U"allihopa", U"iedereen", U"allemaal",
+                                          // the one a letter is written to ("Kính gửi trợ lý,", "Dear assistant,")
+                                          U"assistant", U"trợ lý", U"asistente", U"assistente", U"assistent"});
   return list;
 }
 
@@ -158,6 +161,9 @@ const List& greetings() {
       // the longer and the shortened forms of greetings ("hejsan", "merhabalar", "pagi" for "selamat pagi")
       U"hejsan", U"hallåj", U"tjenare", U"god dag", U"merhabalar", U"selamün aleyküm", U"pagi", U"siang", U"sore",
       U"malam", U"pagi semua", U"moikka", U"terve", U"hoi allemaal", U"hallo allemaal",
+      U"hej hej", U"siema", U"siemka", U"szervusz", U"szervusztok", U"sziasztok", U"szevasz", U"helló",
+      // a letter's salutation
+      U"kính gửi", U"thân gửi", U"dear",
   });
   return list;
 }
@@ -727,6 +733,7 @@ Text without_pictographs(const Text& subject) {
 Text without_closing_words(Text subject) {
   static const List spaced = longest_first({
       U"thôi", U"nhé", U"nha", U"nhá", U"nhe", U"ạ", U"giúp mình", U"giúp em", U"giùm mình", U"giùm em", U"được không",
+      U"giúp mình với", U"giúp em với", U"giùm mình với", U"giùm em với", U"giúp tôi với",
       U"được không ạ", U"với ạ", U"chỉ thôi",
       U"정리해 줘", U"정리해줘", U"정리해 주세요", U"준비해 줘", U"준비해줘", U"준비해 주세요", U"해 줘", U"해줘", U"해 주세요",
       U"간단하게", U"간단히", U"짧게", U"쉽게", U"자세하게", U"자세히", U"재미있게", U"으로", U"로", U"정도로", U"정도",
@@ -772,8 +779,35 @@ Text without_opening_words(Text subject) {
 
 }  // namespace
 
+namespace {
+
+// Conjunctions that open a clause of purpose ("… để tập huấn cho …", "… afin de former …"): what the deck
+// is made to do, never what it is about.
+Text without_purpose_clause(const Text& subject) {
+  static const List conjunctions = longest_first({
+      U"in order to", U"so that", U"afin de", U"afin d'", U"afin que", U"con el fin de", U"a fin de", U"para que",
+      U"a fim de", U"damit", U"um damit", U"affinché", U"al fine di", U"чтобы", U"żeby", U"aby", U"för att", U"for at",
+      U"để", U"nhằm", U"agar", U"supaya", U"لكي", U"كي",
+  });
+  std::size_t cut = npos;
+  for (const auto& conjunction : conjunctions) {
+    const std::size_t at = find_phrase(subject, conjunction);
+    if (at != npos && at > 0 && at < cut) cut = at;
+  }
+  if (cut == npos) return subject;
+  const Text before = trimmed(subject.slice(0, cut), U" ,;:-–—");
+  return word_count(before) >= 1 ? before : subject;
+}
+
+}  // namespace
+
 Text subject_without_words_around(Text subject) {
-  subject = without_opening_words(without_closing_words(without_pictographs(subject)));
+  subject = without_purpose_clause(without_opening_words(without_closing_words(without_pictographs(subject))));
+  // "नमस्कार योग …": a greeting in a script without capitals runs into the subject with no mark between.
+  if (!subject.empty() && !u_hasBinaryProperty(static_cast<UChar32>(subject.typed.front()), UCHAR_CASED)) {
+    const Text greeted = trimmed(without_leading(subject, {&greetings()}), U" ,!");
+    if (!greeted.empty() && greeted.size() < subject.size()) subject = greeted;
+  }
   // "something on how to read a label", "algo sobre X", "quelque chose sur X": a placeholder before the marker,
   // with what it is like ("a quick thing on X", "un petit truc sur X").
   static const List placeholders = longest_first({
@@ -824,7 +858,9 @@ Text subject_without_words_around(Text subject) {
                                    U"approximately", U"khoảng", U"ประมาณ", U"लगभग", U"etwa", U"ungefähr", U"environ",
                                    U"aproximadamente", U"около", U"примерно", U"około", U"yaklaşık", U"ongeveer",
                                    // "X in 8 slides" with its count read off leaves the preposition
-                                   U"in", U"في", U"en", U"em"};
+                                   U"in", U"في", U"en", U"em",
+                                   // "X من 10 شرائح": the deck made of its slides
+                                   U"من"};
   static const List this_or_next = {U"this", U"next", U"coming", U"on", U"ce", U"cette", U"este", U"esta", U"diesen",
                                     U"nächsten", U"am", U"questo", U"deze", U"volgende"};
   for (bool changed = true; changed;) {

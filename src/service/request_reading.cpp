@@ -1297,6 +1297,14 @@ Request read_request_with_marks_held(std::string_view text, std::size_t point_li
     if (auto who = audience_of(for_whom, false, false); who && nothing_but(who->rest, {&filler_words()})) request.said.audience = who->who;
     else if (auto named = listeners_in_heading(for_whom)) request.said.audience = named->utf8();
   }
+  // "Dear assistant,\n…": a line that only greets opens the message and names nothing.
+  // So does one of words of greeting or politeness closed by a comma ("Bonsoir,").
+  const auto salutes = [](const Text& line) {
+    const Text said = trimmed(line, U" \t");
+    return !said.empty() && (said.typed.back() == U',' || said.typed.back() == U'!') &&
+           nothing_but(trimmed(said, U" ,!"), {&filler_words(), &polite_words()});
+  };
+  while (lines.size() > 1 && (greets_only(lines.front()) || salutes(lines.front()))) lines.erase(lines.begin());
   lines = lines_of_form(lines);
   // "Chào bạn! Cửa hàng mình bán …\nMình muốn làm slide về …": lines that only tell of who asks stand
   // before the line that asks.

@@ -253,7 +253,7 @@ VehicleAt vehicle_in(const Text& text) {
   // German and Dutch write the manner of a kind into it ("Kurzvortrag", "Impulsreferat", "korte presentatie"
   // apart, "Kurzpräsentation" joined): the word is the kind.
   static const List manners = {U"kurz", U"impuls", U"fach", U"gast", U"einführungs", U"mini", U"online", U"abschluss", U"eröffnungs"};
-  static const List kinds = {U"vortrag", U"referat", U"präsentation", U"präsi", U"folien", U"presentatie", U"lezing"};
+  static const List kinds = {U"vortrag", U"referat", U"präsentation", U"präsi", U"folien", U"presentatie", U"lezing", U"les"};
   start = 0;
   for (const auto& word : words(text)) {
     start = text.lower.find(word.lower, start);
@@ -885,6 +885,7 @@ const List& presenting_verbs() {
       U"apresentar", U"apresento", U"falar de", U"falar sobre", U"presentare", U"spiegare", U"parlare di",
       U"parlare del", U"präsentieren", U"präsentiere", U"vorstellen", U"erklären", U"sprechen über", U"presenteren",
       U"uitleggen", U"przedstawić", U"omówić", U"выступить", U"выступать", U"рассказать о", U"рассказать про",
+      U"рассказать", U"рассказывать", U"расскажу", U"opowiedzieć", U"opowiem",
       U"представить", U"объяснить", U"mempresentasikan", U"menjelaskan", U"menyampaikan", U"berbicara tentang",
       U"trình bày về", U"giải thích", U"nói về", U"นำเสนอ", U"อธิบาย", U"พูดเรื่อง", U"讲", U"讲解", U"講", U"講解",
       // said twice, the verb is done a little ("讲讲", "聊聊"): the same verb
@@ -1123,12 +1124,19 @@ std::optional<Text> object_after_verb(const Text& clause, bool after_asking) {
   // "train new staff (next week) on hand hygiene": whom comes first, then what, after a marker of the subject.
   const Text timeless = collapsed(without_phrases(object, {&time_words()}));
   for (const auto& marker : subject_markers()) {
-    if (marker.size() < 2 || spaceless(marker.front())) continue;
+    if (spaceless(marker.front())) continue;
     const std::size_t at = find_phrase(timeless, marker);
     if (at == npos || at + marker.size() >= timeless.size() || word_count(timeless.slice(0, at)) > 4) continue;
     // Only listeners stand before it ("the impact of AI on jobs" stays whole).
     const auto whom = words(timeless.slice(0, at));
-    if (std::none_of(whom.begin(), whom.end(), [](const Text& w) { return one_of(listener_words(), w.lower); })) break;
+    // Or people in the dative plural, which Russian and Polish mark on the noun ("коллегам", "rodzicom").
+    const auto dative = [](const Text& w) {
+      const std::u32string bare = trimmed(w, U" ,").lower;
+      return bare.size() > 4 && (bare.ends_with(U"ам") || bare.ends_with(U"ям") || bare.ends_with(U"om"));
+    };
+    // A Latin letter alone is an article or "or" as often ("o", "e"): only after people in the dative is it "about".
+    if (marker.size() < 2 && marker.front() < 0x0400 && std::none_of(whom.begin(), whom.end(), dative)) continue;
+    if (std::none_of(whom.begin(), whom.end(), [&](const Text& w) { return one_of(listener_words(), w.lower) || dative(w); })) break;
     object = trimmed(timeless.slice(at + marker.size(), timeless.size()));
     break;
   }
@@ -1186,6 +1194,9 @@ const List& time_words() {
       U"अगले सप्ताह", U"明日", U"今日", U"来週", U"来月", U"今週", U"今度", U"내일", U"오늘", U"다음 주에", U"다음 주",
       U"다음 달에", U"다음 달", U"이번 주", U"明天", U"今天", U"下周", U"下週", U"下个月", U"下個月", U"这周", U"yarın",
       U"bugün", U"gelecek hafta", U"imorgon", U"i morgon",
+      U"nästa vecka", U"i nästa vecka", U"nästa månad", U"den här veckan", U"idag", U"i dag", U"neste uke", U"i neste uke",
+      U"næste uge", U"i næste uge", U"jövő héten", U"holnap", U"на этой неделе", U"в следующем месяце", U"příští týden",
+      U"zítra", U"haftaya", U"bu hafta", U"ensi viikolla", U"huomenna",
       U"monday", U"tuesday", U"wednesday", U"thursday", U"friday", U"saturday", U"sunday", U"lundi", U"mardi",
       U"mercredi", U"jeudi", U"vendredi", U"samedi", U"dimanche", U"montag", U"dienstag", U"mittwoch", U"donnerstag",
       U"freitag", U"samstag", U"sonntag", U"lunes", U"martes", U"miércoles", U"jueves", U"viernes", U"sábado", U"domingo",
@@ -1632,7 +1643,14 @@ std::optional<Text> object_before_turkish_verb(const Text& clause) {
   const std::size_t start = clause.lower.find(all[from].lower);
   const std::size_t end = clause.lower.find(all[verb].lower, start);
   if (start == npos || end == npos) return std::nullopt;
-  const Text object = trimmed(clause.slice(start, end), U" ,");
+  Text object = trimmed(clause.slice(start, end), U" ,");
+  // "X üzerine sunum yapacağım": the postposition says what the talk is on and closes it.
+  for (const auto& post : subject_postpositions()) {
+    if (post.size() < object.size() && ends_with_phrase(object, post)) {
+      object = trimmed(object.slice(0, object.size() - post.size()), U" ,");
+      break;
+    }
+  }
   if (object.empty() || names_no_subject(object)) return std::nullopt;
   return object;
 }
@@ -1642,9 +1660,22 @@ std::optional<Text> object_before_turkish_verb(const Text& clause) {
 std::optional<Text> subject_of_gathering(const Text& clause) {
   static const List gatherings = [] {
     List out = occasion_words();
-    for (std::u32string_view w : {U"बैठक", U"सभा", U"गोष्ठी", U"कार्यशाला", U"toplantı", U"toplantısı", U"ประชุม"}) out.emplace_back(w);
+    for (std::u32string_view w : {U"बैठक", U"सभा", U"गोष्ठी", U"कार्यशाला", U"toplantı", U"toplantısı", U"ประชุม", U"incontro",
+                                  U"encuentro", U"encontro", U"rencontre", U"bijeenkomst", U"spotkanie", U"spotkaniu", U"встреча",
+                                  U"встрече", U"встречу", U"möte", U"mødet", U"møte"}) {
+      out.emplace_back(w);
+    }
     return longest_first(out);
   }();
+  // German, Dutch and Nordic join what a gathering is to its noun ("Elternabend", "ouderavond", "föräldramöte").
+  static const List heads = {U"abend", U"versammlung", U"sitzung", U"treffen", U"tagung", U"avond", U"vergadering", U"möte", U"møde"};
+  List found_here;
+  for (const auto& word : words(clause)) {
+    const std::u32string bare = trimmed(word, U" ,.!?:;").lower;
+    for (const auto& head : heads) {
+      if (bare.size() >= head.size() + 3 && bare.ends_with(head)) found_here.push_back(bare);
+    }
+  }
   static const List postpositions = longest_first({U"पर", U"के बारे में", U"के विषय में", U"hakkında", U"üzerine", U"konulu"});
   static const List one = {U"a", U"an", U"one", U"एक", U"bir"};
   const auto cleaned = [](Text object) -> std::optional<Text> {
@@ -1652,9 +1683,26 @@ std::optional<Text> subject_of_gathering(const Text& clause) {
     if (object.empty() || word_count(object) > 10 || names_no_subject(object)) return std::nullopt;
     return object;
   };
-  for (const auto& gathering : gatherings) {
+  const List* lists[] = {&gatherings, &found_here};
+  for (const List* list : lists)
+  for (const auto& gathering : *list) {
     for (std::size_t at = find_phrase(clause, gathering); at != npos; at = find_phrase(clause, gathering, at + 1)) {
-      const Text after = trimmed(clause.slice(at + gathering.size(), clause.size()));
+      Text after = trimmed(clause.slice(at + gathering.size(), clause.size()));
+      // Where it is held may come between ("un incontro in biblioteca sugli …").
+      for (const auto& particle : setting_prepositions()) {
+        if (!starts_with_phrase(after, particle)) continue;
+        const auto rest = words(after);
+        const std::vector<std::size_t> starts = word_starts(after, rest);
+        for (std::size_t k = 2; k <= 3 && k + 1 < rest.size(); ++k) {
+          const Text later = after.slice(starts[k], after.size());
+          if (std::any_of(subject_markers().begin(), subject_markers().end(),
+                          [&](const auto& m) { return m.size() >= 2 && starts_with_phrase(later, m); })) {
+            after = later;
+            break;
+          }
+        }
+        break;
+      }
       for (const auto& marker : subject_markers()) {
         if (marker.size() < 2 || spaceless(marker.front()) || !starts_with_phrase(after, marker)) continue;
         const Text rest = trimmed(after.slice(marker.size(), after.size()));
