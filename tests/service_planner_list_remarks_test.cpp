@@ -148,5 +148,50 @@ TEST(PlannerReadsListRemarks, AnOrderClosingOrACopulaLeftAloneIsNoItem) {
   });
 }
 
+TEST(PlannerReadsListSplits, SpacedDashesInsideOneItemOfACommaListKeepItWhole) {
+  planner_testing::expect_reads({
+      {{"Deck on software teams, 6 slides. Points: hiring, design – code – test, retros"},
+       {}, Points{"hiring", "design – code – test", "retros"}, 6, "en", {}, {}},
+      {{"Präsentation über Brot, 5 Folien. Themen: Mehl, kneten – gehen – backen, Lagerung"},
+       {}, Points{"Mehl", "kneten – gehen – backen", "Lagerung"}, 5, "de", {}, {}},
+      // Near miss: with no list mark before it, the dash still parts the subject from the first item.
+      {{"Präsentation über Kaffee – Röstung, Mahlen, Brühen"}, {}, Points{"Röstung", "Mahlen", "Brühen"}, {}, "de", {}, {}},
+  });
+}
+
+TEST(PlannerReadsListSplits, TheStopOfAnAbbreviationOrARegnalNumberEndsNoItem) {
+  planner_testing::expect_reads({
+      {{"Prezentace o Brně, 6 snímků. Body: kostel sv. Jakuba, Špilberk, výstaviště"},
+       {}, Points{"kostel sv. Jakuba", "Špilberk", "výstaviště"}, 6, {}, {}, {}},
+      {{"Prezentacja o Toruniu, 5 slajdów. Punkty: kościół św. Janów, pierniki, Kopernik"},
+       {}, Points{"kościół św. Janów", "pierniki", "Kopernik"}, 5, {}, {}, {}},
+  });
+}
+
+TEST(PlannerReadsListRemarks, AGoAheadOrThanksAfterTheListNamesNoPoint) {
+  planner_testing::expect_reads({
+      {{"Deck on kites, 6 slides: frames, tails, string. ready, go ahead"}, {}, Points{"frames", "tails", "string"}, 6, "en", {}, {}},
+      {{"maak 5 dia's over tulpen", "punten: bollen, kweek, export", "bedankt!"}, {}, Points{"bollen", "kweek", "export"}, 5, {}, {}, {}},
+      {{"Haz una presentación sobre el mate, 5 diapositivas: la yerba, la bombilla, el ritual. Muchas gracias, adelante"},
+       {}, Points{"la yerba", "la bombilla", "el ritual"}, 5, "es", {}, {}},
+      // Near miss: the words inside a point keep it.
+      {{"Deck on traffic, 5 slides: go ahead signals, parking"}, {}, Points{"go ahead signals", "parking"}, 5, "en", {}, {}},
+  });
+}
+
+TEST(PlannerReadsListRemarks, AnAsideAfterASettingOnceTheListIsGivenIsNoPoint) {
+  planner_testing::expect_reads({
+      {{"Presentation on coral reefs, 5 slides", "Points: bleaching, reef fish, divers", "Make it in Spanish, our partners are in Lima"},
+       {}, Points{"bleaching", "reef fish", "divers"}, 5, "es", {}, {}},
+      {{"Нужна презентация о пчёлах, 6 слайдов", "Пункты: улей, мёд, опыление", "Слайды на английском, жюри у нас из Лондона"},
+       {}, Points{"улей", "мёд", "опыление"}, 6, "en", {}, {}},
+      {{"Deck on Spanish grammar, 5 slides. Points: articles, plurals, accents", "It's for my evening class, level A2. Thanks, go ahead."},
+       {}, Points{"articles", "plurals", "accents"}, 5, {}, {}, {}},
+      // Near miss: what a verb of covering asks for after the setting is a point.
+      {{"Presentation on coral reefs", "Points: bleaching, reef fish", "8 slides, also cover tourism"},
+       {}, Points{"bleaching", "reef fish", "tourism"}, 8, "en", {}, {}},
+  });
+}
+
 }  // namespace
 }  // namespace tessaron::service

@@ -150,7 +150,9 @@ std::vector<bool> sentence_stops(const std::u32string& s) {
     // A year or a figure of three digits or more ends a sentence ("Q2 2024. Publikum ist …").
     std::size_t figure = stop;
     while (figure > 0 && digit_value(s[figure - 1]) >= 0) --figure;
-    if (c == U'.' && stop > figure && stop - figure < 3) continue;
+    // A code of letters and figures ("level B1.", "in Q3.") is no ordinal.
+    const bool code = figure > 0 && u_isalpha(static_cast<UChar32>(s[figure - 1])) != 0;
+    if (c == U'.' && stop > figure && stop - figure < 3 && !code) continue;
     stops[stop] = true;
   }
   // A word, a stop, a space and a figure: the figure opens a sentence ("for new staff. 8 slides max"),
@@ -178,7 +180,12 @@ std::vector<bool> sentence_stops(const std::u32string& s) {
     if (stops[i] || s[i] != U'.' || digit_value(s[i - 1]) < 0 || !is_space(s[i + 1]) || !u_isupper(static_cast<UChar32>(s[i + 2]))) continue;
     std::size_t figure = i;
     while (figure > 0 && digit_value(s[figure - 1]) >= 0) --figure;
-    if (i - figure > 2 || figure == 0 || !is_space(s[figure - 1])) continue;
+    if (i - figure > 2 || figure == 0) continue;
+    if (u_isalpha(static_cast<UChar32>(s[figure - 1])) != 0) {
+      stops[i] = true;
+      continue;
+    }
+    if (!is_space(s[figure - 1])) continue;
     if (!ordinals_with_stop) {
       static const std::vector<std::string> ordinal_languages = {"de", "tr", "cs", "sk", "pl", "da", "no", "nb", "nn", "fi",
                                                                  "hu", "sl", "hr", "sr", "bs", "et", "lv", "is", "fo"};
