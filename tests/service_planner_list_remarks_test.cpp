@@ -193,5 +193,38 @@ TEST(PlannerReadsListRemarks, AnAsideAfterASettingOnceTheListIsGivenIsNoPoint) {
   });
 }
 
+TEST(PlannerReadsListRemarks, AHeadOnItsOwnLineAboveTheListIsNoItem) {
+  planner_testing::expect_reads({
+      {{"أريد عرضًا عن البراكين، ٦ شرائح\nالعناصر:\n١. الحمم\n٢. الرماد\n٣. الزلازل"},
+       {}, Points{"الحمم", "الرماد", "الزلازل"}, 6, {}, {}, {}},
+      {{"Une présentation sur les abeilles, 6 diapositives\nJ'aimerais évoquer :\nla ruche\nle miel\nla pollinisation"},
+       {}, Points{"la ruche", "le miel", "la pollinisation"}, 6, "fr", {}, {}},
+      // Near miss: a colon inside the line before its items keeps them on it.
+      {{"Deck on bees, 6 slides. Topics: hives, honey"}, {}, Points{"hives", "honey"}, 6, "en", {}, {}},
+  });
+}
+
+TEST(PlannerReadsListRemarks, APassiveFrameBeforeTheListIsNoPartOfTheFirstItem) {
+  planner_testing::expect_reads({
+      {{"Please make a deck on composting with 6 slides. Subjects to be discussed are bins, worms and soil."},
+       {}, Points{"bins", "worms", "soil"}, 6, "en", {}, {}},
+      {{"Deck on chess, 5 slides. The points to be shown include openings, endgames, tactics."},
+       {}, Points{"openings", "endgames", "tactics"}, 5, "en", {}, {}},
+      // Near miss: a participle inside an item stays.
+      {{"Deck on baking, 5 slides: baked goods, frozen dough"}, {}, Points{"baked goods", "frozen dough"}, 5, "en", {}, {}},
+  });
+}
+
+TEST(PlannerReadsListSplits, ThePrepositionAVerbOfTalkingTakesIsNoPartOfTheItems) {
+  planner_testing::expect_reads({
+      {{"Vorrei una presentazione sul vino, 6 slide. Vorrei parlare delle uve, di Barolo e della vendemmia."},
+       {}, Points{"uve", "Barolo", "vendemmia"}, 6, {}, {}, {}},
+      {{"Je voudrais une présentation sur le vin, 6 diapositives. Je veux parler du raisin, de Bordeaux et des vendanges."},
+       {}, Points{"raisin", "Bordeaux", "vendanges"}, 6, "fr", {}, {}},
+      // Near miss: without a verb of talking before them, the items keep their words.
+      {{"Presentazione sul vino, 6 slide: uve di Sicilia, vini del Piemonte"}, {}, Points{"uve di Sicilia", "vini del Piemonte"}, 6, {}, {}, {}},
+  });
+}
+
 }  // namespace
 }  // namespace tessaron::service

@@ -2153,6 +2153,66 @@ bool listed_by_colon(const Text& text, std::size_t from, std::size_t to) {
   return false;
 }
 
+// "Topics to be covered are X", "the points to be shown include X": a passive frame of the list ("to be" and a
+// participle, then a copula or "include") stands before the first item and is none of it.
+Text without_passive_list_frame(const Text& point) {
+  static const List copulas = {U"are", U"is", U"include", U"includes", U"will be", U"would be", U"should be"};
+  const auto all = words(point);
+  for (std::size_t k = 0; k + 3 < all.size() && k < 6; ++k) {
+    if (all[k].lower != U"be" || !all[k + 1].lower.ends_with(U"ed") && !all[k + 1].lower.ends_with(U"en") &&
+                                     !all[k + 1].lower.ends_with(U"wn")) {
+      continue;
+    }
+    std::size_t at = 0;
+    for (std::size_t i = 0; i <= k + 1; ++i) at = point.lower.find(all[i].lower, at) + all[i].size();
+    const Text rest = trimmed(point.slice(at, point.size()));
+    for (const auto& copula : copulas) {
+      if (copula.size() < rest.size() && starts_with_phrase(rest, copula)) return trimmed(rest.slice(copula.size(), rest.size()), U" \t:：");
+    }
+  }
+  return point;
+}
+
+// The preposition of what is spoken of, with the article written on ("parlare delle X, di Y e della Z",
+// "parler du X, de Y et des Z"): how long it is at the start of an item, or 0.
+std::size_t spoken_of_preposition(const Text& item) {
+  static const List spaced = longest_first({U"di", U"del", U"dello", U"della", U"dei", U"degli", U"delle", U"de", U"du",
+                                            U"des", U"de la"});
+  static const List elided = longest_first({U"dell'", U"dell’", U"de l'", U"de l’", U"d'", U"d’"});
+  for (const auto& word : elided) {
+    if (item.lower.size() > word.size() && item.lower.starts_with(word) && word_char(item.lower[word.size()])) return word.size();
+  }
+  for (const auto& word : spaced) {
+    if (word.size() < item.size() && starts_with_phrase(item, word) && is_space(item.lower[word.size()])) return word.size();
+  }
+  return 0;
+}
+
+// Whether the text stands in the source as the head of a list set out below it: a colon closes its line and
+// two lines or more follow ("Axes :\n1. …\n2. …", "I want to talk about:\nX\nY"). The head labels the list
+// or leads into it; its words are no item, whatever the label's language.
+bool heads_list_below(const Text& point, const Text& source) {
+  if (point.empty()) return false;
+  for (std::size_t at = source.lower.find(point.lower); at != npos; at = source.lower.find(point.lower, at + 1)) {
+    std::size_t i = at + point.size();
+    while (i < source.size() && (source.typed[i] == U' ' || source.typed[i] == U'\t')) ++i;
+    if (i == source.size() || (source.typed[i] != U':' && source.typed[i] != U'：')) continue;
+    ++i;
+    while (i < source.size() && (source.typed[i] == U' ' || source.typed[i] == U'\t')) ++i;
+    if (i == source.size() || source.typed[i] != U'\n') continue;
+    std::size_t lines = 0;
+    for (std::size_t from = i + 1; from < source.size() && lines < 2;) {
+      std::size_t to = source.typed.find(U'\n', from);
+      if (to == npos) to = source.size();
+      if (trimmed(source.slice(from, to)).empty()) break;
+      ++lines;
+      from = to + 1;
+    }
+    if (lines >= 2) return true;
+  }
+  return false;
+}
+
 // Parts said after a comma at the end of a sentence whose start is all setting or talk of the deck, read
 // apart already ("Slides in Dutch, our office is in Ghent", "for my class, level two"), where the list
 // stands in another sentence: a reason or an aside to the setting, not a point. A part that opens with a
@@ -3119,12 +3179,28 @@ std::vector<std::string> points_of(const std::vector<std::string>& clauses, std:
   for (std::size_t i = 0; i < items.size(); ++i) {
     if (following[i] || ordered_item(items[i]) || sequence_word_alone(trimmed(items[i]))) ++ordered;
   }
+  // After a verb of talking, a list whose every item opens with the preposition of what is spoken of: the
+  // preposition is the verb's, none of the items'.
+  bool spoken_of_list = items.size() >= 2 && !source.empty();
+  for (std::size_t i = 0; spoken_of_list && i < items.size(); ++i) {
+    spoken_of_list = spoken_of_preposition(trimmed(without_point_lead(items[i]))) > 0;
+  }
+  if (spoken_of_list) {
+    const Text from = Text::of(source);
+    const Text first = trimmed(without_point_lead(items[0]));
+    const std::size_t at = from.lower.find(first.lower);
+    const auto before = at == npos ? std::vector<Text>{} : words(from.slice(0, at));
+    spoken_of_list = !before.empty() && one_of(speaking_verbs(), before.back().lower);
+  }
   bool had_lead = false;
   for (std::size_t i = 0; i < items.size(); ++i) {
     const Text& item = items[i];
     // "첫째, X. 둘째, Y": a word of order parted from its item by a comma.
     if (ordered >= 2 && sequence_word_alone(trimmed(item))) continue;
-    Text point = trimmed(without_point_lead(item));
+    Text point = trimmed(without_point_lead(without_passive_list_frame(item)));
+    if (spoken_of_list) {
+      if (const std::size_t length = spoken_of_preposition(point)) point = trimmed(point.slice(length, point.size()));
+    }
     // "…, 재료 이렇게 넣어 주세요", "…这样": a word pointing back at the list said after its last item.
     static const List pointing_back = longest_first({U"이렇게", U"이렇게요", U"요렇게", U"这样", U"這樣", U"このように"});
     for (const auto& word : pointing_back) {
@@ -3203,7 +3279,8 @@ std::vector<std::string> points_of(const std::vector<std::string>& clauses, std:
         // "หัวข้อมี", "poin ada": the label of the list with the verb of having that opens it.
         (nothing_but(point, {&point_labels(), &more_point_labels(), &having_leads()}) && !nothing_but(point, {&having_leads()})) || nothing_but(point, {&following}) || (!source.empty() && asks_what_the_maker_can_do(point, Text::of(source))) || only_purpose_of_presenting(point) ||
         only_an_imperative(point) || points_back_at_items(point) || point_only_counts(point) || only_an_item_count(point) || keeps_the_rest(item) || asks_only_for_manner(item) || only_a_part_noun(point) ||
-        (!source.empty() && verb_left_of_listeners(point, Text::of(source))) || only_a_wish_to_present(point)) {
+        (!source.empty() && verb_left_of_listeners(point, Text::of(source))) || only_a_wish_to_present(point) ||
+        (!source.empty() && heads_list_below(point, Text::of(source)))) {
       continue;
     }
     const Text from = Text::of(source.empty() ? std::string_view(all) : source);
