@@ -226,5 +226,16 @@ TEST(PlannerReadsListSplits, ThePrepositionAVerbOfTalkingTakesIsNoPartOfTheItems
   });
 }
 
+TEST(PlannerReadsListRemarks, AVerbOfMakingLeftOnceItsLanguageWentIsNoPoint) {
+  planner_testing::expect_reads({
+      {{"Нужна презентация о чае, 6 слайдов. Пункты: сорта, заварка, посуда. Подготовьте, пожалуйста, на французском."},
+       {}, Points{"сорта", "заварка", "посуда"}, 6, "fr", {}, {}},
+      {{"Tôi cần bài thuyết trình về cà phê.", "Bài này cho khách Nhật, vui lòng làm bằng tiếng Nhật.", "Các phần: hạt, rang, pha. 6 trang."},
+       {}, Points{"hạt", "rang", "pha"}, 6, "ja", {}, {}},
+      // Near miss: verbs listed as items stay items.
+      {{"Deck on app teams, 6 slides. Points: design, build, test"}, {}, Points{"design", "build", "test"}, 6, "en", {}, {}},
+  });
+}
+
 }  // namespace
 }  // namespace tessaron::service

@@ -2188,6 +2188,22 @@ std::size_t spoken_of_preposition(const Text& item) {
   return 0;
 }
 
+// "Сделайте, пожалуйста, на английском", "vui lòng làm bằng tiếng Hàn": a verb of making left alone once the
+// language or count it asked for went, said politely or opening its sentence. A verb among items ("design,
+// build, test") stays one.
+bool only_a_making_verb_left(const Text& point, const Text& source) {
+  if (!nothing_but(point, {&making_verbs(), &polite_words(), &request_leads(), &closing_courtesies()}) ||
+      nothing_but(point, {&polite_words(), &closing_courtesies()})) {
+    return false;
+  }
+  if (!nothing_but(point, {&making_verbs(), &request_leads(), &closing_courtesies()})) return true;
+  const std::size_t at = source.lower.find(point.lower);
+  if (at == npos) return false;
+  std::size_t i = at;
+  while (i > 0 && is_space(source.typed[i - 1])) --i;
+  return i == 0 || std::u32string_view(U".!?。！？\n").find(source.typed[i - 1]) != std::u32string_view::npos;
+}
+
 // Whether the text stands in the source as the head of a list set out below it: a colon closes its line and
 // two lines or more follow ("Axes :\n1. …\n2. …", "I want to talk about:\nX\nY"). The head labels the list
 // or leads into it; its words are no item, whatever the label's language.
@@ -3280,7 +3296,8 @@ std::vector<std::string> points_of(const std::vector<std::string>& clauses, std:
         (nothing_but(point, {&point_labels(), &more_point_labels(), &having_leads()}) && !nothing_but(point, {&having_leads()})) || nothing_but(point, {&following}) || (!source.empty() && asks_what_the_maker_can_do(point, Text::of(source))) || only_purpose_of_presenting(point) ||
         only_an_imperative(point) || points_back_at_items(point) || point_only_counts(point) || only_an_item_count(point) || keeps_the_rest(item) || asks_only_for_manner(item) || only_a_part_noun(point) ||
         (!source.empty() && verb_left_of_listeners(point, Text::of(source))) || only_a_wish_to_present(point) ||
-        (!source.empty() && heads_list_below(point, Text::of(source)))) {
+        (!source.empty() && heads_list_below(point, Text::of(source))) ||
+        (!source.empty() && only_a_making_verb_left(point, Text::of(source)))) {
       continue;
     }
     const Text from = Text::of(source.empty() ? std::string_view(all) : source);
