@@ -237,5 +237,14 @@ TEST(PlannerReadsListRemarks, AVerbOfMakingLeftOnceItsLanguageWentIsNoPoint) {
   });
 }
 
+TEST(PlannerReadsListRemarks, TheLabelOfTheListenersLeftAloneIsNoPoint) {
+  planner_testing::expect_reads({
+      {{"Saya perlu slide tentang budidaya lele sebanyak 6 slide, membahas kolam, pakan, dan panen. Audiensnya para petani muda di kampung."},
+       {}, Points{"kolam", "pakan", "panen"}, 6, "id", {}, {}},
+      // Near miss: the word inside a longer point keeps it.
+      {{"Deck on podcasts, 6 slides: editing, growing an audience"}, {}, Points{"editing", "growing an audience"}, 6, "en", {}, {}},
+  });
+}
+
 }  // namespace
 }  // namespace tessaron::service

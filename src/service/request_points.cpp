@@ -2204,6 +2204,14 @@ bool only_a_making_verb_left(const Text& point, const Text& source) {
   return i == 0 || std::u32string_view(U".!?。！？\n").find(source.typed[i - 1]) != std::u32string_view::npos;
 }
 
+// The label of the listeners alone, with the article Indonesian writes on ("Audiensnya", "Publikum").
+bool only_a_listener_label(const Text& point) {
+  const Text bare = trimmed(point, U" \t:：");
+  if (bare.empty() || words(bare).size() > 2) return false;
+  if (nothing_but(bare, {&audience_labels()})) return true;
+  return bare.lower.ends_with(U"nya") && bare.size() > 3 && nothing_but(trimmed(bare.slice(0, bare.size() - 3)), {&audience_labels()});
+}
+
 // Whether the text stands in the source as the head of a list set out below it: a colon closes its line and
 // two lines or more follow ("Axes :\n1. …\n2. …", "I want to talk about:\nX\nY"). The head labels the list
 // or leads into it; its words are no item, whatever the label's language.
@@ -3297,7 +3305,9 @@ std::vector<std::string> points_of(const std::vector<std::string>& clauses, std:
         only_an_imperative(point) || points_back_at_items(point) || point_only_counts(point) || only_an_item_count(point) || keeps_the_rest(item) || asks_only_for_manner(item) || only_a_part_noun(point) ||
         (!source.empty() && verb_left_of_listeners(point, Text::of(source))) || only_a_wish_to_present(point) ||
         (!source.empty() && heads_list_below(point, Text::of(source))) ||
-        (!source.empty() && only_a_making_verb_left(point, Text::of(source)))) {
+        (!source.empty() && only_a_making_verb_left(point, Text::of(source))) ||
+        // "Audiensnya", "Zielgruppe": the label of the listeners left once its value was read.
+        (!source.empty() && only_a_listener_label(point))) {
       continue;
     }
     const Text from = Text::of(source.empty() ? std::string_view(all) : source);
