@@ -148,5 +148,103 @@ TEST(PlannerReadsListRemarks, AnOrderClosingOrACopulaLeftAloneIsNoItem) {
   });
 }
 
+TEST(PlannerReadsListSplits, SpacedDashesInsideOneItemOfACommaListKeepItWhole) {
+  planner_testing::expect_reads({
+      {{"Deck on software teams, 6 slides. Points: hiring, design – code – test, retros"},
+       {}, Points{"hiring", "design – code – test", "retros"}, 6, "en", {}, {}},
+      {{"Präsentation über Brot, 5 Folien. Themen: Mehl, kneten – gehen – backen, Lagerung"},
+       {}, Points{"Mehl", "kneten – gehen – backen", "Lagerung"}, 5, "de", {}, {}},
+      // Near miss: with no list mark before it, the dash still parts the subject from the first item.
+      {{"Präsentation über Kaffee – Röstung, Mahlen, Brühen"}, {}, Points{"Röstung", "Mahlen", "Brühen"}, {}, "de", {}, {}},
+  });
+}
+
+TEST(PlannerReadsListSplits, TheStopOfAnAbbreviationOrARegnalNumberEndsNoItem) {
+  planner_testing::expect_reads({
+      {{"Prezentace o Brně, 6 snímků. Body: kostel sv. Jakuba, Špilberk, výstaviště"},
+       {}, Points{"kostel sv. Jakuba", "Špilberk", "výstaviště"}, 6, {}, {}, {}},
+      {{"Prezentacja o Toruniu, 5 slajdów. Punkty: kościół św. Janów, pierniki, Kopernik"},
+       {}, Points{"kościół św. Janów", "pierniki", "Kopernik"}, 5, {}, {}, {}},
+  });
+}
+
+TEST(PlannerReadsListRemarks, AGoAheadOrThanksAfterTheListNamesNoPoint) {
+  planner_testing::expect_reads({
+      {{"Deck on kites, 6 slides: frames, tails, string. ready, go ahead"}, {}, Points{"frames", "tails", "string"}, 6, "en", {}, {}},
+      {{"maak 5 dia's over tulpen", "punten: bollen, kweek, export", "bedankt!"}, {}, Points{"bollen", "kweek", "export"}, 5, {}, {}, {}},
+      {{"Haz una presentación sobre el mate, 5 diapositivas: la yerba, la bombilla, el ritual. Muchas gracias, adelante"},
+       {}, Points{"la yerba", "la bombilla", "el ritual"}, 5, "es", {}, {}},
+      // Near miss: the words inside a point keep it.
+      {{"Deck on traffic, 5 slides: go ahead signals, parking"}, {}, Points{"go ahead signals", "parking"}, 5, "en", {}, {}},
+  });
+}
+
+TEST(PlannerReadsListRemarks, AnAsideAfterASettingOnceTheListIsGivenIsNoPoint) {
+  planner_testing::expect_reads({
+      {{"Presentation on coral reefs, 5 slides", "Points: bleaching, reef fish, divers", "Make it in Spanish, our partners are in Lima"},
+       {}, Points{"bleaching", "reef fish", "divers"}, 5, "es", {}, {}},
+      {{"Нужна презентация о пчёлах, 6 слайдов", "Пункты: улей, мёд, опыление", "Слайды на английском, жюри у нас из Лондона"},
+       {}, Points{"улей", "мёд", "опыление"}, 6, "en", {}, {}},
+      {{"Deck on Spanish grammar, 5 slides. Points: articles, plurals, accents", "It's for my evening class, level A2. Thanks, go ahead."},
+       {}, Points{"articles", "plurals", "accents"}, 5, {}, {}, {}},
+      // Near miss: what a verb of covering asks for after the setting is a point.
+      {{"Presentation on coral reefs", "Points: bleaching, reef fish", "8 slides, also cover tourism"},
+       {}, Points{"bleaching", "reef fish", "tourism"}, 8, "en", {}, {}},
+  });
+}
+
+TEST(PlannerReadsListRemarks, AHeadOnItsOwnLineAboveTheListIsNoItem) {
+  planner_testing::expect_reads({
+      {{"أريد عرضًا عن البراكين، ٦ شرائح\nالعناصر:\n١. الحمم\n٢. الرماد\n٣. الزلازل"},
+       {}, Points{"الحمم", "الرماد", "الزلازل"}, 6, {}, {}, {}},
+      {{"Une présentation sur les abeilles, 6 diapositives\nJ'aimerais évoquer :\nla ruche\nle miel\nla pollinisation"},
+       {}, Points{"la ruche", "le miel", "la pollinisation"}, 6, "fr", {}, {}},
+      // Near miss: a colon inside the line before its items keeps them on it.
+      {{"Deck on bees, 6 slides. Topics: hives, honey"}, {}, Points{"hives", "honey"}, 6, "en", {}, {}},
+  });
+}
+
+TEST(PlannerReadsListRemarks, APassiveFrameBeforeTheListIsNoPartOfTheFirstItem) {
+  planner_testing::expect_reads({
+      {{"Please make a deck on composting with 6 slides. Subjects to be discussed are bins, worms and soil."},
+       {}, Points{"bins", "worms", "soil"}, 6, "en", {}, {}},
+      {{"Deck on chess, 5 slides. The points to be shown include openings, endgames, tactics."},
+       {}, Points{"openings", "endgames", "tactics"}, 5, "en", {}, {}},
+      // Near miss: a participle inside an item stays.
+      {{"Deck on baking, 5 slides: baked goods, frozen dough"}, {}, Points{"baked goods", "frozen dough"}, 5, "en", {}, {}},
+  });
+}
+
+TEST(PlannerReadsListSplits, ThePrepositionAVerbOfTalkingTakesIsNoPartOfTheItems) {
+  planner_testing::expect_reads({
+      {{"Vorrei una presentazione sul vino, 6 slide. Vorrei parlare delle uve, di Barolo e della vendemmia."},
+       {}, Points{"uve", "Barolo", "vendemmia"}, 6, {}, {}, {}},
+      {{"Je voudrais une présentation sur le vin, 6 diapositives. Je veux parler du raisin, de Bordeaux et des vendanges."},
+       {}, Points{"raisin", "Bordeaux", "vendanges"}, 6, "fr", {}, {}},
+      // Near miss: without a verb of talking before them, the items keep their words.
+      {{"Presentazione sul vino, 6 slide: uve di Sicilia, vini del Piemonte"}, {}, Points{"uve di Sicilia", "vini del Piemonte"}, 6, {}, {}, {}},
+  });
+}
+
+TEST(PlannerReadsListRemarks, AVerbOfMakingLeftOnceItsLanguageWentIsNoPoint) {
+  planner_testing::expect_reads({
+      {{"Нужна презентация о чае, 6 слайдов. Пункты: сорта, заварка, посуда. Подготовьте, пожалуйста, на французском."},
+       {}, Points{"сорта", "заварка", "посуда"}, 6, "fr", {}, {}},
+      {{"Tôi cần bài thuyết trình về cà phê.", "Bài này cho khách Nhật, vui lòng làm bằng tiếng Nhật.", "Các phần: hạt, rang, pha. 6 trang."},
+       {}, Points{"hạt", "rang", "pha"}, 6, "ja", {}, {}},
+      // Near miss: verbs listed as items stay items.
+      {{"Deck on app teams, 6 slides. Points: design, build, test"}, {}, Points{"design", "build", "test"}, 6, "en", {}, {}},
+  });
+}
+
+TEST(PlannerReadsListRemarks, TheLabelOfTheListenersLeftAloneIsNoPoint) {
+  planner_testing::expect_reads({
+      {{"Saya perlu slide tentang budidaya lele sebanyak 6 slide, membahas kolam, pakan, dan panen. Audiensnya para petani muda di kampung."},
+       {}, Points{"kolam", "pakan", "panen"}, 6, "id", {}, {}},
+      // Near miss: the word inside a longer point keeps it.
+      {{"Deck on podcasts, 6 slides: editing, growing an audience"}, {}, Points{"editing", "growing an audience"}, 6, "en", {}, {}},
+  });
+}
+
 }  // namespace
 }  // namespace tessaron::service

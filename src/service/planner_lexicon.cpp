@@ -383,7 +383,7 @@ const std::vector<std::u32string>& polite_words() {
       U"如果可能", U"jeśli to możliwe", U"если можно",
       U"please", U"pls", U"kindly", U"just", U"quickly", U"bitte", U"mal", U"vielleicht", U"s'il te plaît",
       U"s'il vous plaît", U"por favor", U"per favore", U"alsjeblieft", U"пожалуйста", U"tolong", U"mohon",
-      U"làm ơn", U"hãy", U"ขอ", U"กรุณา", U"कृपया", U"请", U"請", U"혹시",
+      U"làm ơn", U"vui lòng", U"hãy", U"ขอ", U"กรุณา", U"कृपया", U"请", U"請", U"혹시",
       U"per piacere", U"cortesemente", U"gentilmente", U"alstublieft", U"proszę", U"prosze", U"prosím", U"prosim",
       U"будь ласка", U"lütfen", U"snälla", U"vær så snill", U"vær sød", U"رجاء", U"رجاءً", U"لو سمحت", U"من فضلك",
       U"se faz favor", U"faz favor", U"por gentileza", U"si vous voulez bien", U"wenn's geht", U"wenn es geht",

@@ -150,7 +150,9 @@ std::vector<bool> sentence_stops(const std::u32string& s) {
     // A year or a figure of three digits or more ends a sentence ("Q2 2024. Publikum ist …").
     std::size_t figure = stop;
     while (figure > 0 && digit_value(s[figure - 1]) >= 0) --figure;
-    if (c == U'.' && stop > figure && stop - figure < 3) continue;
+    // A code of letters and figures ("level B1.", "in Q3.") is no ordinal.
+    const bool code = figure > 0 && u_isalpha(static_cast<UChar32>(s[figure - 1])) != 0;
+    if (c == U'.' && stop > figure && stop - figure < 3 && !code) continue;
     stops[stop] = true;
   }
   // A word, a stop, a space and a figure: the figure opens a sentence ("for new staff. 8 slides max"),
@@ -187,7 +189,12 @@ std::vector<bool> sentence_stops(const std::u32string& s) {
     if (stops[i] || s[i] != U'.' || digit_value(s[i - 1]) < 0 || !is_space(s[i + 1]) || !u_isupper(static_cast<UChar32>(s[i + 2]))) continue;
     std::size_t figure = i;
     while (figure > 0 && digit_value(s[figure - 1]) >= 0) --figure;
-    if (i - figure > 2 || figure == 0 || !is_space(s[figure - 1])) continue;
+    if (i - figure > 2 || figure == 0) continue;
+    if (u_isalpha(static_cast<UChar32>(s[figure - 1])) != 0) {
+      stops[i] = true;
+      continue;
+    }
+    if (!is_space(s[figure - 1])) continue;
     if (!writes_ordinals_with_stop()) stops[i] = true;
   }
   // "… make it 6. talk about …": chat leaves the next sentence in lower case after a figure too; the
@@ -292,21 +299,6 @@ std::vector<bool> sentence_stops(const std::u32string& s) {
     if (next >= s.size() || !is_space(s[next])) continue;
     while (next < s.size() && is_space(s[next])) ++next;
     if (next + 1 < s.size() && u_isupper(static_cast<UChar32>(s[next])) && u_islower(static_cast<UChar32>(s[next + 1]))) stops[last] = true;
-    // "Hej hej 😊 kan du …": after a word or two (a greeting, an exclamation) it closes them as a stop would.
-    std::size_t opening = before;
-    while (opening > 0 && !stops[opening - 1] && std::u32string_view(U"\n.!?,").find(s[opening - 1]) == std::u32string_view::npos) --opening;
-    if (word_count(Text::of(s.substr(opening, before - opening))) <= 2) stops[last] = true;
-  }
-  // A quoted title is one unit: no stop inside it ends a sentence ("\"Dogs vs. cats: who wins?\"").
-  static const std::u32string_view opens = U"\"“«„", closes = U"\"”»“";
-  for (std::size_t i = 0; i < s.size(); ++i) {
-    const std::size_t kind = opens.find(s[i]);
-    if (kind == std::u32string_view::npos || (i > 0 && word_char(s[i - 1]))) continue;
-    std::size_t close = i + 1;
-    while (close < s.size() && s[close] != closes[kind] && !(s[i] == U'„' && s[close] == U'”') && s[close] != U'\n') ++close;
-    if (close >= s.size() || s[close] == U'\n' || close - i > 160) continue;
-    for (std::size_t k = i + 1; k + 1 < close; ++k) stops[k] = false;
-    i = close;
   }
   return stops;
 }

@@ -880,6 +880,24 @@ const List& closing_courtesies() {
   return list;
 }
 
+// Words that close a request or let the maker go ahead ("ready, go ahead", "listo, adelante", "dank je!",
+// "شكرًا جزيلًا"): a clause of them alone names no point. Only whole, never taken off a point.
+const List& go_aheads() {
+  static const List list = longest_first({
+      U"go ahead", U"go for it", U"that's it", U"that's all", U"ready", U"ok", U"okay", U"done", U"thank you so much",
+      U"thanks a lot", U"many thanks", U"listo", U"lista", U"adelante", U"dale", U"vamos", U"muchas gracias", U"mil gracias",
+      U"vas-y", U"allez-y", U"c'est tout", U"merci beaucoup", U"merci bien", U"los geht's", U"leg los", U"fertig",
+      U"vielen dank", U"danke schön", U"dankeschön", U"vai", U"pronto", U"muito obrigado", U"muito obrigada", U"vai lá",
+      U"grazie mille", U"vai pure", U"procedi", U"dankje", U"dank je", U"dank je wel", U"dankjewel", U"dank u", U"dank u wel",
+      U"bedankt", U"ga je gang", U"spasibo", U"спасибо", U"спасибо большое", U"большое спасибо", U"дякую", U"давай",
+      U"dzięki", U"dziękuję", U"děkuji", U"díky", U"teşekkürler", U"teşekkür ederim", U"sağ ol", U"tack", U"tack så mycket",
+      U"tusen tack", U"kör", U"شكرا", U"شكرًا", U"شكراً", U"شكرا جزيلا", U"شكرًا جزيلًا", U"شكراً جزيلاً", U"جزاك الله خيرا",
+      U"oke", U"sip", U"gas", U"makasih banyak", U"terima kasih banyak", U"cảm ơn nhiều", U"xong", U"bắt đầu đi",
+      U"धन्यवाद", U"शुक्रिया", U"बहुत धन्यवाद",
+  });
+  return list;
+}
+
 // A Korean noun said politely ("훈련이요"): 이요 after a closed syllable is no part of it.
 Text without_polite_yo(const Text& text) {
   const auto& s = text.lower;
@@ -2112,13 +2130,225 @@ std::vector<Text> with_inner_marks_joined(const std::vector<Text>& parts, const 
   return with_commas_inside_items(out, text);
 }
 
+// Whether a sentence ends at `i`: a stop of its own, or ".", "!" or "?" before a space or the end ("2.4 GHz"
+// goes on).
+bool ends_sentence_at(const Text& text, std::size_t i) {
+  const char32_t c = text.typed[i];
+  if (std::u32string_view(U"。！？।\n").find(c) != std::u32string_view::npos) return true;
+  return std::u32string_view(U".!?").find(c) != std::u32string_view::npos && (i + 1 == text.size() || is_space(text.typed[i + 1]));
+}
+
+// Whether a colon outside [from, to) opens a list ("Points: a, b", "Topics:\n- a\n- b").
+bool listed_by_colon(const Text& text, std::size_t from, std::size_t to) {
+  for (std::size_t at = text.typed.find_first_of(U":："); at != npos; at = text.typed.find_first_of(U":：", at + 1)) {
+    if (at >= from && at < to) continue;
+    std::size_t marks = 0, lines = 0;
+    for (std::size_t i = at + 1; i < text.size() && (i < from || at >= to); ++i) {
+      const char32_t c = text.typed[i];
+      if (c == U'\n') {
+        if (marker_length(text.typed.substr(i + 1)) == 0) break;
+        ++lines;
+      } else if (lines == 0 && ends_sentence_at(text, i)) {
+        break;
+      } else if (lines == 0 && std::u32string_view(U",，、;；،").find(c) != std::u32string_view::npos) {
+        ++marks;
+      }
+    }
+    if (marks >= 1 || lines >= 2) return true;
+  }
+  return false;
+}
+
+// "Topics to be covered are X", "the points to be shown include X": a passive frame of the list ("to be" and a
+// participle, then a copula or "include") stands before the first item and is none of it.
+Text without_passive_list_frame(const Text& point) {
+  static const List copulas = {U"are", U"is", U"include", U"includes", U"will be", U"would be", U"should be"};
+  const auto all = words(point);
+  for (std::size_t k = 0; k + 3 < all.size() && k < 6; ++k) {
+    if (all[k].lower != U"be" || !all[k + 1].lower.ends_with(U"ed") && !all[k + 1].lower.ends_with(U"en") &&
+                                     !all[k + 1].lower.ends_with(U"wn")) {
+      continue;
+    }
+    std::size_t at = 0;
+    for (std::size_t i = 0; i <= k + 1; ++i) at = point.lower.find(all[i].lower, at) + all[i].size();
+    const Text rest = trimmed(point.slice(at, point.size()));
+    for (const auto& copula : copulas) {
+      if (copula.size() < rest.size() && starts_with_phrase(rest, copula)) return trimmed(rest.slice(copula.size(), rest.size()), U" \t:：");
+    }
+  }
+  return point;
+}
+
+// The preposition of what is spoken of, with the article written on ("parlare delle X, di Y e della Z",
+// "parler du X, de Y et des Z"): how long it is at the start of an item, or 0.
+std::size_t spoken_of_preposition(const Text& item) {
+  static const List spaced = longest_first({U"di", U"del", U"dello", U"della", U"dei", U"degli", U"delle", U"de", U"du",
+                                            U"des", U"de la"});
+  static const List elided = longest_first({U"dell'", U"dell’", U"de l'", U"de l’", U"d'", U"d’"});
+  for (const auto& word : elided) {
+    if (item.lower.size() > word.size() && item.lower.starts_with(word) && word_char(item.lower[word.size()])) return word.size();
+  }
+  for (const auto& word : spaced) {
+    if (word.size() < item.size() && starts_with_phrase(item, word) && is_space(item.lower[word.size()])) return word.size();
+  }
+  return 0;
+}
+
+// "Сделайте, пожалуйста, на английском", "vui lòng làm bằng tiếng Hàn": a verb of making left alone once the
+// language or count it asked for went, said politely or opening its sentence. A verb among items ("design,
+// build, test") stays one.
+bool only_a_making_verb_left(const Text& point, const Text& source) {
+  if (!nothing_but(point, {&making_verbs(), &polite_words(), &request_leads(), &closing_courtesies()}) ||
+      nothing_but(point, {&polite_words(), &closing_courtesies()})) {
+    return false;
+  }
+  if (!nothing_but(point, {&making_verbs(), &request_leads(), &closing_courtesies()})) return true;
+  const std::size_t at = source.lower.find(point.lower);
+  if (at == npos) return false;
+  std::size_t i = at;
+  while (i > 0 && is_space(source.typed[i - 1])) --i;
+  return i == 0 || std::u32string_view(U".!?。！？\n").find(source.typed[i - 1]) != std::u32string_view::npos;
+}
+
+// The label of the listeners alone, with the article Indonesian writes on ("Audiensnya", "Publikum").
+bool only_a_listener_label(const Text& point) {
+  const Text bare = trimmed(point, U" \t:：");
+  if (bare.empty() || words(bare).size() > 2) return false;
+  if (nothing_but(bare, {&audience_labels()})) return true;
+  return bare.lower.ends_with(U"nya") && bare.size() > 3 && nothing_but(trimmed(bare.slice(0, bare.size() - 3)), {&audience_labels()});
+}
+
+// Whether the text stands in the source as the head of a list set out below it: a colon closes its line and
+// two lines or more follow ("Axes :\n1. …\n2. …", "I want to talk about:\nX\nY"). The head labels the list
+// or leads into it; its words are no item, whatever the label's language.
+bool heads_list_below(const Text& point, const Text& source) {
+  if (point.empty()) return false;
+  for (std::size_t at = source.lower.find(point.lower); at != npos; at = source.lower.find(point.lower, at + 1)) {
+    std::size_t i = at + point.size();
+    while (i < source.size() && (source.typed[i] == U' ' || source.typed[i] == U'\t')) ++i;
+    if (i == source.size() || (source.typed[i] != U':' && source.typed[i] != U'：')) continue;
+    ++i;
+    while (i < source.size() && (source.typed[i] == U' ' || source.typed[i] == U'\t')) ++i;
+    if (i == source.size() || source.typed[i] != U'\n') continue;
+    std::size_t lines = 0;
+    for (std::size_t from = i + 1; from < source.size() && lines < 2;) {
+      std::size_t to = source.typed.find(U'\n', from);
+      if (to == npos) to = source.size();
+      if (trimmed(source.slice(from, to)).empty()) break;
+      ++lines;
+      from = to + 1;
+    }
+    if (lines >= 2) return true;
+  }
+  return false;
+}
+
+// Parts said after a comma at the end of a sentence whose start is all setting or talk of the deck, read
+// apart already ("Slides in Dutch, our office is in Ghent", "for my class, level two"), where the list
+// stands in another sentence: a reason or an aside to the setting, not a point. A part that opens with a
+// verb of covering still asks for one.
+std::vector<Text> without_asides_to_settings(const std::vector<Text>& parts, const Text& text, bool listed_before) {
+  const auto [starts, ends] = spans_of(parts, text);
+  const auto sentence_of = [&](std::size_t k) {
+    std::size_t from = starts[k], to = ends[k];
+    while (from > 0 && !ends_sentence_at(text, from - 1)) --from;
+    while (to < text.size() && !ends_sentence_at(text, to)) ++to;
+    return std::pair{from, to};
+  };
+  const auto list_outside = [&](std::size_t from, std::size_t to) { return listed_by_colon(text, from, to); };
+  std::vector<Text> out;
+  for (std::size_t k = 0; k < parts.size(); ++k) {
+    if (starts[k] == npos || leads_into_items(parts[k]) || opens_list(parts[k])) {
+      out.push_back(parts[k]);
+      continue;
+    }
+    const auto [from, to] = sentence_of(k);
+    std::size_t listed_elsewhere = 0;
+    bool another_here = false;
+    for (std::size_t j = 0; j < parts.size(); ++j) {
+      if (j == k || starts[j] == npos) continue;
+      if (starts[j] < to && ends[j] > from) another_here = true;
+      else ++listed_elsewhere;
+    }
+    const Text before = trimmed(text.slice(from, starts[k]), U" \t");
+    const Text after = trimmed(text.slice(ends[k], to), U" \t.!?。！？");
+    const bool wordy_before = std::any_of(before.typed.begin(), before.typed.end(), word_char);
+    const bool comma_before = !before.empty() && std::u32string_view(U",，،").find(before.typed.back()) != std::u32string_view::npos;
+    // A setting says at least a verb or a noun with its word ("in Dutch", "8 slides"); "ok," or "算了，" only
+    // answers.
+    if (words(before).size() < 2) {
+      out.push_back(parts[k]);
+      continue;
+    }
+    if (!another_here && (listed_before || listed_elsewhere >= 2 || list_outside(from, to)) && wordy_before && comma_before && after.empty()) continue;
+    out.push_back(parts[k]);
+  }
+  return out;
+}
+
+// Parts parted at spaced dashes joined again where the dashes stand inside one item of a list parted by
+// commas ("X, plan – build – test, Y"): a mark of the list on either side of the run, a comma among them.
+// The dashes then link steps of one item; with no list around, a dash still parts a clause.
+std::vector<Text> with_dashes_joined(const std::vector<Text>& parts, const Text& text) {
+  static const std::u32string_view dashes = U"-–—";
+  const auto [starts, ends] = spans_of(parts, text);
+  const auto dash_gap = [&](std::size_t k) {
+    if (k + 1 >= parts.size() || ends[k] == npos || starts[k + 1] == npos || starts[k + 1] <= ends[k] + 2) return false;
+    const Text gap = text.slice(ends[k], starts[k + 1]);
+    const Text mark = trimmed(gap, U" \t");
+    return mark.size() == 1 && dashes.find(mark.typed.front()) != std::u32string_view::npos && is_space(gap.typed.front()) &&
+           is_space(gap.typed.back());
+  };
+  const auto mark_beside = [&](std::size_t at, bool before) -> char32_t {
+    std::size_t i = at;
+    if (before) {
+      while (i > 0 && is_space(text.typed[i - 1])) --i;
+      return i == 0 ? U'\0' : text.typed[i - 1];
+    }
+    while (i < text.size() && is_space(text.typed[i])) ++i;
+    return i == text.size() ? U'\0' : text.typed[i];
+  };
+  std::vector<Text> out;
+  for (std::size_t k = 0; k < parts.size(); ++k) {
+    std::size_t last = k;
+    while (dash_gap(last)) ++last;
+    if (last > k) {
+      const char32_t open = mark_beside(starts[k], true), close = mark_beside(ends[last], false);
+      const Text joined = trimmed(text.slice(starts[k], ends[last]));
+      const bool list_open = std::u32string_view(U",，、;；:：").find(open) != std::u32string_view::npos;
+      const bool list_close = std::u32string_view(U",，、;；").find(close) != std::u32string_view::npos;
+      const bool comma = open == U',' || open == U'，' || close == U',' || close == U'，';
+      std::size_t wordy = 0;
+      for (const auto& word : words(joined)) wordy += std::any_of(word.typed.begin(), word.typed.end(), word_char);
+      const bool short_words = wordy <= 8 &&
+                               std::none_of(joined.typed.begin(), joined.typed.end(), [](char32_t c) { return digit_value(c) >= 0; });
+      if (list_open && list_close && comma && short_words) {
+        out.push_back(joined);
+        k = last;
+        continue;
+      }
+    }
+    out.push_back(parts[k]);
+  }
+  return out;
+}
+
 // Parts parted at the stop of an abbreviation joined again ("Mount St. Helens", "Dr. Rieux"): the stop
 // ends no sentence there.
 std::vector<Text> with_abbreviations_joined(const std::vector<Text>& parts, const Text& text) {
   static const List abbreviations = {U"st", U"mt", U"ft", U"dr", U"mr", U"mrs", U"ms", U"prof", U"jr", U"sr", U"vs",
                                      U"nr", U"approx", U"e.g", U"i.e", U"z.b", U"bzw", U"ca", U"av", U"sta", U"sto",
                                      U"ste", U"mme", U"mlle", U"sra", U"sr", U"dra", U"hl", U"vgl", U"d.h", U"u.a", U"c.-à-d",
-                                     U"d.w.z", U"т.е", U"tzn", U"dvs", U"viz"};
+                                     U"d.w.z", U"т.е", U"tzn", U"dvs", U"viz",
+                                     // saints and streets before a name ("sv. Jiří", "św. Anny", "св. Георгия")
+                                     U"sv", U"sw", U"św", U"св", U"ul", U"ул", U"tzv", U"např"};
+  // "Karel IV. založil": a regnal number's stop before a word in lower case ends no sentence.
+  const auto regnal = [](const Text& word, const Text& next) {
+    return !next.empty() && next.typed.front() == next.lower.front() && word_char(next.lower.front()) &&
+           word.typed.size() <= 4 && std::all_of(word.typed.begin(), word.typed.end(), [](char32_t c) {
+             return std::u32string_view(U"IVXLC").find(c) != std::u32string_view::npos;
+           });
+  };
   const auto [starts, ends] = spans_of(parts, text);
   std::vector<Text> out;
   for (std::size_t k = 0; k < parts.size(); ++k) {
@@ -2126,7 +2356,7 @@ std::vector<Text> with_abbreviations_joined(const std::vector<Text>& parts, cons
     while (last + 1 < parts.size() && ends[last] != npos && starts[last + 1] != npos && starts[last + 1] > ends[last] + 1 &&
            text.typed[ends[last]] == U'.' && trimmed(text.slice(ends[last] + 1, starts[last + 1]), U" \t").empty() &&
            is_space(text.typed[ends[last] + 1]) && !words(parts[last]).empty() && words(parts[last]).size() > 1 &&
-           one_of(abbreviations, words(parts[last]).back().lower)) {
+           (one_of(abbreviations, words(parts[last]).back().lower) || regnal(words(parts[last]).back(), parts[last + 1]))) {
       ++last;
     }
     out.push_back(last == k ? parts[k] : trimmed(text.slice(starts[k], ends[last])));
@@ -2947,7 +3177,12 @@ std::vector<std::string> points_of(const std::vector<std::string>& clauses, std:
              points_back_at_items(part) || tells_of_the_deck(part, language) ||
              tells_of_the_deck(trimmed(without_point_lead(part)), language);
     });
-    parts = with_inner_marks_joined(with_abbreviations_joined(parts, Text::of(source)), Text::of(source));
+    parts = with_dashes_joined(with_inner_marks_joined(with_abbreviations_joined(parts, Text::of(source)), Text::of(source)), Text::of(source));
+    // A list given in an earlier message counts as one elsewhere.
+    std::string_view earlier = conversation;
+    if (const std::size_t at = earlier.rfind(source); at != std::string_view::npos && !source.empty()) earlier = earlier.substr(0, at);
+    const Text before = Text::of(earlier);
+    parts = without_asides_to_settings(parts, Text::of(source), listed_by_colon(before, before.size(), before.size()));
   }
   const auto whole = source.empty() ? std::vector<bool>(parts.size(), false) : items_kept_whole(parts, Text::of(source));
   const auto heads = source.empty() ? std::vector<bool>(parts.size(), false) : list_heads(parts, Text::of(source));
@@ -2979,12 +3214,28 @@ std::vector<std::string> points_of(const std::vector<std::string>& clauses, std:
   for (std::size_t i = 0; i < items.size(); ++i) {
     if (following[i] || ordered_item(items[i]) || sequence_word_alone(trimmed(items[i]))) ++ordered;
   }
+  // After a verb of talking, a list whose every item opens with the preposition of what is spoken of: the
+  // preposition is the verb's, none of the items'.
+  bool spoken_of_list = items.size() >= 2 && !source.empty();
+  for (std::size_t i = 0; spoken_of_list && i < items.size(); ++i) {
+    spoken_of_list = spoken_of_preposition(trimmed(without_point_lead(items[i]))) > 0;
+  }
+  if (spoken_of_list) {
+    const Text from = Text::of(source);
+    const Text first = trimmed(without_point_lead(items[0]));
+    const std::size_t at = from.lower.find(first.lower);
+    const auto before = at == npos ? std::vector<Text>{} : words(from.slice(0, at));
+    spoken_of_list = !before.empty() && one_of(speaking_verbs(), before.back().lower);
+  }
   bool had_lead = false;
   for (std::size_t i = 0; i < items.size(); ++i) {
     const Text& item = items[i];
     // "첫째, X. 둘째, Y": a word of order parted from its item by a comma.
     if (ordered >= 2 && sequence_word_alone(trimmed(item))) continue;
-    Text point = trimmed(without_point_lead(item));
+    Text point = trimmed(without_point_lead(without_passive_list_frame(item)));
+    if (spoken_of_list) {
+      if (const std::size_t length = spoken_of_preposition(point)) point = trimmed(point.slice(length, point.size()));
+    }
     // "…, 재료 이렇게 넣어 주세요", "…这样": a word pointing back at the list said after its last item.
     static const List pointing_back = longest_first({U"이렇게", U"이렇게요", U"요렇게", U"这样", U"這樣", U"このように"});
     for (const auto& word : pointing_back) {
@@ -3058,12 +3309,16 @@ std::vector<std::string> points_of(const std::vector<std::string>& clauses, std:
     const bool wordless = std::none_of(point.lower.begin(), point.lower.end(), [](char32_t c) { return word_char(c); });
     if (point.empty() || wordless || points.size() >= limit ||
         only_a_list_label(point) || only_use_left_of_listeners(point) || nothing_but(point, {&point_joiners(), &list_openings(), &covering_leads(), &point_labels(), &polite_words(), &request_tails(),
-                            &filler_words(), &copula_endings(), &and_so_on(), &making_into(), &closing_courtesies()}) ||
+                            &filler_words(), &copula_endings(), &and_so_on(), &making_into(), &closing_courtesies(), &go_aheads()}) ||
         names_list_alone(point) || nothing_but(point, {&bare_nouns}) ||
         // "หัวข้อมี", "poin ada": the label of the list with the verb of having that opens it.
         (nothing_but(point, {&point_labels(), &more_point_labels(), &having_leads()}) && !nothing_but(point, {&having_leads()})) || nothing_but(point, {&following}) || (!source.empty() && asks_what_the_maker_can_do(point, Text::of(source))) || only_purpose_of_presenting(point) ||
         only_an_imperative(point) || points_back_at_items(point) || point_only_counts(point) || only_an_item_count(point) || keeps_the_rest(item) || asks_only_for_manner(item) || only_a_part_noun(point) ||
-        (!source.empty() && verb_left_of_listeners(point, Text::of(source))) || only_a_wish_to_present(point)) {
+        (!source.empty() && verb_left_of_listeners(point, Text::of(source))) || only_a_wish_to_present(point) ||
+        (!source.empty() && heads_list_below(point, Text::of(source))) ||
+        (!source.empty() && only_a_making_verb_left(point, Text::of(source))) ||
+        // "Audiensnya", "Zielgruppe": the label of the listeners left once its value was read.
+        (!source.empty() && only_a_listener_label(point))) {
       continue;
     }
     const Text from = Text::of(source.empty() ? std::string_view(all) : source);
