@@ -296,8 +296,13 @@ std::optional<Text> read_clause(Text clause, bool answering, Reading& reading, b
                             (subject_before || std::any_of(subject_markers().begin(), subject_markers().end(), [&](const auto& m) {
                                return starts_with_phrase(after, m) || (after_making.size() < after.size() && starts_with_phrase(after_making, m));
                              }));
-    clause = cut_out(clause, before_is_asking ? 0 : span->from,
-                     names_kind ? span->slide_word : after_is_content || after.empty() ? span->to : clause.size());
+    std::size_t cut_to = names_kind ? span->slide_word : after_is_content || after.empty() ? span->to : clause.size();
+    // "…を6枚でまとめて": the Japanese particle of means glued to the count goes with it, or the object is cut from its verb.
+    if (cut_to == span->to && cut_to + 1 < clause.size() && std::u32string_view(U"でに").find(clause.lower[cut_to]) != npos &&
+        std::any_of(clause.lower.begin(), clause.lower.end(), [](char32_t c) { return c >= 0x3040 && c <= 0x309F; })) {
+      ++cut_to;
+    }
+    clause = cut_out(clause, before_is_asking ? 0 : span->from, cut_to);
     if (nothing_but(clause, {&filler_words(), &slide_words(), &number_word_list()})) return std::nullopt;
   } else if (const int step = count_step_of(clause)) {
     reading.count_step = step;

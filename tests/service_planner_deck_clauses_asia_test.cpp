@@ -1,0 +1,59 @@
+// Clauses of Japanese and Chinese requests that speak of the deck (its kind, use, reason, count or those it is
+// shown to) rather than of what it covers.
+#include "planner_test_support.h"
+
+namespace tessaron::service {
+namespace {
+
+using planner_testing::expect_reads;
+using Points = std::vector<std::string>;
+
+TEST(PlannerReadsDeckClausesAsia, AJapaneseReasonOrKindOfUseIsNoPoint) {
+  expect_reads({
+      {{"朝礼で流すから、資料をお願いします。テーマは「節電のコツ」で、5枚。エアコン、照明、待機電力の3つ。"}, "節電のコツ",
+       Points{"エアコン", "照明", "待機電力"}, 5, "ja"},
+      {{"陶芸について、初心者向けの講座用の資料を作ってください。土選び、ろくろ、釉薬。6枚で"}, "陶芸",
+       Points{"土選び", "ろくろ", "釉薬"}, 6, "ja", "初心者"},
+      // The manner the items are treated in is no part of the last one.
+      {{"日本の麺料理について発表したいです。ラーメン、そば、うどんを取り上げる流れで"}, "日本の麺料理",
+       Points{"ラーメン", "そば", "うどん"}},
+      // A slide of its own, named with "の", stays a point.
+      {{"健康のスライドを作って。内容は、睡眠、食事、質疑応答のスライド"}, std::nullopt, Points{"睡眠", "食事", "質疑応答のスライド"}},
+  });
+}
+
+TEST(PlannerReadsDeckClausesAsia, ACountClosingTheListIsNoPartOfItsLastItem) {
+  expect_reads({
+      {{"社内報のスライドを6枚お願いします。中身は、編集方針、取材の進め方、校正、の3つでお願いします。"}, std::nullopt,
+       Points{"編集方針", "取材の進め方", "校正"}, 6},
+      {{"帮我做个关于咖啡的幻灯片，要讲 产地、烘焙、冲煮这样3个"}, std::nullopt, Points{"产地", "烘焙", "冲煮"}},
+      // A count that names what it counts is an item.
+      {{"健康のスライドを作って。内容は、睡眠、食事、5つの習慣"}, std::nullopt, Points{"睡眠", "食事", "5つの習慣"}},
+  });
+}
+
+TEST(PlannerReadsDeckClausesAsia, JapaneseGatheringOrTrainingNamedByThoseItIsFor) {
+  expect_reads({
+      {{"「感染対策の基本」を看護師研修用にまとめて"}, "感染対策の基本", std::nullopt, std::nullopt, "ja", "看護師"},
+      {{"来週の新入社員研修で使う「名刺交換のマナー」の資料をください"}, "名刺交換のマナー", std::nullopt, std::nullopt, "ja",
+       "新入社員"},
+      {{"保護者会で説明するので、「家庭学習の習慣」のスライドを作って"}, "家庭学習の習慣", std::nullopt, std::nullopt, "ja",
+       "保護者"},
+      // A training or gathering named by what it is about names no one.
+      {{"「感染対策の基本」を業務研修用にまとめて"}, std::nullopt, std::nullopt, std::nullopt, "ja", nullptr},
+      {{"町内会で説明するので、「家庭学習の習慣」のスライドを作って"}, "家庭学習の習慣", std::nullopt, std::nullopt, "ja",
+       nullptr},
+      {{"本社の部長陣に見せる資料です。タイトルは「物流改善案」。"}, "物流改善案", std::nullopt, std::nullopt, "ja", "本社の部長陣"},
+  });
+}
+
+TEST(PlannerReadsDeckClausesAsia, AJapaneseSubjectKeepsNoParticleOfTheCountOrCopula) {
+  expect_reads({
+      {{"新商品の価格戦略を、7枚でまとめてもらえる？"}, "新商品の価格戦略", std::nullopt, 7, "ja"},
+      {{"登山のスライド作れる？", "テーマは「冬山の歩き方」で、装備と天気と雪崩を入れて"}, "冬山の歩き方",
+       Points{"装備", "天気", "雪崩"}},
+  });
+}
+
+}  // namespace
+}  // namespace tessaron::service
