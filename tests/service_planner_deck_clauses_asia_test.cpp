@@ -1,4 +1,4 @@
-// Clauses of Japanese and Chinese requests that speak of the deck (its kind, use, reason, count or those it is
+// Clauses of Japanese, Chinese and Korean requests that speak of the deck (its kind, use, reason, count or those it is
 // shown to) rather than of what it covers.
 #include "planner_test_support.h"
 
@@ -50,8 +50,34 @@ TEST(PlannerReadsDeckClausesAsia, JapaneseGatheringOrTrainingNamedByThoseItIsFor
 TEST(PlannerReadsDeckClausesAsia, AJapaneseSubjectKeepsNoParticleOfTheCountOrCopula) {
   expect_reads({
       {{"新商品の価格戦略を、7枚でまとめてもらえる？"}, "新商品の価格戦略", std::nullopt, 7, "ja"},
+      // A Chinese verb in kanji before a Japanese particle is a noun of the subject.
+      {{"工場の月次報告を6枚でまとめて"}, "工場の月次報告", std::nullopt, 6, "ja"},
       {{"登山のスライド作れる？", "テーマは「冬山の歩き方」で、装備と天気と雪崩を入れて"}, "冬山の歩き方",
        Points{"装備", "天気", "雪崩"}},
+  });
+}
+
+TEST(PlannerReadsDeckClausesAsia, AKoreanClauseOfReasonOrOfTheDecksUseLeavesTheSubjectToTheAsking) {
+  expect_reads({
+      {{"제가 모레 강연을 맡게 돼서요. 전통 한지 공예 슬라이드 5장 부탁드려요"}, "전통 한지 공예", Points{}, 5, "ko"},
+      {{"동아리 소개 자리인데 우주 탐사 역사 주제로 5장 만들어 줄래?"}, "우주 탐사 역사", Points{}, 5, "ko"},
+      {{"원장님께 올릴 자료인데요, 3분기 환자 만족도 조사 결과 요약해서 6장으로 부탁해요"}, "3분기 환자 만족도 조사 결과", Points{},
+       6, "ko"},
+      {{"발표 자료 좀 만들 수 있어요?", "그럼 제주 오름 탐방으로 해 주세요"}, "제주 오름 탐방"},
+      // A noun that ends as the instrumental does keeps it.
+      {{"대학 진로 발표 자료 만들어 주세요"}, "대학 진로"},
+  });
+}
+
+TEST(PlannerReadsDeckClausesAsia, KoreanListenersKeepWhereTheyCameFrom) {
+  expect_reads({
+      {{"한국 전통 음식 소개 슬라이드 만들어 주세요. 김치, 불고기, 비빔밥", "베트남 협력 대학에서 오신 교수님들께 보여 드릴 거예요"},
+       std::nullopt, Points{"김치", "불고기", "비빔밥"}, std::nullopt, std::nullopt, "베트남 협력 대학에서 오신 교수님들"},
+      // Where it is shown is no part of them.
+      {{"한국 전통 음식 소개 슬라이드 만들어 주세요. 김치, 불고기, 비빔밥", "설명회에서 주민들께 보여 드릴 거예요"}, std::nullopt,
+       Points{"김치", "불고기", "비빔밥"}, std::nullopt, std::nullopt, "주민들"},
+      {{"한국 전통 음식 소개 슬라이드 만들어 주세요. 김치, 불고기, 비빔밥", "동아리 선배들 앞에서 하는 거야"}, std::nullopt,
+       Points{"김치", "불고기", "비빔밥"}, std::nullopt, std::nullopt, "동아리 선배들"},
   });
 }
 

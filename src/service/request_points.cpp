@@ -3091,7 +3091,10 @@ std::vector<std::string> points_of(const std::vector<std::string>& clauses, std:
                                    U"suivantes", U"siguientes", U"lo siguiente", U"seguintes", U"o seguinte", U"seguenti",
                                    U"volgende", U"berikut", U"sau đây", U"ต่อไปนี้", U"निम्नलिखित"};
     // "受講者に向けたものです": the noun a sentence of whom it is for closes with ("もの", "거") is no point.
-    static const List bare_nouns = {U"もの", U"ものです", U"ものになります", U"物", U"거", U"것", U"거예요", U"것입니다"};
+    // "…앞에서 하는 거야": the verb of doing with that noun, once whom it is done before was read.
+    static const List bare_nouns = {U"もの", U"ものです", U"ものになります", U"物", U"거", U"것", U"거예요", U"것입니다", U"거야",
+                                    U"하는 거야", U"하는 거예요", U"하는 거에요", U"할 거야", U"할 거예요", U"할 거에요", U"하는 거",
+                                    U"할 거", U"하는 겁니다", U"할 겁니다"};
     // "）" left of a bracket whose count and listeners were read names nothing.
     const bool wordless = std::none_of(point.lower.begin(), point.lower.end(), [](char32_t c) { return word_char(c); });
     if (point.empty() || wordless || points.size() >= limit ||
