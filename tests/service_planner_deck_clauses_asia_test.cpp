@@ -1,4 +1,4 @@
-// Clauses of Japanese, Chinese and Korean requests that speak of the deck (its kind, use, reason, count or those it is
+// Clauses of Japanese, Chinese, Korean and Thai requests that speak of the deck (its kind, use, reason, count or those it is
 // shown to) rather than of what it covers.
 #include "planner_test_support.h"
 
@@ -78,6 +78,18 @@ TEST(PlannerReadsDeckClausesAsia, KoreanListenersKeepWhereTheyCameFrom) {
        Points{"김치", "불고기", "비빔밥"}, std::nullopt, std::nullopt, "주민들"},
       {{"한국 전통 음식 소개 슬라이드 만들어 주세요. 김치, 불고기, 비빔밥", "동아리 선배들 앞에서 하는 거야"}, std::nullopt,
        Points{"김치", "불고기", "비빔밥"}, std::nullopt, std::nullopt, "동아리 선배들"},
+  });
+}
+
+TEST(PlannerReadsDeckClausesAsia, AThaiPhraseOfWhomTheDeckIsForIsNoPointAndTheKindIsNoPartOfTheSubject) {
+  expect_reads({
+      {{"ทำสไลด์ 6 หน้า เรื่องเทศกาลสงกรานต์ สำหรับนักเรียนแลกเปลี่ยน ใช้ภาษาอังกฤษ เนื้อหาคือ ประวัติ, การเล่นน้ำ, อาหาร"},
+       "เทศกาลสงกรานต์", Points{"ประวัติ", "การเล่นน้ำ", "อาหาร"}, 6, "en", "นักเรียนแลกเปลี่ยน"},
+      {{"ช่วยทำสไลด์สรุปยอดขายปีนี้ให้หน่อย นำเสนอผู้จัดการ"}, "สรุปยอดขายปีนี้", Points{}, std::nullopt, "th", "ผู้จัดการ"},
+      {{"ขอสไลด์ห้าหน้า เรื่องประวัติตะกร้อ ไว้สอนเด็กต่างชาติที่โรงเรียนอ่ะ ทำเป็นภาษาไทยนะ"}, "ประวัติตะกร้อ", Points{}, 5, "th",
+       "เด็กต่างชาติที่โรงเรียน"},
+      // A phrase that opens so but names no people stays in the request.
+      {{"ทำสไลด์ 6 หน้า เรื่องอาหารไทย สำหรับมื้อเช้า ใช้ภาษาอังกฤษ"}, "อาหารไทย", std::nullopt, 6, "en", nullptr},
   });
 }
 

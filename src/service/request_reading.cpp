@@ -1103,6 +1103,21 @@ Request read_request(std::string_view said, std::size_t point_limit) {
   request.subject = without_unpaired_quotes(with_quoted_marks_back(with_bracket_closed(as_written(request.subject, text), text)));
   for (auto& point : request.points) point = with_quoted_marks_back(point);
   request.said = with_marks_given_back(std::move(request.said));
+  // "ทำสไลด์สรุปยอดขาย…": Thai writes the kind on to the subject that follows it.
+  if (const Text subject = Text::of(request.subject); !subject.empty() && thai(subject.lower.front())) {
+    for (const auto& kind : vehicle_words()) {
+      if (kind.empty() || !thai(kind.front()) || subject.size() <= kind.size() + 2 || !subject.lower.starts_with(kind)) continue;
+      Text rest = trimmed(subject.slice(kind.size(), subject.size()));
+      // "สไลด์โชว์…": the show of slides is the same kind.
+      if (static constexpr std::u32string_view show = U"โชว์"; rest.lower.starts_with(show) && rest.size() > show.size() + 2) {
+        rest = trimmed(rest.slice(show.size(), rest.size()));
+      }
+      if (rest.empty() || !thai(rest.lower.front()) || rest.lower.starts_with(U"เรื่อง")) break;
+      request.subject = rest.utf8();
+      request.title = capitalised(rest.utf8());
+      break;
+    }
+  }
   if (auto chosen = korean_choice_named(request.subject, text)) {
     request.subject = *chosen;
     request.title = capitalised(*chosen);
@@ -1310,6 +1325,40 @@ std::optional<std::pair<Text, Text>> korean_theme_named(const Text& line) {
   return std::nullopt;
 }
 
+// "… สำหรับนักเรียนแลกเปลี่ยน ใช้ภาษาอังกฤษ …": Thai parts its phrases with spaces, and a phrase that opens with a
+// lead of whom it is for or shown to, then people, names the listeners and nothing else. Them and the line without it.
+std::optional<std::pair<std::string, Text>> thai_listeners_phrase(const Text& line) {
+  if (std::none_of(line.lower.begin(), line.lower.end(), thai)) return std::nullopt;
+  static const List leads = longest_first({U"สำหรับนำเสนอกับ", U"สำหรับนำเสนอ", U"สำหรับ", U"ไว้สอน", U"ไว้นำเสนอกับ", U"ไว้นำเสนอ",
+                                           U"นำเสนอกับ", U"นำเสนอให้", U"นำเสนอ", U"ใช้นำเสนอกับ", U"จะใช้นำเสนอกับ", U"ใช้สอน"});
+  static const List particles = longest_first({U"อ่ะ", U"นะคะ", U"นะครับ", U"ค่ะ", U"ครับ", U"คะ", U"นะ", U"จ้ะ", U"จ้า"});
+  std::size_t start = 0;
+  for (std::size_t at = 0; at <= line.size(); ++at) {
+    const bool end = at == line.size() || line.lower[at] == U'\n' || thai_phrase_ends_at(line, at);
+    if (!end) continue;
+    const Text phrase = trimmed(line.slice(start, at));
+    const std::size_t from = start;
+    start = at + 1;
+    const auto lead = std::find_if(leads.begin(), leads.end(), [&](const auto& l) { return phrase.lower.starts_with(l); });
+    if (lead == leads.end() || phrase.lower.find(U"เรื่อง") != npos) continue;
+    Text who = trimmed(phrase.slice(lead->size(), phrase.size()));
+    for (const auto& particle : particles) {
+      if (who.size() > particle.size() + 1 && who.lower.ends_with(particle)) {
+        who = trimmed(who.slice(0, who.size() - particle.size()));
+        break;
+      }
+    }
+    if (who.empty() || !thai(who.lower.front()) || !names_people(who)) continue;
+    std::size_t to = from + (line.typed.substr(from).find(phrase.typed)) + phrase.size();
+    std::size_t cut = from;
+    // The space that parted it goes with it; at the end of the line, the one before it.
+    if (to < line.size() && is_space(line.typed[to])) ++to;
+    else while (cut > 0 && is_space(line.typed[cut - 1])) --cut;
+    return std::pair{who.utf8(), Text::of(line.typed.substr(0, cut) + line.typed.substr(to))};
+  }
+  return std::nullopt;
+}
+
 Request read_request_with_marks_held(std::string_view text, std::size_t point_limit) {
   Request request;
 
@@ -1352,6 +1401,13 @@ Request read_request_with_marks_held(std::string_view text, std::size_t point_li
     read.points = std::move(points);
     if (request.said.audience && !read.said.audience) read.said.audience = request.said.audience;
     return read;
+  }
+  for (auto& line : lines) {
+    if (request.said.audience) break;
+    if (auto listeners = thai_listeners_phrase(line); listeners && !trimmed(listeners->second).empty()) {
+      request.said.audience = listeners->first;
+      line = listeners->second;
+    }
   }
   if (!lines.empty()) {
     if (auto themed = korean_theme_named(lines.front())) {
