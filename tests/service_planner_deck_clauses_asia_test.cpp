@@ -93,5 +93,13 @@ TEST(PlannerReadsDeckClausesAsia, AThaiPhraseOfWhomTheDeckIsForIsNoPointAndTheKi
   });
 }
 
+TEST(PlannerReadsDeckClausesAsia, AChineseGreetingAskingWhetherOneIsThereNamesNoSubject) {
+  expect_reads({
+      {{"在吗", "帮我做个关于茶叶历史的幻灯片，6页"}, "茶叶历史", std::nullopt, 6, "zh"},
+      // A subject that opens with the same character keeps it.
+      {{"在家办公的效率，帮我做个幻灯片"}, "在家办公的效率"},
+  });
+}
+
 }  // namespace
 }  // namespace tessaron::service

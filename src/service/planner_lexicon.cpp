@@ -155,6 +155,8 @@ const std::vector<std::u32string>& filler_words() {
       // Chinese
       U"大约", U"左右", U"请", U"做", U"用", U"的", U"一些", U"个", U"吧", U"大概", U"你好", U"谢谢", U"好了", U"就好", U"就好了",
       U"就行",
+      // "在吗": asking whether anyone is there, as a greeting
+      U"在吗", U"在嗎", U"在不在", U"您好", U"你好呀",
       // politeness as people shorten it
       U"svp", U"stp", U"plz", U"tack", U"mình",
       // Arabic
