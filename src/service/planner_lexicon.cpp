@@ -735,6 +735,8 @@ const std::vector<std::u32string>& audience_leads() {
       U"destinée à", U"destiné aux", U"destinée aux", U"à destination de", U"à destination des", U"c'est pour",
       U"für", U"an", U"es ist für", U"gerichtet an", U"para", U"dirigido a", U"dirigida a", U"destinado a",
       U"destinada a", U"es para", U"é para", U"untuk", U"ditujukan untuk", U"cho", U"dành cho", U"สำหรับ",
+      // Thai: using it to present to, keeping it to teach
+      U"จะใช้นำเสนอกับ", U"ใช้นำเสนอกับ", U"นำเสนอกับ", U"ไว้สอน",
       U"给", U"面向", U"针对", U"为", U"per", U"voor", U"för", U"для", U"dla", U"pra", U"pras", U"pros", U"till",
       U"buat", U"bagi", U"para sa", U"devant", U"ante", U"perante", U"davanti a", U"in front of", U"vor",
       U"pro", U"pentru", U"til", U"åt", U"ل", U"لـ", U"من أجل", U"για",
