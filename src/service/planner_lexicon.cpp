@@ -155,6 +155,8 @@ const std::vector<std::u32string>& filler_words() {
       // Chinese
       U"大约", U"左右", U"请", U"做", U"用", U"的", U"一些", U"个", U"吧", U"大概", U"你好", U"谢谢", U"好了", U"就好", U"就好了",
       U"就行",
+      // "在吗": asking whether anyone is there, as a greeting
+      U"在吗", U"在嗎", U"在不在", U"您好", U"你好呀",
       // politeness as people shorten it
       U"svp", U"stp", U"plz", U"tack", U"mình",
       // Arabic
@@ -735,6 +737,8 @@ const std::vector<std::u32string>& audience_leads() {
       U"destinée à", U"destiné aux", U"destinée aux", U"à destination de", U"à destination des", U"c'est pour",
       U"für", U"an", U"es ist für", U"gerichtet an", U"para", U"dirigido a", U"dirigida a", U"destinado a",
       U"destinada a", U"es para", U"é para", U"untuk", U"ditujukan untuk", U"cho", U"dành cho", U"สำหรับ",
+      // Thai: using it to present to, keeping it to teach
+      U"จะใช้นำเสนอกับ", U"ใช้นำเสนอกับ", U"นำเสนอกับ", U"ไว้สอน",
       U"给", U"面向", U"针对", U"为", U"per", U"voor", U"för", U"для", U"dla", U"pra", U"pras", U"pros", U"till",
       U"buat", U"bagi", U"para sa", U"devant", U"ante", U"perante", U"davanti a", U"in front of", U"vor",
       U"pro", U"pentru", U"til", U"åt", U"ل", U"لـ", U"من أجل", U"για",

@@ -36,7 +36,7 @@ bool person_by_form(const Text& word) {
       U"тели", U"телей", U"ников", U"истов", U"торов", U"ентов", U"еров", U"ёров", U"летних",  // ru
       U"ników", U"istów", U"torów", U"entów", U"owców", U"ciele", U"cieli", U"latków",  // pl
       U"ciler", U"cılar", U"çiler", U"çılar", U"lerim", U"larım",                   // tr
-      U"들", U"님", U"님들", U"们", U"たち", U"達", U"者", U"员", U"員", U"人", U"師", U"师",
+      U"들", U"님", U"님들", U"们", U"たち", U"達", U"者", U"员", U"員", U"人", U"師", U"师", U"陣",
   };
   static const List prefixes = {U"นัก", U"ผู้", U"คน", U"ชาว", U"เด็ก", U"พวก"};
   const std::u32string& w = word.lower;
@@ -2164,9 +2164,47 @@ Text with_use_suffix_as_tail(const Text& clause) {
   }
   if (japanese) {
     std::u32string out = clause.typed;
+    // "新人研修用に", "保護者説明会用": a gathering held for the people between them and "用" is still theirs.
+    static const List gatherings = longest_first({U"研修", U"説明会", U"勉強会", U"講習会", U"講習", U"授業", U"講座", U"セミナー",
+                                                  U"会議", U"会"});
     for (std::size_t at = out.find(U'用'); at != npos; at = out.find(U'用', at + 1)) {
-      if (at == 0 || !names_people(Text::of(out.substr(0, at)))) continue;
-      out = out.substr(0, at) + U"向け" + out.substr(at + 1);
+      if (at == 0) continue;
+      std::size_t people_end = at;
+      if (!names_people(Text::of(out.substr(0, at)))) {
+        people_end = npos;
+        for (const auto& gathering : gatherings) {
+          const std::u32string before = out.substr(0, at);
+          if (before.size() <= gathering.size() || !before.ends_with(gathering)) continue;
+          if (names_people(Text::of(before.substr(0, before.size() - gathering.size())))) people_end = before.size() - gathering.size();
+          break;
+        }
+        if (people_end == npos) continue;
+      }
+      out = out.substr(0, people_end) + U"向け" + out.substr(at + 1);
+      at = people_end;
+    }
+    // "父母会で話す", "新人研修で説明する": a gathering named by those who attend it, where the deck is shown, is theirs.
+    static const List showing = {U"話", U"発表", U"説明", U"見せ", U"紹介", U"教え", U"使", U"流", U"プレゼン"};
+    for (std::size_t at = out.find(U'で'); at != npos; at = out.find(U'で', at + 1)) {
+      const std::u32string_view after = std::u32string_view(out).substr(at + 1);
+      if (std::none_of(showing.begin(), showing.end(), [&](const auto& v) { return after.starts_with(v); })) continue;
+      const std::u32string before = out.substr(0, at);
+      for (const auto& gathering : gatherings) {
+        if (before.size() <= gathering.size() || !before.ends_with(gathering)) continue;
+        std::size_t from = before.size() - gathering.size();
+        while (from > 0 && std::u32string_view(U"の、，, 　。「」").find(before[from - 1]) == npos) --from;
+        const std::u32string people = before.substr(from, before.size() - gathering.size() - from);
+        if (!people.empty() && names_people(Text::of(people))) {
+          // "来月の" before them tells when, and is no part of them.
+          std::u32string lead = before.substr(0, from);
+          if (lead.ends_with(U"の")) {
+            const std::size_t start = lead.find_last_of(U"、，, 　。") == npos ? 0 : lead.find_last_of(U"、，, 　。") + 1;
+            if (one_of(time_words(), lead.substr(start, lead.size() - 1 - start))) lead = lead.substr(0, start);
+          }
+          out = lead + people + U"向けに" + out.substr(at + 1);
+        }
+        break;
+      }
     }
     return Text::of(out);
   }

@@ -634,6 +634,11 @@ std::vector<Text> split_sentences(const Text& line) {
   for (std::size_t i = 0; i <= s.size(); ++i) {
     bool stop = i == s.size();
     if (!stop) stop = std::u32string_view(U"。！？।").find(s[i]) != std::u32string_view::npos || stops[i];
+    // "안녕하세요~ …": a tilde drawing out the last syllable before a space ends the sentence as "!" would.
+    if (!stop && (s[i] == U'~' || s[i] == U'～') && i > 0 && (hangul(s[i - 1]) || (s[i - 1] >= 0x3040 && s[i - 1] <= 0x30FF)) &&
+        (i + 1 == s.size() || is_space(s[i + 1]))) {
+      stop = true;
+    }
     if (!stop) continue;
     Text sentence = trimmed(line.slice(start, i));
     if (!sentence.empty()) out.push_back(sentence);

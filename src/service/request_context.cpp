@@ -942,10 +942,15 @@ std::optional<AudienceFound> shown_to_sentence(const Text& clause) {
     // "설명회에서 주민들에게": in Korean the place closes with "에서".
     {
       std::size_t from = 0, cut = npos;
-      for (const auto& w : words(who)) {
+      const auto all = words(who);
+      for (std::size_t k = 0; k < all.size(); ++k) {
+        const auto& w = all[k];
         from = who.lower.find(w.lower, from);
         const std::u32string bare = trimmed(w, U" ,").lower;
-        if (bare.size() > 2 && hangul(bare.front()) && bare.ends_with(U"에서")) cut = from + w.size();
+        // "자매학교에서 온 선생님들": where they came from is part of them.
+        static const List coming = {U"온", U"오신", U"왔던", U"오는", U"오시는"};
+        const bool origin = k + 1 < all.size() && one_of(coming, trimmed(all[k + 1]).lower);
+        if (bare.size() > 2 && hangul(bare.front()) && bare.ends_with(U"에서") && !origin) cut = from + w.size();
         from += w.size();
       }
       if (cut != npos && cut < who.size()) who = trimmed(who.slice(cut, who.size()));
@@ -955,7 +960,14 @@ std::optional<AudienceFound> shown_to_sentence(const Text& clause) {
     const auto all = words(who);
     static const List korean_particles = {U"을", U"를", U"은", U"는", U"이", U"가", U"에서"};
     // "절에 다니는 아이들": after a word of its own a verb qualifying them ends in "는" as a topic does.
-    const auto qualifying = [&](const Text& w) { return &w != &all.front() && &w != &all.back() && w.lower.ends_with(U"는"); };
+    const auto qualifying = [&](const Text& w) {
+      if (&w != &all.back() && w.lower.ends_with(U"에서")) {
+        // "…에서 온 사람들": the place they came from, before the verb of coming.
+        static const List coming = {U"온", U"오신", U"왔던", U"오는", U"오시는"};
+        if (one_of(coming, trimmed(*(&w + 1)).lower)) return true;
+      }
+      return &w != &all.front() && &w != &all.back() && w.lower.ends_with(U"는");
+    };
     if (std::any_of(all.begin(), all.end(), [&](const Text& w) {
           return !qualifying(w) && std::any_of(korean_particles.begin(), korean_particles.end(), [&](const auto& p) {
             return hangul(w.lower.back()) && w.lower.ends_with(p) && !w.lower.ends_with(U"들이");

@@ -397,6 +397,11 @@ Text without_copula_tail(Text value) {
       return trimmed(value.slice(0, value.size() - tail.size()));
     }
   }
+  // "テーマは「X」で、…": the copula joining on to what follows; after kana it may end a word of its own ("そで").
+  if (value.size() > 2 && value.lower.back() == U'で') {
+    const char32_t before = value.lower[value.size() - 2];
+    if (!(before >= 0x3040 && before <= 0x309F)) return trimmed(value.slice(0, value.size() - 1));
+  }
   return value;
 }
 

@@ -737,6 +737,8 @@ Text without_closing_words(Text subject) {
       U"được không ạ", U"với ạ", U"chỉ thôi",
       U"정리해 줘", U"정리해줘", U"정리해 주세요", U"준비해 줘", U"준비해줘", U"준비해 주세요", U"해 줘", U"해줘", U"해 주세요",
       U"간단하게", U"간단히", U"짧게", U"쉽게", U"자세하게", U"자세히", U"재미있게", U"으로", U"로", U"정도로", U"정도",
+      // "… 정리해서 (6장으로)": a verb of summing up joined on to the making that follows.
+      U"정리해서", U"정리하여", U"요약해서", U"요약하여", U"모아서", U"묶어서",
       U"समझा दीजिए", U"समझा दीजिये", U"समझाइए", U"समझाइये", U"समझा दो", U"समझाओ", U"बता दीजिए", U"बताइए", U"बता दो",
       U"बताओ", U"दिखा दीजिए", U"दिखाइए",
   });
@@ -750,6 +752,16 @@ Text without_closing_words(Text subject) {
       if (at < 2 || !is_space(subject.typed[at - 1]) || subject.lower.compare(at, words_after.size(), words_after) != 0) continue;
       subject = trimmed(subject.slice(0, at));
       changed = true;
+      // "X로 해 주세요": choosing X, whose instrumental is glued on to it, goes with the verb of doing.
+      static const List doing = {U"해 줘", U"해줘", U"해 주세요"};
+      if (one_of(doing, words_after) && subject.size() > 2) {
+        const std::u32string& s = subject.lower;
+        const bool euro = s.ends_with(U"으로");
+        if (euro || s.ends_with(U"로")) {
+          const std::size_t cut = s.size() - (euro ? 2 : 1);
+          if (cut >= 2 && hangul(s[cut - 1]) && !is_space(s[cut - 2])) subject = trimmed(subject.slice(0, cut));
+        }
+      }
       break;
     }
     if (subject.empty() || !thai(subject.typed.back())) continue;

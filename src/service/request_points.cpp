@@ -370,11 +370,31 @@ Text without_turkish_verb_of_telling(const Text& text) {
   return text;
 }
 
+// "…、くず餅を取り上げる流れで": Japanese says how the items are treated with the object's particle, a verb and a
+// noun of manner last; the last item ends at the particle.
+Text without_japanese_manner_frame(const Text& text) {
+  static const List manner = longest_first({U"感じ", U"形", U"かたち", U"イメージ", U"方向", U"流れ", U"雰囲気"});
+  static const List joins = {U"", U"で", U"に", U"でお願いします", U"でお願い", U"で作って", U"でお願いしたい"};
+  const std::u32string& s = text.lower;
+  const std::size_t object = s.rfind(U'を');
+  if (object == npos || object == 0 || !spaceless(s[object - 1])) return text;
+  const std::u32string_view after = std::u32string_view(s).substr(object + 1);
+  if (after.find_first_of(U"、，,") != std::u32string_view::npos) return text;
+  for (const auto& noun : manner) {
+    for (const auto& join : joins) {
+      const std::u32string tail = noun + join;
+      // A verb stands between the particle and the noun ("紹介する感じで").
+      if (after.size() > tail.size() + 1 && after.ends_with(tail)) return trimmed(text.slice(0, object));
+    }
+  }
+  return text;
+}
+
 // Words after the last item that close the list: a copula or verb of being included (Hindi "… हो",
 // "… शामिल हों"), a noun of manner with its particle (Korean "… 위주로요", "… 순서로", "… 정도로").
 Text without_closing_words(Text text) {
-  text = without_japanese_order_noun(without_turkish_verb_of_telling(without_turkish_topic_noun(without_korean_copula(without_korean_adverb_before_verb(
-      without_written_on_copula(without_japanese_adverb_before_verb(text)))))));
+  text = without_japanese_manner_frame(without_japanese_order_noun(without_turkish_verb_of_telling(without_turkish_topic_noun(without_korean_copula(without_korean_adverb_before_verb(
+      without_written_on_copula(without_japanese_adverb_before_verb(text))))))));
   static const List hindi = [] {
     List all = {U"शामिल हों", U"शामिल हो", U"शामिल हैं", U"शामिल है", U"शामिल करें", U"शामिल करो", U"शामिल कीजिए",
                 U"हों", U"हो", U"होने चाहिए", U"होना चाहिए", U"के बारे में बताइए", U"के बारे में बताओ", U"के बारे में बताएं",
@@ -1920,6 +1940,8 @@ bool only_an_item_count(const Text& point) {
   for (char32_t c : point.lower) {
     if (!is_space(c)) s.push_back(c);
   }
+  // "…、の3つで": the possessive points back at the list it closes.
+  if (s.starts_with(U"の")) s.erase(0, 1);
   for (const std::u32string_view particle : {U"를", U"을", U"는", U"은", U"로", U"으로", U"を", U"は", U"で"}) {
     if (s.size() > particle.size() && s.ends_with(particle)) {
       s.resize(s.size() - particle.size());
@@ -3093,6 +3115,27 @@ bool adds_point(std::string_view text) { return reading::adds_point(Text::of(tex
 
 namespace {
 
+// Japanese clauses that speak of the deck, not of what it covers: the kind alone or with the use it is made for
+// ("スライド", "講座用スライド", "授業で使う資料"), and a reason closed by "ので" or a verb with "から"
+// ("文化祭で流すので", "最初に置きたいから").
+bool japanese_deck_clause(const Text& point) {
+  const std::u32string& s = point.lower;
+  if (s.empty() || !std::all_of(s.begin(), s.end(), [](char32_t c) { return spaceless(c) || word_char(c); })) return false;
+  if (!std::any_of(s.begin(), s.end(), [](char32_t c) { return c >= 0x3040 && c <= 0x30FF; })) return false;
+  auto kana = [](char32_t c) { return c >= 0x3040 && c <= 0x309F; };
+  if (s.size() > 2 && s.ends_with(U"ので")) return true;
+  if (s.size() > 3 && s.ends_with(U"から") && kana(s[s.size() - 3])) return true;
+  const auto kind = std::find_if(vehicle_words().begin(), vehicle_words().end(), [&](const auto& w) { return s.ends_with(w); });
+  if (kind == vehicle_words().end()) return false;
+  std::u32string before = s.substr(0, s.size() - kind->size());
+  if (before.ends_with(U"用の")) return true;
+  if (before.ends_with(U"の")) return false;  // "まとめのスライド" names a slide of its own
+  if (before.empty() || before.ends_with(U"用")) return true;
+  // A verb in its plain form right before the kind says what the deck is for.
+  static const std::u32string_view plain_endings = U"うくぐすつぬぶむる";
+  return plain_endings.find(before.back()) != std::u32string_view::npos;
+}
+
 // "A、B、C与D", "가, 나, 다와 라": in a line whose items are parted by a mark two times or more, a word glued
 // on between two nouns (与, と, 와) joins the words of one item.
 bool listed_by_marks(const Text& item, const Text& source) {
@@ -3243,6 +3286,12 @@ std::vector<std::string> points_of(const std::vector<std::string>& clauses, std:
         point = trimmed(point.slice(0, point.size() - word.size()));
         break;
       }
+      // "…健康这样3个": with a count after it the word closes the list even written on.
+      const std::size_t at = point.lower.rfind(word);
+      if (i + 1 == items.size() && at != npos && at > 0 && only_an_item_count(point.slice(at + word.size(), point.size()))) {
+        point = trimmed(point.slice(0, at));
+        break;
+      }
     }
     // "รวม 8 สไลด์", "共 8 页": the word of totalling a count went with.
     static const List totalling = {U"รวม", U"ทั้งหมด", U"总共", U"總共", U"一共", U"共", U"合計", U"全部で", U"총", U"insgesamt", U"in total"};
@@ -3304,7 +3353,10 @@ std::vector<std::string> points_of(const std::vector<std::string>& clauses, std:
                                    U"suivantes", U"siguientes", U"lo siguiente", U"seguintes", U"o seguinte", U"seguenti",
                                    U"volgende", U"berikut", U"sau đây", U"ต่อไปนี้", U"निम्नलिखित"};
     // "受講者に向けたものです": the noun a sentence of whom it is for closes with ("もの", "거") is no point.
-    static const List bare_nouns = {U"もの", U"ものです", U"ものになります", U"物", U"거", U"것", U"거예요", U"것입니다"};
+    // "…앞에서 하는 거야": the verb of doing with that noun, once whom it is done before was read.
+    static const List bare_nouns = {U"もの", U"ものです", U"ものになります", U"物", U"거", U"것", U"거예요", U"것입니다", U"거야",
+                                    U"하는 거야", U"하는 거예요", U"하는 거에요", U"할 거야", U"할 거예요", U"할 거에요", U"하는 거",
+                                    U"할 거", U"하는 겁니다", U"할 겁니다"};
     // "）" left of a bracket whose count and listeners were read names nothing.
     const bool wordless = std::none_of(point.lower.begin(), point.lower.end(), [](char32_t c) { return word_char(c); });
     if (point.empty() || wordless || points.size() >= limit ||
@@ -3318,7 +3370,7 @@ std::vector<std::string> points_of(const std::vector<std::string>& clauses, std:
         (!source.empty() && heads_list_below(point, Text::of(source))) ||
         (!source.empty() && only_a_making_verb_left(point, Text::of(source))) ||
         // "Audiensnya", "Zielgruppe": the label of the listeners left once its value was read.
-        (!source.empty() && only_a_listener_label(point))) {
+        (!source.empty() && only_a_listener_label(point)) || japanese_deck_clause(point)) {
       continue;
     }
     const Text from = Text::of(source.empty() ? std::string_view(all) : source);

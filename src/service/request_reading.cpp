@@ -297,8 +297,13 @@ std::optional<Text> read_clause(Text clause, bool answering, Reading& reading, b
                             (subject_before || std::any_of(subject_markers().begin(), subject_markers().end(), [&](const auto& m) {
                                return starts_with_phrase(after, m) || (after_making.size() < after.size() && starts_with_phrase(after_making, m));
                              }));
-    clause = cut_out(clause, before_is_asking ? 0 : span->from,
-                     names_kind ? span->slide_word : after_is_content || after.empty() ? span->to : clause.size());
+    std::size_t cut_to = names_kind ? span->slide_word : after_is_content || after.empty() ? span->to : clause.size();
+    // "…を6枚でまとめて": the Japanese particle of means glued to the count goes with it, or the object is cut from its verb.
+    if (cut_to == span->to && cut_to + 1 < clause.size() && std::u32string_view(U"でに").find(clause.lower[cut_to]) != npos &&
+        std::any_of(clause.lower.begin(), clause.lower.end(), [](char32_t c) { return c >= 0x3040 && c <= 0x309F; })) {
+      ++cut_to;
+    }
+    clause = cut_out(clause, before_is_asking ? 0 : span->from, cut_to);
     if (nothing_but(clause, {&filler_words(), &slide_words(), &number_word_list()})) return std::nullopt;
   } else if (const int step = count_step_of(clause)) {
     reading.count_step = step;
@@ -733,6 +738,7 @@ bool only_tells_of_asker(const Text& line) {
 }
 
 std::size_t asking_clause(const std::vector<Text>& clauses);
+bool asks_of_the_planner(const Text& sentence);
 
 // Whether a clause of the sentence asks for a kind and names its subject ("They invited me, so I need a deck on X"),
 // or labels the subject beside the kind ("I need a deck for the jury, topic: X").
@@ -770,7 +776,7 @@ bool tells_a_duty(const Text& sentence) {
 
 bool asks_of_the_planner(const Text& sentence) {
   static const List asking = {U"ください", U"もらえ", U"いただけ", U"くれ", U"请", U"請", U"帮我", U"幫我", U"麻烦", U"주세요",
-                              U"줘", U"주실", U"please", U"por favor", U"bitte", U"s'il", U"tolong", U"giúp", U"ช่วย",
+                              U"줘", U"주실", U"줄래", U"부탁", U"please", U"por favor", U"bitte", U"s'il", U"tolong", U"giúp", U"ช่วย",
                               U"दीजिए", U"बनाइए", U"can you", U"could you", U"would you", U"kannst du", U"könntest du",
                               U"können sie", U"könnten sie", U"pouvez-vous", U"peux-tu", U"pourriez-vous", U"puedes",
                               U"podrías", U"puede", U"podes", U"pode", U"poderia", U"bisa", U"bisakah", U"có thể"};
@@ -781,8 +787,23 @@ bool asks_of_the_planner(const Text& sentence) {
   });
 }
 
+// "발표가 있어서요", "来週使うので": a sentence closed by an ending of cause gives the reason for the deck.
+bool tells_a_reason(const Text& sentence) {
+  static const List endings = {U"어서요", U"아서요", U"해서요", U"어서", U"아서", U"해서", U"니까요", U"거든요", U"ので", U"から"};
+  const Text t = trimmed(sentence, U" .!?~。！？～");
+  return std::any_of(endings.begin(), endings.end(), [&](const auto& e) { return t.size() > e.size() + 1 && t.lower.ends_with(e); });
+}
+
 std::size_t asking_sentence(const std::vector<Text>& sentences, const Text& line, bool titled) {
-  const std::size_t first = first_asking_sentence(sentences, line, titled);
+  std::size_t first = first_asking_sentence(sentences, line, titled);
+  if (first < sentences.size() && tells_a_reason(sentences[first]) && !asks_of_the_planner(sentences[first])) {
+    for (std::size_t later = first + 1; later < sentences.size(); ++later) {
+      if (asks_of_the_planner(sentences[later]) && asks_with_subject(sentences[later])) {
+        first = later;
+        break;
+      }
+    }
+  }
   if (first >= sentences.size() || !tells_a_duty(sentences[first]) || asks_of_the_planner(sentences[first])) return first;
   for (std::size_t later = first + 1; later < sentences.size(); ++later) {
     if (asks_of_the_planner(sentences[later]) && asks_with_subject(sentences[later])) return later;
@@ -855,6 +876,22 @@ std::size_t asking_clause(const std::vector<Text>& clauses) {
   // "睡眠の質について、カフェイン、運動…を取り上げたプレゼンを作って": a first clause closed by a
   // postposition of the subject names it; the kind comes after the points.
   if (clauses.size() > 1 && vehicle_in(clauses[0]).from == npos && subject_by_marker(clauses[0])) return 0;
+  // "원장님께 올릴 보고서인데요, X 만들어 주세요": a first clause whose predicate is the kind itself, joined on by the copula,
+  // says what the deck is for; the clause after it that asks names the subject.
+  if (clauses.size() > 1) {
+    static const List joined_copulas = {U"인데요", U"인데", U"이고요", U"ですが", U"なんですが", U"なのですが"};
+    const Text first = trimmed(clauses[0], U" ,，、");
+    for (const auto& copula : joined_copulas) {
+      if (first.size() <= copula.size() || !first.lower.ends_with(copula)) continue;
+      const Text kind = trimmed(first.slice(0, first.size() - copula.size()));
+      const VehicleAt at = vehicle_in(kind);
+      if (at.from == npos || at.to != kind.size()) break;
+      for (std::size_t i = 1; i < clauses.size(); ++i) {
+        if (asks_of_the_planner(clauses[i])) return i;
+      }
+      break;
+    }
+  }
   for (std::size_t i = 0; i < clauses.size(); ++i) {
     if (asks_with_subject(clauses[i])) return i;
     if (!short_aside(clauses[i]) && !names_no_subject(clauses[i])) break;
@@ -1039,6 +1076,25 @@ std::string with_thai_marker_joined(std::string_view said) {
   return to_utf8(out);
 }
 
+// "네 그럼 X로 해 주세요": X chosen as the subject, with the instrumental of choosing and the words that take up
+// an answer before it; none when the subject was not said so.
+std::optional<std::string> korean_choice_named(const std::string& subject, std::string_view said) {
+  const Text s = Text::of(subject);
+  if (s.size() < 3 || !hangul(s.lower.back())) return std::nullopt;
+  const std::size_t particle = s.lower.ends_with(U"으로") ? 2 : s.lower.ends_with(U"로") ? 1 : 0;
+  if (particle == 0 || !hangul(s.lower[s.size() - particle - 1])) return std::nullopt;
+  const Text text = Text::of(said);
+  const std::size_t at = text.lower.find(s.lower);
+  if (at == npos) return std::nullopt;
+  const Text after = trimmed(text.slice(at + s.size(), text.size()));
+  static const List doing = {U"해", U"할", U"하", U"가", U"갈"};
+  if (std::none_of(doing.begin(), doing.end(), [&](const auto& d) { return after.lower.starts_with(d); })) return std::nullopt;
+  static const List taking_up = {U"네", U"예", U"그럼", U"그러면", U"좋아요", U"좋아", U"음", U"아"};
+  const Text chosen = without_leading(trimmed(s.slice(0, s.size() - particle)), {&taking_up});
+  if (chosen.empty()) return std::nullopt;
+  return chosen.utf8();
+}
+
 Request read_request(std::string_view said, std::size_t point_limit) {
   const std::string joined = with_thai_marker_joined(said);
   const std::string quoted = with_named_question_quoted(joined);
@@ -1050,6 +1106,25 @@ Request read_request(std::string_view said, std::size_t point_limit) {
   request.subject = without_unpaired_quotes(with_quoted_marks_back(with_bracket_closed(as_written(request.subject, text), text)));
   for (auto& point : request.points) point = with_quoted_marks_back(point);
   request.said = with_marks_given_back(std::move(request.said));
+  // "ทำสไลด์สรุปยอดขาย…": Thai writes the kind on to the subject that follows it.
+  if (const Text subject = Text::of(request.subject); !subject.empty() && thai(subject.lower.front())) {
+    for (const auto& kind : vehicle_words()) {
+      if (kind.empty() || !thai(kind.front()) || subject.size() <= kind.size() + 2 || !subject.lower.starts_with(kind)) continue;
+      Text rest = trimmed(subject.slice(kind.size(), subject.size()));
+      // "สไลด์โชว์…": the show of slides is the same kind.
+      if (static constexpr std::u32string_view show = U"โชว์"; rest.lower.starts_with(show) && rest.size() > show.size() + 2) {
+        rest = trimmed(rest.slice(show.size(), rest.size()));
+      }
+      if (rest.empty() || !thai(rest.lower.front()) || rest.lower.starts_with(U"เรื่อง")) break;
+      request.subject = rest.utf8();
+      request.title = capitalised(rest.utf8());
+      break;
+    }
+  }
+  if (auto chosen = korean_choice_named(request.subject, text)) {
+    request.subject = *chosen;
+    request.title = capitalised(*chosen);
+  }
   return request;
 }
 
@@ -1210,6 +1285,83 @@ Text asking_without_frame(const Text& asking) {
   return after;
 }
 
+// "…발표인데 대항해 시대 주제로 6장 짜줄 수 있어?": a noun phrase taken as the theme by the instrumental names the
+// subject, back to where the clause before it ends ("인데", "이고", a comma or a sentence end). The line without it.
+std::optional<std::pair<Text, Text>> korean_theme_named(const Text& line) {
+  static const List frames = {U" 주제로", U"을 주제로", U"를 주제로"};
+  for (const auto& frame : frames) {
+    const std::size_t at = line.lower.find(frame);
+    if (at == npos || at == 0 || !hangul(line.lower[at - 1])) continue;
+    // "주제로 한 X": the theme of a kind named after it is read with the kind.
+    const std::u32string_view after = std::u32string_view(line.lower).substr(at + frame.size());
+    if (after.starts_with(U" 한") || after.starts_with(U" 하는")) return std::nullopt;
+    std::size_t from = at;
+    static const List clause_ends = {U"인데", U"인데요", U"이고", U"이고요", U"는데", U"어서", U"아서", U"해서"};
+    while (from > 0) {
+      std::size_t start = from;
+      while (start > 0 && is_space(line.lower[start - 1])) --start;
+      if (start == 0 || std::u32string_view(U".!?,。！？，~\n").find(line.lower[start - 1]) != std::u32string_view::npos) break;
+      std::size_t word = start;
+      while (word > 0 && !is_space(line.lower[word - 1]) &&
+             std::u32string_view(U".!?,。！？，~").find(line.lower[word - 1]) == std::u32string_view::npos) {
+        --word;
+      }
+      const std::u32string w = line.lower.substr(word, start - word);
+      if (std::any_of(clause_ends.begin(), clause_ends.end(), [&](const auto& e) { return w.ends_with(e); })) break;
+      from = word;
+    }
+    Text theme = trimmed(line.slice(from, at));
+    // "X이라는 주제로": the quoting ending names it as well.
+    for (const std::u32string_view quoting : {U"이라는", U"라는"}) {
+      if (theme.size() > quoting.size() + 1 && theme.lower.ends_with(quoting)) {
+        theme = trimmed(theme.slice(0, theme.size() - quoting.size()));
+        break;
+      }
+    }
+    if (theme.empty() || word_count(theme) > 6 || !std::all_of(theme.lower.begin(), theme.lower.end(), [](char32_t c) {
+          return hangul(c) || is_space(c) || word_char(c);
+        })) {
+      continue;
+    }
+    return std::pair{theme, Text::of(line.typed.substr(0, from) + line.typed.substr(at + frame.size()))};
+  }
+  return std::nullopt;
+}
+
+// "… สำหรับนักเรียนแลกเปลี่ยน ใช้ภาษาอังกฤษ …": Thai parts its phrases with spaces, and a phrase that opens with a
+// lead of whom it is for or shown to, then people, names the listeners and nothing else. Them and the line without it.
+std::optional<std::pair<std::string, Text>> thai_listeners_phrase(const Text& line) {
+  if (std::none_of(line.lower.begin(), line.lower.end(), thai)) return std::nullopt;
+  static const List leads = longest_first({U"สำหรับนำเสนอกับ", U"สำหรับนำเสนอ", U"สำหรับ", U"ไว้สอน", U"ไว้นำเสนอกับ", U"ไว้นำเสนอ",
+                                           U"นำเสนอกับ", U"นำเสนอให้", U"นำเสนอ", U"ใช้นำเสนอกับ", U"จะใช้นำเสนอกับ", U"ใช้สอน"});
+  static const List particles = longest_first({U"อ่ะ", U"นะคะ", U"นะครับ", U"ค่ะ", U"ครับ", U"คะ", U"นะ", U"จ้ะ", U"จ้า"});
+  std::size_t start = 0;
+  for (std::size_t at = 0; at <= line.size(); ++at) {
+    const bool end = at == line.size() || line.lower[at] == U'\n' || thai_phrase_ends_at(line, at);
+    if (!end) continue;
+    const Text phrase = trimmed(line.slice(start, at));
+    const std::size_t from = start;
+    start = at + 1;
+    const auto lead = std::find_if(leads.begin(), leads.end(), [&](const auto& l) { return phrase.lower.starts_with(l); });
+    if (lead == leads.end() || phrase.lower.find(U"เรื่อง") != npos) continue;
+    Text who = trimmed(phrase.slice(lead->size(), phrase.size()));
+    for (const auto& particle : particles) {
+      if (who.size() > particle.size() + 1 && who.lower.ends_with(particle)) {
+        who = trimmed(who.slice(0, who.size() - particle.size()));
+        break;
+      }
+    }
+    if (who.empty() || !thai(who.lower.front()) || !names_people(who)) continue;
+    std::size_t to = from + (line.typed.substr(from).find(phrase.typed)) + phrase.size();
+    std::size_t cut = from;
+    // The space that parted it goes with it; at the end of the line, the one before it.
+    if (to < line.size() && is_space(line.typed[to])) ++to;
+    else while (cut > 0 && is_space(line.typed[cut - 1])) --cut;
+    return std::pair{who.utf8(), Text::of(line.typed.substr(0, cut) + line.typed.substr(to))};
+  }
+  return std::nullopt;
+}
+
 Request read_request_with_marks_held(std::string_view text, std::size_t point_limit) {
   Request request;
 
@@ -1252,6 +1404,19 @@ Request read_request_with_marks_held(std::string_view text, std::size_t point_li
     read.points = std::move(points);
     if (request.said.audience && !read.said.audience) read.said.audience = request.said.audience;
     return read;
+  }
+  for (auto& line : lines) {
+    if (request.said.audience) break;
+    if (auto listeners = thai_listeners_phrase(line); listeners && !trimmed(listeners->second).empty()) {
+      request.said.audience = listeners->first;
+      line = listeners->second;
+    }
+  }
+  if (!lines.empty()) {
+    if (auto themed = korean_theme_named(lines.front())) {
+      request.said.subject = themed->first.utf8();
+      lines.front() = themed->second;
+    }
   }
   // A quoted title is one unit: no colon, comma or dash in it splits the request.
   if (auto titled = lines.empty() ? std::nullopt : quoted_title(lines.front()); titled && !trimmed(titled->rest).empty()) {

@@ -1066,6 +1066,12 @@ std::optional<Text> object_after_verb(const Text& clause, bool after_asking) {
   std::size_t verb_at = npos, verb_end = npos;
   for (const auto& verb : presenting_verbs()) {
     const std::size_t at = find_phrase(clause, verb);
+    // "進捗報告を…": a Chinese verb written in kanji, then a Japanese particle, is a noun of the object.
+    const std::size_t end = at == npos ? npos : at + verb.size();
+    if (end != npos && end < clause.size() && clause.lower[end - 1] >= 0x4E00 && clause.lower[end - 1] <= 0x9FFF &&
+        std::u32string_view(U"をはがのにでも").find(clause.lower[end]) != std::u32string_view::npos) {
+      continue;
+    }
     if (at != npos && (at < verb_at || (at == verb_at && at + verb.size() > verb_end))) {
       verb_at = at;
       verb_end = at + verb.size();

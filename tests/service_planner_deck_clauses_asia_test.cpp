@@ -1,0 +1,107 @@
+// Clauses of Japanese, Chinese, Korean and Thai requests that speak of the deck (its kind, use, reason, count or those it is
+// shown to) rather than of what it covers.
+#include "planner_test_support.h"
+
+namespace tessaron::service {
+namespace {
+
+using planner_testing::expect_reads;
+using Points = std::vector<std::string>;
+
+TEST(PlannerReadsDeckClausesAsia, AJapaneseReasonOrKindOfUseIsNoPoint) {
+  expect_reads({
+      {{"朝礼で流すから、資料をお願いします。テーマは「節電のコツ」で、5枚。エアコン、照明、待機電力の3つ。"}, "節電のコツ",
+       Points{"エアコン", "照明", "待機電力"}, 5, "ja"},
+      {{"陶芸について、初心者向けの講座用の資料を作ってください。土選び、ろくろ、釉薬。6枚で"}, "陶芸",
+       Points{"土選び", "ろくろ", "釉薬"}, 6, "ja", "初心者"},
+      // The manner the items are treated in is no part of the last one.
+      {{"日本の麺料理について発表したいです。ラーメン、そば、うどんを取り上げる流れで"}, "日本の麺料理",
+       Points{"ラーメン", "そば", "うどん"}},
+      // A slide of its own, named with "の", stays a point.
+      {{"健康のスライドを作って。内容は、睡眠、食事、質疑応答のスライド"}, std::nullopt, Points{"睡眠", "食事", "質疑応答のスライド"}},
+  });
+}
+
+TEST(PlannerReadsDeckClausesAsia, ACountClosingTheListIsNoPartOfItsLastItem) {
+  expect_reads({
+      {{"社内報のスライドを6枚お願いします。中身は、編集方針、取材の進め方、校正、の3つでお願いします。"}, std::nullopt,
+       Points{"編集方針", "取材の進め方", "校正"}, 6},
+      {{"帮我做个关于咖啡的幻灯片，要讲 产地、烘焙、冲煮这样3个"}, std::nullopt, Points{"产地", "烘焙", "冲煮"}},
+      // A count that names what it counts is an item.
+      {{"健康のスライドを作って。内容は、睡眠、食事、5つの習慣"}, std::nullopt, Points{"睡眠", "食事", "5つの習慣"}},
+  });
+}
+
+TEST(PlannerReadsDeckClausesAsia, JapaneseGatheringOrTrainingNamedByThoseItIsFor) {
+  expect_reads({
+      {{"「感染対策の基本」を看護師研修用にまとめて"}, "感染対策の基本", std::nullopt, std::nullopt, "ja", "看護師"},
+      {{"来週の新入社員研修で使う「名刺交換のマナー」の資料をください"}, "名刺交換のマナー", std::nullopt, std::nullopt, "ja",
+       "新入社員"},
+      {{"保護者会で説明するので、「家庭学習の習慣」のスライドを作って"}, "家庭学習の習慣", std::nullopt, std::nullopt, "ja",
+       "保護者"},
+      // A training or gathering named by what it is about names no one.
+      {{"「感染対策の基本」を業務研修用にまとめて"}, std::nullopt, std::nullopt, std::nullopt, "ja", nullptr},
+      {{"町内会で説明するので、「家庭学習の習慣」のスライドを作って"}, "家庭学習の習慣", std::nullopt, std::nullopt, "ja",
+       nullptr},
+      {{"本社の部長陣に見せる資料です。タイトルは「物流改善案」。"}, "物流改善案", std::nullopt, std::nullopt, "ja", "本社の部長陣"},
+  });
+}
+
+TEST(PlannerReadsDeckClausesAsia, AJapaneseSubjectKeepsNoParticleOfTheCountOrCopula) {
+  expect_reads({
+      {{"新商品の価格戦略を、7枚でまとめてもらえる？"}, "新商品の価格戦略", std::nullopt, 7, "ja"},
+      // A Chinese verb in kanji before a Japanese particle is a noun of the subject.
+      {{"工場の月次報告を6枚でまとめて"}, "工場の月次報告", std::nullopt, 6, "ja"},
+      {{"登山のスライド作れる？", "テーマは「冬山の歩き方」で、装備と天気と雪崩を入れて"}, "冬山の歩き方",
+       Points{"装備", "天気", "雪崩"}},
+  });
+}
+
+TEST(PlannerReadsDeckClausesAsia, AKoreanClauseOfReasonOrOfTheDecksUseLeavesTheSubjectToTheAsking) {
+  expect_reads({
+      {{"제가 모레 강연을 맡게 돼서요. 전통 한지 공예 슬라이드 5장 부탁드려요"}, "전통 한지 공예", Points{}, 5, "ko"},
+      {{"동아리 소개 자리인데 우주 탐사 역사 주제로 5장 만들어 줄래?"}, "우주 탐사 역사", Points{}, 5, "ko"},
+      {{"원장님께 올릴 자료인데요, 3분기 환자 만족도 조사 결과 요약해서 6장으로 부탁해요"}, "3분기 환자 만족도 조사 결과", Points{},
+       6, "ko"},
+      {{"발표 자료 좀 만들 수 있어요?", "그럼 제주 오름 탐방으로 해 주세요"}, "제주 오름 탐방"},
+      // A noun that ends as the instrumental does keeps it.
+      {{"대학 진로 발표 자료 만들어 주세요"}, "대학 진로"},
+  });
+}
+
+TEST(PlannerReadsDeckClausesAsia, KoreanListenersKeepWhereTheyCameFrom) {
+  expect_reads({
+      {{"한국 전통 음식 소개 슬라이드 만들어 주세요. 김치, 불고기, 비빔밥", "베트남 협력 대학에서 오신 교수님들께 보여 드릴 거예요"},
+       std::nullopt, Points{"김치", "불고기", "비빔밥"}, std::nullopt, std::nullopt, "베트남 협력 대학에서 오신 교수님들"},
+      // Where it is shown is no part of them.
+      {{"한국 전통 음식 소개 슬라이드 만들어 주세요. 김치, 불고기, 비빔밥", "설명회에서 주민들께 보여 드릴 거예요"}, std::nullopt,
+       Points{"김치", "불고기", "비빔밥"}, std::nullopt, std::nullopt, "주민들"},
+      {{"한국 전통 음식 소개 슬라이드 만들어 주세요. 김치, 불고기, 비빔밥", "동아리 선배들 앞에서 하는 거야"}, std::nullopt,
+       Points{"김치", "불고기", "비빔밥"}, std::nullopt, std::nullopt, "동아리 선배들"},
+  });
+}
+
+TEST(PlannerReadsDeckClausesAsia, AThaiPhraseOfWhomTheDeckIsForIsNoPointAndTheKindIsNoPartOfTheSubject) {
+  expect_reads({
+      {{"ทำสไลด์ 6 หน้า เรื่องเทศกาลสงกรานต์ สำหรับนักเรียนแลกเปลี่ยน ใช้ภาษาอังกฤษ เนื้อหาคือ ประวัติ, การเล่นน้ำ, อาหาร"},
+       "เทศกาลสงกรานต์", Points{"ประวัติ", "การเล่นน้ำ", "อาหาร"}, 6, "en", "นักเรียนแลกเปลี่ยน"},
+      {{"ช่วยทำสไลด์สรุปยอดขายปีนี้ให้หน่อย นำเสนอผู้จัดการ"}, "สรุปยอดขายปีนี้", Points{}, std::nullopt, "th", "ผู้จัดการ"},
+      {{"ขอสไลด์ห้าหน้า เรื่องประวัติตะกร้อ ไว้สอนเด็กต่างชาติที่โรงเรียนอ่ะ ทำเป็นภาษาไทยนะ"}, "ประวัติตะกร้อ", Points{}, 5, "th",
+       "เด็กต่างชาติที่โรงเรียน"},
+      {{"อยากได้สไลด์แนะนำร้านกาแฟของเรา ชื่อ \"บ้านสวนคาเฟ่\"", "จะใช้นำเสนอกับบริษัทนำเที่ยวเกาหลี ขอเป็นภาษาอังกฤษนะคะ"},
+       std::nullopt, std::nullopt, std::nullopt, "en", "บริษัทนำเที่ยวเกาหลี"},
+      // A phrase that opens so but names no people stays in the request.
+      {{"ทำสไลด์ 6 หน้า เรื่องอาหารไทย สำหรับมื้อเช้า ใช้ภาษาอังกฤษ"}, "อาหารไทย", std::nullopt, 6, "en", nullptr},
+  });
+}
+
+TEST(PlannerReadsDeckClausesAsia, AChineseGreetingAskingWhetherOneIsThereNamesNoSubject) {
+  expect_reads({
+      {{"在吗", "帮我做个关于茶叶历史的幻灯片，6页"}, "茶叶历史", std::nullopt, 6, "zh"},
+      // A subject that opens with the same character keeps it.
+      {{"在家办公的效率，帮我做个幻灯片"}, "在家办公的效率"},
+  });
+}
+
+}  // namespace
+}  // namespace tessaron::service
