@@ -214,5 +214,40 @@ TEST(PlannerReadsAudiences, PurposesAndThingsOfOursAfterAWordOfPurposeNameNoList
   });
 }
 
+// A clause of its own in which the asker shows, presents or hosts the deck names whom by a preposition or a case,
+// to the clause's end; when or at which gathering they watch is cut, and no part of the clause becomes a point.
+TEST(PlannerReadsAudiences, WhomTheAskerShowsTheDeckToIsReadFromTheVerbAndItsMark) {
+  planner_testing::expect_reads({
+      {{"6 Folien über Bienenhaltung. Ich präsentiere sie dem Kleingartenverein in Hagen."}, std::nullopt, Points{}, 6,
+       std::nullopt, "Kleingartenverein in Hagen"},
+      {{"Tee diat aiheesta kompostointi, 5 diaa. Näytän sen kyläyhdistyksen jäsenille."}, std::nullopt, Points{}, 5, std::nullopt,
+       "kyläyhdistyksen jäsenille"},
+      {{"Six diapos sur les abeilles sauvages, que je montrerai aux bénévoles du jardin partagé."}, std::nullopt, Points{}, 6,
+       std::nullopt, "bénévoles du jardin partagé"},
+      {{"Slides on tide pools please, 5 slides. It will be presented to hikers at the coastal park."}, std::nullopt, Points{}, 5,
+       std::nullopt, "hikers at the coastal park"},
+      {{"Prezentacja o recyklingu, 5 slajdów. Pokażę ją sąsiadom z bloku podczas spotkania."}, std::nullopt, Points{}, 5,
+       std::nullopt, "sąsiadom z bloku"},
+      // A verb of showing inside what is asked, with no deck beside it and no first person, names no one.
+      {{"Slides on museum design, 5 slides. Cover: lighting, what to show to children, signage"}, std::nullopt,
+       Points{"lighting", "what to show to children", "signage"}, 5, std::nullopt, std::nullopt},
+  });
+}
+
+// A label of the listeners opens them with its copula, a verb of consisting, or nothing where the language leaves
+// the copula unsaid; a hedge before them and the day they watch after them are no part of them.
+TEST(PlannerReadsAudiences, ALabelOfListenersInAnyLanguageGivesOnlyThePeople) {
+  planner_testing::expect_reads({
+      {{"Διαφάνειες για τα ηφαίστεια, 6 διαφάνειες. Το κοινό είναι εκπαιδευτικοί."}, std::nullopt, Points{}, 6, std::nullopt,
+       "εκπαιδευτικοί"},
+      {{"Készíts 6 diát a vulkánokról. A közönség nyugdíjas tanárok."}, std::nullopt, Points{}, 6, std::nullopt, "nyugdíjas tanárok"},
+      {{"Maak 6 dia's over vulkanen. Het publiek bestaat uit studenten geneeskunde."}, std::nullopt, Points{}, 6, std::nullopt,
+       "studenten geneeskunde"},
+      {{"slayt sayısı: 5\nkonu: Volkanlar\nkitle: lise öğretmenleri"}, "Volkanlar", Points{}, 5, std::nullopt, "lise öğretmenleri"},
+      {{"5 slides on volcanoes. The audience is basically our neighbours from the allotments."}, std::nullopt, Points{}, 5,
+       std::nullopt, "our neighbours from the allotments"},
+  });
+}
+
 }  // namespace
 }  // namespace tessaron::service
