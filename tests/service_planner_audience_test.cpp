@@ -249,5 +249,24 @@ TEST(PlannerReadsAudiences, ALabelOfListenersInAnyLanguageGivesOnlyThePeople) {
   });
 }
 
+// A sentence that is only "for" and people, after the deck and its copula at most, names them to its end, their
+// qualifiers and relative clause with them; a purpose, an idiom or a title's own "for" names no one.
+TEST(PlannerReadsAudiences, ASentenceOfForAndPeopleNamesThemWhole) {
+  planner_testing::expect_reads({
+      {{"Maak 6 dia's over windmolens. De lezing is voor een wandelclub uit Gent."}, std::nullopt, Points{}, 6, std::nullopt,
+       "een wandelclub uit Gent"},
+      {{"presentation om bin, 6 bilder, för lågstadielärare. punkter: pollinering, honung"}, std::nullopt,
+       Points{"pollinering", "honung"}, 6, std::nullopt, "lågstadielärare"},
+      {{"Zrób 6 slajdów o pszczołach.", "dla sąsiadów z klatki to będzie"}, std::nullopt, Points{}, 6, std::nullopt,
+       "sąsiadów z klatki"},
+      {{"6 slides on beekeeping please", "oh and it's for second-year nursing students living on campus"}, std::nullopt, Points{}, 6,
+       std::nullopt, "second-year nursing students living on campus"},
+      {{"Ik presenteer op een beurs in Utrecht voor Vlaamse imkers. Maak 6 dia's over bijen."}, std::nullopt, Points{}, 6,
+       std::nullopt, "Vlaamse imkers"},
+      {{"Presentación sobre abejas, para explicar la polinización."}, std::nullopt, std::nullopt, 10, std::nullopt, std::nullopt},
+      {{"Pitch deck for a honey delivery startup, 6 slides"}, std::nullopt, Points{}, 6, std::nullopt, std::nullopt},
+  });
+}
+
 }  // namespace
 }  // namespace tessaron::service

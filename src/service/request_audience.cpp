@@ -2282,12 +2282,33 @@ std::optional<AudienceFound> receivers_of_showing(const Text& clause) {
     std::size_t from = next < all.size() ? clause.lower.find(all[next].lower, verb_end) : npos;
     if (from == npos) continue;
     bool marked = false;
-    for (const auto& marker : markers) {
-      if (starts_with_phrase(clause.slice(from, clause.size()), marker) ||
-          (marker.ends_with(U"'") && clause.lower.compare(from, marker.size(), marker) == 0)) {
-        from += marker.size();
-        marked = true;
-        break;
+    const auto marked_at = [&](std::size_t at) {
+      for (const auto& marker : markers) {
+        if (starts_with_phrase(clause.slice(at, clause.size()), marker) ||
+            (marker.ends_with(U"'") && clause.lower.compare(at, marker.size(), marker) == 0)) {
+          return marker.size();
+        }
+      }
+      return std::size_t{0};
+    };
+    if (const std::size_t size = marked_at(from)) {
+      from += size;
+      marked = true;
+    } else if (first && !cases) {
+      // "ik presenteer op een congres in Brussel voor …": where it is presented may come before whom.
+      static const List places = {U"at", U"in", U"op", U"à", U"au", U"en", U"na", U"em", U"no", U"a", U"i", U"på", U"auf", U"bei",
+                                  U"di"};
+      if (one_of(places, trimmed(all[next], U" ,").lower)) {
+        std::size_t pos = from;
+        for (std::size_t w = next + 1; w < all.size() && w < next + 8; ++w) {
+          pos = clause.lower.find(all[w].lower, pos + 1);
+          if (pos == npos || clause.slice(from, pos).typed.find_first_of(U",;.!?") != std::u32string::npos) break;
+          if (const std::size_t size = marked_at(pos)) {
+            from = pos + size;
+            marked = true;
+            break;
+          }
+        }
       }
     }
     // Without a mark only a language of cases names them, with the deck said as the verb's object.
@@ -2339,6 +2360,91 @@ std::optional<AudienceFound> receivers_of_showing(const Text& clause) {
   return std::nullopt;
 }
 
+// "Para alumnos de primaria.", "…, för gymnasieelever.", "De les is voor een groep uit Gent", "oh and it's for …",
+// "dla sąsiadów to będzie": a sentence whose only word of meaning is "for" and a noun phrase, after the deck and a
+// copula at most, says whom the deck is for, the phrase to the sentence's end. A purpose, a manner, an occasion or
+// a time after "for" is none of them.
+std::optional<AudienceFound> benefit_sentence(const Text& clause) {
+  static const List leads = {U"for", U"för", U"voor", U"für", U"pour", U"para", U"per", U"dla", U"для", U"pro", U"pentru",
+                             U"til", U"για", U"fuer"};
+  // The deck as the copula's subject ("the talk is", "de les is", "den er", "это").
+  static const List copulas = {U"is", U"will be", U"'s", U"are", U"ist", U"wird", U"est", U"sera", U"es", U"será", U"é", U"è",
+                               U"sarà", U"är", U"blir", U"er", U"skal være", U"blir", U"jest", U"będzie", U"є", U"буде",
+                               U"будет", U"это", U"це", U"to", U"it's", U"it is", U"it'll be", U"it will be", U"that's", U"c'est",
+                               U"talk", U"lesson", U"les", U"lezing", U"lektion", U"vortrag", U"exposé", U"charla", U"lezione",
+                               U"les", U"het", U"dit", U"den", U"det", U"oh", U"and", U"en", U"och", U"og", U"und", U"et", U"y",
+                               U"e", U"i", U"a", U"also", U"btw", U"ah", U"de", U"the", U"la", U"le", U"die", U"das"};
+  static const List closing = longest_first({U"to będzie", U"to bedzie", U"będzie", U"bedzie", U"to jest", U"будет", U"это будет",
+                                             U"буде", U"це буде", U"it is", U"it will be"});
+  std::vector<std::size_t> starts = {0};
+  for (std::size_t k = 0; k + 1 < clause.size(); ++k) {
+    if (std::u32string_view(U".!?").find(clause.typed[k]) == npos) continue;
+    // "7. Klasse", "vs. …": a full stop after a figure or a short word in lower case ends no sentence.
+    if (clause.typed[k] == U'.' && k > 0 && digit_value(clause.lower[k - 1]) >= 0) continue;
+    if (clause.typed[k] == U'.' && k > 2 && word_char(clause.lower[k - 1]) && (k < 3 || !word_char(clause.lower[k - 3]))) continue;
+    std::size_t next = k + 1;
+    while (next < clause.size() && std::u32string_view(U"\"”»'").find(clause.typed[next]) != npos) ++next;
+    if (next < clause.size() && is_space(clause.lower[next])) starts.push_back(next);
+  }
+  for (std::size_t start : starts) {
+    while (start < clause.size() && is_space(clause.lower[start])) ++start;
+    std::size_t stop = clause.size();
+    for (std::size_t other : starts) {
+      if (other > start) stop = std::min(stop, other);
+    }
+    const Text sentence = trimmed(clause.slice(start, stop), U" .!?");
+    for (const auto& lead : leads) {
+      const std::size_t at = find_phrase(sentence, lead);
+      if (at == npos) continue;
+      const Text before = trimmed(sentence.slice(0, at), U" ,");
+      if (!before.empty() && !nothing_but(before, {&copulas, &filler_words(), &polite_words(), &interjections(), &conjunctions(),
+                                                   &articles(), &deck_pronouns(), &opening_copulas()})) {
+        continue;
+      }
+      Text who = trimmed(sentence.slice(at + lead.size(), sentence.size()), U" ,");
+      // "… before the regatta", "… avant l'examen": when they watch ends them.
+      for (const auto& opener : time_openers()) {
+        const std::size_t t = find_phrase(who, opener);
+        if (t != npos && t > 0) who = trimmed(who.slice(0, t), U" ,");
+      }
+      for (const auto& end : closing) {
+        if (who.size() > end.size() + 2 && ends_with_phrase(who, end)) who = trimmed(who.slice(0, who.size() - end.size()), U" ,");
+      }
+      const auto all = words(who);
+      if (all.empty() || all.size() > 10 || vehicle_in(who).from != npos || names_purpose(who) || names_manner(who) ||
+          names_only_occasion(Text::of(U"for " + who.typed)) || holds_subject_marker(who) || count_span(who) ||
+          who.typed.find_first_of(U":：;") != std::u32string::npos ||
+          std::any_of(time_words().begin(), time_words().end(), [&](const auto& t) { return find_phrase(who, t) != npos; })) {
+        continue;
+      }
+      // "for the doctors to discuss": a verb after them makes it a purpose of theirs.
+      static const List to_do = {U"to", U"zu", U"att", U"å", U"te", U"om te"};
+      bool verb_after = false;
+      for (std::size_t w = 0; w + 1 < all.size(); ++w) {
+        verb_after = verb_after || (one_of(to_do, trimmed(all[w]).lower) && digit_value(all[w + 1].lower.front()) < 0);
+      }
+      if (verb_after) continue;
+      // "para explicar …", "for learning …", "zu …": a verb, no people.
+      const Text first = trimmed(all.front());
+      if (first.lower.ends_with(U"ing") || first.lower == U"zu" || first.lower == U"att" || first.lower == U"å" ||
+          first.lower == U"te" || first.lower == U"to") {
+        continue;
+      }
+      // Romance infinitives end in -ar, -er, -ir or -re ("para explicar …", "pour montrer …").
+      static const List romance = {U"para", U"pour", U"per", U"pro", U"pentru"};
+      bool infinitive = false;
+      for (std::u32string_view ending : {U"ar", U"er", U"ir", U"re", U"ír"}) {
+        infinitive = infinitive || (one_of(romance, lead) && first.size() > 3 && first.lower.ends_with(ending) && !listener_word_in(first));
+      }
+      if (infinitive) continue;
+      // "For the record", "for the future": one thing after "the", in a clause alone, is an idiom, not people.
+      if (before.empty() && start == 0 && all.size() == 2 && one_of(articles(), first.lower) && !listener_word_in(who)) continue;
+      return AudienceFound{who.utf8(), trimmed(clause.slice(0, start), U" ,")};
+    }
+  }
+  return std::nullopt;
+}
+
 // A hedge before them ("basically", "mostly") and when they watch after them ("samedi", "every Friday") are no part of them.
 std::string tidied_listeners(const std::string& who) {
   // Not "mostly" or "mainly": those say which of them, and stay.
@@ -2383,6 +2489,7 @@ std::optional<AudienceFound> audience_of(const Text& said, bool answering, bool 
 std::optional<AudienceFound> audience_read(const Text& said, bool answering, bool holds_subject) {
   const Text clause = with_use_suffix_as_tail(said);
   if (auto shown = receivers_of_showing(clause)) return shown;
+  if (auto benefit = benefit_sentence(clause)) return benefit;
   // "Penontonnya para pelaku UMKM": a sentence of who watches, before "para" is read as "for".
   if (auto watching = !holds_subject ? watchers_named(clause) : std::nullopt) return watching;
   if (auto shown = shown_to_in_hindi(clause)) return shown;
