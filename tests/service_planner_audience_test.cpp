@@ -268,5 +268,18 @@ TEST(PlannerReadsAudiences, ASentenceOfForAndPeopleNamesThemWhole) {
   });
 }
 
+// The gathering where they watch is no part of them, nor are the deck, its copula and the mark of "for" before them.
+TEST(PlannerReadsAudiences, TheGatheringAfterListenersAndTheDeckBeforeThemAreCut) {
+  planner_testing::expect_reads({
+      {{"Robię prezentację dla dziadków na spotkanie w świetlicy. Temat: Pszczoły miodne. 6 slajdów"}, std::nullopt, std::nullopt, 6,
+       std::nullopt, "dziadków"},
+      {{"أريد ست شرائح عن النحل", "العرض سيكون لمجموعة من المزارعين"}, std::nullopt, std::nullopt, 6, std::nullopt,
+       "مجموعة من المزارعين"},
+      // A place of their own stays with them.
+      {{"Pokażę ją uczniom ze szkoły w Gdańsku. Prezentacja o pszczołach, 6 slajdów"}, std::nullopt, std::nullopt, 6, std::nullopt,
+       "uczniom ze szkoły w Gdańsku"},
+  });
+}
+
 }  // namespace
 }  // namespace tessaron::service

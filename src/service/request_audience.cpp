@@ -2212,6 +2212,28 @@ std::optional<Text> attendees_of_occasion(const Text& who) {
 
 }  // namespace
 
+// "… podczas sesji", "… na zebraniu wspólnoty": when or at which gathering they watch is no part of them; a
+// place of their own is ("… w klubie seniora", "… at a trade fair in …" where the fair is theirs). Where it starts.
+std::size_t before_their_gathering(const Text& who) {
+  static const List during = {U"during", U"podczas", U"pendant", U"lors", U"während", U"tijdens", U"durante", U"under", U"при"};
+  static const List at_gathering = {U"na", U"w", U"at", U"à", U"au", U"em", U"no", U"nella", U"bei", U"auf", U"op", U"på",
+                                    U"in", U"en", U"на", U"в", U"di", U"dalam"};
+  static const List gatherings = {U"zebrani", U"spotkani", U"sesj", U"reunião", U"reunion", U"réunion", U"riunion", U"meeting",
+                                  U"versammlung", U"sitzung", U"vergadering", U"möte", U"собрани", U"rapat", U"pertemuan"};
+  const auto inside = words(who);
+  std::size_t pos = 0;
+  for (std::size_t w = 0; w < inside.size(); ++w) {
+    pos = std::min(who.lower.find(inside[w].lower, pos), who.size());
+    if (w == 0) continue;
+    const std::u32string word = trimmed(inside[w], U" ,").lower;
+    const std::u32string next_word = w + 1 < inside.size() ? trimmed(inside[w + 1], U" ,").lower : std::u32string();
+    const bool gathering =
+        one_of(at_gathering, word) && std::any_of(gatherings.begin(), gatherings.end(), [&](const auto& g) { return next_word.starts_with(g); });
+    if (one_of(during, word) || gathering) return pos;
+  }
+  return who.size();
+}
+
 // Words that may stand between a verb of showing and whom it is shown to: the deck's pronoun, as object
 // or written on the verb ("l'animerai"), and auxiliaries.
 const List& carried_by_showing() {
@@ -2320,30 +2342,7 @@ std::optional<AudienceFound> receivers_of_showing(const Text& clause) {
       const std::size_t at = find_phrase(clause, word, from);
       if (at != npos && at < end && at > from) end = at, rest_after = trimmed(clause.slice(at, clause.size()), U" .!?");
     }
-    // "… podczas sesji", "… na zebraniu wspólnoty": when or at which gathering they watch it is no part of them;
-    // a place of their own is ("… w klubie seniora", "… at a trade fair in …" where the fair is theirs).
-    {
-      static const List during = {U"during", U"podczas", U"pendant", U"lors", U"während", U"tijdens", U"durante", U"under", U"при"};
-      static const List at_gathering = {U"na", U"w", U"at", U"à", U"au", U"em", U"no", U"nella", U"bei", U"auf", U"op", U"på",
-                                        U"in", U"en", U"на", U"в", U"di", U"dalam"};
-      static const List gatherings = {U"zebrani", U"spotkani", U"sesj", U"reunião", U"reunion", U"réunion", U"riunion", U"meeting",
-                                      U"versammlung", U"sitzung", U"vergadering", U"möte", U"собрани", U"rapat", U"pertemuan"};
-      const auto inside = words(clause.slice(from, end));
-      std::size_t pos = from;
-      for (std::size_t w = 0; w < inside.size(); ++w) {
-        pos = std::min(clause.lower.find(inside[w].lower, pos), end);
-        if (w == 0) continue;
-        const std::u32string word = trimmed(inside[w], U" ,").lower;
-        const std::u32string next_word = w + 1 < inside.size() ? trimmed(inside[w + 1], U" ,").lower : std::u32string();
-        const bool gathering = one_of(at_gathering, word) && std::any_of(gatherings.begin(), gatherings.end(), [&](const auto& g) {
-                                 return next_word.starts_with(g);
-                               });
-        if (one_of(during, word) || gathering) {
-          end = pos;
-          break;
-        }
-      }
-    }
+    end = from + before_their_gathering(clause.slice(from, end));
     const Text who = trimmed(clause.slice(from, end));
     if (who.empty() || word_count(who) > 10 || vehicle_in(who).from != npos || holds_subject_marker(who) || count_span(who)) continue;
     const auto who_words = words(who);
@@ -2472,6 +2471,13 @@ std::string tidied_listeners(const std::string& who) {
         }
       }
     }
+  }
+  text = trimmed(text.slice(0, before_their_gathering(text)), U" ,");
+  // "العرض سيكون لمجموعة …": the deck, its copula, and "ل" written on whom it is for.
+  static const List arabic_deck = longest_first({U"العرض", U"العرض التقديمي", U"الشرائح", U"المحاضرة", U"سيكون", U"ستكون", U"هو",
+                                                 U"هي"});
+  if (const Text after = without_leading(text, {&arabic_deck}); after.size() < text.size() && after.size() > 2 && after.lower.front() == U'ل') {
+    text = after.lower.starts_with(U"لل") ? Text::of(U"ال" + after.typed.substr(2)) : trimmed(after.slice(1, after.size()));
   }
   const Text bare = without_leading(text, {&hedges});
   if (!bare.empty()) text = bare;
