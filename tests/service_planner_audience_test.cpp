@@ -214,5 +214,72 @@ TEST(PlannerReadsAudiences, PurposesAndThingsOfOursAfterAWordOfPurposeNameNoList
   });
 }
 
+// A clause of its own in which the asker shows, presents or hosts the deck names whom by a preposition or a case,
+// to the clause's end; when or at which gathering they watch is cut, and no part of the clause becomes a point.
+TEST(PlannerReadsAudiences, WhomTheAskerShowsTheDeckToIsReadFromTheVerbAndItsMark) {
+  planner_testing::expect_reads({
+      {{"6 Folien über Bienenhaltung. Ich präsentiere sie dem Kleingartenverein in Hagen."}, std::nullopt, Points{}, 6,
+       std::nullopt, "Kleingartenverein in Hagen"},
+      {{"Tee diat aiheesta kompostointi, 5 diaa. Näytän sen kyläyhdistyksen jäsenille."}, std::nullopt, Points{}, 5, std::nullopt,
+       "kyläyhdistyksen jäsenille"},
+      {{"Six diapos sur les abeilles sauvages, que je montrerai aux bénévoles du jardin partagé."}, std::nullopt, Points{}, 6,
+       std::nullopt, "bénévoles du jardin partagé"},
+      {{"Slides on tide pools please, 5 slides. It will be presented to hikers at the coastal park."}, std::nullopt, Points{}, 5,
+       std::nullopt, "hikers at the coastal park"},
+      {{"Prezentacja o recyklingu, 5 slajdów. Pokażę ją sąsiadom z bloku podczas spotkania."}, std::nullopt, Points{}, 5,
+       std::nullopt, "sąsiadom z bloku"},
+      // A verb of showing inside what is asked, with no deck beside it and no first person, names no one.
+      {{"Slides on museum design, 5 slides. Cover: lighting, what to show to children, signage"}, std::nullopt,
+       Points{"lighting", "what to show to children", "signage"}, 5, std::nullopt, std::nullopt},
+  });
+}
+
+// A label of the listeners opens them with its copula, a verb of consisting, or nothing where the language leaves
+// the copula unsaid; a hedge before them and the day they watch after them are no part of them.
+TEST(PlannerReadsAudiences, ALabelOfListenersInAnyLanguageGivesOnlyThePeople) {
+  planner_testing::expect_reads({
+      {{"Διαφάνειες για τα ηφαίστεια, 6 διαφάνειες. Το κοινό είναι εκπαιδευτικοί."}, std::nullopt, Points{}, 6, std::nullopt,
+       "εκπαιδευτικοί"},
+      {{"Készíts 6 diát a vulkánokról. A közönség nyugdíjas tanárok."}, std::nullopt, Points{}, 6, std::nullopt, "nyugdíjas tanárok"},
+      {{"Maak 6 dia's over vulkanen. Het publiek bestaat uit studenten geneeskunde."}, std::nullopt, Points{}, 6, std::nullopt,
+       "studenten geneeskunde"},
+      {{"slayt sayısı: 5\nkonu: Volkanlar\nkitle: lise öğretmenleri"}, "Volkanlar", Points{}, 5, std::nullopt, "lise öğretmenleri"},
+      {{"5 slides on volcanoes. The audience is basically our neighbours from the allotments."}, std::nullopt, Points{}, 5,
+       std::nullopt, "our neighbours from the allotments"},
+  });
+}
+
+// A sentence that is only "for" and people, after the deck and its copula at most, names them to its end, their
+// qualifiers and relative clause with them; a purpose, an idiom or a title's own "for" names no one.
+TEST(PlannerReadsAudiences, ASentenceOfForAndPeopleNamesThemWhole) {
+  planner_testing::expect_reads({
+      {{"Maak 6 dia's over windmolens. De lezing is voor een wandelclub uit Gent."}, std::nullopt, Points{}, 6, std::nullopt,
+       "een wandelclub uit Gent"},
+      {{"presentation om bin, 6 bilder, för lågstadielärare. punkter: pollinering, honung"}, std::nullopt,
+       Points{"pollinering", "honung"}, 6, std::nullopt, "lågstadielärare"},
+      {{"Zrób 6 slajdów o pszczołach.", "dla sąsiadów z klatki to będzie"}, std::nullopt, Points{}, 6, std::nullopt,
+       "sąsiadów z klatki"},
+      {{"6 slides on beekeeping please", "oh and it's for second-year nursing students living on campus"}, std::nullopt, Points{}, 6,
+       std::nullopt, "second-year nursing students living on campus"},
+      {{"Ik presenteer op een beurs in Utrecht voor Vlaamse imkers. Maak 6 dia's over bijen."}, std::nullopt, Points{}, 6,
+       std::nullopt, "Vlaamse imkers"},
+      {{"Presentación sobre abejas, para explicar la polinización."}, std::nullopt, std::nullopt, 10, std::nullopt, std::nullopt},
+      {{"Pitch deck for a honey delivery startup, 6 slides"}, std::nullopt, Points{}, 6, std::nullopt, std::nullopt},
+  });
+}
+
+// The gathering where they watch is no part of them, nor are the deck, its copula and the mark of "for" before them.
+TEST(PlannerReadsAudiences, TheGatheringAfterListenersAndTheDeckBeforeThemAreCut) {
+  planner_testing::expect_reads({
+      {{"Robię prezentację dla dziadków na spotkanie w świetlicy. Temat: Pszczoły miodne. 6 slajdów"}, std::nullopt, std::nullopt, 6,
+       std::nullopt, "dziadków"},
+      {{"أريد ست شرائح عن النحل", "العرض سيكون لمجموعة من المزارعين"}, std::nullopt, std::nullopt, 6, std::nullopt,
+       "مجموعة من المزارعين"},
+      // A place of their own stays with them.
+      {{"Pokażę ją uczniom ze szkoły w Gdańsku. Prezentacja o pszczołach, 6 slajdów"}, std::nullopt, std::nullopt, 6, std::nullopt,
+       "uczniom ze szkoły w Gdańsku"},
+  });
+}
+
 }  // namespace
 }  // namespace tessaron::service

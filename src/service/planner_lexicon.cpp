@@ -771,7 +771,8 @@ const std::vector<std::u32string>& audience_labels() {
                                           U"аудитория", U"слушатели", U"аудиторія", U"слухачі", U"publiek",
                                           U"doelgroep", U"målgrupp", U"målgruppe", U"الجمهور", U"الفئة المستهدفة",
                                           U"khalayak", U"publicul", U"publicul țintă", U"közönség", U"célcsoport",
-                                          U"κοινό", U"pubblico", U"destinatari"});
+                                          U"κοινό", U"pubblico", U"destinatari", U"الحضور", U"hallgatóság", U"kitle",
+                                          U"dinleyici kitlesi", U"ऑडियंस", U"श्रोता", U"सुनने वाले", U"देखने वाले", U"ακροατές"});
   return list;
 }
 

@@ -872,11 +872,19 @@ bool inside_quotes(const Text& text, std::size_t at) {
   return straight % 2 == 1 || open > 0;
 }
 
+// Labels of languages whose present copula goes unsaid, so the label runs straight into the listeners.
+const List& unsaid_copula_labels() {
+  static const List list = {U"közönség", U"célcsoport", U"hallgatóság", U"الحضور", U"الجمهور", U"аудитория", U"слушатели",
+                            U"аудиторія", U"слухачі"};
+  return list;
+}
+
 std::optional<AudienceFound> audience_in(const Text& clause, bool answering, bool holds_subject) {
   // "Audience: parents", "the audience is the board"
   // "O público são …", "Le public sera …", "दर्शक … होंगे": the label may take its article, and the copula may close.
   // After an article only a copula or a colon makes it a label ("the public sector" is none).
-  static const List definite = {U"the", U"o", U"os", U"el", U"la", U"le", U"il", U"lo", U"der", U"die", U"das", U"het", U"de"};
+  static const List definite = {U"the", U"o", U"os", U"el", U"la", U"le", U"il", U"lo", U"der", U"die", U"das", U"het", U"de",
+                                U"το", U"η", U"οι", U"a", U"az"};
   // "…, and the audience is …": a conjunction may join the sentence to the one before.
   const Text joined = without_leading(clause, {&conjunctions()});
   const Text labelled = without_leading(joined, {&definite});
@@ -911,7 +919,12 @@ std::optional<AudienceFound> audience_in(const Text& clause, bool answering, boo
                                      U"son ", U"será ", U"serán ", U"são ", U"serão ", U"è ", U"sono ", U"sarà ", U"saranno ", U"zijn ",
                                      U"wordt ", U"worden ", U"adalah ", U"är ", U"blir ", U"er ", U"bliver ", U"ce sont ",
                                      U"ce seront ", U"c'est ", U"c’est ", U"ce sera ", U"jsou ", U"budou ", U"je ", U"bude ",
-                                     U"to ", U"są ", U"będą ", U"это ", U"là ", U"sẽ là ", U"هم ", U"هي ", U"سيكونون "}) {
+                                     U"to ", U"są ", U"będą ", U"это ", U"là ", U"sẽ là ", U"هم ", U"هي ", U"سيكونون ",
+                                     U"είναι ", U"θα είναι ",
+                                     // verbs of consisting stand for the copula: "het publiek bestaat uit …"
+                                     U"consists of ", U"will consist of ", U"bestaat uit ", U"bestaan uit ", U"består av ",
+                                     U"består af ", U"besteht aus ", U"se compose de ", U"est composé de ", U"está formado por ",
+                                     U"é composto por ", U"è composto da ", U"składa się z "}) {
       if (labelled.lower.compare(i, verb.size(), verb) == 0) i += verb.size();
     }
     // Chinese writes the copula on the label: "对象是外国游客", "观众为家长".
@@ -920,8 +933,11 @@ std::optional<AudienceFound> audience_in(const Text& clause, bool answering, boo
         if (labelled.lower.compare(i, verb.size(), verb) == 0) i += verb.size();
       }
     }
-    if (with_article && !colon && i == before_verb) continue;
+    // Hungarian, Arabic and Russian leave the present copula unsaid: "A közönség diákok", "الحضور طلاب".
+    if (with_article && !colon && i == before_verb && !one_of(unsaid_copula_labels(), label)) continue;
     const Text who = without_watchers_closing(without_closing_thanks(trimmed(labelled.slice(i, labelled.size()))));
+    // "ऑडियंस बदल दो: …": a verb and a colon after the label ask for a change; the label names no one itself.
+    if (!colon && who.typed.find_first_of(U":：") != std::u32string::npos) continue;
     if (!who.empty() && i > label.size()) return AudienceFound{who.utf8(), Text()};
   }
   // "给外国游客看的", "给小朋友讲", "ให้เด็กประถมดู": who a request is shown or told to, wherever it stands in
@@ -1597,7 +1613,8 @@ bool names_only_occasion(const Text& clause) {
 }
 
 bool audience_label_alone(const Text& text) {
-  static const List definite = {U"the", U"o", U"os", U"el", U"la", U"le", U"il", U"lo", U"der", U"die", U"das", U"het", U"de"};
+  static const List definite = {U"the", U"o", U"os", U"el", U"la", U"le", U"il", U"lo", U"der", U"die", U"das", U"het", U"de",
+                                U"το", U"η", U"οι", U"a", U"az"};
   const Text label = trimmed(without_leading(without_leading(trimmed(text), {&conjunctions()}), {&definite}));
   return !label.empty() && one_of(audience_labels(), label.lower);
 }
@@ -2238,8 +2255,290 @@ std::optional<Text> attendees_of_occasion(const Text& who) {
 
 }  // namespace
 
+// "… podczas sesji", "… na zebraniu wspólnoty": when or at which gathering they watch is no part of them; a
+// place of their own is ("… w klubie seniora", "… at a trade fair in …" where the fair is theirs). Where it starts.
+std::size_t before_their_gathering(const Text& who) {
+  static const List during = {U"during", U"podczas", U"pendant", U"lors", U"während", U"tijdens", U"durante", U"under", U"при"};
+  static const List at_gathering = {U"na", U"w", U"at", U"à", U"au", U"em", U"no", U"nella", U"bei", U"auf", U"op", U"på",
+                                    U"in", U"en", U"на", U"в", U"di", U"dalam"};
+  static const List gatherings = {U"zebrani", U"spotkani", U"sesj", U"reunião", U"reunion", U"réunion", U"riunion", U"meeting",
+                                  U"versammlung", U"sitzung", U"vergadering", U"möte", U"собрани", U"rapat", U"pertemuan"};
+  const auto inside = words(who);
+  std::size_t pos = 0;
+  for (std::size_t w = 0; w < inside.size(); ++w) {
+    pos = std::min(who.lower.find(inside[w].lower, pos), who.size());
+    if (w == 0) continue;
+    const std::u32string word = trimmed(inside[w], U" ,").lower;
+    const std::u32string next_word = w + 1 < inside.size() ? trimmed(inside[w + 1], U" ,").lower : std::u32string();
+    const bool gathering =
+        one_of(at_gathering, word) && std::any_of(gatherings.begin(), gatherings.end(), [&](const auto& g) { return next_word.starts_with(g); });
+    if (one_of(during, word) || gathering) return pos;
+  }
+  return who.size();
+}
+
+// Words that may stand between a verb of showing and whom it is shown to: the deck's pronoun, as object
+// or written on the verb ("l'animerai"), and auxiliaries.
+const List& carried_by_showing() {
+  static const List list = {U"it", U"this", U"them", U"sie", U"es", U"ihn", U"das", U"la", U"le", U"les", U"ją", U"to", U"je",
+                            U"её", U"ее", U"его", U"її", U"це", U"tämän", U"sen", U"ne", U"ini", U"itu", U"het", U"hem", U"ze",
+                            U"den", U"det", U"dem", U"sunumu", U"bunu"};
+  return list;
+}
+
+// "ich zeige sie unserer Partnerschule", "que je présenterai au conseil", "pokażę ją grupie …", "Esitän tämän
+// metsänomistajille", "it'll be shown to visitors at …": a clause whose verb shows, presents or gives the deck,
+// said by the one who asks (a first person form) or of the deck (its pronoun beside the verb), names whom it is
+// shown to after the word or case that marks them, to the clause's end. A phrase of what is told ("о …",
+// "über …") after them stays as the rest.
+std::optional<AudienceFound> receivers_of_showing(const Text& clause) {
+  // Verbs by their first person or passive forms: whoever says them presents the deck themselves.
+  static const List first_person = {
+      U"zeige", U"präsentiere", U"zeigen", U"präsentieren", U"présenterai", U"présente", U"présenterons", U"montrerai",
+      U"montrerons", U"animerai", U"animerons", U"exposerai", U"presenterò", U"mostrerò", U"presentaré", U"mostraré",
+      U"apresentarei", U"mostrarei", U"presenteer", U"laat", U"presenterar", U"visar", U"presenterer", U"viser",
+      U"pokażę", U"zaprezentuję", U"przedstawię", U"pokazywać", U"prezentować", U"esitän", U"näytän", U"esittelen",
+      U"покажу", U"расскажу", U"представлю", U"рассказать", U"показать", U"покажу", U"розповім", U"представлю",
+      U"bawakan", U"presentasikan", U"tunjukkan", U"sampaikan"};
+  // Forms that need the deck beside them to be about it.
+  static const List of_deck = {U"shown", U"presented", U"show", U"present", U"showing", U"presenting", U"given", U"give", U"giving"};
+  // What marks whom: a preposition, or nothing where the case shows on the noun.
+  static const List markers = longest_first({U"to", U"in front of", U"before", U"à", U"au", U"aux", U"à la", U"à l'", U"devant",
+                                             U"pour", U"a", U"al", U"ai", U"agli", U"alle", U"ante", U"aos", U"às", U"ao", U"para",
+                                             U"aan", U"voor", U"för", U"for", U"til", U"vor", U"di depan", U"kepada", U"untuk"});
+  static const List case_languages = {U"zeige", U"präsentiere", U"zeigen", U"präsentieren", U"pokażę", U"zaprezentuję",
+                                      U"przedstawię", U"pokazywać", U"prezentować", U"esitän", U"näytän", U"esittelen", U"покажу",
+                                      U"расскажу", U"представлю", U"рассказать", U"показать", U"розповім"};
+  // What is told after them ("… коллегам о результатах", "… den Eltern über …").
+  static const List about = {U"about", U"on", U"über", U"sur", U"о", U"об", U"про", U"o", U"tentang", U"om", U"over", U"sobre", U"su"};
+  static const List speakers = {U"i", U"i'll", U"i'm", U"we", U"we'll", U"ich", U"wir", U"je", U"j'", U"que", U"qu'", U"yo", U"io",
+                                U"eu", U"ik", U"jag", U"jeg", U"vi", U"saya", U"aku", U"мне", U"я", U"нужно", U"надо", U"будет", U"akan",
+                                U"will", U"'ll", U"it'll", U"it", U"this", U"be", U"is", U"will be", U"it's", U"being", U"bude",
+                                U"będę", U"nam", U"мы", U"ми", U"я"};
+  const auto all = words(clause);
+  for (std::size_t k = 0; k < all.size(); ++k) {
+    std::u32string verb = trimmed(all[k], U" ,.!?;:").lower;
+    bool pronoun_on_verb = false;
+    for (std::u32string_view elided : {U"l'", U"l’"}) {
+      if (verb.starts_with(elided)) verb = verb.substr(elided.size()), pronoun_on_verb = true;
+    }
+    const bool first = one_of(first_person, verb);
+    if (!first && !one_of(of_deck, verb)) continue;
+    // The deck beside the verb: before it ("it'll be shown", "Ini akan saya bawakan") or after it ("present it").
+    bool deck = pronoun_on_verb;
+    std::size_t before = k;
+    while (before > 0 && one_of(speakers, trimmed(all[before - 1], U" ,").lower)) {
+      --before;
+      const std::u32string w = trimmed(all[before], U" ,").lower;
+      if (w == U"it" || w == U"it'll" || w == U"it's" || w == U"this") deck = true;
+    }
+    if (before > 0 && one_of(deck_pronouns(), trimmed(all[before - 1], U" ,").lower)) deck = true;
+    if (before > 0 && (trimmed(all[before - 1], U" ,").lower == U"ini")) deck = true;
+    std::size_t next = k + 1;
+    // Polish "to" is the deck, English "to" marks whom.
+    const bool cases = one_of(case_languages, verb);
+    while (next < all.size() && one_of(carried_by_showing(), trimmed(all[next], U" ,").lower) &&
+           (cases || !one_of(markers, trimmed(all[next], U" ,").lower))) {
+      ++next, deck = true;
+    }
+    if (!first && !deck) continue;
+    if (next >= all.size()) continue;
+    const std::size_t verb_end = clause.lower.find(all[k].lower) + all[k].size();
+    std::size_t from = next < all.size() ? clause.lower.find(all[next].lower, verb_end) : npos;
+    if (from == npos) continue;
+    bool marked = false;
+    const auto marked_at = [&](std::size_t at) {
+      for (const auto& marker : markers) {
+        if (starts_with_phrase(clause.slice(at, clause.size()), marker) ||
+            (marker.ends_with(U"'") && clause.lower.compare(at, marker.size(), marker) == 0)) {
+          return marker.size();
+        }
+      }
+      return std::size_t{0};
+    };
+    if (const std::size_t size = marked_at(from)) {
+      from += size;
+      marked = true;
+    } else if (first && !cases) {
+      // "ik presenteer op een congres in Brussel voor …": where it is presented may come before whom.
+      static const List places = {U"at", U"in", U"op", U"à", U"au", U"en", U"na", U"em", U"no", U"a", U"i", U"på", U"auf", U"bei",
+                                  U"di"};
+      if (one_of(places, trimmed(all[next], U" ,").lower)) {
+        std::size_t pos = from;
+        for (std::size_t w = next + 1; w < all.size() && w < next + 8; ++w) {
+          pos = clause.lower.find(all[w].lower, pos + 1);
+          if (pos == npos || clause.slice(from, pos).typed.find_first_of(U",;.!?") != std::u32string::npos) break;
+          if (const std::size_t size = marked_at(pos)) {
+            from = pos + size;
+            marked = true;
+            break;
+          }
+        }
+      }
+    }
+    // Without a mark only a language of cases names them, with the deck said as the verb's object.
+    if (!marked && !(cases && deck)) continue;
+    while (from < clause.size() && is_space(clause.lower[from])) ++from;
+    std::size_t end = std::min(clause.size(), clause.typed.find_first_of(U",;.!?:—–", from));
+    Text rest_after;
+    for (const auto& word : about) {
+      const std::size_t at = find_phrase(clause, word, from);
+      if (at != npos && at < end && at > from) end = at, rest_after = trimmed(clause.slice(at, clause.size()), U" .!?");
+    }
+    end = from + before_their_gathering(clause.slice(from, end));
+    const Text who = trimmed(clause.slice(from, end));
+    if (who.empty() || word_count(who) > 10 || vehicle_in(who).from != npos || holds_subject_marker(who) || count_span(who)) continue;
+    const auto who_words = words(who);
+    // "to make", "pour expliquer": a verb after the mark is a purpose, not people.
+    if (!marked && !listeners_in(who) && who_words.size() > 6) continue;
+    // What stands before the verb, its speaker and the deck aside, is the rest ("7 slajdów", a title).
+    Text rest = trimmed(clause.slice(0, clause.lower.find(all[before].lower)), U" ,.–—-");
+    for (const auto& tail : {U"que", U"qu'", U"which", U"that", U"die", U"dat", U"som"}) {
+      if (ends_with_phrase(rest, tail)) rest = trimmed(rest.slice(0, rest.size() - std::u32string_view(tail).size()), U" ,");
+    }
+    if (!rest_after.empty()) rest = trimmed(Text::of(rest.typed + (rest.empty() ? U"" : U" ") + rest_after.typed));
+    return AudienceFound{who.utf8(), rest};
+  }
+  return std::nullopt;
+}
+
+// "Para alumnos de primaria.", "…, för gymnasieelever.", "De les is voor een groep uit Gent", "oh and it's for …",
+// "dla sąsiadów to będzie": a sentence whose only word of meaning is "for" and a noun phrase, after the deck and a
+// copula at most, says whom the deck is for, the phrase to the sentence's end. A purpose, a manner, an occasion or
+// a time after "for" is none of them.
+std::optional<AudienceFound> benefit_sentence(const Text& clause) {
+  static const List leads = {U"for", U"för", U"voor", U"für", U"pour", U"para", U"per", U"dla", U"для", U"pro", U"pentru",
+                             U"til", U"για", U"fuer"};
+  // The deck as the copula's subject ("the talk is", "de les is", "den er", "это").
+  static const List copulas = {U"is", U"will be", U"'s", U"are", U"ist", U"wird", U"est", U"sera", U"es", U"será", U"é", U"è",
+                               U"sarà", U"är", U"blir", U"er", U"skal være", U"blir", U"jest", U"będzie", U"є", U"буде",
+                               U"будет", U"это", U"це", U"to", U"it's", U"it is", U"it'll be", U"it will be", U"that's", U"c'est",
+                               U"talk", U"lesson", U"les", U"lezing", U"lektion", U"vortrag", U"exposé", U"charla", U"lezione",
+                               U"les", U"het", U"dit", U"den", U"det", U"oh", U"and", U"en", U"och", U"og", U"und", U"et", U"y",
+                               U"e", U"i", U"a", U"also", U"btw", U"ah", U"de", U"the", U"la", U"le", U"die", U"das"};
+  static const List closing = longest_first({U"to będzie", U"to bedzie", U"będzie", U"bedzie", U"to jest", U"будет", U"это будет",
+                                             U"буде", U"це буде", U"it is", U"it will be"});
+  std::vector<std::size_t> starts = {0};
+  for (std::size_t k = 0; k + 1 < clause.size(); ++k) {
+    if (std::u32string_view(U".!?").find(clause.typed[k]) == npos) continue;
+    // "7. Klasse", "vs. …": a full stop after a figure or a short word in lower case ends no sentence.
+    if (clause.typed[k] == U'.' && k > 0 && digit_value(clause.lower[k - 1]) >= 0) continue;
+    if (clause.typed[k] == U'.' && k > 2 && word_char(clause.lower[k - 1]) && (k < 3 || !word_char(clause.lower[k - 3]))) continue;
+    std::size_t next = k + 1;
+    while (next < clause.size() && std::u32string_view(U"\"”»'").find(clause.typed[next]) != npos) ++next;
+    if (next < clause.size() && is_space(clause.lower[next])) starts.push_back(next);
+  }
+  for (std::size_t start : starts) {
+    while (start < clause.size() && is_space(clause.lower[start])) ++start;
+    std::size_t stop = clause.size();
+    for (std::size_t other : starts) {
+      if (other > start) stop = std::min(stop, other);
+    }
+    const Text sentence = trimmed(clause.slice(start, stop), U" .!?");
+    for (const auto& lead : leads) {
+      const std::size_t at = find_phrase(sentence, lead);
+      if (at == npos) continue;
+      const Text before = trimmed(sentence.slice(0, at), U" ,");
+      if (!before.empty() && !nothing_but(before, {&copulas, &filler_words(), &polite_words(), &interjections(), &conjunctions(),
+                                                   &articles(), &deck_pronouns(), &opening_copulas()})) {
+        continue;
+      }
+      Text who = trimmed(sentence.slice(at + lead.size(), sentence.size()), U" ,");
+      // "… before the regatta", "… avant l'examen": when they watch ends them.
+      for (const auto& opener : time_openers()) {
+        const std::size_t t = find_phrase(who, opener);
+        if (t != npos && t > 0) who = trimmed(who.slice(0, t), U" ,");
+      }
+      for (const auto& end : closing) {
+        if (who.size() > end.size() + 2 && ends_with_phrase(who, end)) who = trimmed(who.slice(0, who.size() - end.size()), U" ,");
+      }
+      const auto all = words(who);
+      if (all.empty() || all.size() > 10 || vehicle_in(who).from != npos || names_purpose(who) || names_manner(who) ||
+          names_only_occasion(Text::of(U"for " + who.typed)) || holds_subject_marker(who) || count_span(who) ||
+          who.typed.find_first_of(U":：;") != std::u32string::npos ||
+          std::any_of(time_words().begin(), time_words().end(), [&](const auto& t) { return find_phrase(who, t) != npos; })) {
+        continue;
+      }
+      // "for the doctors to discuss": a verb after them makes it a purpose of theirs.
+      static const List to_do = {U"to", U"zu", U"att", U"å", U"te", U"om te"};
+      bool verb_after = false;
+      for (std::size_t w = 0; w + 1 < all.size(); ++w) {
+        verb_after = verb_after || (one_of(to_do, trimmed(all[w]).lower) && digit_value(all[w + 1].lower.front()) < 0);
+      }
+      if (verb_after) continue;
+      // "para explicar …", "for learning …", "zu …": a verb, no people.
+      const Text first = trimmed(all.front());
+      if (first.lower.ends_with(U"ing") || first.lower == U"zu" || first.lower == U"att" || first.lower == U"å" ||
+          first.lower == U"te" || first.lower == U"to") {
+        continue;
+      }
+      // Romance infinitives end in -ar, -er, -ir or -re ("para explicar …", "pour montrer …").
+      static const List romance = {U"para", U"pour", U"per", U"pro", U"pentru"};
+      bool infinitive = false;
+      for (std::u32string_view ending : {U"ar", U"er", U"ir", U"re", U"ír"}) {
+        infinitive = infinitive || (one_of(romance, lead) && first.size() > 3 && first.lower.ends_with(ending) && !listener_word_in(first));
+      }
+      if (infinitive) continue;
+      // "For the record", "for the future": one thing after "the", in a clause alone, is an idiom, not people.
+      if (before.empty() && start == 0 && all.size() == 2 && one_of(articles(), first.lower) && !listener_word_in(who)) continue;
+      return AudienceFound{who.utf8(), trimmed(clause.slice(0, start), U" ,")};
+    }
+  }
+  return std::nullopt;
+}
+
+// A hedge before them ("basically", "mostly") and when they watch after them ("samedi", "every Friday") are no part of them.
+std::string tidied_listeners(const std::string& who) {
+  // Not "mostly" or "mainly": those say which of them, and stay.
+  static const List hedges = longest_first({U"basically", U"probably", U"essentially", U"just", U"en gros", U"eigentlich",
+                                            U"im grunde", U"básicamente", U"fondamentalmente", U"sostanzialmente", U"eigenlijk",
+                                            U"basicamente", U"au fond"});
+  static const List time_openers = {U"every", U"each", U"on", U"this", U"next", U"chaque", U"tous les", U"ce", U"cada", U"todos los",
+                                    U"ogni", U"jeden", U"jede", U"am", U"elke", U"varje", U"hver", U"le", U"el"};
+  Text text = trimmed(Text::of(who));
+  for (bool more = true; more;) {
+    more = false;
+    for (const auto& time : time_words()) {
+      if (text.size() > time.size() + 2 && ends_with_phrase(text, time)) {
+        text = trimmed(text.slice(0, text.size() - time.size()), U" ,");
+        more = true;
+        break;
+      }
+    }
+    if (!more) {
+      for (const auto& opener : time_openers) {
+        if (text.size() > opener.size() + 2 && ends_with_phrase(text, opener)) {
+          text = trimmed(text.slice(0, text.size() - opener.size()), U" ,");
+          more = true;
+          break;
+        }
+      }
+    }
+  }
+  text = trimmed(text.slice(0, before_their_gathering(text)), U" ,");
+  // "العرض سيكون لمجموعة …": the deck, its copula, and "ل" written on whom it is for.
+  static const List arabic_deck = longest_first({U"العرض", U"العرض التقديمي", U"الشرائح", U"المحاضرة", U"سيكون", U"ستكون", U"هو",
+                                                 U"هي"});
+  if (const Text after = without_leading(text, {&arabic_deck}); after.size() < text.size() && after.size() > 2 && after.lower.front() == U'ل') {
+    text = after.lower.starts_with(U"لل") ? Text::of(U"ال" + after.typed.substr(2)) : trimmed(after.slice(1, after.size()));
+  }
+  const Text bare = without_leading(text, {&hedges});
+  if (!bare.empty()) text = bare;
+  return text.utf8();
+}
+
+std::optional<AudienceFound> audience_read(const Text& said, bool answering, bool holds_subject);
+
 std::optional<AudienceFound> audience_of(const Text& said, bool answering, bool holds_subject) {
+  auto found = audience_read(said, answering, holds_subject);
+  if (found) found->who = tidied_listeners(found->who);
+  return found;
+}
+
+std::optional<AudienceFound> audience_read(const Text& said, bool answering, bool holds_subject) {
   const Text clause = with_use_suffix_as_tail(said);
+  if (auto shown = receivers_of_showing(clause)) return shown;
+  if (auto benefit = benefit_sentence(clause)) return benefit;
   // "Penontonnya para pelaku UMKM": a sentence of who watches, before "para" is read as "for".
   if (auto watching = !holds_subject ? watchers_named(clause) : std::nullopt) return watching;
   if (auto shown = shown_to_in_hindi(clause)) return shown;
@@ -2506,7 +2805,7 @@ std::string audience_without_lead(std::string_view audience) {
   }
   // "une soirée avec des bénévoles", said in answer: those it is held with.
   if (auto people = reading::attendees_of_occasion(text)) text = *people;
-  return text.utf8();
+  return reading::tidied_listeners(text.utf8());
 }
 
 }  // namespace tessaron::service::planner
