@@ -299,6 +299,21 @@ std::vector<bool> sentence_stops(const std::u32string& s) {
     if (next >= s.size() || !is_space(s[next])) continue;
     while (next < s.size() && is_space(s[next])) ++next;
     if (next + 1 < s.size() && u_isupper(static_cast<UChar32>(s[next])) && u_islower(static_cast<UChar32>(s[next + 1]))) stops[last] = true;
+    // "Hej hej 😊 kan du …": after a word or two (a greeting, an exclamation) it closes them as a stop would.
+    std::size_t opening = before;
+    while (opening > 0 && !stops[opening - 1] && std::u32string_view(U"\n.!?,").find(s[opening - 1]) == std::u32string_view::npos) --opening;
+    if (word_count(Text::of(s.substr(opening, before - opening))) <= 2) stops[last] = true;
+  }
+  // A quoted title is one unit: no stop inside it ends a sentence ("\"Dogs vs. cats: who wins?\"").
+  static const std::u32string_view opens = U"\"“«„", closes = U"\"”»“";
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    const std::size_t kind = opens.find(s[i]);
+    if (kind == std::u32string_view::npos || (i > 0 && word_char(s[i - 1]))) continue;
+    std::size_t close = i + 1;
+    while (close < s.size() && s[close] != closes[kind] && !(s[i] == U'„' && s[close] == U'”') && s[close] != U'\n') ++close;
+    if (close >= s.size() || s[close] == U'\n' || close - i > 160) continue;
+    for (std::size_t k = i + 1; k + 1 < close; ++k) stops[k] = false;
+    i = close;
   }
   return stops;
 }
