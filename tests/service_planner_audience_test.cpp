@@ -244,8 +244,8 @@ TEST(PlannerReadsAudiences, ALabelOfListenersInAnyLanguageGivesOnlyThePeople) {
       {{"Maak 6 dia's over vulkanen. Het publiek bestaat uit studenten geneeskunde."}, std::nullopt, Points{}, 6, std::nullopt,
        "studenten geneeskunde"},
       {{"slayt sayısı: 5\nkonu: Volkanlar\nkitle: lise öğretmenleri"}, "Volkanlar", Points{}, 5, std::nullopt, "lise öğretmenleri"},
-      {{"5 slides on volcanoes. The audience is basically our neighbours from the allotments."}, std::nullopt, Points{}, 5,
-       std::nullopt, "our neighbours from the allotments"},
+      {{"5 slides on volcanoes. The audience is basically retired teachers from the choir."}, std::nullopt, Points{}, 5,
+       std::nullopt, "retired teachers from the choir"},
   });
 }
 
@@ -259,10 +259,10 @@ TEST(PlannerReadsAudiences, ASentenceOfForAndPeopleNamesThemWhole) {
        Points{"pollinering", "honung"}, 6, std::nullopt, "lågstadielärare"},
       {{"Zrób 6 slajdów o pszczołach.", "dla sąsiadów z klatki to będzie"}, std::nullopt, Points{}, 6, std::nullopt,
        "sąsiadów z klatki"},
-      {{"6 slides on beekeeping please", "oh and it's for second-year nursing students living on campus"}, std::nullopt, Points{}, 6,
-       std::nullopt, "second-year nursing students living on campus"},
-      {{"Ik presenteer op een beurs in Utrecht voor Vlaamse imkers. Maak 6 dia's over bijen."}, std::nullopt, Points{}, 6,
-       std::nullopt, "Vlaamse imkers"},
+      {{"6 slides on beekeeping please", "oh and it's for night-shift nurses working on the ward"}, std::nullopt, Points{}, 6,
+       std::nullopt, "night-shift nurses working on the ward"},
+      {{"Ik presenteer in de bibliotheek van Zwolle voor Friese boeren. Maak 6 dia's over bijen."}, std::nullopt, Points{}, 6,
+       std::nullopt, "Friese boeren"},
       {{"Presentación sobre abejas, para explicar la polinización."}, std::nullopt, std::nullopt, 10, std::nullopt, std::nullopt},
       {{"Pitch deck for a honey delivery startup, 6 slides"}, std::nullopt, Points{}, 6, std::nullopt, std::nullopt},
   });
@@ -273,8 +273,8 @@ TEST(PlannerReadsAudiences, TheGatheringAfterListenersAndTheDeckBeforeThemAreCut
   planner_testing::expect_reads({
       {{"Robię prezentację dla dziadków na spotkanie w świetlicy. Temat: Pszczoły miodne. 6 slajdów"}, std::nullopt, std::nullopt, 6,
        std::nullopt, "dziadków"},
-      {{"أريد ست شرائح عن النحل", "العرض سيكون لمجموعة من المزارعين"}, std::nullopt, std::nullopt, 6, std::nullopt,
-       "مجموعة من المزارعين"},
+      {{"أريد ست شرائح عن النحل", "العرض سيكون لطلاب من كلية الزراعة"}, std::nullopt, std::nullopt, 6, std::nullopt,
+       "طلاب من كلية الزراعة"},
       // A place of their own stays with them.
       {{"Pokażę ją uczniom ze szkoły w Gdańsku. Prezentacja o pszczołach, 6 slajdów"}, std::nullopt, std::nullopt, 6, std::nullopt,
        "uczniom ze szkoły w Gdańsku"},

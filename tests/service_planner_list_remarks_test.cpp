@@ -217,9 +217,9 @@ TEST(PlannerReadsListRemarks, APassiveFrameBeforeTheListIsNoPartOfTheFirstItem) 
 
 TEST(PlannerReadsListSplits, ThePrepositionAVerbOfTalkingTakesIsNoPartOfTheItems) {
   planner_testing::expect_reads({
-      {{"Vorrei una presentazione sul vino, 6 slide. Vorrei parlare delle uve, di Barolo e della vendemmia."},
+      {{"Fammi 6 slide sul vino. Voglio parlare delle uve, di Barolo e della vendemmia."},
        {}, Points{"uve", "Barolo", "vendemmia"}, 6, {}, {}, {}},
-      {{"Je voudrais une présentation sur le vin, 6 diapositives. Je veux parler du raisin, de Bordeaux et des vendanges."},
+      {{"Prépare-moi 6 diapositives sur le vin. Je veux parler du raisin, de Bordeaux et des vendanges."},
        {}, Points{"raisin", "Bordeaux", "vendanges"}, 6, "fr", {}, {}},
       // Near miss: without a verb of talking before them, the items keep their words.
       {{"Presentazione sul vino, 6 slide: uve di Sicilia, vini del Piemonte"}, {}, Points{"uve di Sicilia", "vini del Piemonte"}, 6, {}, {}, {}},
@@ -230,7 +230,7 @@ TEST(PlannerReadsListRemarks, AVerbOfMakingLeftOnceItsLanguageWentIsNoPoint) {
   planner_testing::expect_reads({
       {{"Нужна презентация о чае, 6 слайдов. Пункты: сорта, заварка, посуда. Подготовьте, пожалуйста, на французском."},
        {}, Points{"сорта", "заварка", "посуда"}, 6, "fr", {}, {}},
-      {{"Tôi cần bài thuyết trình về cà phê.", "Bài này cho khách Nhật, vui lòng làm bằng tiếng Nhật.", "Các phần: hạt, rang, pha. 6 trang."},
+      {{"Tôi cần bài thuyết trình về cà phê.", "Khách là người Nhật nên vui lòng làm bằng tiếng Nhật.", "Các phần: hạt, rang, pha. 6 trang."},
        {}, Points{"hạt", "rang", "pha"}, 6, "ja", {}, {}},
       // Near miss: verbs listed as items stay items.
       {{"Deck on app teams, 6 slides. Points: design, build, test"}, {}, Points{"design", "build", "test"}, 6, "en", {}, {}},

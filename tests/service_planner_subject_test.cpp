@@ -49,7 +49,7 @@ TEST(PlannerReadsSubjects, FromASentenceOfContextWhenTheAskingNamesNone) {
       {{"नमस्ते", "हमारे गाँव में साफ़ पानी पर एक सभा है, स्लाइड चाहिए"}, "साफ़ पानी"},
       // A gathering named by a compound of its own, or with where it is held before the subject.
       {{"Ich leite einen Infoabend zum Thema Mülltrennung im Wohnviertel. Kannst du Folien machen?"}, "Mülltrennung im Wohnviertel"},
-      {{"Domenica tengo un incontro in parrocchia sul risparmio energetico. Mi servono 5 slide."}, "Risparmio energetico", {}, 5},
+      {{"Domenica organizzo un incontro in parrocchia sul risparmio energetico. Mi servono 5 slide."}, "Risparmio energetico", {}, 5},
       {{"Ik organiseer een ouderavond over pesten op school. Maak je dia's?"}, "Pesten op school"},
       // A meeting on a day names no subject.
       {{"I have a meeting on Friday. Can you make slides about tea?"}, "Tea"},
@@ -221,7 +221,7 @@ TEST(PlannerReadsSubjects, WithoutTheTimeOfTheTalk) {
       {{"Slides on tips for job interviews"}, "Tips for job interviews"},
       {{"Aku harus presentasi tentang sampah plastik minggu depan"}, "Sampah plastik"},
       {{"明日は光合成について発表します"}, "光合成"},
-      {{"Jag ska hålla en presentation för föräldrarna om skärmtid nästa vecka"}, "Skärmtid"},
+      {{"Vi har ett föräldramöte om skärmtid nästa vecka"}, "Skärmtid"},
       {{"내일은 기후 변화에 대해 발표해요"}, "기후 변화"},
   });
 }
@@ -243,7 +243,7 @@ TEST(PlannerReadsSubjects, ASubjectSaidAloneEndsWhereACountFollows) {
 // A clause of what the deck is made to do ("… so that …", "… để …") follows the subject and is none of it.
 TEST(PlannerReadsSubjects, WithoutTheClauseOfWhatTheDeckIsFor) {
   planner_testing::expect_reads({
-      {{"Tôi cần bài trình chiếu 9 slide về an toàn điện trong nhà máy để đào tạo công nhân mới"}, "An toàn điện trong nhà máy",
+      {{"Mình muốn có 9 slide về an toàn điện trong nhà máy để đào tạo công nhân mới"}, "An toàn điện trong nhà máy",
        std::nullopt, 9},
       {{"Fais-moi une présentation sur le tri des déchets afin de sensibiliser les voisins"}, "Le tri des déchets"},
       {{"Kannst du mir eine Präsentation über Bienen machen, damit die Kinder sie verstehen"}, "Bienen"},
@@ -265,8 +265,8 @@ TEST(PlannerReadsSubjects, WithoutTheGreetingAndTheKindAroundIt) {
       // A line of salutation over a letter names nothing; the request is read from the line after it.
       {{"Dear assistant,\nOur HR team needs a deck for the onboarding day on the topic of leave requests.\nContents:\n1. Types of leave\n2. Approval"},
        "Leave requests", Points{"Types of leave", "Approval"}},
-      {{"Kính gửi trợ lý,\nPhòng Kế toán cần một bộ slide với chủ đề Quy trình thanh toán hóa đơn.\nNội dung:\n1. Các bước duyệt\n2. Hạn thanh toán"},
-       "Quy trình thanh toán hóa đơn", Points{"Các bước duyệt", "Hạn thanh toán"}},
+      {{"Kính gửi trợ lý,\nBan Giám đốc muốn có bài trình chiếu về Kế hoạch tuyển dụng năm tới.\nCác mục:\n1. Vị trí cần tuyển\n2. Ngân sách"},
+       "Kế hoạch tuyển dụng năm tới", Points{"Vị trí cần tuyển", "Ngân sách"}},
       {{"Buenas noches,\nestoy preparando una exposición para mi clase sobre los volcanes.\nEn 5 diapositivas"}, "Los volcanes", std::nullopt, 5},
       {{"Szevasz! Egy előadás kellene a Duna hídjairól"}, "A Duna hídjai"},
       {{"Szeretnék egy diasort a vulkánokról"}, "A vulkánok"},
@@ -274,7 +274,7 @@ TEST(PlannerReadsSubjects, WithoutTheGreetingAndTheKindAroundIt) {
       {{"làm slide về cách pha cà phê phin giúp mình với"}, "Cách pha cà phê phin"},
       {{"Arı yetiştiriciliği üzerine sunum yapacağım"}, "Arı yetiştiriciliği"},
       // A Dutch kind written with its manner in one word, and the list in a later sentence.
-      {{"Ik geef volgende week een gastles over windenergie. Onderwerpen: molens; turbines"}, "Windenergie"},
+      {{"Ik geef donderdag een gastles over windenergie. Onderwerpen: molens; turbines"}, "Windenergie"},
   });
 }
 

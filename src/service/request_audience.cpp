@@ -2286,8 +2286,8 @@ const List& carried_by_showing() {
   return list;
 }
 
-// "ich zeige sie unserer Partnerschule", "que je présenterai au conseil", "pokażę ją grupie …", "Esitän tämän
-// metsänomistajille", "it'll be shown to visitors at …": a clause whose verb shows, presents or gives the deck,
+// "ich stelle ihn dem Vorstand vor", "je le montrerai aux voisins", "przedstawię go radzie …", "Näytän sen
+// opettajille", "it will be presented to the staff of …": a clause whose verb shows, presents or gives the deck,
 // said by the one who asks (a first person form) or of the deck (its pronoun beside the verb), names whom it is
 // shown to after the word or case that marks them, to the clause's end. A phrase of what is told ("о …",
 // "über …") after them stays as the rest.
@@ -2309,7 +2309,7 @@ std::optional<AudienceFound> receivers_of_showing(const Text& clause) {
   static const List case_languages = {U"zeige", U"präsentiere", U"zeigen", U"präsentieren", U"pokażę", U"zaprezentuję",
                                       U"przedstawię", U"pokazywać", U"prezentować", U"esitän", U"näytän", U"esittelen", U"покажу",
                                       U"расскажу", U"представлю", U"рассказать", U"показать", U"розповім"};
-  // What is told after them ("… коллегам о результатах", "… den Eltern über …").
+  // What is told after them ("… соседям о ремонте", "… den Nachbarn über …").
   static const List about = {U"about", U"on", U"über", U"sur", U"о", U"об", U"про", U"o", U"tentang", U"om", U"over", U"sobre", U"su"};
   static const List speakers = {U"i", U"i'll", U"i'm", U"we", U"we'll", U"ich", U"wir", U"je", U"j'", U"que", U"qu'", U"yo", U"io",
                                 U"eu", U"ik", U"jag", U"jeg", U"vi", U"saya", U"aku", U"мне", U"я", U"нужно", U"надо", U"будет", U"akan",
@@ -2324,7 +2324,7 @@ std::optional<AudienceFound> receivers_of_showing(const Text& clause) {
     }
     const bool first = one_of(first_person, verb);
     if (!first && !one_of(of_deck, verb)) continue;
-    // The deck beside the verb: before it ("it'll be shown", "Ini akan saya bawakan") or after it ("present it").
+    // The deck beside the verb: before it ("it will be presented", "ini akan kami tunjukkan") or after it ("present it").
     bool deck = pronoun_on_verb;
     std::size_t before = k;
     while (before > 0 && one_of(speakers, trimmed(all[before - 1], U" ,").lower)) {
@@ -2360,7 +2360,7 @@ std::optional<AudienceFound> receivers_of_showing(const Text& clause) {
       from += size;
       marked = true;
     } else if (first && !cases) {
-      // "ik presenteer op een congres in Brussel voor …": where it is presented may come before whom.
+      // "ik toon het op de beurs in Gent aan …": where it is presented may come before whom.
       static const List places = {U"at", U"in", U"op", U"à", U"au", U"en", U"na", U"em", U"no", U"a", U"i", U"på", U"auf", U"bei",
                                   U"di"};
       if (one_of(places, trimmed(all[next], U" ,").lower)) {
@@ -2402,7 +2402,7 @@ std::optional<AudienceFound> receivers_of_showing(const Text& clause) {
   return std::nullopt;
 }
 
-// "Para alumnos de primaria.", "…, för gymnasieelever.", "De les is voor een groep uit Gent", "oh and it's for …",
+// "Para alumnos de primaria.", "…, för gymnasieelever.", "Het is voor de buren uit de straat", "oh and it's for …",
 // "dla sąsiadów to będzie": a sentence whose only word of meaning is "for" and a noun phrase, after the deck and a
 // copula at most, says whom the deck is for, the phrase to the sentence's end. A purpose, a manner, an occasion or
 // a time after "for" is none of them.
@@ -2459,7 +2459,7 @@ std::optional<AudienceFound> benefit_sentence(const Text& clause) {
           std::any_of(time_words().begin(), time_words().end(), [&](const auto& t) { return find_phrase(who, t) != npos; })) {
         continue;
       }
-      // "for the doctors to discuss": a verb after them makes it a purpose of theirs.
+      // "for the nurses to fill in": a verb after them makes it a purpose of theirs.
       static const List to_do = {U"to", U"zu", U"att", U"å", U"te", U"om te"};
       bool verb_after = false;
       for (std::size_t w = 0; w + 1 < all.size(); ++w) {

@@ -628,7 +628,7 @@ bool only_frames_setting(const Text& rest) {
 
 std::optional<int> count_after_its_name(const Text& clause) {
   Text said = trimmed(without_leading(trimmed(clause, U" .,!?;。！？"), {&conjunctions(), &filler_words()}));
-  // "make the number of slides 7", "خلي عدد الشرائح ٧": a verb of making before the count's name.
+  // "make the number of slides 7", "اجعل عدد الصفحات ٩": a verb of making before the count's name.
   if (const Text after_verb = trimmed(without_leading(said, {&edit_verbs()})); after_verb.size() < said.size() && !after_verb.empty() &&
       without_leading(after_verb, {&count_nouns(), &articles()}).size() < after_verb.size()) {
     said = after_verb;

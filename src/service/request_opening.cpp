@@ -793,7 +793,7 @@ Text without_opening_words(Text subject) {
 
 namespace {
 
-// Conjunctions that open a clause of purpose ("… để tập huấn cho …", "… afin de former …"): what the deck
+// Conjunctions that open a clause of purpose ("… để giới thiệu với …", "… afin de former …"): what the deck
 // is made to do, never what it is about.
 Text without_purpose_clause(const Text& subject) {
   static const List conjunctions = longest_first({

@@ -2181,7 +2181,7 @@ bool listed_by_colon(const Text& text, std::size_t from, std::size_t to) {
   return false;
 }
 
-// "Topics to be covered are X", "the points to be shown include X": a passive frame of the list ("to be" and a
+// "The items to be discussed are X", "the points to be shown include X": a passive frame of the list ("to be" and a
 // participle, then a copula or "include") stands before the first item and is none of it.
 Text without_passive_list_frame(const Text& point) {
   static const List copulas = {U"are", U"is", U"include", U"includes", U"will be", U"would be", U"should be"};
@@ -2216,7 +2216,7 @@ std::size_t spoken_of_preposition(const Text& item) {
   return 0;
 }
 
-// "Сделайте, пожалуйста, на английском", "vui lòng làm bằng tiếng Hàn": a verb of making left alone once the
+// "Сделай, пожалуйста, по-французски", "vui lòng làm bằng tiếng Nhật": a verb of making left alone once the
 // language or count it asked for went, said politely or opening its sentence. A verb among items ("design,
 // build, test") stays one.
 bool only_a_making_verb_left(const Text& point, const Text& source) {

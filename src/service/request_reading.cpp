@@ -1328,7 +1328,7 @@ std::optional<std::pair<Text, Text>> korean_theme_named(const Text& line) {
   return std::nullopt;
 }
 
-// "… สำหรับนักเรียนแลกเปลี่ยน ใช้ภาษาอังกฤษ …": Thai parts its phrases with spaces, and a phrase that opens with a
+// "… สำหรับพนักงานใหม่ ใช้ภาษาจีน …": Thai parts its phrases with spaces, and a phrase that opens with a
 // lead of whom it is for or shown to, then people, names the listeners and nothing else. Them and the line without it.
 std::optional<std::pair<std::string, Text>> thai_listeners_phrase(const Text& line) {
   if (std::none_of(line.lower.begin(), line.lower.end(), thai)) return std::nullopt;

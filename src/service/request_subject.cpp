@@ -1694,7 +1694,7 @@ std::optional<Text> subject_of_gathering(const Text& clause) {
   for (const auto& gathering : *list) {
     for (std::size_t at = find_phrase(clause, gathering); at != npos; at = find_phrase(clause, gathering, at + 1)) {
       Text after = trimmed(clause.slice(at + gathering.size(), clause.size()));
-      // Where it is held may come between ("un incontro in biblioteca sugli …").
+      // Where it is held may come between ("una serata al museo sui …").
       for (const auto& particle : setting_prepositions()) {
         if (!starts_with_phrase(after, particle)) continue;
         const auto rest = words(after);
