@@ -872,6 +872,13 @@ bool inside_quotes(const Text& text, std::size_t at) {
   return straight % 2 == 1 || open > 0;
 }
 
+// Articles a label of the listeners may take ("the audience", "o público", "το κοινό", "a közönség").
+const List& label_articles() {
+  static const List list = {U"the", U"o", U"os", U"el", U"la", U"le", U"il", U"lo", U"der", U"die", U"das", U"het", U"de",
+                            U"το", U"η", U"οι", U"a", U"az"};
+  return list;
+}
+
 // Labels of languages whose present copula goes unsaid, so the label runs straight into the listeners.
 const List& unsaid_copula_labels() {
   static const List list = {U"közönség", U"célcsoport", U"hallgatóság", U"الحضور", U"الجمهور", U"аудитория", U"слушатели",
@@ -883,11 +890,9 @@ std::optional<AudienceFound> audience_in(const Text& clause, bool answering, boo
   // "Audience: parents", "the audience is the board"
   // "O público são …", "Le public sera …", "दर्शक … होंगे": the label may take its article, and the copula may close.
   // After an article only a copula or a colon makes it a label ("the public sector" is none).
-  static const List definite = {U"the", U"o", U"os", U"el", U"la", U"le", U"il", U"lo", U"der", U"die", U"das", U"het", U"de",
-                                U"το", U"η", U"οι", U"a", U"az"};
   // "…, and the audience is …": a conjunction may join the sentence to the one before.
   const Text joined = without_leading(clause, {&conjunctions()});
-  const Text labelled = without_leading(joined, {&definite});
+  const Text labelled = without_leading(joined, {&label_articles()});
   const bool with_article = labelled.size() < joined.size();
   // Scandinavian writes the article on the noun ("Målgruppen är …", "Publikummet er …").
   static const List suffixed = {U"målgruppen", U"publiken", U"åhörarna", U"målgruppa", U"publikummet", U"tilhørerne"};
@@ -1613,9 +1618,7 @@ bool names_only_occasion(const Text& clause) {
 }
 
 bool audience_label_alone(const Text& text) {
-  static const List definite = {U"the", U"o", U"os", U"el", U"la", U"le", U"il", U"lo", U"der", U"die", U"das", U"het", U"de",
-                                U"το", U"η", U"οι", U"a", U"az"};
-  const Text label = trimmed(without_leading(without_leading(trimmed(text), {&conjunctions()}), {&definite}));
+  const Text label = trimmed(without_leading(without_leading(trimmed(text), {&conjunctions()}), {&label_articles()}));
   return !label.empty() && one_of(audience_labels(), label.lower);
 }
 

@@ -905,6 +905,12 @@ AudienceFound without_verb_of_showing(AudienceFound found) {
 
 namespace {
 
+// Korean verbs of coming after the place people came from ("…에서 온 선생님들"): the place is part of them.
+const List& korean_verbs_of_coming() {
+  static const List list = {U"온", U"오신", U"왔던", U"오는", U"오시는"};
+  return list;
+}
+
 // "ランニングサークルの仲間に見せます", "동네 친구들에게 보여줄 거예요": a sentence that is only whom, the dative
 // and a verb of showing or telling at its end.
 std::optional<AudienceFound> shown_to_sentence(const Text& clause) {
@@ -948,8 +954,7 @@ std::optional<AudienceFound> shown_to_sentence(const Text& clause) {
         from = who.lower.find(w.lower, from);
         const std::u32string bare = trimmed(w, U" ,").lower;
         // "자매학교에서 온 선생님들": where they came from is part of them.
-        static const List coming = {U"온", U"오신", U"왔던", U"오는", U"오시는"};
-        const bool origin = k + 1 < all.size() && one_of(coming, trimmed(all[k + 1]).lower);
+        const bool origin = k + 1 < all.size() && one_of(korean_verbs_of_coming(), trimmed(all[k + 1]).lower);
         if (bare.size() > 2 && hangul(bare.front()) && bare.ends_with(U"에서") && !origin) cut = from + w.size();
         from += w.size();
       }
@@ -963,8 +968,7 @@ std::optional<AudienceFound> shown_to_sentence(const Text& clause) {
     const auto qualifying = [&](const Text& w) {
       if (&w != &all.back() && w.lower.ends_with(U"에서")) {
         // "…에서 온 사람들": the place they came from, before the verb of coming.
-        static const List coming = {U"온", U"오신", U"왔던", U"오는", U"오시는"};
-        if (one_of(coming, trimmed(*(&w + 1)).lower)) return true;
+        if (one_of(korean_verbs_of_coming(), trimmed(*(&w + 1)).lower)) return true;
       }
       return &w != &all.front() && &w != &all.back() && w.lower.ends_with(U"는");
     };
