@@ -1,7 +1,7 @@
 // A Vite dev server for one browser check file: loopback only, a free port, no reloads mid-run. In a run of
 // every check file (run.mjs) those that add no plugins of their own share one server per configuration
 // instead, so the editor's modules are compiled once per run rather than once per check file.
-import { existsSync, readdirSync, readFileSync } from 'node:fs';
+import { existsSync, readdirSync, readFileSync, rmSync } from 'node:fs';
 import { dirname, join, relative } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { createServer } from 'vite';
@@ -39,6 +39,9 @@ function fontFile(url) {
   return existsSync(file) ? file : null;
 }
 
+// Numbers the servers this process starts, so that each has a cache folder of its own.
+let serversStarted = 0;
+
 export const defaultConfigFile = join(frontendDir, 'vite.config.ts');
 
 // The configurations the check pages are served with.
@@ -68,16 +71,23 @@ export async function startViteServer(page, { configFile = defaultConfigFile, pl
     return { server: { resolvedUrls: { local: [sharedAddress] }, close: async () => {} }, url: new URL(page, sharedAddress).href };
   }
   const pagePath = page.split('?')[0];
+  const cacheDir = join(frontendDir, 'node_modules', '.vite', 'e2e', `${cacheName(configFile, pagePath)}--${process.pid}-${++serversStarted}`);
   const server = await createServer({
     ...serverOptions(configFile, plugins),
     // Without reloads a page cannot recover from its dependencies being bundled again mid-load
     // ("504 Outdated Optimize Dep"), which happens when a dependency is first met at run time or
-    // when the cache was last filled for another configuration or page. So each configuration and
-    // page keeps its own cache, and the page is scanned before it is served.
-    cacheDir: join(frontendDir, 'node_modules', '.vite', 'e2e', cacheName(configFile, pagePath)),
+    // when the cache was last filled for another configuration, page or set of plugins, or is being
+    // filled by another check file's server at the same time. So each server keeps a cache of its
+    // own for its lifetime, and the page is scanned before it is served.
+    cacheDir,
     // A page no file holds (one a plugin serves) keeps the configuration's own entries.
     ...(existsSync(join(frontendDir, pagePath)) ? { optimizeDeps: { entries: [pagePath] } } : {}),
   });
+  const close = server.close.bind(server);
+  server.close = async () => {
+    await close();
+    rmSync(cacheDir, { recursive: true, force: true });
+  };
   await server.listen();
   return { server, url: new URL(page, server.resolvedUrls.local[0]).href };
 }
