@@ -8,18 +8,26 @@ if(HOST_TEST_SOURCES)
   # The tests' own code does little work and compiles in about half the time unoptimized; the code
   # they test keeps its optimization in its libraries.
   target_compile_options(host_tests PRIVATE -O0)
-  # The request reader's table tests share one support header and no names of their own; compiled
-  # eight to a unit they parse the test and JSON headers once per eight files instead of once each.
-  # Every other test file stays a unit of its own.
+  # Test files of one family share their support headers and define no names the others do;
+  # compiled eight to a unit, they parse the test, JSON and networking headers once per unit
+  # instead of once per file. A family's files are taken in name order.
   set_target_properties(host_tests PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
-  set(READER_TEST_SOURCES ${HOST_TEST_SOURCES})
-  list(FILTER READER_TEST_SOURCES INCLUDE REGEX "/service_(ai_)?planner[^/]*_test\\.cpp$")
-  list(SORT READER_TEST_SOURCES)
-  set(reader_test_index 0)
-  foreach(source IN LISTS READER_TEST_SOURCES)
-    math(EXPR reader_test_group "${reader_test_index} / 8")
-    set_source_files_properties(${source} PROPERTIES UNITY_GROUP "reader_tests_${reader_test_group}")
-    math(EXPR reader_test_index "${reader_test_index} + 1")
+  set(ungrouped_tests ${HOST_TEST_SOURCES})
+  list(SORT ungrouped_tests)
+  foreach(family IN ITEMS "reader:/service_(ai_)?planner[^/]*_test\\.cpp$" "service:/service_[^/]*_test\\.cpp$"
+                          "remote:/remote_[^/]*_test\\.cpp$" "mcp:/mcp_[^/]*_test\\.cpp$" "unit:.")
+    string(REPLACE ":" ";" family "${family}")
+    list(GET family 0 family_name)
+    list(GET family 1 family_files)
+    set(members ${ungrouped_tests})
+    list(FILTER members INCLUDE REGEX "${family_files}")
+    list(FILTER ungrouped_tests EXCLUDE REGEX "${family_files}")
+    set(index 0)
+    foreach(source IN LISTS members)
+      math(EXPR group "${index} / 8")
+      set_source_files_properties(${source} PROPERTIES UNITY_GROUP "${family_name}_tests_${group}")
+      math(EXPR index "${index} + 1")
+    endforeach()
   endforeach()
   gtest_discover_tests(host_tests DISCOVERY_TIMEOUT 60)
 endif()

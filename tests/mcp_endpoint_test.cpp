@@ -19,13 +19,12 @@ using json = nlohmann::json;
 
 namespace {
 
-const std::string kKey = "0123456789abcdef0123456789abcdef0123456789abcdef0123456789abcdef";
 const std::string kInit = R"({"jsonrpc":"2.0","id":1,"method":"initialize"})";
 
 class EndpointTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    write_file(dir_ / "mcp.json", "[true, 0, \"" + kKey + "\"]");
+    write_file(dir_ / "mcp.json", "[true, 0, \"" + kEndpointKey + "\"]");
     std::lock_guard<std::mutex> lock(mcp_config_lock());
     ASSERT_TRUE(start_mcp_server(shared_));
     port_ = *shared_->running_port();
@@ -35,7 +34,7 @@ class EndpointTest : public ::testing::Test {
   HttpAnswer post(std::vector<std::string> headers, const std::string& body, bool http2 = false) {
     return http_call("POST", url(), headers, body, http2);
   }
-  std::vector<std::string> good() const { return {"Authorization: Bearer " + kKey, "Content-Type: application/json"}; }
+  std::vector<std::string> good() const { return {"Authorization: Bearer " + kEndpointKey, "Content-Type: application/json"}; }
 
   // Raw HTTP/1.1 so that headers curl would add or fix stay as written.
   std::string raw(const std::string& request) {
@@ -54,7 +53,7 @@ class EndpointTest : public ::testing::Test {
     return out;
   }
   std::string raw_post(const std::string& host_line, const std::string& extra = "") {
-    return raw("POST /mcp HTTP/1.1\r\n" + host_line + "Authorization: Bearer " + kKey + "\r\n" + extra +
+    return raw("POST /mcp HTTP/1.1\r\n" + host_line + "Authorization: Bearer " + kEndpointKey + "\r\n" + extra +
                "Content-Length: " + std::to_string(kInit.size()) + "\r\nConnection: close\r\n\r\n" + kInit);
   }
 
@@ -93,18 +92,18 @@ TEST_F(EndpointTest, RefusesWithoutTheKeyAFOreignOriginOrAHostOtherThanLoopback)
   };
   const std::vector<Case> cases = {
       {{"Accept: */*"}, 401},
-      {{"Authorization: bearer " + kKey}, 401},
-      {{"Authorization: Bearer " + kKey.substr(1) + "0"}, 401},
-      {{"Authorization: Bearer " + kKey + "0"}, 401},
-      {{"Authorization: Bearer" + kKey}, 401},
-      {{"Authorization: Bearer " + kKey + "   "}, 200},
-      {{"Authorization: Bearer " + kKey, "Origin: null"}, 401},
-      {{"Authorization: Bearer " + kKey, "Origin: http://127.0.0.1:" + std::to_string(port_)}, 401},
-      {{"Authorization: Bearer " + kKey, "Host: localhost:1"}, 200},
-      {{"Authorization: Bearer " + kKey, "Host: LOCALHOST"}, 401},
-      {{"Authorization: Bearer " + kKey, "Host: 127.0.0.2"}, 401},
-      {{"Authorization: Bearer " + kKey, "Host: evil.example"}, 401},
-      {{"Authorization: Bearer " + kKey, "Host: [::1]:47815"}, 401},
+      {{"Authorization: bearer " + kEndpointKey}, 401},
+      {{"Authorization: Bearer " + kEndpointKey.substr(1) + "0"}, 401},
+      {{"Authorization: Bearer " + kEndpointKey + "0"}, 401},
+      {{"Authorization: Bearer" + kEndpointKey}, 401},
+      {{"Authorization: Bearer " + kEndpointKey + "   "}, 200},
+      {{"Authorization: Bearer " + kEndpointKey, "Origin: null"}, 401},
+      {{"Authorization: Bearer " + kEndpointKey, "Origin: http://127.0.0.1:" + std::to_string(port_)}, 401},
+      {{"Authorization: Bearer " + kEndpointKey, "Host: localhost:1"}, 200},
+      {{"Authorization: Bearer " + kEndpointKey, "Host: LOCALHOST"}, 401},
+      {{"Authorization: Bearer " + kEndpointKey, "Host: 127.0.0.2"}, 401},
+      {{"Authorization: Bearer " + kEndpointKey, "Host: evil.example"}, 401},
+      {{"Authorization: Bearer " + kEndpointKey, "Host: [::1]:47815"}, 401},
   };
   for (const bool http2 : {false, true}) {
     for (const auto& c : cases) {
@@ -165,7 +164,7 @@ TEST_F(EndpointTest, AToolCallWhoseClientHangsUpLeavesNoPendingEntry) {
   addr.sin_port = htons(port_);
   addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
   ASSERT_EQ(::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
-  const std::string request = "POST /mcp HTTP/1.1\r\nHost: 127.0.0.1\r\nAuthorization: Bearer " + kKey +
+  const std::string request = "POST /mcp HTTP/1.1\r\nHost: 127.0.0.1\r\nAuthorization: Bearer " + kEndpointKey +
                               "\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
   ASSERT_EQ(::send(fd, request.data(), request.size(), MSG_NOSIGNAL), static_cast<ssize_t>(request.size()));
   for (int i = 0; i < 200 && shared_->pending_count() == 0; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
@@ -264,7 +263,7 @@ std::string bridge_failure(BridgeContext& context) {
 
 // A bridge that has already started the editor once, and retries once at once.
 BridgeContext bridge_towards(const fs::path& dir, std::uint16_t port) {
-  write_file(dir / "mcp.json", "[true, " + std::to_string(port) + ", \"" + kKey + "\"]");
+  write_file(dir / "mcp.json", "[true, " + std::to_string(port) + ", \"" + kEndpointKey + "\"]");
   BridgeContext context{dir};
   context.launched = true;
   context.retries = 1;
@@ -288,7 +287,7 @@ TEST(StdioBridgePeer, TheKeyGoesOnlyToAListenerOfThisUser) {
   context.editor_owner = ::geteuid();
   EXPECT_EQ(bridge_handle_message(context, kToolCall), json::parse(R"({"id":7,"jsonrpc":"2.0","result":{"ok":true}})"));
   ASSERT_EQ(listener.requests().size(), 1u);
-  EXPECT_EQ(listener.requests()[0].header("authorization"), "Bearer " + kKey);
+  EXPECT_EQ(listener.requests()[0].header("authorization"), "Bearer " + kEndpointKey);
 }
 
 TEST(StdioBridgePeer, AnotherUsersListenerGetsNothing) {

@@ -31,7 +31,6 @@ using Clock = std::chrono::steady_clock;
 
 namespace {
 
-const std::string kKey = "0123456789abcdef0123456789abcdef0123456789abcdef0123456789abcdef";
 const std::string kPing = R"({"jsonrpc":"2.0","id":1,"method":"ping"})";
 constexpr std::string_view kPreface = "PRI * HTTP/2.0\r\n\r\nSM\r\n\r\n";
 const std::string kEmptySettings("\0\0\0\x04\0\0\0\0\0", 9);
@@ -97,7 +96,7 @@ std::size_t resident_bytes() {
 class LimitsTest : public ::testing::Test {
  protected:
   void start(McpEndpointLimits limits) {
-    write_file(dir_ / "mcp.json", "[true, 0, \"" + kKey + "\"]");
+    write_file(dir_ / "mcp.json", "[true, 0, \"" + kEndpointKey + "\"]");
     std::lock_guard<std::mutex> lock(mcp_config_lock());
     ASSERT_TRUE(start_mcp_server(shared_, limits));
     port_ = *shared_->running_port();
@@ -108,7 +107,7 @@ class LimitsTest : public ::testing::Test {
   }
   std::string url() const { return "http://127.0.0.1:" + std::to_string(port_) + "/mcp"; }
   long keyed_ping(bool http2) {
-    const auto answer = http_call("POST", url(), {"Authorization: Bearer " + kKey}, kPing, http2);
+    const auto answer = http_call("POST", url(), {"Authorization: Bearer " + kEndpointKey}, kPing, http2);
     return answer.status;
   }
   int open_socket() { return fds_.emplace_back(connect_to(port_)); }
@@ -281,7 +280,7 @@ TEST_F(LimitsTest, Http2BodiesWithTheKeyStayWithinTheConnectionBudget) {
   start(limits);
   H2Client client(port_);
   constexpr int kStreams = 20;
-  for (int i = 0; i < kStreams; ++i) client.open_post(kMaxMcpBody - 1, "Bearer " + kKey);
+  for (int i = 0; i < kStreams; ++i) client.open_post(kMaxMcpBody - 1, "Bearer " + kEndpointKey);
   const std::size_t before = resident_bytes();
   ASSERT_TRUE(client.send_all_and_settle());
   EXPECT_LT(resident_bytes(), before + 16 * 1024 * 1024);

@@ -8,6 +8,9 @@
 
 namespace tessaron::testing {
 
+// The key the endpoint under test is started with.
+inline const std::string kEndpointKey = "0123456789abcdef0123456789abcdef0123456789abcdef0123456789abcdef";
+
 struct HttpAnswer {
   long status = 0;
   std::string body;

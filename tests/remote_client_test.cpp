@@ -25,6 +25,7 @@ namespace {
 
 using json = nlohmann::json;
 using testing::Peer;
+using testing::kSignedInUser;
 using testing::PeerAnswer;
 using testing::PeerRequest;
 
@@ -70,7 +71,6 @@ PeerAnswer reply(int status, const json& body = nullptr) {
   return PeerAnswer{status, body.is_null() ? std::string() : body.dump()};
 }
 
-const json kUser = {{"id", "u1"}, {"email", "ann@example.com"}, {"name", "Ann"}, {"profileImageThumbnail", nullptr}};
 const json kFreshUser = {{"id", "u1"}, {"email", "ann@example.com"}, {"name", "Ann B"}, {"profileImageThumbnail", nullptr}};
 
 class RemoteClient : public ::testing::Test {
@@ -88,7 +88,7 @@ class RemoteClient : public ::testing::Test {
 
   void sign_in_as(std::optional<std::string> access, std::optional<std::string> refresh) {
     auto session = client_->session.lock();
-    *session.value() = Session{std::move(access), std::move(refresh), user_from_json(kUser)};
+    *session.value() = Session{std::move(access), std::move(refresh), user_from_json(kSignedInUser)};
   }
 
   Session session() {
@@ -346,13 +346,13 @@ struct RestoreCase {
 
 TEST_F(RemoteClient, RestoreOutcomes) {
   const RestoreCase cases[] = {
-      {"no token", std::nullopt, 200, true, kUser, nullptr, false},
-      {"empty token", "", 200, true, kUser, nullptr, false},
-      {"refused", "R1", 403, true, kUser, nullptr, false},
-      {"unreachable", "R1", 0, true, kUser, kUser, true},
-      {"refreshed", "R1", 200, true, kUser, kFreshUser, true},
+      {"no token", std::nullopt, 200, true, kSignedInUser, nullptr, false},
+      {"empty token", "", 200, true, kSignedInUser, nullptr, false},
+      {"refused", "R1", 403, true, kSignedInUser, nullptr, false},
+      {"unreachable", "R1", 0, true, kSignedInUser, kSignedInUser, true},
+      {"refreshed", "R1", 200, true, kSignedInUser, kFreshUser, true},
       {"refreshed, no cache", "R1", 200, true, std::nullopt, kFreshUser, true},
-      {"profile failed", "R1", 200, false, kUser, kUser, true},
+      {"profile failed", "R1", 200, false, kSignedInUser, kSignedInUser, true},
       {"profile failed, no cache", "R1", 200, false, std::nullopt, nullptr, true},
   };
   for (const auto& c : cases) {
@@ -406,7 +406,7 @@ TEST_F(RemoteClient, EmailSignInTable) {
     if (email == "wrong@example.com") return reply(401, {{"code", "WHATEVER"}});
     if (email == "busy@example.com") return reply(429, {{"code", "SLOW_DOWN"}, {"message", "later"}});
     if (email == "half@example.com") return reply(200, {{"accessToken", ""}, {"refreshToken", "R9"}});
-    return reply(200, {{"accessToken", ""}, {"refreshToken", "R1"}, {"user", kUser}});
+    return reply(200, {{"accessToken", ""}, {"refreshToken", "R1"}, {"user", kSignedInUser}});
   });
   const struct {
     std::string email;
@@ -429,13 +429,13 @@ TEST_F(RemoteClient, EmailSignInTable) {
       EXPECT_EQ(stored_token(), std::nullopt) << c.email;
     } else {
       ASSERT_TRUE(result) << result.error().message;
-      EXPECT_EQ(result.value(), kUser);
+      EXPECT_EQ(result.value(), kSignedInUser);
     }
   }
   EXPECT_EQ(body_of(peer_->requests().back())["email"], "ann@example.com");
   EXPECT_EQ(peer_->requests().size(), 4u);  // validation failures send nothing
   EXPECT_EQ(stored_token(), "R1");
-  EXPECT_EQ(json::parse(cached_user_row().value()), kUser);
+  EXPECT_EQ(json::parse(cached_user_row().value()), kSignedInUser);
 
   ASSERT_TRUE(auth_logout(*client_, *db_));
   const auto told = wait_for_request(*peer_, "POST /auth/logout");
@@ -447,7 +447,7 @@ TEST_F(RemoteClient, EmailSignInTable) {
 }
 
 TEST_F(RemoteClient, ASignInWhoseProfileCannotBeCachedLeavesNobodySignedIn) {
-  start([](const PeerRequest&) { return reply(200, {{"accessToken", "A1"}, {"refreshToken", "R1"}, {"user", kUser}}); });
+  start([](const PeerRequest&) { return reply(200, {{"accessToken", "A1"}, {"refreshToken", "R1"}, {"user", kSignedInUser}}); });
   break_local_store();
   const auto result = auth_login(*client_, *db_, "ann@example.com", "pw");
   EXPECT_EQ(result.error().code, "INTERNAL");
@@ -600,13 +600,13 @@ class BrowserApp : public testing::RecordingApp {
 TEST_F(RemoteClient, BrowserSignInTradesTheCodeWithTheVerifier) {
   start([](const PeerRequest& request) {
     if (request.target != "/auth/desktop/token") return reply(404);
-    return reply(200, {{"accessToken", "A1"}, {"refreshToken", "R1"}, {"user", kUser}});
+    return reply(200, {{"accessToken", "A1"}, {"refreshToken", "R1"}, {"user", kSignedInUser}});
   });
   BrowserApp browser;
   EXPECT_EQ(auth_provider_login(*client_, *db_, &browser, "Google", {}).error().message, "Unknown sign-in provider");
   const auto result = auth_provider_login(*client_, *db_, &browser, "google", CallbackPage{"a", "b", "c", "d"});
   ASSERT_TRUE(result) << result.error().message;
-  EXPECT_EQ(result.value(), kUser);
+  EXPECT_EQ(result.value(), kSignedInUser);
   EXPECT_TRUE(browser.brought_to_front);
   EXPECT_EQ(browser.opened.rfind(peer_->url() + "/auth/desktop/google?state=", 0), 0u);
   const json exchanged = body_of(peer_->requests().back());
@@ -616,7 +616,7 @@ TEST_F(RemoteClient, BrowserSignInTradesTheCodeWithTheVerifier) {
                                 "&code_challenge_method=S256&redirect_uri=http%3A%2F%2F127.0.0.1%3A"),
             std::string::npos);
   EXPECT_EQ(stored_token(), "R1");
-  EXPECT_EQ(json::parse(cached_user_row().value()), kUser);
+  EXPECT_EQ(json::parse(cached_user_row().value()), kSignedInUser);
 }
 
 TEST_F(RemoteClient, ANewerSignInOrACancelEndsTheWaitingOne) {

@@ -18,7 +18,12 @@
 #include <thread>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 namespace tessaron::testing {
+
+// The account the stand-in service signs in.
+inline const nlohmann::json kSignedInUser = {{"id", "u1"}, {"email", "ann@example.com"}, {"name", "Ann"}, {"profileImageThumbnail", nullptr}};
 
 struct PeerRequest {
   std::string method;

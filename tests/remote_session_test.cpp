@@ -22,11 +22,11 @@ namespace {
 
 using json = nlohmann::json;
 using testing::Peer;
+using testing::kSignedInUser;
 using testing::PeerAnswer;
 using testing::PeerConnection;
 using testing::PeerRequest;
 
-const json kUser = {{"id", "u1"}, {"email", "ann@example.com"}, {"name", "Ann"}, {"profileImageThumbnail", nullptr}};
 
 // Long enough for any machine; only a call that waits on the service or on a refresh misses it.
 constexpr auto kPromptly = std::chrono::seconds(20);
@@ -67,7 +67,7 @@ class RemoteSession : public ::testing::Test {
         return;
       }
       const bool bearer = request.header("authorization") == "Bearer A1" || request.header("authorization") == "Bearer A2";
-      Peer::send_answer(connection, bearer ? PeerAnswer{200, json{{"user", kUser}}.dump()} : PeerAnswer{401, "{}"});
+      Peer::send_answer(connection, bearer ? PeerAnswer{200, json{{"user", kSignedInUser}}.dump()} : PeerAnswer{401, "{}"});
     }));
     peer_url_ = peer_->url();
     auto built = build_service_client(store_, dir_.path());
@@ -81,9 +81,9 @@ class RemoteSession : public ::testing::Test {
 
   void signed_in(std::optional<std::string> access) {
     store_->write(peer_url_, "R1");
-    *client_->session.lock().value() = Session{std::move(access), "R1", user_from_json(kUser)};
+    *client_->session.lock().value() = Session{std::move(access), "R1", user_from_json(kSignedInUser)};
     auto locked = lock_db(*db_);
-    ASSERT_TRUE(meta_set(locked.value(), "account_user", kUser.dump()));
+    ASSERT_TRUE(meta_set(locked.value(), "account_user", kSignedInUser.dump()));
   }
 
   void expect_signed_out_everywhere() {
@@ -140,7 +140,7 @@ TEST_F(RemoteSession, ARefreshWaitingOnTheServiceHoldsUpNoOtherCallAndKeepsNothi
 
   auto asking = in_background([&] { return api_request(*client_, &app_, "GET", "/users/me", std::nullopt, std::nullopt); });
   ASSERT_TRUE(finishes(asking));
-  EXPECT_EQ(asking.get().value()["user"], kUser);
+  EXPECT_EQ(asking.get().value()["user"], kSignedInUser);
   auto checking = in_background([&] { return require_signed_in(*client_); });
   ASSERT_TRUE(finishes(checking));
   EXPECT_TRUE(checking.get());
@@ -188,12 +188,12 @@ TEST_F(RemoteSession, ACallOfAnEndedSessionIsNeverSentAgainInTheNextOne) {
   };
   for (const auto& call : calls) {
     released = false;
-    ASSERT_TRUE(start_session(*client_, Session{"A1", "R1", user_from_json(kUser)}, true));
+    ASSERT_TRUE(start_session(*client_, Session{"A1", "R1", user_from_json(kSignedInUser)}, true));
     const auto before = peer_->requests().size();
     auto calling = in_background(call);
     for (int i = 0; i < 3000 && peer_->requests().size() == before; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
     ASSERT_TRUE(auth_logout(*client_, *db_));
-    ASSERT_TRUE(start_session(*client_, Session{"B1", "S1", user_from_json(kUser)}, true));
+    ASSERT_TRUE(start_session(*client_, Session{"B1", "S1", user_from_json(kSignedInUser)}, true));
     released = true;
     ASSERT_TRUE(finishes(calling));
     const auto outcome = calling.get();
@@ -216,7 +216,7 @@ TEST_F(RemoteSession, TheNextSessionsRefreshDoesNotShareTheEndedOnes) {
   auto ended_refresh = in_background([&] { return refresh_session(*client_); });
   wait_until_sent("POST /auth/refresh");
   ASSERT_TRUE(auth_logout(*client_, *db_));
-  ASSERT_TRUE(start_session(*client_, Session{std::nullopt, "R1", user_from_json(kUser)}, true));
+  ASSERT_TRUE(start_session(*client_, Session{std::nullopt, "R1", user_from_json(kSignedInUser)}, true));
   auto next_refresh = in_background([&] { return refresh_session(*client_); });
   // Gives the second refresh the time to find the first under way (it passes also when it does not).
   std::this_thread::sleep_for(std::chrono::milliseconds(100));
@@ -295,7 +295,7 @@ class NoKeyring : public CredentialStore {
 
 TEST_F(RemoteSession, ASignInTheKeyringDidNotKeepSaysSo) {
   peer_ = std::make_unique<Peer>(Peer::Script([](const PeerRequest&) {
-    return PeerAnswer{200, json{{"accessToken", "A1"}, {"refreshToken", "R1"}, {"user", kUser}}.dump()};
+    return PeerAnswer{200, json{{"accessToken", "A1"}, {"refreshToken", "R1"}, {"user", kSignedInUser}}.dump()};
   }));
   auto db = open_store(dir_ / "slides.db");
   ASSERT_TRUE(db);
@@ -308,7 +308,7 @@ TEST_F(RemoteSession, ASignInTheKeyringDidNotKeepSaysSo) {
     client->base_url = peer_->url();
     const auto result = auth_login(*client, *db.value(), "ann@example.com", "pw");
     ASSERT_TRUE(result) << result.error().message;
-    json expected = kUser;
+    json expected = kSignedInUser;
     if (!kept) expected["signInKept"] = false;
     EXPECT_EQ(result.value(), expected);
     // Signed in for this run either way.

@@ -17,6 +17,8 @@
 using nlohmann::json;
 using tessaron::service_testing::encode;
 using tessaron::service_testing::Reply;
+using tessaron::service_testing::peak_memory_kib;
+using tessaron::service_testing::reset_peak_memory;
 using tessaron::service_testing::Service;
 using tessaron::service_testing::SharedServiceTest;
 
@@ -483,18 +485,6 @@ TEST(ServiceRestart, EverythingSurvivesARestart) {
   EXPECT_EQ(service.get("/slides/my", token).json()["items"][0]["title"], "Kept deck");
   EXPECT_EQ(service.login("keep@example.org", "pw")["user"]["email"], "keep@example.org");
 }
-
-// The peak resident memory of the process in KiB, since it started or since `reset_peak_memory`.
-long peak_memory_kib(pid_t pid) {
-  std::ifstream status("/proc/" + std::to_string(pid) + "/status");
-  std::string line;
-  while (std::getline(status, line)) {
-    if (line.rfind("VmHWM:", 0) == 0) return std::stol(line.substr(6));
-  }
-  return -1;
-}
-
-void reset_peak_memory(pid_t pid) { std::ofstream("/proc/" + std::to_string(pid) + "/clear_refs") << "5"; }
 
 // A connection that sends one request and reads nothing of the answer.
 int send_and_stall(unsigned short port, const std::string& request) {

@@ -21,6 +21,8 @@ namespace fs = std::filesystem;
 using namespace std::chrono;
 using tessaron::service_testing::RawClient;
 using tessaron::service_testing::Reply;
+using tessaron::service_testing::peak_memory_kib;
+using tessaron::service_testing::reset_peak_memory;
 using tessaron::service_testing::Service;
 using tessaron::service_testing::SharedServiceTest;
 using namespace tessaron::service;
@@ -259,18 +261,6 @@ TEST(ServiceUploadRestart, BodiesLeftByAKilledServiceAreRemovedAtStart) {
   EXPECT_FALSE(fs::exists(left));
   EXPECT_TRUE(fs::is_directory(incoming));
 }
-
-// The peak resident memory of the process in KiB, since it started or since `reset_peak_memory`.
-long peak_memory_kib(pid_t pid) {
-  std::ifstream status("/proc/" + std::to_string(pid) + "/status");
-  std::string line;
-  while (std::getline(status, line)) {
-    if (line.rfind("VmHWM:", 0) == 0) return std::stol(line.substr(6));
-  }
-  return -1;
-}
-
-void reset_peak_memory(pid_t pid) { std::ofstream("/proc/" + std::to_string(pid) + "/clear_refs") << "5"; }
 
 TEST(ServiceMemory, SeveralLargeUploadsInFlightKeepTheirBytesOnDiskNotInMemory) {
   Service service;
