@@ -9,7 +9,7 @@ import { availableParallelism } from 'node:os';
 import { dirname, join } from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
 import { buildEditorBundle } from './editorBundle.mjs';
-import { startSharedViteServers } from './viteServer.mjs';
+import { removeStaleCaches, startSharedViteServers } from './viteServer.mjs';
 
 const here = dirname(fileURLToPath(import.meta.url));
 const only = process.argv.slice(2);
@@ -85,6 +85,7 @@ async function runAll(env) {
   await Promise.all(Array.from({ length: Math.min(jobs, specs.length) }, worker));
 }
 
+removeStaleCaches();
 const bundle = await buildEditorBundle();
 const shared = await startSharedViteServers().catch(async (error) => {
   await bundle.close();

@@ -118,6 +118,25 @@ export async function startSharedViteServers(configFiles = pageConfigFiles) {
   return { env: { [SHARED_SERVERS]: JSON.stringify(addresses) }, close: () => Promise.all(servers.map((server) => server.close())) };
 }
 
+/** Removes the caches of servers whose process has ended without closing them (a run that was killed). */
+export function removeStaleCaches() {
+  const root = join(frontendDir, 'node_modules', '.vite', 'e2e');
+  if (!existsSync(root)) return;
+  for (const name of readdirSync(root)) {
+    const pid = /--(\d+)-\d+$/.exec(name)?.[1];
+    if (pid && !processRuns(Number(pid))) rmSync(join(root, name), { recursive: true, force: true });
+  }
+}
+
+function processRuns(pid) {
+  try {
+    process.kill(pid, 0);
+    return true;
+  } catch (error) {
+    return error.code === 'EPERM';
+  }
+}
+
 function serverOptions(configFile, plugins) {
   return {
     root: frontendDir,
