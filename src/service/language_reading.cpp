@@ -370,10 +370,15 @@ const std::vector<LanguageName>& deck_language_names() {
 }
 
 std::optional<std::string> deck_language_named(std::u32string_view lower_name) {
-  for (const auto& entry : deck_language_names()) {
-    if (entry.name == lower_name) return entry.code;
-  }
-  return std::nullopt;
+  // Each name is listed once, so an index by name finds what a walk through the list would.
+  static const std::map<std::u32string_view, const LanguageName*> by_name = [] {
+    std::map<std::u32string_view, const LanguageName*> out;
+    for (const auto& entry : deck_language_names()) out.emplace(entry.name, &entry);
+    return out;
+  }();
+  const auto found = by_name.find(lower_name);
+  if (found == by_name.end()) return std::nullopt;
+  return found->second->code;
 }
 
 namespace {

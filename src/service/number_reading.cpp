@@ -24,7 +24,7 @@ constexpr const char* kLanguages[] = {"en", "de", "fr", "es", "pt", "it", "nl", 
                                       "zh_Hant", "ru", "pl", "uk", "cs", "sv", "da", "nb", "fi", "tr", "ar", "el", "ro", "hu",
                                       "mr", "bn", "ta", "te", "ms", "fil"};
 
-using WordTable = std::map<std::u32string, int>;
+using WordTable = std::map<std::u32string, int, std::less<>>;
 
 // Every cardinal spell-out of 1 to 50 the locale has (Korean has native and Sino-Korean numbers,
 // Spanish and German masculine and feminine forms).
@@ -50,9 +50,9 @@ WordTable words_of_locale(const std::string& locale_id) {
 }
 
 // Built once, before any request thread reads them.
-const std::map<std::string, WordTable>& tables() {
-  static const std::map<std::string, WordTable> all = [] {
-    std::map<std::string, WordTable> out;
+const std::map<std::string, WordTable, std::less<>>& tables() {
+  static const std::map<std::string, WordTable, std::less<>> all = [] {
+    std::map<std::string, WordTable, std::less<>> out;
     for (const char* l : kLanguages) out.emplace(l, words_of_locale(l));
     return out;
   }();
@@ -94,15 +94,20 @@ std::vector<std::pair<std::u32string, int>> spelled_numbers(const char* locale_i
 }
 
 std::optional<int> number_word_value(std::u32string_view lower_word, std::string_view language) {
-  const std::u32string word(lower_word);
   const auto& all = tables();
-  if (auto own = all.find(std::string(language)); own != all.end()) {
-    if (auto it = own->second.find(word); it != own->second.end()) return it->second;
+  if (auto own = all.find(language); own != all.end()) {
+    if (auto it = own->second.find(lower_word); it != own->second.end()) return it->second;
   }
-  for (const char* l : kLanguages) {
-    const auto& table = all.at(l);
-    if (auto it = table.find(word); it != table.end()) return it->second;
-  }
+  // The tables merged in the order they are asked in, the first language's value kept, so a word of any
+  // language is one look-up.
+  static const WordTable any = [] {
+    WordTable out;
+    for (const char* l : kLanguages) {
+      for (const auto& [word, n] : tables().at(l)) out.emplace(word, n);
+    }
+    return out;
+  }();
+  if (auto it = any.find(lower_word); it != any.end()) return it->second;
   return std::nullopt;
 }
 

@@ -1,6 +1,7 @@
 #include "service/planner_text.h"
 
 #include <algorithm>
+#include <cwchar>
 #include <memory>
 
 #include <unicode/brkiter.h>
@@ -62,7 +63,13 @@ Text Text::of(std::string_view utf8) { return of(to_u32(utf8)); }
 Text Text::of(std::u32string typed) {
   Text text;
   text.lower = typed;
-  for (char32_t& c : text.lower) c = static_cast<char32_t>(u_tolower(static_cast<UChar32>(c)));
+  for (char32_t& c : text.lower) {
+    if (c < 0x80) {
+      if (c >= U'A' && c <= U'Z') c += U'a' - U'A';
+    } else {
+      c = static_cast<char32_t>(u_tolower(static_cast<UChar32>(c)));
+    }
+  }
   // Curly apostrophes read as straight ones ("I’m"); Chinese Traditional characters as Simplified
   // ones (Japanese keeps its kanji).
   const bool kana = std::any_of(typed.begin(), typed.end(), [](char32_t c) { return c >= 0x3040 && c <= 0x30FF; });
@@ -86,6 +93,9 @@ Text Text::slice(std::size_t from, std::size_t to) const {
 std::string Text::utf8() const { return to_utf8(typed); }
 
 bool spaceless(char32_t c) {
+  // No Han, kana or Thai letter lies below the Thai block or between it and the CJK radicals, so most
+  // text is answered without a property lookup.
+  if (c < 0x0E00 || (c >= 0x0E80 && c < 0x2E80)) return false;
   UErrorCode status = U_ZERO_ERROR;
   const UScriptCode script = uscript_getScript(static_cast<UChar32>(c), &status);
   return script == USCRIPT_HAN || script == USCRIPT_HIRAGANA || script == USCRIPT_KATAKANA || script == USCRIPT_THAI ||
@@ -95,7 +105,8 @@ bool spaceless(char32_t c) {
 static bool hangul(char32_t c) { return (c >= 0xAC00 && c <= 0xD7AF) || (c >= 0x1100 && c <= 0x11FF) || (c >= 0x3130 && c <= 0x318F); }
 
 bool word_char(char32_t c) {
-  if (c == U'\'' || c == U'’') return true;
+  if (c < 0x80) return c == U'\'' || (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z') || (c >= U'0' && c <= U'9');
+  if (c == U'’') return true;
   const auto type = u_charType(static_cast<UChar32>(c));
   return u_isalnum(static_cast<UChar32>(c)) || type == U_NON_SPACING_MARK || type == U_COMBINING_SPACING_MARK;
 }
@@ -108,24 +119,79 @@ static bool hyphen_joins(const std::u32string& s, std::size_t hyphen) {
 
 bool is_space(char32_t c) { return c == U' ' || c == U'\t' || c == U'\n' || c == U'\r' || c == 0x3000 || c == 0xA0; }
 
-std::size_t find_phrase(const Text& text, std::u32string_view phrase, std::size_t from) {
-  if (phrase.empty()) return std::u32string::npos;
-  const bool free_start = spaceless(phrase.front());
-  const bool free_end = spaceless(phrase.back()) || hangul(phrase.back());
-  for (std::size_t at = text.lower.find(phrase, from); at != std::u32string::npos; at = text.lower.find(phrase, at + 1)) {
+namespace {
+
+// Whether `phrase`, found in `text.lower` at `at`, stands there as whole words. The script tests of the
+// phrase's ends are asked only once a match is found, as most searches find none.
+struct PhraseEdges {
+  std::u32string_view phrase;
+  int free_start = -1;
+  int free_end = -1;
+
+  bool hold(const std::u32string& lower, std::size_t at) {
     const std::size_t end = at + phrase.size();
-    const bool start_ok = free_start || at == 0 || ((!word_char(text.lower[at - 1]) || spaceless(text.lower[at - 1]) ||
-                          !word_char(phrase.front())) && !(at > 0 && hyphen_joins(text.lower, at - 1)));
-    const bool end_ok = free_end || end == text.lower.size() ||
-                        ((!word_char(text.lower[end]) || spaceless(text.lower[end]) || !word_char(phrase.back())) &&
-                         !hyphen_joins(text.lower, end));
-    if (start_ok && end_ok) return at;
+    if (at != 0) {
+      if (free_start < 0) free_start = spaceless(phrase.front());
+      if (!free_start && !((!word_char(lower[at - 1]) || spaceless(lower[at - 1]) || !word_char(phrase.front())) &&
+                           !hyphen_joins(lower, at - 1))) {
+        return false;
+      }
+    }
+    if (end != lower.size()) {
+      if (free_end < 0) free_end = spaceless(phrase.back()) || hangul(phrase.back());
+      if (!free_end && !((!word_char(lower[end]) || spaceless(lower[end]) || !word_char(phrase.back())) &&
+                         !hyphen_joins(lower, end))) {
+        return false;
+      }
+    }
+    return true;
+  }
+};
+
+// Where `phrase` occurs in `text` from `from`, or npos: the first code point is looked for alone and the
+// rest compared only where it stands.
+std::size_t find_from(std::u32string_view text, std::u32string_view phrase, std::size_t from) {
+  const std::size_t n = phrase.size();
+  if (n > text.size() || from > text.size() - n) return std::u32string::npos;
+  const char32_t first = phrase.front();
+  const char32_t* data = text.data();
+  const std::size_t last = text.size() - n;
+  for (std::size_t at = from; at <= last; ++at) {
+    if constexpr (sizeof(wchar_t) == sizeof(char32_t)) {
+      // The C library's wide search is the fastest way to the next place the first code point stands.
+      const auto* next = std::wmemchr(reinterpret_cast<const wchar_t*>(data + at), static_cast<wchar_t>(first), last - at + 1);
+      if (!next) return std::u32string::npos;
+      at = static_cast<std::size_t>(reinterpret_cast<const char32_t*>(next) - data);
+    } else if (data[at] != first) {
+      continue;
+    }
+    if (std::char_traits<char32_t>::compare(data + at + 1, phrase.data() + 1, n - 1) == 0) return at;
   }
   return std::u32string::npos;
 }
 
+}  // namespace
+
+std::size_t find_phrase(const Text& text, std::u32string_view phrase, std::size_t from) {
+  if (phrase.empty()) return std::u32string::npos;
+  PhraseEdges edges{phrase};
+  for (std::size_t at = find_from(text.lower, phrase, from); at != std::u32string::npos; at = find_from(text.lower, phrase, at + 1)) {
+    if (edges.hold(text.lower, at)) return at;
+  }
+  return std::u32string::npos;
+}
+
+bool phrase_at(const Text& text, std::u32string_view phrase, std::size_t at) {
+  if (phrase.empty() || at > text.lower.size() || phrase.size() > text.lower.size() - at) return false;
+  if (std::char_traits<char32_t>::compare(text.lower.data() + at, phrase.data(), phrase.size()) != 0) return false;
+  PhraseEdges edges{phrase};
+  return edges.hold(text.lower, at);
+}
+
 bool starts_with_phrase(const Text& text, std::u32string_view phrase) {
-  return text.lower.compare(0, phrase.size(), phrase) == 0 && find_phrase(text, phrase) == 0;
+  // The first place the phrase is found is here, so it is the phrase's place only if its edges hold here.
+  if (phrase.empty() || text.lower.empty() || text.lower.front() != phrase.front()) return false;
+  return phrase_at(text, phrase, 0);
 }
 
 bool ends_with_phrase(const Text& text, std::u32string_view phrase) {

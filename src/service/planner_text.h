@@ -34,6 +34,9 @@ bool is_space(char32_t c);
 // Where `phrase` (lower case) occurs in `text.lower` from `from` as whole words, or npos. Hangul
 // phrases may be followed by a particle ("장으로"), so they need no edge after them.
 std::size_t find_phrase(const Text& text, std::u32string_view phrase, std::size_t from = 0);
+// True when `phrase` (lower case, not empty) stands at `at` in `text.lower` as whole words, as
+// find_phrase would accept it there.
+bool phrase_at(const Text& text, std::u32string_view phrase, std::size_t at);
 // True when the text starts with the phrase as a whole word.
 bool starts_with_phrase(const Text& text, std::u32string_view phrase);
 bool ends_with_phrase(const Text& text, std::u32string_view phrase);

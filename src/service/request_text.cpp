@@ -1,15 +1,44 @@
 #include "service/request_text.h"
 
 #include <algorithm>
+#include <bitset>
 
 namespace tessaron::service::planner::reading {
 
 Text without_phrases(Text text, std::initializer_list<const List*> lists) {
-  List all;
-  for (const List* list : lists) all.insert(all.end(), list->begin(), list->end());
-  std::stable_sort(all.begin(), all.end(), [](const auto& a, const auto& b) { return a.size() > b.size(); });
-  for (const auto& phrase : all) {
-    for (std::size_t at = find_phrase(text, phrase); at != npos; at = find_phrase(text, phrase, at)) {
+  if (text.empty()) return text;
+  // Where each code point of the text stands, so a phrase is tried only where its first one does. A
+  // phrase taken out leaves spaces, which no phrase tried this way starts with.
+  std::vector<std::pair<char32_t, std::size_t>> places;
+  places.reserve(text.size());
+  std::bitset<1024> present;
+  for (std::size_t k = 0; k < text.size(); ++k) {
+    places.emplace_back(text.lower[k], k);
+    present.set(text.lower[k] & 1023);
+  }
+  std::sort(places.begin(), places.end());
+  // Only the phrases whose first code point the text holds can be taken out; they are ordered longest
+  // first (in list order within a length) as the whole lists would be.
+  std::vector<const std::u32string*> all;
+  for (const List* list : lists) {
+    for (const auto& phrase : *list) {
+      if (phrase.empty() || phrase.size() > text.size()) continue;
+      if (is_space(phrase.front()) || present.test(phrase.front() & 1023)) all.push_back(&phrase);
+    }
+  }
+  std::stable_sort(all.begin(), all.end(), [](const auto* a, const auto* b) { return a->size() > b->size(); });
+  for (const std::u32string* each : all) {
+    const std::u32string& phrase = *each;
+    if (is_space(phrase.front())) {
+      for (std::size_t at = find_phrase(text, phrase); at != npos; at = find_phrase(text, phrase, at)) {
+        for (std::size_t k = at; k < at + phrase.size(); ++k) text.typed[k] = text.lower[k] = U' ';
+      }
+      continue;
+    }
+    const auto from = std::lower_bound(places.begin(), places.end(), std::pair<char32_t, std::size_t>(phrase.front(), 0));
+    for (auto place = from; place != places.end() && place->first == phrase.front(); ++place) {
+      const std::size_t at = place->second;
+      if (!phrase_at(text, phrase, at)) continue;
       for (std::size_t k = at; k < at + phrase.size(); ++k) text.typed[k] = text.lower[k] = U' ';
     }
   }
