@@ -1861,8 +1861,20 @@ std::optional<AudienceFound> shown_to_in_hindi(const Text& clause) {
       told = trimmed(after.slice(0, about));
       after = trimmed(after.slice(about + about_marker.size(), after.size()), U" ");
     }
+    const auto showing = [&](const Text& word) {
+      return std::any_of(stems.begin(), stems.end(), [&](const auto& s) { return word.lower.starts_with(s); });
+    };
+    // "… को पंचायत बैठक में दिखाना है": where they are shown may stand before the verb, closed by its postposition.
+    if (const auto ahead = words(after); !ahead.empty() && !showing(ahead.front())) {
+      static const List places = {U"में", U"पर"};
+      for (std::size_t w = 1; w + 1 < ahead.size() && w <= 4; ++w) {
+        if (!one_of(places, trimmed(ahead[w]).lower)) continue;
+        if (showing(ahead[w + 1])) after = trimmed(after.slice(word_starts(after, ahead)[w + 1], after.size()), U" ");
+        break;
+      }
+    }
     const auto next = words(after);
-    if (next.empty() || std::none_of(stems.begin(), stems.end(), [&](const auto& s) { return next.front().lower.starts_with(s); })) continue;
+    if (next.empty() || !showing(next.front())) continue;
     // The verb and what closes it, to the clause's end or where other words start.
     std::size_t end = clause.size() - after.size() + next.front().size();
     for (Text rest = trimmed(clause.slice(end, clause.size()), U" "); !rest.empty();) {
@@ -1913,6 +1925,25 @@ std::optional<AudienceFound> shown_to_in_turkish(const Text& clause) {
   const auto all = words(clause);
   const std::vector<std::size_t> starts = word_starts(clause, all);
   const auto bare = [&](std::size_t k) { return trimmed(all[k], U" ,.!?:;").lower; };
+  const auto dative_at = [&](std::size_t k) {
+    const std::u32string w = bare(k);
+    return w.size() > 4 && std::any_of(datives.begin(), datives.end(), [&](const auto& d) { return w.ends_with(d); });
+  };
+  // "Meslek lisesi öğrencilerine yönelik …": a postposition of aim after the dative says whom the deck is for.
+  static const List aimed = {U"yönelik", U"yönelik,"};
+  for (std::size_t k = 1; k < all.size(); ++k) {
+    if (!one_of(aimed, bare(k)) || !dative_at(k - 1)) continue;
+    std::size_t first = k - 1;
+    while (first > 0 && k - 1 - first < 3) {
+      const Text before = trimmed(all[first - 1]);
+      const char32_t last = before.typed.empty() ? 0 : before.typed.back();
+      if (std::u32string_view(U",.!?:;'\"”’").find(last) != std::u32string_view::npos || one_of(request_leads(), bare(first - 1))) break;
+      --first;
+    }
+    const Text who = trimmed(clause.slice(starts[first], starts[k - 1] + all[k - 1].size()), U" ,.!?:;");
+    if (vehicle_in(who).from != npos || holds_subject_marker(who)) continue;
+    return AudienceFound{who.utf8(), trimmed(cut_out(clause, starts[first], starts[k] + all[k].size()), U" ,")};
+  }
   for (std::size_t v = 1; v < all.size(); ++v) {
     const std::u32string word = bare(v);
     std::u32string_view after;
@@ -1920,8 +1951,10 @@ std::optional<AudienceFound> shown_to_in_turkish(const Text& clause) {
       if (word.size() > stem.size() && word.starts_with(stem)) after = std::u32string_view(word).substr(stem.size());
     }
     for (const auto& stem : done_with) {
-      const std::u32string previous = bare(v - 1);
-      const bool talk = std::any_of(talks.begin(), talks.end(), [&](const auto& t) { return previous.starts_with(t); });
+      // The talk stands right before the verb, or opens the clause as its object ("sunumu … gönüllülere yapacağım").
+      const auto a_talk = [&](std::size_t k) { return std::any_of(talks.begin(), talks.end(), [&](const auto& t) { return bare(k).starts_with(t); }); };
+      bool talk = false;
+      for (std::size_t k = 0; k < v; ++k) talk = talk || a_talk(k);
       if (talk && word.size() > stem.size() && word.starts_with(stem)) after = std::u32string_view(word).substr(stem.size());
     }
     // "sunum", "anlatım", "tanıtım": the noun of the stem, no verb.
@@ -1944,7 +1977,8 @@ std::optional<AudienceFound> shown_to_in_turkish(const Text& clause) {
       const Text& before = all[first - 1];
       const char32_t last = before.typed.empty() ? 0 : trimmed(before).typed.back();
       if (std::u32string_view(U",.!?:;").find(last) != std::u32string_view::npos || one_of(request_leads(), bare(first - 1)) ||
-          one_of(subject_postpositions(), bare(first - 1))) {
+          one_of(subject_postpositions(), bare(first - 1)) ||
+          std::any_of(talks.begin(), talks.end(), [&](const auto& t) { return bare(first - 1).starts_with(t); })) {
         break;
       }
       // "Okulumuzda …": a place in the locative is where they are told, no part of them.
@@ -2056,6 +2090,101 @@ std::optional<AudienceFound> shown_to_in_dative(const Text& clause) {
     std::u32string rest;
     for (std::size_t w = 0; w < upto; ++w) rest += (rest.empty() ? U"" : U" ") + all[w].typed;
     return AudienceFound{said.utf8(), trimmed(Text::of(rest), U" ,")};
+  }
+  return std::nullopt;
+}
+
+// "a szomszédoknak kellene egy előadás", "A 8. osztályos diákoknak mutatom be": Hungarian names whom with the
+// dative "-nak/-nek" on the noun closing their phrase; with a kind of presentation or a verb of presenting in the
+// clause, a plural in that case (or a noun of people) and the words qualifying it before are whom it is for.
+std::optional<AudienceFound> shown_to_in_hungarian(const Text& clause) {
+  static const List presenting = {U"bemutat", U"előad", U"prezentál", U"elmagyaráz", U"megmutat", U"mutat", U"elmond",
+                                  U"tanít", U"ismertet", U"tartom", U"tartok", U"tartjuk", U"tartunk", U"tartani"};
+  // Case endings that close a word of another phrase ("a borvidékekről", "az iskolában").
+  static const List other_cases = {U"ról", U"ről", U"ból", U"ből", U"ban", U"ben", U"nak", U"nek", U"val", U"vel", U"hoz",
+                                   U"hez", U"höz", U"ra", U"re", U"on", U"en", U"ön", U"kor"};
+  static const List determiners = {U"a", U"az", U"egy", U"minden", U"mind"};
+  const auto all = words(clause);
+  const std::vector<std::size_t> starts = word_starts(clause, all);
+  const auto bare = [&](std::size_t k) { return trimmed(all[k], U" ,.!?:;").lower; };
+  const bool shown = vehicle_in(clause).from != npos || std::any_of(all.begin(), all.end(), [&](const Text& w) {
+                       const std::u32string lower = trimmed(w, U" ,.!?:;").lower;
+                       return std::any_of(presenting.begin(), presenting.end(), [&](const auto& v) { return lower.starts_with(v); });
+                     });
+  if (!shown) return std::nullopt;
+  for (std::size_t k = 0; k < all.size(); ++k) {
+    const std::u32string word = bare(k);
+    const bool plural = word.size() > 6 && (word.ends_with(U"knak") || word.ends_with(U"knek"));
+    const bool people = word.size() > 5 && (word.ends_with(U"nak") || word.ends_with(U"nek")) &&
+                        listener_word_in(Text::of(word.substr(0, word.size() - 3)));
+    if (!plural && !people) continue;
+    std::size_t first = k;
+    while (first > 0 && k - first < 3) {
+      const Text before = trimmed(all[first - 1]);
+      const std::u32string lower = bare(first - 1);
+      const char32_t last = before.typed.empty() ? 0 : before.typed.back();
+      if (std::u32string_view(U",.!?:;").find(last) != std::u32string_view::npos || one_of(request_leads(), lower) ||
+          vehicle_in(before).from != npos ||
+          (lower.size() > 4 && std::any_of(other_cases.begin(), other_cases.end(), [&](const auto& c) { return lower.ends_with(c); }))) {
+        break;
+      }
+      --first;
+    }
+    while (first < k && one_of(determiners, bare(first))) ++first;
+    const Text who = trimmed(clause.slice(starts[first], starts[k] + all[k].size()), U" ,.!?:;");
+    if (vehicle_in(who).from != npos || holds_subject_marker(who)) continue;
+    return AudienceFound{who.utf8(), trimmed(cut_out(clause, starts[first], starts[k] + all[k].size()), U" ,")};
+  }
+  return std::nullopt;
+}
+
+// "einen Vortrag vor dem Gemeinderat halten", "en presentation inför styrelsen om …", "wykład przed radą": in front
+// of whom a talk is given are its listeners. With a kind of presentation or a verb of presenting in the clause, the
+// preposition and a determined phrase after it name them, up to the marker of what it is about or the clause's end;
+// a time or a gathering after the preposition says when, not whom.
+std::optional<AudienceFound> listeners_in_front_of(const Text& clause) {
+  static const List fronts = {U"vor", U"inför", U"framför", U"foran", U"przed", U"перед", U"před", U"pred", U"előtt"};
+  static const List determiners = {U"dem", U"der", U"den", U"meinem", U"meiner", U"meinen", U"unserem", U"unserer", U"unseren",
+                                   U"allen", U"einem", U"einer", U"vielen", U"min", U"mina", U"vår", U"våra", U"vårt", U"mine",
+                                   U"vores", U"hela", U"hele", U"alla", U"alle"};
+  // What the talk is about opens after them.
+  static const List about = {U"über", U"zu", U"zum", U"zur", U"om", U"kring", U"o", U"о", U"об", U"про", U"mit", U"med"};
+  // Nouns "vor" leads as a time ("vor dem Urlaub", "inför sommaren").
+  static const List times = {U"urlaub", U"ende", U"beginn", U"start", U"sommer", U"winter", U"ferien", U"wochenende", U"pause",
+                             U"mittag", U"abend", U"feiertag", U"feiertagen", U"weihnachten", U"ostern", U"prüfung", U"termin",
+                             U"sommaren", U"hösten", U"våren", U"vintern", U"jul", U"julen", U"helgen", U"semestern", U"ferien",
+                             U"sommeren", U"efteråret", U"foråret", U"vinteren", U"julen", U"ferien"};
+  const auto all = words(clause);
+  const std::vector<std::size_t> starts = word_starts(clause, all);
+  const auto bare = [&](std::size_t k) { return trimmed(all[k], U" ,.!?:;").lower; };
+  static const List presenting = {U"präsentier", U"vorstell", U"vortrag", U"sprech", U"rede", U"presenter", U"visa", U"föreläs",
+                                  U"prezent", U"pokaz", U"przemaw", U"представ", U"показ", U"выступ", U"prezentov", U"mluv"};
+  const bool shown = vehicle_in(clause).from != npos || std::any_of(all.begin(), all.end(), [&](const Text& w) {
+                       return std::any_of(presenting.begin(), presenting.end(), [&](const auto& v) { return w.lower.starts_with(v); });
+                     });
+  if (!shown) return std::nullopt;
+  for (std::size_t k = 0; k + 2 < all.size(); ++k) {
+    // Slavic languages name them in the instrumental, with no article ("перед родителями учеников").
+    static const List instrumentals = {U"ами", U"ями", U"ыми", U"ими", U"ami", U"ymi", U"imi", U"ými", U"emi"};
+    const std::u32string next = bare(k + 1);
+    const bool instrumental = next.size() > 4 && std::any_of(instrumentals.begin(), instrumentals.end(), [&](const auto& e) { return next.ends_with(e); });
+    if (!one_of(fronts, bare(k)) || (!one_of(determiners, next) && !instrumental)) continue;
+    std::size_t last = k + 1;
+    const auto verb_at = [&](std::size_t w) {
+      return std::any_of(presenting.begin(), presenting.end(), [&](const auto& v) { return bare(w).starts_with(v); });
+    };
+    while (last + 1 < all.size() && !one_of(about, bare(last + 1)) && !verb_at(last + 1) && last - k < 6) {
+      const char32_t mark = trimmed(all[last]).typed.back();
+      if (std::u32string_view(U",.!?:;").find(mark) != std::u32string_view::npos) break;
+      ++last;
+    }
+    const Text who = trimmed(clause.slice(starts[k + 1], starts[last] + all[last].size()), U" ,.!?:;");
+    const auto said = words(who);
+    if (said.size() < (instrumental ? 1u : 2u) || one_of(times, trimmed(said.back(), U" ,.").lower) || ends_in_occasion(who) || vehicle_in(who).from != npos ||
+        std::any_of(time_words().begin(), time_words().end(), [&](const auto& t) { return find_phrase(who, t) != npos; })) {
+      continue;
+    }
+    return AudienceFound{who.utf8(), trimmed(cut_out(clause, starts[k], starts[last] + all[last].size()), U" ,")};
   }
   return std::nullopt;
 }
@@ -2579,6 +2708,8 @@ std::optional<AudienceFound> audience_read(const Text& said, bool answering, boo
   }
   // "… para mostrar aos sócios", "… à montrer aux élus", "um sie den Nachbarn zu zeigen": the purpose of showing it.
   if (auto shown = shown_to_as_purpose(clause, true)) return shown;
+  if (auto shown = shown_to_in_hungarian(clause)) return shown;
+  if (auto shown = listeners_in_front_of(clause)) return shown;
   if (!answering) return std::nullopt;
   if (auto shown = shown_to_in_answer(clause)) return shown;
   if (auto first = listeners_before_asking(clause)) return AudienceFound{first->who, Text()};

@@ -345,6 +345,8 @@ std::optional<AudienceFound> before_postposition(const Text& clause) {
           ++keep;
           continue;
         }
+        // "… हफ्ते मुझे मरीज़ों के …": the one who speaks closes the words before them.
+        if (one_of(speaker_words(), trimmed(word).lower)) break;
         if (keep > 0 && std::any_of(particle_ends.begin(), particle_ends.end(), [&](const auto& p) {
               return word.lower.ends_with(p) && (hangul(p.front()) || word.lower == p);
             })) {

@@ -1,0 +1,44 @@
+// Listeners named inside a sentence by a case ending, a postposition or a preposition of place before whom,
+// rather than by a label.
+#include "planner_test_support.h"
+
+namespace tessaron::service {
+namespace {
+
+using planner_testing::ReadCase;
+
+TEST(PlannerReadsListenerCases, ListenersByCaseOrPostpositionBeforeAVerbOfShowing) {
+  planner_testing::expect_reads({
+      // Hindi: the one who speaks closes the words before them; a place may stand between "को" and the verb.
+      {{"मैं डॉक्टर हूँ और कल मुझे अभिभावकों के सामने बच्चों की नींद पर presentation देनी है"}, std::nullopt, std::nullopt,
+       std::nullopt, std::nullopt, "अभिभावकों"},
+      {{"जल संरक्षण पर slides बनाओ, इसे किसानों को ग्राम सभा में समझाना है"}, std::nullopt, std::nullopt, std::nullopt,
+       std::nullopt, "किसानों"},
+      // Turkish: the talk as the object before the dative, and a dative before "yönelik".
+      {{"Geri dönüşüm hakkında bir sunum hazırla", "Bu eğitimi fabrikadaki yeni işçilere vereceğim"}, std::nullopt,
+       std::nullopt, std::nullopt, std::nullopt, "fabrikadaki yeni işçilere"},
+      {{"Üniversite öğrencilerine yönelik bir 'Zaman Yönetimi' sunumu istiyorum"}, "Zaman Yönetimi", std::nullopt,
+       std::nullopt, std::nullopt, "Üniversite öğrencilerine"},
+      // Hungarian: a plural dative with a kind of presentation or a verb of holding a talk.
+      {{"Nyugdíjas szomszédoknak kellene egy bemutató a komposztálásról"}, std::nullopt, std::nullopt, std::nullopt,
+       std::nullopt, "Nyugdíjas szomszédoknak"},
+      {{"Szia, egy előadás kellene a magyar sajtokról"}, std::nullopt, std::nullopt, std::nullopt, std::nullopt, nullptr},
+  });
+}
+
+TEST(PlannerReadsListenerCases, ListenersInFrontOfWhomATalkIsGiven) {
+  planner_testing::expect_reads({
+      {{"Nächsten Monat halte ich einen Vortrag vor dem Elternbeirat über gesunde Pausenbrote"}, std::nullopt, std::nullopt,
+       std::nullopt, std::nullopt, "dem Elternbeirat"},
+      {{"Wir brauchen eine Präsentation vor der Geschäftsleitung zum neuen Lagerkonzept"}, std::nullopt, std::nullopt,
+       std::nullopt, std::nullopt, "der Geschäftsleitung"},
+      {{"Буду выступать перед студентами колледжа о правилах пожарной безопасности"}, std::nullopt, std::nullopt,
+       std::nullopt, std::nullopt, "студентами колледжа"},
+      // "vor" before a time says when.
+      {{"Ich halte einen Vortrag über Wildbienen vor dem Wochenende"}, std::nullopt, std::nullopt, std::nullopt, std::nullopt,
+       nullptr},
+  });
+}
+
+}  // namespace
+}  // namespace tessaron::service
