@@ -34,8 +34,28 @@ TEST(PlannerReadsListenerCases, ListenersInFrontOfWhomATalkIsGiven) {
        std::nullopt, std::nullopt, "der Geschäftsleitung"},
       {{"Буду выступать перед студентами колледжа о правилах пожарной безопасности"}, std::nullopt, std::nullopt,
        std::nullopt, std::nullopt, "студентами колледжа"},
+      {{"Завтра выступаю перед волонтёрами приюта."}, std::nullopt, std::nullopt, std::nullopt, std::nullopt,
+       "волонтёрами приюта"},
       // "vor" before a time says when.
       {{"Ich halte einen Vortrag über Wildbienen vor dem Wochenende"}, std::nullopt, std::nullopt, std::nullopt, std::nullopt,
+       nullptr},
+  });
+}
+
+TEST(PlannerReadsListenerCases, TrainedPeopleAndTheAudienceWordWithAFutureCopula) {
+  planner_testing::expect_reads({
+      {{"Quero 8 diapositivos sobre primeiros socorros para treinar os monitores do acampamento."}, std::nullopt, std::nullopt,
+       8, std::nullopt, "os monitores do acampamento"},
+      {{"Necesito una presentación sobre reciclaje para capacitar a los voluntarios del comedor."}, std::nullopt, std::nullopt,
+       std::nullopt, std::nullopt, "los voluntarios del comedor"},
+      {{"Faz uma apresentação sobre poupança doméstica", "O público vai ser a equipa da loja"}, std::nullopt, std::nullopt,
+       std::nullopt, std::nullopt, "a equipa da loja"},
+      {{"Hazme una presentación sobre huertos urbanos", "El público va a ser los vecinos del bloque"}, std::nullopt,
+       std::nullopt, std::nullopt, std::nullopt, "los vecinos del bloque"},
+      {{"אני צריך מצגת על חיסכון באנרגיה", "הקהל הוא עובדי המפעל"}, std::nullopt, std::nullopt, std::nullopt, std::nullopt,
+       "עובדי המפעל"},
+      // Training is also a subject: "formar" with no people after it names none.
+      {{"Preciso de uma apresentação sobre como formar equipas ágeis"}, std::nullopt, std::nullopt, std::nullopt, std::nullopt,
        nullptr},
   });
 }

@@ -2184,7 +2184,24 @@ std::optional<AudienceFound> listeners_in_front_of(const Text& clause) {
         std::any_of(time_words().begin(), time_words().end(), [&](const auto& t) { return find_phrase(who, t) != npos; })) {
       continue;
     }
-    return AudienceFound{who.utf8(), trimmed(cut_out(clause, starts[k], starts[last] + all[last].size()), U" ,")};
+    // "Выступаю", "буду выступать в библиотеке": the verb, its auxiliary and where it is held say nothing more.
+    const Text rest = trimmed(cut_out(clause, starts[k], starts[last] + all[last].size()), U" ,.!?");
+    static const List auxiliaries = {U"буду", U"будем", U"ich", U"wir", U"werde", U"werden", U"będę", U"będziemy", U"jag",
+                                     U"vi", U"ska", U"skal", U"jeg", U"muss", U"müssen", U"нужно", U"мне", U"надо"};
+    static const List places = {U"в", U"во", U"на", U"in", U"im", U"w", U"we", U"na", U"i", U"på"};
+    const auto left = words(rest);
+    bool verb = false, only = !left.empty();
+    for (std::size_t w = 0; w < left.size() && only; ++w) {
+      const std::u32string lower = trimmed(left[w], U" ,.!?").lower;
+      if (one_of(places, lower) && w + 1 < left.size()) {
+        ++w;
+      } else if (std::any_of(presenting.begin(), presenting.end(), [&](const auto& v) { return lower.starts_with(v); })) {
+        verb = true;
+      } else if (!one_of(auxiliaries, lower)) {
+        only = false;
+      }
+    }
+    return AudienceFound{who.utf8(), only && verb ? Text() : rest};
   }
   return std::nullopt;
 }
@@ -2656,6 +2673,17 @@ std::string tidied_listeners(const std::string& who) {
   }
   const Text bare = without_leading(text, {&hedges});
   if (!bare.empty()) text = bare;
+  // "formar os novos funcionários", "capacitar a los voluntarios": a verb of training before them, with their
+  // article, is the deck's aim; they are whom it trains.
+  static const List training = {U"formar", U"capacitar", U"ensinar", U"treinar", U"instruir", U"enseñar", U"entrenar",
+                                U"formare", U"istruire", U"former", U"instruire", U"schulen", U"trainer"};
+  static const List their_articles = {U"os", U"as", U"o", U"a", U"los", U"las", U"el", U"la", U"les", U"le", U"i", U"gli", U"le",
+                                      U"die", U"nossos", U"nossas", U"nuestros", U"nuestras", U"nos", U"mes", U"meus", U"mis", U"unsere"};
+  if (const auto all = words(text); all.size() > 2 && one_of(training, trimmed(all[0]).lower) && one_of(their_articles, trimmed(all[1]).lower)) {
+    // Spanish marks people it trains with "a" ("capacitar a los monitores").
+    const std::size_t from = all.size() > 3 && trimmed(all[1]).lower == U"a" && one_of(their_articles, trimmed(all[2]).lower) ? 2 : 1;
+    text = trimmed(text.slice(word_starts(text, all)[from], text.size()));
+  }
   return text.utf8();
 }
 
