@@ -60,5 +60,22 @@ TEST(PlannerReadsListenerCases, TrainedPeopleAndTheAudienceWordWithAFutureCopula
   });
 }
 
+TEST(PlannerReadsListenerCases, ForWrittenOnTheNounAndADativeBeforeWhatTheyAreTold) {
+  planner_testing::expect_reads({
+      // Arabic "لل" on a sound plural, its adjective, and a possessive with its hamza seated.
+      {{"أريد عرضا عن الطاقة الشمسية للمتطوعين الجدد في الجمعية"}, "الطاقة الشمسية", std::nullopt, std::nullopt,
+       std::nullopt, "المتطوعين الجدد في الجمعية"},
+      {{"أحتاج عرضا عن التسويق الرقمي لزملائي في الفرع الجديد"}, "التسويق الرقمي", std::nullopt, std::nullopt, std::nullopt,
+       "زملائي في الفرع الجديد"},
+      // Russian: the dative ends where what they are told of opens, and that stays the subject.
+      {{"Мне надо рассказать соседям по дому о раздельном сборе мусора"}, std::nullopt, std::nullopt, std::nullopt,
+       std::nullopt, "соседям по дому"},
+      {{"Нужно рассказать ученикам пятых классов про вулканы"}, std::nullopt, std::nullopt, std::nullopt, std::nullopt,
+       "ученикам пятых классов"},
+      // A noun that is no plural of people after "لل" names no one.
+      {{"أريد عرضا عن أهمية الماء للزراعة"}, std::nullopt, std::nullopt, std::nullopt, std::nullopt, nullptr},
+  });
+}
+
 }  // namespace
 }  // namespace tessaron::service

@@ -2016,7 +2016,7 @@ std::optional<AudienceFound> shown_to_in_dative(const Text& clause) {
   static const List stems = {U"pokaż", U"pokazyw", U"pokazać", U"zaprezentuj", U"prezentow", U"przedstawi", U"ukáž", U"ukazov",
                              U"ukázat", U"prezentov", U"odprezentuj", U"představ", U"ukáz", U"покаж", U"показыв", U"показа",
                              U"презентов", U"представл", U"представ", U"расскаж", U"рассказыв", U"показув", U"презентув",
-                             U"prezint", U"prezenta", U"arăt", U"arăta"};
+                             U"prezint", U"prezenta", U"arăt", U"arăta", U"рассказать", U"объясн"};
   // Nouns of the same stems: the presentation, the show.
   static const List nouns = {U"prezentac", U"презентац", U"prezentar", U"prezentaț", U"představení", U"представлен"};
   static const List carried = {U"ją", U"je", U"go", U"to", U"ich", U"ji", U"ho", U"её", U"ее", U"его", U"их", U"это", U"o", U"le",
@@ -2054,8 +2054,11 @@ std::optional<AudienceFound> shown_to_in_dative(const Text& clause) {
     std::size_t first = k + 1;
     while (first < all.size() && one_of(carried, trimmed(all[first]).lower)) ++first;
     if (first >= all.size()) continue;
+    // What they are told of opens after them ("коллегам из отдела о результатах").
+    static const List about = {U"о", U"об", U"обо", U"про", U"despre"};
     std::size_t last = first;
-    while (last < all.size() && (last == first || !one_of(places, trimmed(all[last]).lower))) ++last;
+    while (last < all.size() && (last == first || (!one_of(places, trimmed(all[last]).lower) && !one_of(about, trimmed(all[last]).lower)))) ++last;
+    const bool told_of = last < all.size() && one_of(about, trimmed(all[last]).lower);
     std::vector<std::u32string> who_words;
     for (std::size_t w = first; w < last; ++w) who_words.push_back(trimmed(all[w], U" .,!?;:").typed);
     if (who_words.empty() || who_words.size() > 6) continue;
@@ -2089,6 +2092,12 @@ std::optional<AudienceFound> shown_to_in_dative(const Text& clause) {
     while (upto > 0 && one_of(carried, trimmed(all[upto - 1]).lower)) --upto;
     std::u32string rest;
     for (std::size_t w = 0; w < upto; ++w) rest += (rest.empty() ? U"" : U" ") + all[w].typed;
+    // What they are told of stays with the verb, to be read as the subject.
+    if (told_of) {
+      for (std::size_t w = k; w < all.size(); ++w) {
+        if (w < first || w >= last) rest += (rest.empty() ? U"" : U" ") + all[w].typed;
+      }
+    }
     return AudienceFound{said.utf8(), trimmed(Text::of(rest), U" ,")};
   }
   return std::nullopt;
@@ -2221,9 +2230,20 @@ std::optional<AudienceFound> arabic_for_whom(const Text& clause) {
     else if (bare.ends_with(U"ي")) bare.resize(bare.size() - 1);
     // "مديري المبيعات": a plural in "-ين" loses its "ن" before the noun it is joined to, which takes the article.
     const bool joined = noun.ends_with(U"ي") && listener_word_in(Text::of(noun + U"ن"));
-    if (!listener_word_in(Text::of(noun)) && !listener_word_in(Text::of(bare)) && !joined) continue;
+    // "زملائي": the hamza sits on a yaa before an ending ("زملاء").
+    const std::u32string unseated = bare.ends_with(U"ئ") ? bare.substr(0, bare.size() - 1) + U"ء" : std::u32string();
+    const bool seated = !unseated.empty() && (listener_word_in(Text::of(unseated)) || listener_word_in(Text::of(U"ال" + unseated)));
+    // "للخريجين", "للمتطوعين": "for the" on a sound masculine plural, the plural of those who do or are.
+    const bool sound_plural = word.starts_with(U"لل") && noun.size() > 5 && noun.ends_with(U"ين");
+    if (!listener_word_in(Text::of(noun)) && !listener_word_in(Text::of(bare)) && !joined && !seated && !sound_plural) continue;
     std::size_t last = k;
     if (joined && k + 1 < all.size() && trimmed(all[k + 1]).lower.starts_with(U"ال")) last = k + 1;
+    // "للخريجين الجدد": adjectives after the noun take the article as it does.
+    static const List times = {U"القادم", U"القادمة", U"المقبل", U"المقبلة", U"الماضي", U"الأسبوع", U"الشهر", U"اليوم", U"غدا", U"غدًا"};
+    if (!joined && last + 1 < all.size() && std::u32string_view(U",.!?،؟").find(trimmed(all[last]).typed.back()) == npos) {
+      const std::u32string next = trimmed(all[last + 1], U" ,.!?،؟").lower;
+      if (next.starts_with(U"ال") && !one_of(times, next)) ++last;
+    }
     // "في الصف الثالث": a place of theirs right after them, to the clause's end.
     if (last + 1 < all.size() && trimmed(all[last + 1]).lower == U"في" && all.size() - last - 1 <= 4) last = all.size() - 1;
     std::u32string who = noun;
