@@ -54,6 +54,9 @@ TEST(PlannerReadsListenerCases, TrainedPeopleAndTheAudienceWordWithAFutureCopula
        std::nullopt, std::nullopt, std::nullopt, "los vecinos del bloque"},
       {{"אני צריך מצגת על חיסכון באנרגיה", "הקהל הוא עובדי המפעל"}, std::nullopt, std::nullopt, std::nullopt, std::nullopt,
        "עובדי המפעל"},
+      // A Vietnamese compound keeps its last syllable, though it spells a short thanks elsewhere.
+      {{"Làm slide về phòng cháy chữa cháy", "Người xem là bảo vệ của công ty"}, std::nullopt, std::nullopt, std::nullopt,
+       std::nullopt, "bảo vệ của công ty"},
       // Training is also a subject: "formar" with no people after it names none.
       {{"Preciso de uma apresentação sobre como formar equipas ágeis"}, std::nullopt, std::nullopt, std::nullopt, std::nullopt,
        nullptr},
