@@ -1861,8 +1861,20 @@ std::optional<AudienceFound> shown_to_in_hindi(const Text& clause) {
       told = trimmed(after.slice(0, about));
       after = trimmed(after.slice(about + about_marker.size(), after.size()), U" ");
     }
+    const auto showing = [&](const Text& word) {
+      return std::any_of(stems.begin(), stems.end(), [&](const auto& s) { return word.lower.starts_with(s); });
+    };
+    // "… को पंचायत बैठक में दिखाना है": where they are shown may stand before the verb, closed by its postposition.
+    if (const auto ahead = words(after); !ahead.empty() && !showing(ahead.front())) {
+      static const List places = {U"में", U"पर"};
+      for (std::size_t w = 1; w + 1 < ahead.size() && w <= 4; ++w) {
+        if (!one_of(places, trimmed(ahead[w]).lower)) continue;
+        if (showing(ahead[w + 1])) after = trimmed(after.slice(word_starts(after, ahead)[w + 1], after.size()), U" ");
+        break;
+      }
+    }
     const auto next = words(after);
-    if (next.empty() || std::none_of(stems.begin(), stems.end(), [&](const auto& s) { return next.front().lower.starts_with(s); })) continue;
+    if (next.empty() || !showing(next.front())) continue;
     // The verb and what closes it, to the clause's end or where other words start.
     std::size_t end = clause.size() - after.size() + next.front().size();
     for (Text rest = trimmed(clause.slice(end, clause.size()), U" "); !rest.empty();) {
@@ -1913,6 +1925,25 @@ std::optional<AudienceFound> shown_to_in_turkish(const Text& clause) {
   const auto all = words(clause);
   const std::vector<std::size_t> starts = word_starts(clause, all);
   const auto bare = [&](std::size_t k) { return trimmed(all[k], U" ,.!?:;").lower; };
+  const auto dative_at = [&](std::size_t k) {
+    const std::u32string w = bare(k);
+    return w.size() > 4 && std::any_of(datives.begin(), datives.end(), [&](const auto& d) { return w.ends_with(d); });
+  };
+  // "Meslek lisesi öğrencilerine yönelik …": a postposition of aim after the dative says whom the deck is for.
+  static const List aimed = {U"yönelik", U"yönelik,"};
+  for (std::size_t k = 1; k < all.size(); ++k) {
+    if (!one_of(aimed, bare(k)) || !dative_at(k - 1)) continue;
+    std::size_t first = k - 1;
+    while (first > 0 && k - 1 - first < 3) {
+      const Text before = trimmed(all[first - 1]);
+      const char32_t last = before.typed.empty() ? 0 : before.typed.back();
+      if (std::u32string_view(U",.!?:;'\"”’").find(last) != std::u32string_view::npos || one_of(request_leads(), bare(first - 1))) break;
+      --first;
+    }
+    const Text who = trimmed(clause.slice(starts[first], starts[k - 1] + all[k - 1].size()), U" ,.!?:;");
+    if (vehicle_in(who).from != npos || holds_subject_marker(who)) continue;
+    return AudienceFound{who.utf8(), trimmed(cut_out(clause, starts[first], starts[k] + all[k].size()), U" ,")};
+  }
   for (std::size_t v = 1; v < all.size(); ++v) {
     const std::u32string word = bare(v);
     std::u32string_view after;
@@ -1920,8 +1951,10 @@ std::optional<AudienceFound> shown_to_in_turkish(const Text& clause) {
       if (word.size() > stem.size() && word.starts_with(stem)) after = std::u32string_view(word).substr(stem.size());
     }
     for (const auto& stem : done_with) {
-      const std::u32string previous = bare(v - 1);
-      const bool talk = std::any_of(talks.begin(), talks.end(), [&](const auto& t) { return previous.starts_with(t); });
+      // The talk stands right before the verb, or opens the clause as its object ("sunumu … gönüllülere yapacağım").
+      const auto a_talk = [&](std::size_t k) { return std::any_of(talks.begin(), talks.end(), [&](const auto& t) { return bare(k).starts_with(t); }); };
+      bool talk = false;
+      for (std::size_t k = 0; k < v; ++k) talk = talk || a_talk(k);
       if (talk && word.size() > stem.size() && word.starts_with(stem)) after = std::u32string_view(word).substr(stem.size());
     }
     // "sunum", "anlatım", "tanıtım": the noun of the stem, no verb.
@@ -1944,7 +1977,8 @@ std::optional<AudienceFound> shown_to_in_turkish(const Text& clause) {
       const Text& before = all[first - 1];
       const char32_t last = before.typed.empty() ? 0 : trimmed(before).typed.back();
       if (std::u32string_view(U",.!?:;").find(last) != std::u32string_view::npos || one_of(request_leads(), bare(first - 1)) ||
-          one_of(subject_postpositions(), bare(first - 1))) {
+          one_of(subject_postpositions(), bare(first - 1)) ||
+          std::any_of(talks.begin(), talks.end(), [&](const auto& t) { return bare(first - 1).starts_with(t); })) {
         break;
       }
       // "Okulumuzda …": a place in the locative is where they are told, no part of them.
@@ -1982,7 +2016,7 @@ std::optional<AudienceFound> shown_to_in_dative(const Text& clause) {
   static const List stems = {U"pokaż", U"pokazyw", U"pokazać", U"zaprezentuj", U"prezentow", U"przedstawi", U"ukáž", U"ukazov",
                              U"ukázat", U"prezentov", U"odprezentuj", U"představ", U"ukáz", U"покаж", U"показыв", U"показа",
                              U"презентов", U"представл", U"представ", U"расскаж", U"рассказыв", U"показув", U"презентув",
-                             U"prezint", U"prezenta", U"arăt", U"arăta"};
+                             U"prezint", U"prezenta", U"arăt", U"arăta", U"рассказать", U"объясн"};
   // Nouns of the same stems: the presentation, the show.
   static const List nouns = {U"prezentac", U"презентац", U"prezentar", U"prezentaț", U"představení", U"представлен"};
   static const List carried = {U"ją", U"je", U"go", U"to", U"ich", U"ji", U"ho", U"её", U"ее", U"его", U"их", U"это", U"o", U"le",
@@ -2020,8 +2054,11 @@ std::optional<AudienceFound> shown_to_in_dative(const Text& clause) {
     std::size_t first = k + 1;
     while (first < all.size() && one_of(carried, trimmed(all[first]).lower)) ++first;
     if (first >= all.size()) continue;
+    // What they are told of opens after them ("коллегам из отдела о результатах").
+    static const List about = {U"о", U"об", U"обо", U"про", U"despre"};
     std::size_t last = first;
-    while (last < all.size() && (last == first || !one_of(places, trimmed(all[last]).lower))) ++last;
+    while (last < all.size() && (last == first || (!one_of(places, trimmed(all[last]).lower) && !one_of(about, trimmed(all[last]).lower)))) ++last;
+    const bool told_of = last < all.size() && one_of(about, trimmed(all[last]).lower);
     std::vector<std::u32string> who_words;
     for (std::size_t w = first; w < last; ++w) who_words.push_back(trimmed(all[w], U" .,!?;:").typed);
     if (who_words.empty() || who_words.size() > 6) continue;
@@ -2055,7 +2092,125 @@ std::optional<AudienceFound> shown_to_in_dative(const Text& clause) {
     while (upto > 0 && one_of(carried, trimmed(all[upto - 1]).lower)) --upto;
     std::u32string rest;
     for (std::size_t w = 0; w < upto; ++w) rest += (rest.empty() ? U"" : U" ") + all[w].typed;
+    // What they are told of stays with the verb, to be read as the subject.
+    if (told_of) {
+      for (std::size_t w = k; w < all.size(); ++w) {
+        if (w < first || w >= last) rest += (rest.empty() ? U"" : U" ") + all[w].typed;
+      }
+    }
     return AudienceFound{said.utf8(), trimmed(Text::of(rest), U" ,")};
+  }
+  return std::nullopt;
+}
+
+// "a szomszédoknak kellene egy előadás", "A 8. osztályos diákoknak mutatom be": Hungarian names whom with the
+// dative "-nak/-nek" on the noun closing their phrase; with a kind of presentation or a verb of presenting in the
+// clause, a plural in that case (or a noun of people) and the words qualifying it before are whom it is for.
+std::optional<AudienceFound> shown_to_in_hungarian(const Text& clause) {
+  static const List presenting = {U"bemutat", U"előad", U"prezentál", U"elmagyaráz", U"megmutat", U"mutat", U"elmond",
+                                  U"tanít", U"ismertet", U"tartom", U"tartok", U"tartjuk", U"tartunk", U"tartani"};
+  // Case endings that close a word of another phrase ("a borvidékekről", "az iskolában").
+  static const List other_cases = {U"ról", U"ről", U"ból", U"ből", U"ban", U"ben", U"nak", U"nek", U"val", U"vel", U"hoz",
+                                   U"hez", U"höz", U"ra", U"re", U"on", U"en", U"ön", U"kor"};
+  static const List determiners = {U"a", U"az", U"egy", U"minden", U"mind"};
+  const auto all = words(clause);
+  const std::vector<std::size_t> starts = word_starts(clause, all);
+  const auto bare = [&](std::size_t k) { return trimmed(all[k], U" ,.!?:;").lower; };
+  const bool shown = vehicle_in(clause).from != npos || std::any_of(all.begin(), all.end(), [&](const Text& w) {
+                       const std::u32string lower = trimmed(w, U" ,.!?:;").lower;
+                       return std::any_of(presenting.begin(), presenting.end(), [&](const auto& v) { return lower.starts_with(v); });
+                     });
+  if (!shown) return std::nullopt;
+  for (std::size_t k = 0; k < all.size(); ++k) {
+    const std::u32string word = bare(k);
+    const bool plural = word.size() > 6 && (word.ends_with(U"knak") || word.ends_with(U"knek"));
+    const bool people = word.size() > 5 && (word.ends_with(U"nak") || word.ends_with(U"nek")) &&
+                        listener_word_in(Text::of(word.substr(0, word.size() - 3)));
+    if (!plural && !people) continue;
+    std::size_t first = k;
+    while (first > 0 && k - first < 3) {
+      const Text before = trimmed(all[first - 1]);
+      const std::u32string lower = bare(first - 1);
+      const char32_t last = before.typed.empty() ? 0 : before.typed.back();
+      if (std::u32string_view(U",.!?:;").find(last) != std::u32string_view::npos || one_of(request_leads(), lower) ||
+          vehicle_in(before).from != npos ||
+          (lower.size() > 4 && std::any_of(other_cases.begin(), other_cases.end(), [&](const auto& c) { return lower.ends_with(c); }))) {
+        break;
+      }
+      --first;
+    }
+    while (first < k && one_of(determiners, bare(first))) ++first;
+    const Text who = trimmed(clause.slice(starts[first], starts[k] + all[k].size()), U" ,.!?:;");
+    if (vehicle_in(who).from != npos || holds_subject_marker(who)) continue;
+    return AudienceFound{who.utf8(), trimmed(cut_out(clause, starts[first], starts[k] + all[k].size()), U" ,")};
+  }
+  return std::nullopt;
+}
+
+// "einen Vortrag vor dem Gemeinderat halten", "en presentation inför styrelsen om …", "wykład przed radą": in front
+// of whom a talk is given are its listeners. With a kind of presentation or a verb of presenting in the clause, the
+// preposition and a determined phrase after it name them, up to the marker of what it is about or the clause's end;
+// a time or a gathering after the preposition says when, not whom.
+std::optional<AudienceFound> listeners_in_front_of(const Text& clause) {
+  static const List fronts = {U"vor", U"inför", U"framför", U"foran", U"przed", U"перед", U"před", U"pred", U"előtt"};
+  static const List determiners = {U"dem", U"der", U"den", U"meinem", U"meiner", U"meinen", U"unserem", U"unserer", U"unseren",
+                                   U"allen", U"einem", U"einer", U"vielen", U"min", U"mina", U"vår", U"våra", U"vårt", U"mine",
+                                   U"vores", U"hela", U"hele", U"alla", U"alle"};
+  // What the talk is about opens after them.
+  static const List about = {U"über", U"zu", U"zum", U"zur", U"om", U"kring", U"o", U"о", U"об", U"про", U"mit", U"med"};
+  // Nouns "vor" leads as a time ("vor dem Urlaub", "inför sommaren").
+  static const List times = {U"urlaub", U"ende", U"beginn", U"start", U"sommer", U"winter", U"ferien", U"wochenende", U"pause",
+                             U"mittag", U"abend", U"feiertag", U"feiertagen", U"weihnachten", U"ostern", U"prüfung", U"termin",
+                             U"sommaren", U"hösten", U"våren", U"vintern", U"jul", U"julen", U"helgen", U"semestern", U"ferien",
+                             U"sommeren", U"efteråret", U"foråret", U"vinteren", U"julen", U"ferien"};
+  const auto all = words(clause);
+  const std::vector<std::size_t> starts = word_starts(clause, all);
+  const auto bare = [&](std::size_t k) { return trimmed(all[k], U" ,.!?:;").lower; };
+  static const List presenting = {U"präsentier", U"vorstell", U"vortrag", U"sprech", U"rede", U"presenter", U"visa", U"föreläs",
+                                  U"prezent", U"pokaz", U"przemaw", U"представ", U"показ", U"выступ", U"prezentov", U"mluv"};
+  const bool shown = vehicle_in(clause).from != npos || std::any_of(all.begin(), all.end(), [&](const Text& w) {
+                       return std::any_of(presenting.begin(), presenting.end(), [&](const auto& v) { return w.lower.starts_with(v); });
+                     });
+  if (!shown) return std::nullopt;
+  for (std::size_t k = 0; k + 2 < all.size(); ++k) {
+    // Slavic languages name them in the instrumental, with no article ("перед родителями учеников").
+    static const List instrumentals = {U"ами", U"ями", U"ыми", U"ими", U"ami", U"ymi", U"imi", U"ými", U"emi"};
+    const std::u32string next = bare(k + 1);
+    const bool instrumental = next.size() > 4 && std::any_of(instrumentals.begin(), instrumentals.end(), [&](const auto& e) { return next.ends_with(e); });
+    if (!one_of(fronts, bare(k)) || (!one_of(determiners, next) && !instrumental)) continue;
+    std::size_t last = k + 1;
+    const auto verb_at = [&](std::size_t w) {
+      return std::any_of(presenting.begin(), presenting.end(), [&](const auto& v) { return bare(w).starts_with(v); });
+    };
+    while (last + 1 < all.size() && !one_of(about, bare(last + 1)) && !verb_at(last + 1) && last - k < 6) {
+      const char32_t mark = trimmed(all[last]).typed.back();
+      if (std::u32string_view(U",.!?:;").find(mark) != std::u32string_view::npos) break;
+      ++last;
+    }
+    const Text who = trimmed(clause.slice(starts[k + 1], starts[last] + all[last].size()), U" ,.!?:;");
+    const auto said = words(who);
+    if (said.size() < (instrumental ? 1u : 2u) || one_of(times, trimmed(said.back(), U" ,.").lower) || ends_in_occasion(who) || vehicle_in(who).from != npos ||
+        std::any_of(time_words().begin(), time_words().end(), [&](const auto& t) { return find_phrase(who, t) != npos; })) {
+      continue;
+    }
+    // "Выступаю", "буду выступать в библиотеке": the verb, its auxiliary and where it is held say nothing more.
+    const Text rest = trimmed(cut_out(clause, starts[k], starts[last] + all[last].size()), U" ,.!?");
+    static const List auxiliaries = {U"буду", U"будем", U"ich", U"wir", U"werde", U"werden", U"będę", U"będziemy", U"jag",
+                                     U"vi", U"ska", U"skal", U"jeg", U"muss", U"müssen", U"нужно", U"мне", U"надо"};
+    static const List places = {U"в", U"во", U"на", U"in", U"im", U"w", U"we", U"na", U"i", U"på"};
+    const auto left = words(rest);
+    bool verb = false, only = !left.empty();
+    for (std::size_t w = 0; w < left.size() && only; ++w) {
+      const std::u32string lower = trimmed(left[w], U" ,.!?").lower;
+      if (one_of(places, lower) && w + 1 < left.size()) {
+        ++w;
+      } else if (std::any_of(presenting.begin(), presenting.end(), [&](const auto& v) { return lower.starts_with(v); })) {
+        verb = true;
+      } else if (!one_of(auxiliaries, lower)) {
+        only = false;
+      }
+    }
+    return AudienceFound{who.utf8(), only && verb ? Text() : rest};
   }
   return std::nullopt;
 }
@@ -2075,9 +2230,20 @@ std::optional<AudienceFound> arabic_for_whom(const Text& clause) {
     else if (bare.ends_with(U"ي")) bare.resize(bare.size() - 1);
     // "مديري المبيعات": a plural in "-ين" loses its "ن" before the noun it is joined to, which takes the article.
     const bool joined = noun.ends_with(U"ي") && listener_word_in(Text::of(noun + U"ن"));
-    if (!listener_word_in(Text::of(noun)) && !listener_word_in(Text::of(bare)) && !joined) continue;
+    // "زملائي": the hamza sits on a yaa before an ending ("زملاء").
+    const std::u32string unseated = bare.ends_with(U"ئ") ? bare.substr(0, bare.size() - 1) + U"ء" : std::u32string();
+    const bool seated = !unseated.empty() && (listener_word_in(Text::of(unseated)) || listener_word_in(Text::of(U"ال" + unseated)));
+    // "للخريجين", "للمتطوعين": "for the" on a sound masculine plural, the plural of those who do or are.
+    const bool sound_plural = word.starts_with(U"لل") && noun.size() > 5 && noun.ends_with(U"ين");
+    if (!listener_word_in(Text::of(noun)) && !listener_word_in(Text::of(bare)) && !joined && !seated && !sound_plural) continue;
     std::size_t last = k;
     if (joined && k + 1 < all.size() && trimmed(all[k + 1]).lower.starts_with(U"ال")) last = k + 1;
+    // "للخريجين الجدد": adjectives after the noun take the article as it does.
+    static const List times = {U"القادم", U"القادمة", U"المقبل", U"المقبلة", U"الماضي", U"الأسبوع", U"الشهر", U"اليوم", U"غدا", U"غدًا"};
+    if (!joined && last + 1 < all.size() && std::u32string_view(U",.!?،؟").find(trimmed(all[last]).typed.back()) == npos) {
+      const std::u32string next = trimmed(all[last + 1], U" ,.!?،؟").lower;
+      if (next.starts_with(U"ال") && !one_of(times, next)) ++last;
+    }
     // "في الصف الثالث": a place of theirs right after them, to the clause's end.
     if (last + 1 < all.size() && trimmed(all[last + 1]).lower == U"في" && all.size() - last - 1 <= 4) last = all.size() - 1;
     std::u32string who = noun;
@@ -2527,6 +2693,17 @@ std::string tidied_listeners(const std::string& who) {
   }
   const Text bare = without_leading(text, {&hedges});
   if (!bare.empty()) text = bare;
+  // "formar os novos funcionários", "capacitar a los voluntarios": a verb of training before them, with their
+  // article, is the deck's aim; they are whom it trains.
+  static const List training = {U"formar", U"capacitar", U"ensinar", U"treinar", U"instruir", U"enseñar", U"entrenar",
+                                U"formare", U"istruire", U"former", U"instruire", U"schulen", U"trainer"};
+  static const List their_articles = {U"os", U"as", U"o", U"a", U"los", U"las", U"el", U"la", U"les", U"le", U"i", U"gli", U"le",
+                                      U"die", U"nossos", U"nossas", U"nuestros", U"nuestras", U"nos", U"mes", U"meus", U"mis", U"unsere"};
+  if (const auto all = words(text); all.size() > 2 && one_of(training, trimmed(all[0]).lower) && one_of(their_articles, trimmed(all[1]).lower)) {
+    // Spanish marks people it trains with "a" ("capacitar a los monitores").
+    const std::size_t from = all.size() > 3 && trimmed(all[1]).lower == U"a" && one_of(their_articles, trimmed(all[2]).lower) ? 2 : 1;
+    text = trimmed(text.slice(word_starts(text, all)[from], text.size()));
+  }
   return text.utf8();
 }
 
@@ -2579,6 +2756,8 @@ std::optional<AudienceFound> audience_read(const Text& said, bool answering, boo
   }
   // "… para mostrar aos sócios", "… à montrer aux élus", "um sie den Nachbarn zu zeigen": the purpose of showing it.
   if (auto shown = shown_to_as_purpose(clause, true)) return shown;
+  if (auto shown = shown_to_in_hungarian(clause)) return shown;
+  if (auto shown = listeners_in_front_of(clause)) return shown;
   if (!answering) return std::nullopt;
   if (auto shown = shown_to_in_answer(clause)) return shown;
   if (auto first = listeners_before_asking(clause)) return AudienceFound{first->who, Text()};

@@ -345,6 +345,8 @@ std::optional<AudienceFound> before_postposition(const Text& clause) {
           ++keep;
           continue;
         }
+        // "… हफ्ते मुझे मरीज़ों के …": the one who speaks closes the words before them.
+        if (one_of(speaker_words(), trimmed(word).lower)) break;
         if (keep > 0 && std::any_of(particle_ends.begin(), particle_ends.end(), [&](const auto& p) {
               return word.lower.ends_with(p) && (hangul(p.front()) || word.lower == p);
             })) {
@@ -429,6 +431,9 @@ const List& watcher_roles() {
       U"受講者", U"見る人", U"청중", U"참석자", U"시청자", U"관객", U"보는 사람", U"듣는 사람",
       U"देखने वाले", U"सुनने वाले", U"श्रोता", U"प्रतिभागी", U"izleyiciler", U"dinleyiciler", U"katılımcılar", U"izleyici",
       U"dinleyici",
+      // The word for an audience itself, with its article ("O público vai ser …", "A nézők …", "הקהל הוא …").
+      U"o público", U"o público-alvo", U"el público", U"le public", U"il pubblico", U"das publikum", U"a közönség", U"a nézők",
+      U"הקהל",
   });
   return list;
 }
@@ -437,7 +442,8 @@ const List& watcher_roles() {
 const List& role_copulas() {
   static const List list = longest_first({U"are", U"will be", U"is", U"sont", U"seront", U"est", U"son", U"serán",
                                           U"es", U"será", U"são", U"serão", U"é", U"sind", U"ist", U"werden", U"adalah",
-                                          U"ialah", U"yaitu", U"sẽ là", U"là", U"คือ", U"เป็น", U"是", U"为", U"為", U"は",
+                                          U"ialah", U"yaitu", U"sẽ là", U"là", U"vai ser", U"vão ser", U"va a ser", U"van a ser",
+                                          U"sarà", U"saranno", U"va être", U"vont être", U"הוא", U"היא", U"הם", U"คือ", U"เป็น", U"是", U"为", U"為", U"は",
                                           U"が", U"은", U"는", U"이", U"가", U"mostly", U"mainly", U"nanti", U"nantinya"});
   return list;
 }
@@ -497,7 +503,9 @@ std::optional<AudienceFound> by_role(const Text& said) {
     static const List side_by_side = {U"penontonnya", U"pendengarnya", U"pesertanya", U"audiensnya", U"yang nonton",
                                       U"yang menonton", U"yang lihat", U"yang melihat", U"yang dengar", U"yang mendengar",
                                       U"yang hadir", U"izleyiciler", U"dinleyiciler", U"katılımcılar", U"izleyici",
-                                      U"dinleyici", U"देखने वाले", U"सुनने वाले", U"श्रोता", U"प्रतिभागी"};
+                                      U"dinleyici", U"देखने वाले", U"सुनने वाले", U"श्रोता", U"प्रतिभागी",
+                                      // Hungarian says "are" with no word.
+                                      U"a nézők", U"a közönség"};
     const bool copula = joined.size() < after.size();
     if (!copula && !one_of(side_by_side, role)) continue;
     if (!copula && ((word_count(who) < 2 && !people_follow(who) && !spaceless(who.lower.front())) || word_count(who) > 6)) continue;

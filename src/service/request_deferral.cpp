@@ -722,7 +722,14 @@ bool closes_the_request(const Text& clause) {
 Text without_closing_thanks(const Text& said) {
   const auto cut_end = [](const Text& text, const List& list) -> std::optional<Text> {
     for (const auto& word : list) {
-      if (word.size() < text.size() && ends_with_phrase(text, word)) return trimmed(text.slice(0, text.size() - word.size()), U" ,.!?。！？、，");
+      if (word.size() >= text.size() || !ends_with_phrase(text, word)) continue;
+      const Text before = trimmed(text.slice(0, text.size() - word.size()));
+      // "ty" is also a syllable of Vietnamese compounds ("công ty"): short thanks after words in other letters
+      // stand apart by a mark.
+      const bool short_latin = word.size() <= 3 && word.front() < 0x80;
+      const bool set_apart = !before.empty() && std::u32string_view(U",.!?;:").find(before.typed.back()) != std::u32string_view::npos;
+      if (short_latin && !set_apart && std::any_of(before.lower.begin(), before.lower.end(), [](char32_t c) { return c >= 0x80; })) continue;
+      return trimmed(text.slice(0, text.size() - word.size()), U" ,.!?。！？、，");
     }
     return std::nullopt;
   };
