@@ -95,6 +95,16 @@ TEST(PlannerReadsDeckClausesAsia, AThaiPhraseOfWhomTheDeckIsForIsNoPointAndTheKi
   });
 }
 
+TEST(PlannerReadsDeckClausesAsia, AThaiSalutationNamesNothingAndAVerbOfIntroducingOrTeachingOpensTheSubject) {
+  expect_reads({
+      {{"เรียนผู้ช่วยครับ ผมเป็นพยาบาลประจำคลินิก จะสอนเรื่องการล้างมือเดือนหน้า รบกวนทำสไลด์ 5 หน้า"}, "การล้างมือ", Points{}, 5, "th"},
+      {{"ทำสไลด์แนะนำ อุทยานแห่งชาติเขาใหญ่ ได้ไหมคะ", "เอา น้ำตก จุดชมวิว สัตว์ป่า"}, "อุทยานแห่งชาติเขาใหญ่",
+       Points{"น้ำตก", "จุดชมวิว", "สัตว์ป่า"}},
+      // The one who teaches is no subject when the ask names one of its own.
+      {{"ผมเป็นอาจารย์สอนคณิตศาสตร์ ขอสไลด์เรื่องเศษส่วน"}, "เศษส่วน"},
+  });
+}
+
 TEST(PlannerReadsDeckClausesAsia, AChineseGreetingAskingWhetherOneIsThereNamesNoSubject) {
   expect_reads({
       {{"在吗", "帮我做个关于茶叶历史的幻灯片，6页"}, "茶叶历史", std::nullopt, 6, "zh"},
