@@ -105,6 +105,18 @@ TEST(PlannerReadsDeckClausesAsia, AThaiSalutationNamesNothingAndAVerbOfIntroduci
   });
 }
 
+TEST(PlannerReadsDeckClausesAsia, AThaiLabelOfListenersOrContentWithItsCopulaIsNoPoint) {
+  expect_reads({
+      {{"ขอสไลด์เรื่องการออมเงิน", "กลุ่มผู้ชมคือพนักงานฝ่ายบัญชีค่ะ"}, "การออมเงิน", Points{}, std::nullopt, "th",
+       "พนักงานฝ่ายบัญชี"},
+      {{"ขอสไลด์เรื่องสวนสัตว์เชียงใหม่", "เนื้อหาขอเป็น แพนด้า ยีราฟ และโซนนกเงือก"}, "สวนสัตว์เชียงใหม่",
+       Points{"แพนด้า", "ยีราฟ", "โซนนกเงือก"}},
+      {{"ขอสไลด์เรื่องสวนสัตว์เชียงใหม่", "เนื้อหาเป็น แพนด้า ยีราฟ"}, "สวนสัตว์เชียงใหม่", Points{"แพนด้า", "ยีราฟ"}},
+      // Listeners said with the same copula keep the count after them apart.
+      {{"ขอสไลด์เรื่องสวนสัตว์เชียงใหม่", "คนดูเป็นเด็กอนุบาลค่ะ 5 สไลด์"}, "สวนสัตว์เชียงใหม่", Points{}, 5, "th", "เด็กอนุบาล"},
+  });
+}
+
 TEST(PlannerReadsDeckClausesAsia, AChineseGreetingAskingWhetherOneIsThereNamesNoSubject) {
   expect_reads({
       {{"在吗", "帮我做个关于茶叶历史的幻灯片，6页"}, "茶叶历史", std::nullopt, 6, "zh"},

@@ -764,7 +764,7 @@ const std::vector<std::u32string>& audience_labels() {
   static const List list = longest_first({U"audience", U"the audience is", U"the audience will be", U"audience is",
                                           U"target audience", U"zielgruppe", U"publikum", U"public", U"public cible",
                                           U"público", U"audiencia", U"audiência", U"público-alvo", U"audiens",
-                                          U"khán giả", U"người xem", U"người nghe", U"ผู้ฟัง", U"คนดู", U"ผู้ชม", U"กลุ่มเป้าหมาย", U"दर्शक", U"청중", U"대상", U"対象", U"聴衆", U"受众",
+                                          U"khán giả", U"người xem", U"người nghe", U"ผู้ฟัง", U"คนดู", U"ผู้ชม", U"กลุ่มเป้าหมาย", U"กลุ่มผู้ฟัง", U"กลุ่มผู้ชม", U"กลุ่มคนดู", U"คนฟัง", U"दर्शक", U"청중", U"대상", U"対象", U"聴衆", U"受众",
                                           U"观众", U"觀眾", U"听众", U"聽眾", U"对象", U"對象", U"đối tượng",
                                           U"izleyiciler", U"dinleyiciler", U"hedef kitle", U"publiczność", U"odbiorcy", U"słuchacze", U"widzowie",
                                           U"posluchači", U"diváci", U"cílová skupina", U"poslucháči",

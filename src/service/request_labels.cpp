@@ -639,7 +639,9 @@ const List& subject_label_words() { return subject_labels(); }
 bool names_list(const Text& text) {
   const Text t = trimmed(text);
   // "เนื้อหาคือ", "the points are": the label with its copula, the list following.
-  return !t.empty() && nothing_but(t, {&list_labels(), &label_determiners(), &copulas()});
+  // "เนื้อหาเป็น", "เนื้อหาขอเป็น": Thai says what the content is to be with "to be as", asked or not.
+  static const List being_as = {U"เป็น", U"ขอเป็น", U"ขอให้เป็น"};
+  return !t.empty() && nothing_but(t, {&list_labels(), &label_determiners(), &copulas(), &being_as});
 }
 
 Text without_trailing_list_label(const Text& head) {
