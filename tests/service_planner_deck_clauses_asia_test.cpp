@@ -117,6 +117,17 @@ TEST(PlannerReadsDeckClausesAsia, AThaiLabelOfListenersOrContentWithItsCopulaIsN
   });
 }
 
+TEST(PlannerReadsDeckClausesAsia, AChineseTitleAfterANamingVerbOrAPlaceOfTheTalkLeavesTheSubjectToWhatIsNamed) {
+  expect_reads({
+      {{"周五部门例会上要做一个季度汇报，题目就叫《西南区渠道拓展》", "内容：渠道数量、门店分布、合作伙伴"}, "西南区渠道拓展",
+       Points{"渠道数量", "门店分布", "合作伙伴"}},
+      {{"帮我做个幻灯片，标题叫做《城市垃圾分类》"}, "城市垃圾分类"},
+      {{"我们在社区活动中心做讲座，讲家庭急救常识：止血、心肺复苏、烫伤处理"}, "家庭急救常识", Points{"止血", "心肺复苏", "烫伤处理"}},
+      // A subject said before the kind without such a verb stays.
+      {{"做一个家庭急救常识的培训"}, "家庭急救常识"},
+  });
+}
+
 TEST(PlannerReadsDeckClausesAsia, AChineseGreetingAskingWhetherOneIsThereNamesNoSubject) {
   expect_reads({
       {{"在吗", "帮我做个关于茶叶历史的幻灯片，6页"}, "茶叶历史", std::nullopt, 6, "zh"},

@@ -163,7 +163,9 @@ const List& copulas() {
   return list;
 }
 const List& attached_copulas() {
-  static const List list = longest_first({U"是", U"为", U"為", U"は", U"が", U"는", U"은", U"이", U"가", U"คือ"});
+  static const List list = longest_first({U"是", U"为", U"為", U"は", U"が", U"는", U"은", U"이", U"가", U"คือ",
+                                          // "标题就叫X", "题目叫做X": naming verbs that say what a title is
+                                          U"叫", U"就叫", U"叫做", U"就叫做", U"就是"});
   return list;
 }
 

@@ -755,6 +755,13 @@ std::optional<Text> subject_before_vehicle_as_said(const Text& text) {
     Text before = trimmed(text.slice(0, text.size() - vehicle.size()));
     // "弄个PPT": a measure word before the kind counts it, and a verb stands before that.
     if (!before.empty() && one_of(measure_words(), before.lower.substr(before.size() - 1))) continue;
+    // "在工厂做培训", "周五开讲座": a Chinese verb of doing or holding takes the kind as its object, and what
+    // stands before it says where or when; a subject never ends in that verb.
+    static const List holding = {U"做", U"办", U"辦", U"搞", U"开", U"開", U"举办", U"舉辦", U"进行", U"進行"};
+    if (before.size() >= 2 && spaceless(before.lower[before.size() - 1]) &&
+        std::any_of(holding.begin(), holding.end(), [&](const auto& v) { return before.lower.ends_with(v) && before.size() > v.size(); })) {
+      continue;
+    }
     // "项目进度汇报": a report named after its subject is titled so, the kind and all.
     if (!before.empty() && one_of(report_words(), vehicle) && !names_no_subject(before)) return text;
     for (const auto& marker : subject_markers()) {
