@@ -128,11 +128,13 @@ TEST(PlannerReadsDeckClausesAsia, AChineseTitleAfterANamingVerbOrAPlaceOfTheTalk
   });
 }
 
-TEST(PlannerReadsDeckClausesAsia, AChineseClauseOfWhereOrToWhomTheDeckIsPresentedIsNoPoint) {
+TEST(PlannerReadsDeckClausesAsia, AChineseClauseOfWhereOrToWhomTheDeckIsPresentedOrOfWhoAsksIsNoPoint) {
   expect_reads({
       {{"帮我做个茶道入门的幻灯片：茶具、泡茶步骤、品茶礼仪", "这是要在公司的文化沙龙上分享的", "做6页"}, "茶道入门",
        Points{"茶具", "泡茶步骤", "品茶礼仪"}, 6},
       {{"做个关于长城的展示，是讲给邻居小朋友听的", "想讲：修建历史、著名关口"}, "长城", Points{"修建历史", "著名关口"}},
+      {{"做个关于敦煌壁画的幻灯片，我是美术社的社长，是讲给社员听的", "想讲：颜料、飞天形象"}, "敦煌壁画",
+       Points{"颜料", "飞天形象"}},
       // An item that only opens with the same character stays.
       {{"做个关于辩论技巧的幻灯片，内容：是非判断、反驳方法"}, "辩论技巧", Points{"是非判断", "反驳方法"}},
   });

@@ -3155,7 +3155,27 @@ bool chinese_deck_clause(const Text& point) {
   if (s.size() == verb->size()) return true;
   // Where, to whom or with what intent: a preposition of place or of those it is given to, or a modal.
   static const List leads = {U"在", U"给", U"給", U"对", U"對", U"向", U"要", U"会", U"會", U"准备", U"準備", U"打算"};
-  return std::any_of(leads.begin(), leads.end(), [&](const auto& l) { return s.starts_with(l); });
+  // "是讲给同学听的": the verb of telling may come before those it is told to.
+  return std::any_of(leads.begin(), leads.end(), [&](const auto& l) { return s.find(l) != std::u32string::npos && s.find(l) <= 2; });
+}
+
+// "…，我是初二学生，…": a Chinese clause of the first person and its copula tells who asks, never an item; the
+// copula was read off before the point, so it is looked for just before it in what was said.
+bool chinese_asker_clause(const Text& point, const Text& source) {
+  const std::u32string bare = trimmed(point).lower;
+  if (bare.empty() || !std::all_of(bare.begin(), bare.end(), [](char32_t c) { return spaceless(c) || word_char(c); })) return false;
+  const std::size_t at = source.lower.find(bare);
+  if (at == npos) return false;
+  static const List openers = {U"我是", U"我们是", U"我們是", U"本人是"};
+  for (const auto& opener : openers) {
+    if (at < opener.size() || source.lower.compare(at - opener.size(), opener.size(), opener) != 0) continue;
+    const std::size_t from = at - opener.size();
+    const std::size_t end = at + bare.size();
+    const bool opens = from == 0 || std::u32string_view(U"，,。！？!?；;\n ").find(source.lower[from - 1]) != std::u32string_view::npos;
+    const bool closes = end == source.size() || std::u32string_view(U"，,。！？!?；;\n ").find(source.lower[end]) != std::u32string_view::npos;
+    if (opens && closes) return true;
+  }
+  return false;
 }
 
 // "A、B、C与D", "가, 나, 다와 라": in a line whose items are parted by a mark two times or more, a word glued
@@ -3392,7 +3412,8 @@ std::vector<std::string> points_of(const std::vector<std::string>& clauses, std:
         (!source.empty() && heads_list_below(point, Text::of(source))) ||
         (!source.empty() && only_a_making_verb_left(point, Text::of(source))) ||
         // "Audiensnya", "Zielgruppe": the label of the listeners left once its value was read.
-        (!source.empty() && only_a_listener_label(point)) || japanese_deck_clause(point) || chinese_deck_clause(point)) {
+        (!source.empty() && only_a_listener_label(point)) || japanese_deck_clause(point) || chinese_deck_clause(point) ||
+        (!source.empty() && chinese_asker_clause(point, Text::of(source)))) {
       continue;
     }
     const Text from = Text::of(source.empty() ? std::string_view(all) : source);
