@@ -140,6 +140,15 @@ TEST(PlannerReadsDeckClausesAsia, AChineseClauseOfWhereOrToWhomTheDeckIsPresente
   });
 }
 
+TEST(PlannerReadsDeckClausesAsia, AChineseListAfterALeadOfCoveringMayBePartedBySpaces) {
+  expect_reads({
+      {{"做个关于咖啡的幻灯片 6页 要讲 产地 烘焙 冲煮方法"}, "咖啡", Points{"产地", "烘焙", "冲煮方法"}, 6},
+      {{"帮我做个幻灯片 关于城市绿化 包括 屋顶花园 口袋公园"}, std::nullopt, Points{"屋顶花园", "口袋公园"}},
+      // Without such a lead the spaces part no list.
+      {{"做个关于咖啡的幻灯片，内容：产地、烘焙"}, "咖啡", Points{"产地", "烘焙"}},
+  });
+}
+
 TEST(PlannerReadsDeckClausesAsia, AChineseGreetingAskingWhetherOneIsThereNamesNoSubject) {
   expect_reads({
       {{"在吗", "帮我做个关于茶叶历史的幻灯片，6页"}, "茶叶历史", std::nullopt, 6, "zh"},
