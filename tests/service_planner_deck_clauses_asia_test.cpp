@@ -95,6 +95,60 @@ TEST(PlannerReadsDeckClausesAsia, AThaiPhraseOfWhomTheDeckIsForIsNoPointAndTheKi
   });
 }
 
+TEST(PlannerReadsDeckClausesAsia, AThaiSalutationNamesNothingAndAVerbOfIntroducingOrTeachingOpensTheSubject) {
+  expect_reads({
+      {{"เรียนผู้ช่วยครับ ผมเป็นพยาบาลประจำคลินิก จะสอนเรื่องการล้างมือเดือนหน้า รบกวนทำสไลด์ 5 หน้า"}, "การล้างมือ", Points{}, 5, "th"},
+      {{"ทำสไลด์แนะนำ อุทยานแห่งชาติเขาใหญ่ ได้ไหมคะ", "เอา น้ำตก จุดชมวิว สัตว์ป่า"}, "อุทยานแห่งชาติเขาใหญ่",
+       Points{"น้ำตก", "จุดชมวิว", "สัตว์ป่า"}},
+      // The one who teaches is no subject when the ask names one of its own.
+      {{"ผมเป็นอาจารย์สอนคณิตศาสตร์ ขอสไลด์เรื่องเศษส่วน"}, "เศษส่วน"},
+  });
+}
+
+TEST(PlannerReadsDeckClausesAsia, AThaiLabelOfListenersOrContentWithItsCopulaIsNoPoint) {
+  expect_reads({
+      {{"ขอสไลด์เรื่องการออมเงิน", "กลุ่มผู้ชมคือพนักงานฝ่ายบัญชีค่ะ"}, "การออมเงิน", Points{}, std::nullopt, "th",
+       "พนักงานฝ่ายบัญชี"},
+      {{"ขอสไลด์เรื่องสวนสัตว์เชียงใหม่", "เนื้อหาขอเป็น แพนด้า ยีราฟ และโซนนกเงือก"}, "สวนสัตว์เชียงใหม่",
+       Points{"แพนด้า", "ยีราฟ", "โซนนกเงือก"}},
+      {{"ขอสไลด์เรื่องสวนสัตว์เชียงใหม่", "เนื้อหาเป็น แพนด้า ยีราฟ"}, "สวนสัตว์เชียงใหม่", Points{"แพนด้า", "ยีราฟ"}},
+      // Listeners said with the same copula keep the count after them apart.
+      {{"ขอสไลด์เรื่องสวนสัตว์เชียงใหม่", "คนดูเป็นเด็กอนุบาลค่ะ 5 สไลด์"}, "สวนสัตว์เชียงใหม่", Points{}, 5, "th", "เด็กอนุบาล"},
+  });
+}
+
+TEST(PlannerReadsDeckClausesAsia, AChineseTitleAfterANamingVerbOrAPlaceOfTheTalkLeavesTheSubjectToWhatIsNamed) {
+  expect_reads({
+      {{"周五部门例会上要做一个季度汇报，题目就叫《西南区渠道拓展》", "内容：渠道数量、门店分布、合作伙伴"}, "西南区渠道拓展",
+       Points{"渠道数量", "门店分布", "合作伙伴"}},
+      {{"帮我做个幻灯片，标题叫做《城市垃圾分类》"}, "城市垃圾分类"},
+      {{"我们在社区活动中心做讲座，讲家庭急救常识：止血、心肺复苏、烫伤处理"}, "家庭急救常识", Points{"止血", "心肺复苏", "烫伤处理"}},
+      // A subject said before the kind without such a verb stays.
+      {{"做一个家庭急救常识的培训"}, "家庭急救常识"},
+  });
+}
+
+TEST(PlannerReadsDeckClausesAsia, AChineseClauseOfWhereOrToWhomTheDeckIsPresentedOrOfWhoAsksIsNoPoint) {
+  expect_reads({
+      {{"帮我做个茶道入门的幻灯片：茶具、泡茶步骤、品茶礼仪", "这是要在公司的文化沙龙上分享的", "做6页"}, "茶道入门",
+       Points{"茶具", "泡茶步骤", "品茶礼仪"}, 6},
+      {{"做个关于长城的展示，是讲给邻居小朋友听的", "想讲：修建历史、著名关口"}, "长城", Points{"修建历史", "著名关口"}},
+      {{"做个关于敦煌壁画的幻灯片，我是美术社的社长，是讲给社员听的", "想讲：颜料、飞天形象"}, "敦煌壁画",
+       Points{"颜料", "飞天形象"}},
+      // An item that only opens with the same character stays.
+      {{"做个关于辩论技巧的幻灯片，内容：是非判断、反驳方法"}, "辩论技巧", Points{"是非判断", "反驳方法"}},
+  });
+}
+
+TEST(PlannerReadsDeckClausesAsia, AChineseListAfterALeadOfCoveringMayBePartedBySpaces) {
+  expect_reads({
+      {{"做个关于咖啡的幻灯片 6页 要讲 产地 烘焙 冲煮方法"}, "咖啡", Points{"产地", "烘焙", "冲煮方法"}, 6},
+      {{"帮我做个幻灯片 关于城市绿化 包括 屋顶花园 口袋公园"}, std::nullopt, Points{"屋顶花园", "口袋公园"}},
+      // Without such a lead the spaces part no list.
+      {{"做个关于咖啡的幻灯片，内容：产地、烘焙"}, "咖啡", Points{"产地", "烘焙"}},
+  });
+}
+
 TEST(PlannerReadsDeckClausesAsia, AChineseGreetingAskingWhetherOneIsThereNamesNoSubject) {
   expect_reads({
       {{"在吗", "帮我做个关于茶叶历史的幻灯片，6页"}, "茶叶历史", std::nullopt, 6, "zh"},

@@ -139,7 +139,7 @@ const std::vector<std::u32string>& filler_words() {
       U"hãy", U"khoảng chừng", U"tầm", U"cảm ơn", U"xin chào", U"chào",
       // Thai
       U"ประมาณ", U"ครับ", U"ค่ะ", U"คะ", U"นะ", U"หน่อย", U"ช่วย", U"ทำ", U"ด้วย", U"แบบ", U"เป็น", U"ให้", U"สัก",
-      U"ขอ", U"เอา", U"สวัสดี", U"สวัสดีครับ", U"สวัสดีค่ะ",
+      U"ขอ", U"เอา", U"สวัสดี", U"สวัสดีครับ", U"สวัสดีค่ะ", U"รบกวน",
       // Hindi, Marathi, Bengali, Tamil, Telugu
       U"लगभग", U"कृपया", U"करीब", U"करें", U"बनाएं", U"बनाइए", U"बनाओ", U"में", U"की", U"का", U"के", U"से", U"चाहिए",
       U"मुझे", U"हों", U"हो", U"कुल", U"नमस्ते", U"करा", U"करा.", U"साधारण", U"দয়া করে", U"প্রায়", U"করুন", U"தயவுசெய்து",
@@ -764,7 +764,7 @@ const std::vector<std::u32string>& audience_labels() {
   static const List list = longest_first({U"audience", U"the audience is", U"the audience will be", U"audience is",
                                           U"target audience", U"zielgruppe", U"publikum", U"public", U"public cible",
                                           U"público", U"audiencia", U"audiência", U"público-alvo", U"audiens",
-                                          U"khán giả", U"người xem", U"người nghe", U"ผู้ฟัง", U"คนดู", U"ผู้ชม", U"กลุ่มเป้าหมาย", U"दर्शक", U"청중", U"대상", U"対象", U"聴衆", U"受众",
+                                          U"khán giả", U"người xem", U"người nghe", U"ผู้ฟัง", U"คนดู", U"ผู้ชม", U"กลุ่มเป้าหมาย", U"กลุ่มผู้ฟัง", U"กลุ่มผู้ชม", U"กลุ่มคนดู", U"คนฟัง", U"दर्शक", U"청중", U"대상", U"対象", U"聴衆", U"受众",
                                           U"观众", U"觀眾", U"听众", U"聽眾", U"对象", U"對象", U"đối tượng",
                                           U"izleyiciler", U"dinleyiciler", U"hedef kitle", U"publiczność", U"odbiorcy", U"słuchacze", U"widzowie",
                                           U"posluchači", U"diváci", U"cílová skupina", U"poslucháči",

@@ -511,6 +511,14 @@ std::vector<Text> split_clauses(const Text& text, std::size_t* list_from, bool s
   return out;
 }
 
+namespace {
+
+// A Han character of the common block; Japanese writes kana between its words, so two Han characters
+// about a space are Chinese.
+bool chinese_han(char32_t c) { return c >= 0x4E00 && c <= 0x9FFF; }
+
+}  // namespace
+
 std::vector<Text> split_clauses_at_marks(const Text& text) {
   std::vector<Text> out;
   std::size_t start = 0;
@@ -520,11 +528,20 @@ std::vector<Text> split_clauses_at_marks(const Text& text) {
   };
   const auto& s = text.typed;
   const auto stops = sentence_stops(s);
+  bool spaced_list = false;  // a Chinese list parted by spaces is being read
   for (std::size_t i = 0; i < s.size(); ++i) {
     const char32_t c = s[i];
     bool split = clause_mark(c) || stops[i];
     // Thai writes words together and puts a space between phrases ("การชาร์จ ระยะทาง และราคา").
     if (c == U' ' && i > 0 && i + 1 < s.size() && thai(s[i - 1]) && thai(s[i + 1])) split = !thai_abbreviation_after(s, i + 1);
+    // "要讲 蛋白质 脂肪": after a Chinese lead of covering, spaces part the items of its list.
+    if (c == U' ' && i > 0 && i + 1 < s.size() && chinese_han(s[i - 1]) && chinese_han(s[i + 1])) {
+      static const List leads = {U"讲", U"講", U"包括", U"包含", U"涵盖", U"涵蓋"};
+      const std::u32string_view so_far = std::u32string_view(s).substr(start, i - start);
+      if (std::any_of(leads.begin(), leads.end(), [&](const auto& l) { return so_far.ends_with(l); })) spaced_list = true;
+      if (spaced_list) split = true;
+    }
+    if (c != U' ' && split) spaced_list = false;
     // "ให้ผู้ปกครองในหมู่บ้าน": after people, a place they belong to goes on with the phrase.
     if (split && c == U' ' && i > 0 && thai_place_after(s, i + 1)) {
       std::size_t word = i;

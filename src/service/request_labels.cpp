@@ -163,7 +163,9 @@ const List& copulas() {
   return list;
 }
 const List& attached_copulas() {
-  static const List list = longest_first({U"是", U"为", U"為", U"は", U"が", U"는", U"은", U"이", U"가", U"คือ"});
+  static const List list = longest_first({U"是", U"为", U"為", U"は", U"が", U"는", U"은", U"이", U"가", U"คือ",
+                                          // "标题就叫X", "题目叫做X": naming verbs that say what a title is
+                                          U"叫", U"就叫", U"叫做", U"就叫做", U"就是"});
   return list;
 }
 
@@ -639,7 +641,9 @@ const List& subject_label_words() { return subject_labels(); }
 bool names_list(const Text& text) {
   const Text t = trimmed(text);
   // "เนื้อหาคือ", "the points are": the label with its copula, the list following.
-  return !t.empty() && nothing_but(t, {&list_labels(), &label_determiners(), &copulas()});
+  // "เนื้อหาเป็น", "เนื้อหาขอเป็น": Thai says what the content is to be with "to be as", asked or not.
+  static const List being_as = {U"เป็น", U"ขอเป็น", U"ขอให้เป็น"};
+  return !t.empty() && nothing_but(t, {&list_labels(), &label_determiners(), &copulas(), &being_as});
 }
 
 Text without_trailing_list_label(const Text& head) {

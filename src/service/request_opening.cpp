@@ -144,7 +144,7 @@ const List& address_words() {
                                           U"à tous", U"a todos", U"a todas", U"med dig", U"med deg", U"med jer", U"med er",
                                           U"alle sammen", U"allihop", U"allihopa", U"iedereen", U"allemaal",
                                           // the one a letter is written to ("Kính gửi trợ lý,", "Dear assistant,")
-                                          U"assistant", U"trợ lý", U"asistente", U"assistente", U"assistent"});
+                                          U"assistant", U"trợ lý", U"asistente", U"assistente", U"assistent", U"ผู้ช่วย"});
   return list;
 }
 
@@ -163,7 +163,7 @@ const List& greetings() {
       U"malam", U"pagi semua", U"moikka", U"terve", U"hoi allemaal", U"hallo allemaal",
       U"hej hej", U"siema", U"siemka", U"szervusz", U"szervusztok", U"sziasztok", U"szevasz", U"helló",
       // a letter's salutation
-      U"kính gửi", U"thân gửi", U"dear",
+      U"kính gửi", U"thân gửi", U"dear", U"เรียน",
   });
   return list;
 }

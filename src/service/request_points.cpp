@@ -3136,6 +3136,48 @@ bool japanese_deck_clause(const Text& point) {
   return plain_endings.find(before.back()) != std::u32string_view::npos;
 }
 
+// "这是要在年会上讲的", "是给家长们看的": a Chinese clause in the frame "是…的" that tells where, to whom or
+// for what the deck is presented; it closes on a verb of presenting, using or hearing and names no item.
+bool chinese_deck_clause(const Text& point) {
+  std::u32string s = trimmed(point, U" .!?。！？，,").lower;
+  if (s.empty() || !std::all_of(s.begin(), s.end(), [](char32_t c) { return spaceless(c) || word_char(c); })) return false;
+  if (std::any_of(s.begin(), s.end(), [](char32_t c) { return (c >= 0x3040 && c <= 0x30FF) || thai(c); })) return false;
+  static const List openers = longest_first({U"这是", U"這是", U"那是", U"它是", U"这个是", U"這個是", U"是"});
+  const auto opener = std::find_if(openers.begin(), openers.end(), [&](const auto& o) { return s.starts_with(o); });
+  if (opener == openers.end()) return false;
+  s = s.substr(opener->size());
+  if (s.ends_with(U"的")) s.pop_back();
+  static const List verbs = longest_first({U"发表", U"發表", U"讲", U"講", U"用", U"使用", U"听", U"聽", U"看", U"展示",
+                                           U"汇报", U"匯報", U"演讲", U"演講", U"分享", U"介绍", U"介紹", U"播放", U"报告", U"報告"});
+  const auto verb = std::find_if(verbs.begin(), verbs.end(), [&](const auto& v) { return s.ends_with(v); });
+  if (verb == verbs.end()) return false;
+  // "是讲": all that is left once those it is told to were read.
+  if (s.size() == verb->size()) return true;
+  // Where, to whom or with what intent: a preposition of place or of those it is given to, or a modal.
+  static const List leads = {U"在", U"给", U"給", U"对", U"對", U"向", U"要", U"会", U"會", U"准备", U"準備", U"打算"};
+  // "是讲给同学听的": the verb of telling may come before those it is told to.
+  return std::any_of(leads.begin(), leads.end(), [&](const auto& l) { return s.find(l) != std::u32string::npos && s.find(l) <= 2; });
+}
+
+// "…，我是初二学生，…": a Chinese clause of the first person and its copula tells who asks, never an item; the
+// copula was read off before the point, so it is looked for just before it in what was said.
+bool chinese_asker_clause(const Text& point, const Text& source) {
+  const std::u32string bare = trimmed(point).lower;
+  if (bare.empty() || !std::all_of(bare.begin(), bare.end(), [](char32_t c) { return spaceless(c) || word_char(c); })) return false;
+  const std::size_t at = source.lower.find(bare);
+  if (at == npos) return false;
+  static const List openers = {U"我是", U"我们是", U"我們是", U"本人是"};
+  for (const auto& opener : openers) {
+    if (at < opener.size() || source.lower.compare(at - opener.size(), opener.size(), opener) != 0) continue;
+    const std::size_t from = at - opener.size();
+    const std::size_t end = at + bare.size();
+    const bool opens = from == 0 || std::u32string_view(U"，,。！？!?；;\n ").find(source.lower[from - 1]) != std::u32string_view::npos;
+    const bool closes = end == source.size() || std::u32string_view(U"，,。！？!?；;\n ").find(source.lower[end]) != std::u32string_view::npos;
+    if (opens && closes) return true;
+  }
+  return false;
+}
+
 // "A、B、C与D", "가, 나, 다와 라": in a line whose items are parted by a mark two times or more, a word glued
 // on between two nouns (与, と, 와) joins the words of one item.
 bool listed_by_marks(const Text& item, const Text& source) {
@@ -3370,7 +3412,8 @@ std::vector<std::string> points_of(const std::vector<std::string>& clauses, std:
         (!source.empty() && heads_list_below(point, Text::of(source))) ||
         (!source.empty() && only_a_making_verb_left(point, Text::of(source))) ||
         // "Audiensnya", "Zielgruppe": the label of the listeners left once its value was read.
-        (!source.empty() && only_a_listener_label(point)) || japanese_deck_clause(point)) {
+        (!source.empty() && only_a_listener_label(point)) || japanese_deck_clause(point) || chinese_deck_clause(point) ||
+        (!source.empty() && chinese_asker_clause(point, Text::of(source)))) {
       continue;
     }
     const Text from = Text::of(source.empty() ? std::string_view(all) : source);

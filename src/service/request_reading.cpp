@@ -1061,18 +1061,29 @@ std::string with_named_question_quoted(std::string_view said) {
 }  // namespace
 
 // "ทำพรีเซนเทชันเรื่อง X ให้…": Thai sets phrases apart with spaces, so one after the marker of the subject
-// only opens its phrase; the marker is read as if written onto it.
+// only opens its phrase; the marker is read as if written onto it. So does one after a verb of introducing
+// or explaining written onto the kind ("สไลด์แนะนำ X"): the verb still wants what it takes.
 std::string with_thai_marker_joined(std::string_view said) {
-  static constexpr std::u32string_view marker = U"เรื่อง";
+  static const List markers = {U"เรื่อง", U"เกี่ยวกับ"};
+  static const List kind_verbs = {U"แนะนำ", U"อธิบาย", U"สรุป"};
   Text text = Text::of(said);
   std::u32string out = text.typed;
-  for (std::size_t at = out.find(marker); at != npos; at = out.find(marker, at + 1)) {
-    std::size_t next = at + marker.size();
-    std::size_t end = next;
-    while (end < out.size() && out[end] == U' ') ++end;
-    if (end == next || end >= out.size() || at == 0 || !thai(out[at - 1]) || !thai(out[end])) continue;
-    out.erase(next, end - next);
-  }
+  const auto joined_after = [&](std::u32string_view marker, bool after_kind) {
+    for (std::size_t at = out.find(marker); at != npos; at = out.find(marker, at + 1)) {
+      std::size_t next = at + marker.size();
+      std::size_t end = next;
+      while (end < out.size() && out[end] == U' ') ++end;
+      if (end == next || end >= out.size() || at == 0 || !thai(out[at - 1]) || !thai(out[end])) continue;
+      if (after_kind && std::none_of(vehicle_words().begin(), vehicle_words().end(), [&](const auto& kind) {
+            return !kind.empty() && thai(kind.front()) && at >= kind.size() && out.compare(at - kind.size(), kind.size(), kind) == 0;
+          })) {
+        continue;
+      }
+      out.erase(next, end - next);
+    }
+  };
+  for (const auto& marker : markers) joined_after(marker, false);
+  for (const auto& verb : kind_verbs) joined_after(verb, true);
   return to_utf8(out);
 }
 

@@ -755,6 +755,13 @@ std::optional<Text> subject_before_vehicle_as_said(const Text& text) {
     Text before = trimmed(text.slice(0, text.size() - vehicle.size()));
     // "弄个PPT": a measure word before the kind counts it, and a verb stands before that.
     if (!before.empty() && one_of(measure_words(), before.lower.substr(before.size() - 1))) continue;
+    // "在工厂做培训", "周五开讲座": a Chinese verb of doing or holding takes the kind as its object, and what
+    // stands before it says where or when; a subject never ends in that verb.
+    static const List holding = {U"做", U"办", U"辦", U"搞", U"开", U"開", U"举办", U"舉辦", U"进行", U"進行"};
+    if (before.size() >= 2 && spaceless(before.lower[before.size() - 1]) &&
+        std::any_of(holding.begin(), holding.end(), [&](const auto& v) { return before.lower.ends_with(v) && before.size() > v.size(); })) {
+      continue;
+    }
     // "项目进度汇报": a report named after its subject is titled so, the kind and all.
     if (!before.empty() && one_of(report_words(), vehicle) && !names_no_subject(before)) return text;
     for (const auto& marker : subject_markers()) {
@@ -887,7 +894,7 @@ const List& presenting_verbs() {
       U"uitleggen", U"przedstawić", U"omówić", U"выступить", U"выступать", U"рассказать о", U"рассказать про",
       U"рассказать", U"рассказывать", U"расскажу", U"opowiedzieć", U"opowiem",
       U"представить", U"объяснить", U"mempresentasikan", U"menjelaskan", U"menyampaikan", U"berbicara tentang",
-      U"trình bày về", U"giải thích", U"nói về", U"นำเสนอ", U"อธิบาย", U"พูดเรื่อง", U"讲", U"讲解", U"講", U"講解",
+      U"trình bày về", U"giải thích", U"nói về", U"นำเสนอ", U"อธิบาย", U"พูดเรื่อง", U"สอนเรื่อง", U"บรรยายเรื่อง", U"讲", U"讲解", U"講", U"講解",
       // said twice, the verb is done a little ("讲讲", "聊聊"): the same verb
       U"讲讲", U"講講", U"聊聊", U"说说", U"說說", U"谈谈", U"談談", U"介绍介绍",
       U"介绍", U"介紹", U"报告", U"報告", U"说明", U"說明", U"分享",
@@ -1196,7 +1203,7 @@ const List& time_words() {
       U"morgen", U"heute", U"übermorgen", U"nächste woche", U"nächsten monat", U"diese woche", U"volgende week",
       U"vandaag", U"jutro", U"dzisiaj", U"w przyszłym tygodniu", U"завтра", U"сегодня", U"на следующей неделе",
       U"besok", U"hari ini", U"minggu depan", U"bulan depan", U"lusa", U"ngày mai", U"hôm nay", U"tuần sau", U"tuần tới",
-      U"tháng sau", U"พรุ่งนี้", U"วันนี้", U"สัปดาห์หน้า", U"อาทิตย์หน้า", U"कल", U"आज", U"अगले हफ्ते", U"अगले हफ़्ते",
+      U"tháng sau", U"พรุ่งนี้", U"วันนี้", U"สัปดาห์หน้า", U"อาทิตย์หน้า", U"เดือนหน้า", U"ปีหน้า", U"कल", U"आज", U"अगले हफ्ते", U"अगले हफ़्ते",
       U"अगले सप्ताह", U"明日", U"今日", U"来週", U"来月", U"今週", U"今度", U"내일", U"오늘", U"다음 주에", U"다음 주",
       U"다음 달에", U"다음 달", U"이번 주", U"明天", U"今天", U"下周", U"下週", U"下个月", U"下個月", U"这周", U"yarın",
       U"bugün", U"gelecek hafta", U"imorgon", U"i morgon",
