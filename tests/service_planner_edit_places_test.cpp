@@ -221,4 +221,18 @@ TEST(PlannerReadsEditPlaces, APointPutBetweenTwoNumberedItemsOrLastGoesThere) {
   });
 }
 
+TEST(PlannerReadsEditPlaces, ARoleOfLastOrFirstAndTheDanishEditsPlaceThePoint) {
+  planner_testing::expect_reads({
+      {{"Presentazione sul caffè", "Argomenti: origini, tostatura, estrazione", "aggiungi la macinatura come ultimo punto"}, {},
+       Points{"origini", "tostatura", "estrazione", "la macinatura"}},
+      {{"Presentación sobre el café", "Puntos: orígenes, tostado, extracción", "añade la molienda como primer punto"}, {},
+       Points{"la molienda", "orígenes", "tostado", "extracción"}},
+      {{"Lav en præsentation om kaffe", "Punkter: oprindelse, ristning, bryggning", "Fjern ristning og tilføj kværning til sidst"}, {},
+       Points{"oprindelse", "bryggning", "kværning"}},
+      // a point that only holds the word for last keeps it
+      {{"Slides on coffee", "Points: origins, roasting", "add coffee as the last resort of the tired"}, {},
+       Points{"origins", "roasting", "coffee as the last resort of the tired"}},
+  });
+}
+
 }  // namespace tessaron::service
