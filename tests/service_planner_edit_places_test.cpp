@@ -229,6 +229,11 @@ TEST(PlannerReadsEditPlaces, ARoleOfLastOrFirstAndTheDanishEditsPlaceThePoint) {
        Points{"la molienda", "orígenes", "tostado", "extracción"}},
       {{"Lav en præsentation om kaffe", "Punkter: oprindelse, ristning, bryggning", "Fjern ristning og tilføj kværning til sidst"}, {},
        Points{"oprindelse", "bryggning", "kværning"}},
+      // the verb of putting as an infinitive after one of asking
+      {{"Slides sobre café", "Tópicos:\n1. origens\n2. torra\n3. moagem", "pode colocar moagem antes da torra?"}, {},
+       Points{"origens", "moagem", "torra"}},
+      {{"Diapositivas sobre café", "Puntos: orígenes, tostado, molienda", "¿puedes poner la molienda antes del tostado?"}, {},
+       Points{"orígenes", "molienda", "tostado"}},
       // a point that only holds the word for last keeps it
       {{"Slides on coffee", "Points: origins, roasting", "add coffee as the last resort of the tired"}, {},
        Points{"origins", "roasting", "coffee as the last resort of the tired"}},

@@ -334,7 +334,10 @@ const List& moving_verbs() {
                                           U"sätt", U"flytta", U"lägg", U"sæt", U"flyt", U"sett", U"przenieś", U"przesuń",
                                           U"daj", U"dej", U"přesuň", U"posuň", U"поставь", U"перенеси", U"перемести",
                                           U"постав", U"перенеси", U"перемісти", U"taşı", U"koy", U"قدّم", U"قدم", U"أخّر", U"أخر",
-                                          U"اخر", U"انقل", U"ضع"});
+                                          U"اخر", U"انقل", U"ضع",
+                                          // the infinitive after a verb of asking ("pode colocar X antes de Y", "puedes poner X")
+                                          U"colocar", U"pôr", U"mover", U"poner", U"mettre", U"placer", U"déplacer",
+                                          U"mettere", U"spostare"});
   return list;
 }
 const List& moving_tails() {
