@@ -201,4 +201,43 @@ TEST(PlannerReadsEditPlaces, WhatIsAddedAfterAMarkerOfItsSubjectIsOneMatter) {
 }
 
 }  // namespace
+TEST(PlannerReadsEditPlaces, APointPutBetweenTwoNumberedItemsOrLastGoesThere) {
+  planner_testing::expect_reads({
+      {{"Slides on tea\n1. green tea\n2. black tea\n3. oolong", "add a part on matcha between 2 and 3"}, {},
+       Points{"green tea", "black tea", "matcha", "oolong"}},
+      {{"Slides on tea\n1. green tea\n2. black tea\n3. oolong", "please put brewing times between items 1 and 2"}, {},
+       Points{"green tea", "brewing times", "black tea", "oolong"}},
+      {{"차에 대한 슬라이드 만들어 주세요\n1. 녹차\n2. 홍차\n3. 우롱차", "아 1번이랑 2번 사이에 말차도 넣어 주세요"}, {},
+       Points{"녹차", "말차", "홍차", "우롱차"}},
+      {{"お茶についてのスライドを作って\n1. 緑茶\n2. 紅茶\n3. 烏龍茶", "2と3の間に抹茶を入れてください"}, {},
+       Points{"緑茶", "紅茶", "抹茶", "烏龍茶"}},
+      {{"ขอสไลด์เรื่องชา\n1. ชาเขียว\n2. ชาดำ\n3. ชาอู่หลง", "เพิ่มเรื่องการชงชาเป็นข้อสุดท้ายด้วย"}, {},
+       Points{"ชาเขียว", "ชาดำ", "ชาอู่หลง", "การชงชา"}},
+      // items named by their words, and a point that only holds "between … and …"
+      {{"Slides on tea\n1. green tea\n2. black tea\n3. oolong", "add matcha between black tea and oolong"}, {},
+       Points{"green tea", "black tea", "matcha", "oolong"}},
+      {{"Slides on tea\n1. green tea\n2. black tea", "add the link between caffeine and sleep"}, {},
+       Points{"green tea", "black tea", "the link between caffeine and sleep"}},
+  });
+}
+
+TEST(PlannerReadsEditPlaces, ARoleOfLastOrFirstAndTheDanishEditsPlaceThePoint) {
+  planner_testing::expect_reads({
+      {{"Presentazione sul caffè", "Argomenti: origini, tostatura, estrazione", "aggiungi la macinatura come ultimo punto"}, {},
+       Points{"origini", "tostatura", "estrazione", "la macinatura"}},
+      {{"Presentación sobre el café", "Puntos: orígenes, tostado, extracción", "añade la molienda como primer punto"}, {},
+       Points{"la molienda", "orígenes", "tostado", "extracción"}},
+      {{"Lav en præsentation om kaffe", "Punkter: oprindelse, ristning, bryggning", "Fjern ristning og tilføj kværning til sidst"}, {},
+       Points{"oprindelse", "bryggning", "kværning"}},
+      // the verb of putting as an infinitive after one of asking
+      {{"Slides sobre café", "Tópicos:\n1. origens\n2. torra\n3. moagem", "pode colocar moagem antes da torra?"}, {},
+       Points{"origens", "moagem", "torra"}},
+      {{"Diapositivas sobre café", "Puntos: orígenes, tostado, molienda", "¿puedes poner la molienda antes del tostado?"}, {},
+       Points{"orígenes", "molienda", "tostado"}},
+      // a point that only holds the word for last keeps it
+      {{"Slides on coffee", "Points: origins, roasting", "add coffee as the last resort of the tired"}, {},
+       Points{"origins", "roasting", "coffee as the last resort of the tired"}},
+  });
+}
+
 }  // namespace tessaron::service

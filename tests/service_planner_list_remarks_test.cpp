@@ -13,6 +13,9 @@ TEST(PlannerReadsListRemarks, ASayingThatThereAreNoPointsLeavesNone) {
   planner_testing::expect_reads({
       {{"Deck on tide pools, 6 slides, no particular points needed"}, {}, Points{}, 6, "en", {}, {}},
       {{"Нужна презентация о вулканах, 5 слайдов. Особых пунктов нет, решай сам"}, {}, Points{}, 5, {}, {}, {}},
+      // the negation that takes the singular
+      {{"Presentazione sui vulcani", "nessun argomento particolare, decidi tu. 7 slide"}, {}, Points{}, 7, {}, {}, {}},
+      {{"Presentación sobre volcanes", "ningún punto concreto, 5 diapositivas"}, {}, Points{}, 5, {}, {}, {}},
       // Near miss: a point that opens with a negation is a point.
       {{"Presentation on diets, 6 slides: no sugar diets, fasting"}, {}, Points{"no sugar diets", "fasting"}, 6, "en", {}, {}},
   });

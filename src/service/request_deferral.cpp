@@ -355,8 +355,11 @@ bool meant_for_none_in_particular(const Text& clause) {
   const Text text = trimmed(clause, U" .,!?。、！？");
   if (text.empty()) return false;
   const bool negated = std::any_of(negations().begin(), negations().end(), [&](const auto& n) { return starts_with_phrase(text, n); });
+  // "nessun punto particolare", "ningún tema concreto": said with the singular after a negation that takes it.
+  static const List one_point = longest_first({U"punto", U"ponto", U"punkt", U"punt", U"point", U"topic", U"tema", U"argomento",
+                                               U"thème", U"sujet", U"poin", U"aspetto", U"aspecto", U"aspect"});
   if (negated && holds_any(text, particular_words()) &&
-      nothing_but(text, {&negations(), &particular_words(), &audience_labels(), &point_labels(), &filler_words(), &polite_words()})) {
+      nothing_but(text, {&negations(), &particular_words(), &audience_labels(), &point_labels(), &one_point, &filler_words(), &polite_words()})) {
     return true;
   }
   return holds_any(text, general_words()) && nothing_but(text, {&general_words(), &simply_words(), &filler_words(), &polite_words()});

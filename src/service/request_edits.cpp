@@ -723,6 +723,8 @@ const List& more_drop_leads() {
       U"vire", U"xoá", U"loại bỏ", U"coret", U"删去", U"砍掉", U"省略", U"weg met", U"schrap", U"haal weg",
       // Hungarian
       U"hagyd ki", U"hagyjuk ki", U"töröld", U"vedd ki", U"húzd ki",
+      // Danish, Norwegian, Romanian
+      U"fjern", U"fjern venligst", U"slet", U"drop", U"udelad", U"slett", U"dropp", U"sløyf", U"elimină", U"șterge", U"scoate",
   });
   return list;
 }
@@ -1218,6 +1220,8 @@ const List& add_leads() {
       U"dołóż", U"wstaw", U"включи", U"включите", U"вставь", U"вставьте", U"допиши", U"додай", U"додайте", U"встав",
       U"вставте", U"lägg in", U"ta med", U"inkludera", U"أضف", U"اضف", U"أضيفي", U"أضيفوا", U"ضيف", U"sertakan",
       U"ergänze", U"ergänz",
+      // Danish, Norwegian, Romanian
+      U"tilføj", U"tilføje", U"legg til", U"læg til", U"adaugă", U"adauga",
   });
   return list;
 }
@@ -1793,6 +1797,17 @@ std::optional<Text> added_as_said(const Text& clause, bool* one_matter) {
     static const List verb_adverbs = longest_first({U"꼭", U"반드시", U"필히", U"必ず", U"ぜひ", U"是非", U"一定", U"务必", U"務必",
                                                     U"ज़रूर", U"जरूर"});
     what = without_leading(trimmed(said.slice(0, at)), {&edit_verbs(), &request_leads()});
+    // "아, X도 넣어 줘", "あ、Xも入れて": a sound of remembering before the point is none of it.
+    // It stands apart, by a space or a comma: "あと" is a word of its own.
+    if (spaceless(tail.front()) || hangul(tail.front())) {
+      for (const auto& sound : interjections()) {
+        const std::size_t end = sound.size();
+        if (end < what->size() && what->lower.starts_with(sound) && (is_space(what->lower[end]) || std::u32string_view(U",、，").find(what->lower[end]) != npos)) {
+          what = trimmed(what->slice(end, what->size()), U" ,、，");
+          break;
+        }
+      }
+    }
     if (const Text plain = without_trailing(*what, {&verb_adverbs}); plain.size() < what->size()) {
       // "X도 꼭", "Xも必ず": the mark of "also" on the point, before the adverb.
       const bool also = plain.size() > 1 && (plain.lower.back() == U'도' || plain.lower.back() == U'も');
@@ -2199,7 +2214,7 @@ std::optional<EditsJoined> edits_joined(const Text& clause) {
   for (const auto& [at, size] : joins) {
     const Text first = trimmed(clause.slice(0, at));
     const Text second = trimmed(clause.slice(at + size, clause.size()));
-    if (first.empty() || second.empty()) continue;
+    if (first.empty() || second.empty() || ends_inside_pair(first)) continue;
     if (edits_points(first) && edits_or_names_slides(second)) return EditsJoined{first, second};
     if (edits_deck(first) && edits_points(second)) return EditsJoined{first, second};
     // "quita X y pon Y": what comes in the dropped point's place.

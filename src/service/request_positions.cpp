@@ -50,6 +50,8 @@ const List& end_words() {
       U"na końcu", U"na koniec", U"w konce", U"в конце", U"в конец", U"в самом конце", U"в кінці", U"наприкінці",
       U"в кінець", U"na konec", U"na konci", U"i slutet", U"sist", U"en sona", U"sona", U"sonuna", U"في النهاية",
       U"في الآخر", U"di hujung",
+      // Danish, Norwegian, Romanian
+      U"til sidst", U"til slutt", U"helt til sidst", U"helt til slutt", U"la sfârșit", U"la sfarsit", U"la final",
   });
   return list;
 }
@@ -72,6 +74,8 @@ const List& start_words() {
       U"на первое место", U"в самое начало", U"на перше місце",
       U"na początku", U"na początek", U"в начале", U"в начало", U"на початку", U"на початок", U"na začátek",
       U"na začátku", U"i början", U"först", U"en başa", U"başa", U"başına", U"في البداية", U"di permulaan",
+      // Danish, Norwegian, Romanian
+      U"i starten", U"i begyndelsen", U"i begynnelsen", U"allerførst", U"la început", U"la inceput", U"la începutul listei",
   });
   return list;
 }
@@ -330,7 +334,10 @@ const List& moving_verbs() {
                                           U"sätt", U"flytta", U"lägg", U"sæt", U"flyt", U"sett", U"przenieś", U"przesuń",
                                           U"daj", U"dej", U"přesuň", U"posuň", U"поставь", U"перенеси", U"перемести",
                                           U"постав", U"перенеси", U"перемісти", U"taşı", U"koy", U"قدّم", U"قدم", U"أخّر", U"أخر",
-                                          U"اخر", U"انقل", U"ضع"});
+                                          U"اخر", U"انقل", U"ضع",
+                                          // the infinitive after a verb of asking ("pode colocar X antes de Y", "puedes poner X")
+                                          U"colocar", U"pôr", U"mover", U"poner", U"mettre", U"placer", U"déplacer",
+                                          U"mettere", U"spostare"});
   return list;
 }
 const List& moving_tails() {
@@ -440,6 +447,27 @@ struct Read {
   bool together = false;  // the point added and the point named said as one stretch, told apart later
 };
 
+const List& between_words() {
+  static const List list = longest_first({U"between", U"in between", U"tussen", U"entre", U"zwischen", U"tra", U"fra",
+                                          U"między", U"между", U"mezi", U"mellan", U"di antara", U"antara", U"giữa"});
+  return list;
+}
+
+// An item called by its number alone ("2", "item 2", "2번", "#2", "第2"): the number, when that is all it is.
+std::optional<int> item_number(const Text& said) {
+  static const List nouns = longest_first({U"points", U"items", U"numbers", U"nos.", U"nos", U"nr.", U"nr", U"n°", U"nº", U"no.",
+                                           U"puntos", U"pontos", U"punti", U"punkte", U"punten", U"itens", U"poin", U"nomor",
+                                           U"số", U"ข้อ", U"पॉइंट", U"बिंदु"});
+  const Text text = trimmed(without_leading(trimmed(said, U" .,;:!?"), {&nouns}), U" .,;:!?");
+  if (text.empty()) return std::nullopt;
+  if (auto ordinal = ordinal_at(text, 0); ordinal && ordinal->to == text.size() && ordinal->nth > 0) return ordinal->nth;
+  if (auto number = number_at(text, 0); number && number->second == text.size() && number->first > 0 &&
+                                        digit_value(text.lower[0]) >= 0) {
+    return number->first;
+  }
+  return std::nullopt;
+}
+
 // The position a clause names, by the tables above; none when it names none.
 std::vector<Read> positions_in(const Text& clause) {
   std::vector<Read> out;
@@ -471,7 +499,43 @@ std::vector<Read> positions_in(const Text& clause) {
             break;
           }
         }
+        // "เป็นข้อสุดท้าย": written on without a space, the words that make it a place are part of it.
+        if (from == at && spaceless(w.front())) from = widened(clause, Span{at, end, 0}, place_frames()).from;
         out.push_back({where, from, end, {}, 0});
+      }
+    }
+  }
+  // "come ultimo punto", "comme premier point", "como último": the role a point takes, said by the word for
+  // the last or the first.
+  static const List roles = longest_first({U"as the", U"as a", U"as", U"come", U"come l'", U"como", U"como o", U"como a",
+                                           U"como el", U"como la", U"comme", U"en tant que", U"als", U"som", U"jako", U"ca"});
+  static const List firsts = longest_first({U"first", U"primo", U"prima", U"primer", U"primero", U"primera", U"premier",
+                                            U"première", U"primeiro", U"primeira", U"ersten", U"erste", U"erstes", U"eerste",
+                                            U"första", U"første", U"pierwszy", U"primul", U"prima"});
+  static const List role_nouns = longest_first({U"point", U"item", U"topic", U"one", U"thing", U"punto", U"punti", U"argomento",
+                                                U"cosa", U"tema", U"ponto", U"tópico", U"coisa", U"chose", U"sujet", U"punkt",
+                                                U"thema", U"punt", U"onderwerp", U"punkt", U"punct", U"slide", U"diapositiva"});
+  for (const auto& role : roles) {
+    for (std::size_t at = find_phrase(clause, role); at != npos; at = find_phrase(clause, role, at + 1)) {
+      const Text after = trimmed(clause.slice(at + role.size(), clause.size()));
+      const std::size_t rest_at = clause.size() - after.size();
+      for (const auto& [list, where] : {std::pair{&last_words(), Placement::Where::end}, std::pair{&firsts, Placement::Where::start}}) {
+        for (const auto& word : *list) {
+          if (!latin_word(word) || !starts_with_phrase(after, word)) continue;
+          std::size_t end = rest_at + word.size();
+          const Text tail = trimmed(clause.slice(end, clause.size()));
+          for (const auto& noun : role_nouns) {
+            if (starts_with_phrase(tail, noun)) {
+              end = clause.size() - tail.size() + noun.size();
+              break;
+            }
+          }
+          // It closes what is asked: "as the last resort of X" is a point of its own.
+          const Text after_role = trimmed(clause.slice(end, clause.size()), U" ,.!?");
+          if (!after_role.empty() && !nothing_but(after_role, {&polite_words(), &request_tails(), &filler_words()})) break;
+          out.push_back({where, at, end, {}, 0});
+          break;
+        }
       }
     }
   }
@@ -508,9 +572,7 @@ std::vector<Read> positions_in(const Text& clause) {
     }
   }
   // "between A and B", "tussen A en B", "entre A et B": after the first of the two.
-  static const List between = longest_first({U"between", U"in between", U"tussen", U"entre", U"zwischen", U"tra", U"fra",
-                                             U"między", U"между", U"mezi", U"mellan", U"di antara", U"antara", U"giữa"});
-  for (const auto& w : between) {
+  for (const auto& w : between_words()) {
     const std::size_t at = find_phrase(clause, w);
     if (at == npos) continue;
     const auto span = anchor_after(clause, at + w.size());
@@ -526,8 +588,58 @@ std::vector<Read> positions_in(const Text& clause) {
       const std::size_t mid = find_phrase(pair, c);
       if (mid == npos || mid == 0) continue;
       const Text first = trimmed(without_leading(trimmed(pair.slice(0, mid)), {&definite_articles()}));
-      if (!first.empty()) out.push_back({Placement::Where::after, at, span->second, first, 0});
+      if (const auto n = item_number(first); n && item_number(trimmed(pair.slice(mid + c.size(), pair.size())))) {
+        out.push_back({Placement::Where::nth, at, span->second, {}, *n + 1});
+      } else if (!first.empty()) {
+        out.push_back({Placement::Where::after, at, span->second, first, 0});
+      }
       break;
+    }
+  }
+  // "2번이랑 3번 사이에", "2と3の間に", "在2和3之间", "2 और 3 के बीच": the two items, then the word for between.
+  static const List between_tails = longest_first({U"사이에", U"사이로", U"の間に", U"のあいだに", U"の間", U"之间", U"之間",
+                                                   U"中间", U"中間", U"के बीच में", U"के बीच", U"arasına", U"arasında"});
+  static const List pair_joins = longest_first({U"이랑", U"랑", U"하고", U"와", U"과", U"と", U"和", U"跟", U"与", U"與", U"及",
+                                                U"और", U"ile", U"ve", U"-", U"~"});
+  for (const auto& w : between_tails) {
+    const std::size_t at = clause.lower.find(w);
+    if (at == npos || at == 0) continue;
+    // Back over the second item and the word joining it to the first.
+    std::size_t stop = at;
+    while (stop > 0 && is_space(clause.lower[stop - 1])) --stop;
+    std::size_t from = npos;
+    std::optional<int> first;
+    for (const auto& j : pair_joins) {
+      if (stop <= j.size()) continue;
+      for (std::size_t mid = clause.lower.rfind(j, stop - j.size()); mid != npos && mid > 0; mid = clause.lower.rfind(j, mid - 1)) {
+        const Text second = trimmed(clause.slice(mid + j.size(), stop));
+        if (!item_number(second)) break;
+        // The first item: the run of word characters just before the join.
+        std::size_t end = mid;
+        while (end > 0 && is_space(clause.lower[end - 1])) --end;
+        std::size_t start = end;
+        while (start > 0 && !is_space(clause.lower[start - 1]) && (digit_value(clause.lower[start - 1]) >= 0 || word_char(clause.lower[start - 1]) ||
+                                                                      clause.lower[start - 1] == U'#')) {
+          --start;
+          if (item_number(clause.slice(start, end))) {
+            first = item_number(clause.slice(start, end));
+            from = start;
+          }
+        }
+        break;
+      }
+      if (first) break;
+    }
+    // "在2和3之间": the word that says where goes with it.
+    static const List placing = longest_first({U"在", U"放在", U"加在", U"插在", U"放到", U"加到"});
+    if (first && from != npos) {
+      for (const auto& p : placing) {
+        if (from >= p.size() && clause.lower.compare(from - p.size(), p.size(), p) == 0) {
+          from -= p.size();
+          break;
+        }
+      }
+      out.push_back({Placement::Where::nth, from, at + w.size(), {}, *first + 1});
     }
   }
   for (const auto& [list, where] : {std::pair{&after_tails(), Placement::Where::after}, std::pair{&before_tails(), Placement::Where::before}}) {
@@ -1150,6 +1262,20 @@ bool read_placed_point(const Text& clause, Reading& reading, bool listed) {
 }
 
 }  // namespace
+
+bool ends_inside_pair(const Text& text) {
+  for (const auto& w : between_words()) {
+    std::size_t last = npos;
+    for (std::size_t at = find_phrase(text, w); at != npos; at = find_phrase(text, w, at + 1)) last = at;
+    if (last == npos) continue;
+    const Text after = trimmed(text.slice(last + w.size(), text.size()));
+    if (!after.empty() && words(after).size() <= 3 &&
+        std::none_of(conjunctions().begin(), conjunctions().end(), [&](const auto& c) { return find_phrase(after, c) != npos; })) {
+      return true;
+    }
+  }
+  return false;
+}
 
 std::optional<int> ordinal_alone(const Text& said) {
   // What may stand around the ordinal when it names a point by its place ("the second one", "두 번째는", "第二个").

@@ -54,6 +54,10 @@ bool puts_instead(const Text& clause);
 // message puts Y in its place ("quita X y pon Y").
 bool puts_a_point(const Text& clause);
 
+// Whether a clause ends between the two items of "between A and B" with only the first said ("add X between 2"):
+// the "and" after it joins the pair, not two edits.
+bool ends_inside_pair(const Text& text);
+
 // The place a point is named by when an ordinal alone names it ("the second one", "두 번째", "第二个", "den andra"): 1 for
 // the first; none when other words name it.
 // "the last one", "le dernier", "마지막" count from the end: -1 for the last.
