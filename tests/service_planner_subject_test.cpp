@@ -275,6 +275,11 @@ TEST(PlannerReadsSubjects, WithoutTheGreetingAndTheKindAroundIt) {
       {{"Arı yetiştiriciliği üzerine sunum yapacağım"}, "Arı yetiştiriciliği"},
       // A Dutch kind written with its manner in one word, and the list in a later sentence.
       {{"Ik geef donderdag een gastles over windenergie. Onderwerpen: molens; turbines"}, "Windenergie"},
+      // Kinds and topic words of Danish, Finnish, Czech and Hebrew.
+      {{"Hej, kan du lave et diasshow om havørne?"}, "Havørne"},
+      {{"Moi, pidän esitelmän aiheesta Lapin porotalous"}, "Lapin porotalous"},
+      {{"Dobrý den, chci prezentaci s názvem Hrady jižní Moravy, 6 snímků."}, "Hrady jižní Moravy", std::nullopt, 6},
+      {{"שלום, אני צריך מצגת בנושא חקלאות מים"}, "חקלאות מים"},
   });
 }
 
