@@ -337,7 +337,7 @@ const std::vector<std::u32string>& wanting_verbs() {
       U"skal bruge", U"vil gerne have", U"vil have", U"trenger", U"vil ha", U"ønsker", U"أحتاج", U"أحتاج إلى",
       U"احتاج", U"احتاج الى", U"أريد", U"اريد", U"أبغى", U"ابغى", U"بدي", U"عايز", U"عاوز", U"محتاج", U"نحتاج",
       U"نريد", U"nak", U"hendak", U"mahu", U"perlukan", U"memerlukan", U"am nevoie de", U"am nevoie", U"vreau",
-      U"aș vrea", U"aș dori", U"îmi trebuie", U"szeretnék", U"kellene", U"kell", U"szükségem van", U"θέλω",
+      U"aș vrea", U"aș dori", U"îmi trebuie", U"szeretnék", U"kellene", U"kell", U"szükségem van", U"kérek", U"kérnék", U"θέλω",
       U"χρειάζομαι", U"θα ήθελα", U"χρειαζόμαστε",
       U"willen", U"hebben", U"isterim",
   });
