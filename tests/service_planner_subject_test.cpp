@@ -290,6 +290,9 @@ TEST(PlannerReadsSubjects, EndsAtTheStopThatEndsItsSentence) {
       {{"Ich unterrichte die 9. Klasse. Mach mir Folien über Vulkane"}, "Vulkane"},
       // Chat goes on in lower case after a stop.
       {{"slides on the silk road pls. max 6 slides"}, "The silk road", std::nullopt, 6},
+      // A count in lower case opens the next clause after a year; an abbreviation before it stays in the title.
+      {{"Make a deck: Trams vs. Buses in 2030. six slides, for the council."}, "Trams vs. Buses in 2030", std::nullopt, 6},
+      {{"Make a deck: Trams vs. buses in 2030. Six slides."}, "Trams vs. buses in 2030", std::nullopt, 6},
   });
 }
 
