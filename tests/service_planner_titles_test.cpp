@@ -343,5 +343,14 @@ TEST(PlannerReadsTitles, AfterTheColonOfARequestWithItsCountOrAPointingWord) {
   });
 }
 
+// A title named by its marker keeps its subtitle after the colon; a list after the colon stays the points.
+TEST(PlannerReadsTitles, ATitleNamedByItsMarkerKeepsItsSubtitle) {
+  planner_testing::expect_reads({
+      {{"Could you build a deck titled Owls vs. Hawks: Who Hunts Better?"}, "Owls vs. Hawks: Who Hunts Better", Points{}},
+      {{"I need a talk called Tide Pools: Life Between the Waves. 7 slides"}, "Tide Pools: Life Between the Waves", std::nullopt, 7},
+      {{"Could you build a deck called Owls: hunting, nesting, calls"}, "Owls", Points{"hunting", "nesting", "calls"}},
+  });
+}
+
 }  // namespace
 }  // namespace tessaron::service
