@@ -28,6 +28,11 @@ TEST(PlannerReadsListenerReasons, ListenersGivenAsTheReasonForALanguageStayTheLi
        std::vector<std::string>{}, std::nullopt, "en", "dei turisti giapponesi"},
       {{"Làm thuyết trình về áo dài, cho khách du lịch Nhật xem nên làm bằng tiếng Nhật nhé."}, "Áo dài", std::vector<std::string>{},
        std::nullopt, "ja", "khách du lịch Nhật"},
+      // The reason opened by who asks ("car je …", "weil ich …") is neither a point nor part of the listeners' clause.
+      {{"Je fais un exposé sur les abeilles : ruches, pollen. 6 diapositives, en espagnol car je pars enseigner à Séville."},
+       "Les abeilles", std::vector<std::string>{"ruches", "pollen"}, 6, "es"},
+      {{"Ein Vortrag über Gletscher: Entstehung, Schmelze. 5 Folien, auf Englisch, weil ich ihn in Oslo halte."},
+       "Gletscher", std::vector<std::string>{"Entstehung", "Schmelze"}, 5, "en"},
       {{"Make a deck on Dutch cheese. Our viewers are buyers from Korea, so please do it in Korean."}, "Dutch cheese",
        std::vector<std::string>{}, std::nullopt, "ko", "buyers from Korea"},
       {{"Eine Präsentation über Bier. Zuschauen werden Gäste aus Japan, deshalb auf Japanisch."}, "Bier", std::vector<std::string>{},

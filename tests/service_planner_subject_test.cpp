@@ -275,6 +275,11 @@ TEST(PlannerReadsSubjects, WithoutTheGreetingAndTheKindAroundIt) {
       {{"Arı yetiştiriciliği üzerine sunum yapacağım"}, "Arı yetiştiriciliği"},
       // A Dutch kind written with its manner in one word, and the list in a later sentence.
       {{"Ik geef donderdag een gastles over windenergie. Onderwerpen: molens; turbines"}, "Windenergie"},
+      // Kinds and topic words of Danish, Finnish, Czech and Hebrew.
+      {{"Hej, kan du lave et diasshow om havørne?"}, "Havørne"},
+      {{"Moi, pidän esitelmän aiheesta Lapin porotalous"}, "Lapin porotalous"},
+      {{"Dobrý den, chci prezentaci s názvem Hrady jižní Moravy, 6 snímků."}, "Hrady jižní Moravy", std::nullopt, 6},
+      {{"שלום, אני צריך מצגת בנושא חקלאות מים"}, "חקלאות מים"},
   });
 }
 
@@ -285,6 +290,9 @@ TEST(PlannerReadsSubjects, EndsAtTheStopThatEndsItsSentence) {
       {{"Ich unterrichte die 9. Klasse. Mach mir Folien über Vulkane"}, "Vulkane"},
       // Chat goes on in lower case after a stop.
       {{"slides on the silk road pls. max 6 slides"}, "The silk road", std::nullopt, 6},
+      // A count in lower case opens the next clause after a year; an abbreviation before it stays in the title.
+      {{"Make a deck: Trams vs. Buses in 2030. six slides, for the council."}, "Trams vs. Buses in 2030", std::nullopt, 6},
+      {{"Make a deck: Trams vs. buses in 2030. Six slides."}, "Trams vs. buses in 2030", std::nullopt, 6},
   });
 }
 

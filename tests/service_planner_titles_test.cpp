@@ -329,5 +329,28 @@ TEST(PlannerReadsTitles, ACountAskedForWhenTheSubjectIsAskedNamesNoSubject) {
   });
 }
 
+// The title after the colon of a request, with the count of the kind or a word pointing ahead before it.
+TEST(PlannerReadsTitles, AfterTheColonOfARequestWithItsCountOrAPointingWord) {
+  planner_testing::expect_reads({
+      {{"Erstelle 8 Folien: Die Geschichte des Kölner Doms. Punkte: Bauphasen, Kriegsschäden"}, "Die Geschichte des Kölner Doms",
+       Points{"Bauphasen", "Kriegsschäden"}, 8},
+      {{"Szia! Készíts egy bemutatót erről: A magyar néptánc. Témák: csárdás, verbunk"}, "A magyar néptánc", Points{"csárdás", "verbunk"}},
+      {{"Kérlek, csinálj egy előadást a következő témáról: Erdélyi várak. 6 dia."}, "Erdélyi várak", Points{}, 6},
+      {{"Előadást kérek: Erdélyi várak"}, "Erdélyi várak"},
+      // A count alone before the colon heads the list, and so does a count before items in lower case.
+      {{"I want a deck on ports. 6 slides: Cranes, ships and tides."}, "Ports", Points{"Cranes", "ships", "tides"}, 6},
+      {{"I need a deck on ports. Please do 6 slides: cranes, ships, tides."}, "Ports", Points{"cranes", "ships", "tides"}, 6},
+  });
+}
+
+// A title named by its marker keeps its subtitle after the colon; a list after the colon stays the points.
+TEST(PlannerReadsTitles, ATitleNamedByItsMarkerKeepsItsSubtitle) {
+  planner_testing::expect_reads({
+      {{"Could you build a deck titled Owls vs. Hawks: Who Hunts Better?"}, "Owls vs. Hawks: Who Hunts Better", Points{}},
+      {{"I need a talk called Tide Pools: Life Between the Waves. 7 slides"}, "Tide Pools: Life Between the Waves", std::nullopt, 7},
+      {{"Could you build a deck called Owls: hunting, nesting, calls"}, "Owls", Points{"hunting", "nesting", "calls"}},
+  });
+}
+
 }  // namespace
 }  // namespace tessaron::service

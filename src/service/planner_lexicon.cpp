@@ -337,7 +337,7 @@ const std::vector<std::u32string>& wanting_verbs() {
       U"skal bruge", U"vil gerne have", U"vil have", U"trenger", U"vil ha", U"ønsker", U"أحتاج", U"أحتاج إلى",
       U"احتاج", U"احتاج الى", U"أريد", U"اريد", U"أبغى", U"ابغى", U"بدي", U"عايز", U"عاوز", U"محتاج", U"نحتاج",
       U"نريد", U"nak", U"hendak", U"mahu", U"perlukan", U"memerlukan", U"am nevoie de", U"am nevoie", U"vreau",
-      U"aș vrea", U"aș dori", U"îmi trebuie", U"szeretnék", U"kellene", U"kell", U"szükségem van", U"θέλω",
+      U"aș vrea", U"aș dori", U"îmi trebuie", U"szeretnék", U"kellene", U"kell", U"szükségem van", U"kérek", U"kérnék", U"θέλω",
       U"χρειάζομαι", U"θα ήθελα", U"χρειαζόμαστε",
       U"willen", U"hebben", U"isterim",
   });
@@ -537,7 +537,7 @@ const std::vector<std::u32string>& vehicle_words() {
       U"presentasjon", U"oplæg", U"foredrag", U"föreläsning", U"dragning", U"esitys", U"esityksen", U"diaesitys",
       U"diaesityksen", U"luento", U"luennon", U"bài trình chiếu", U"trình chiếu", U"عرض", U"عرض تقديمي", U"العرض",
       U"العرض التقديمي", U"محاضرة", U"pembentangan", U"persembahan", U"prezentare", U"prezentarea", U"prelegere",
-      U"prezentáció", U"előadás", U"diavetítés", U"diasor", U"παρουσίαση", U"παρουσίασης", U"διάλεξη", U"bemutató",
+      U"prezentáció", U"előadás", U"diavetítés", U"diasor", U"esitelmä", U"esitelmän", U"diasshow", U"מצגת", U"παρουσίαση", U"παρουσίασης", U"διάλεξη", U"bemutató",
       // a talk given at a meeting: "une intervention au conseil municipal sur …"
       U"intervention", U"intervención", U"intervenção", U"intervento", U"wystąpienie", U"выступление",
       U"课件", U"課件",
@@ -575,7 +575,7 @@ const std::vector<std::u32string>& subject_markers() {
                                           U"sul tema del", U"sul tema della", U"sul tema dello", U"sul tema dei",
                                           U"sul tema degli", U"sul tema delle", U"sul tema dell'", U"a proposito del",
                                           U"a proposito della", U"a proposito dei", U"a proposito delle",
-                                          U"témája",
+                                          U"témája", U"s názvem", U"címmel", U"בנושא", U"על",
                                           // Vietnamese names the topic with its noun after the kind or after "về"
                                           U"chủ đề", U"về chủ đề", U"với chủ đề"});
   return list;

@@ -188,6 +188,17 @@ Text with_hungarian_cases_apart(const Text& text) {
     while (end < text.size() && word_char(text.lower[end])) ++end;
     const std::u32string lower = text.lower.substr(i, end - i);
     std::u32string typed = text.typed.substr(i, end - i);
+    // "erről: X", "a következő témáról: X": the delative points ahead to the title after the colon.
+    const bool ahead = end < text.size() && text.typed[end] == U':' &&
+                       (lower == U"erről" || lower == U"arról" || (lower == U"témáról" && out.ends_with(U"következő ")));
+    if (!marked && ahead) {
+      if (lower == U"témáról") out.erase(out.size() - std::u32string_view(U"következő ").size());
+      if (out.ends_with(U"a ")) out.erase(out.size() - 2);
+      while (!out.empty() && out.back() == U' ') out.pop_back();
+      marked = true;
+      i = end;
+      continue;
+    }
     if (!marked && lower.size() >= 5 && (lower.ends_with(U"ról") || lower.ends_with(U"ről"))) {
       // The delative ends the subject's noun phrase; a stem's last vowel lengthens before it ("Dunáról").
       typed = typed.substr(0, typed.size() - 3);

@@ -244,6 +244,10 @@ std::vector<bool> sentence_stops(const std::u32string& s) {
     if (next.empty()) continue;
     if (labelled_field(next)) stops[i] = true;
     if (counts_only(next)) stops[i] = true;
+    // "… in 2025. ten slides, for …": a count that opens the next clause opens a sentence as well.
+    if (const std::size_t comma = next.typed.find_first_of(U",;，；"); comma != npos && counts_only(trimmed(next.slice(0, comma)))) {
+      stops[i] = true;
+    }
   }
   // "… and the harvest. so we need …": chat leaves the next sentence in lower case after a whole word; a
   // word of four letters or more in lower case is no abbreviation unless it is one of the few written so.

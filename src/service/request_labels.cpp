@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include <unicode/uchar.h>
+
 #include "service/number_reading.h"
 #include "service/planner_lexicon.h"
 #include "service/request_affixes.h"
@@ -362,10 +364,37 @@ std::optional<std::size_t> asked_vehicle_colon(const Text& text) {
   const VehicleAt vehicle = vehicle_in(before);
   if (vehicle.from == npos) return std::nullopt;
   // "Sunum lazım: X", "PPT 부탁해요: X", "प्रेजेंटेशन चाहिए: X": the asking may follow the kind as well.
-  const Text asking = before.slice(0, vehicle.from);
-  const Text after = trimmed(before.slice(vehicle.to, before.size()));
-  if (vehicle.from == 0 && after.empty()) return std::nullopt;
-  if (!nothing_but(asking, {&request_leads(), &filler_words(), &measure_words(), &label_determiners()})) return std::nullopt;
+  Text asking = before.slice(0, vehicle.from);
+  // "Build 6 slides: X": the count of the kind is said with it, and read apart.
+  if (auto span = count_span(before); span && span->from < vehicle.from && span->to >= vehicle.from) {
+    // After a count a colon opens a list far more often ("6 slides: A, B, C"): only one title up to the stop is read.
+    const std::size_t stop = text.typed.find_first_of(U".!?。！？\n", colon + 1);
+    const Text value = trimmed(text.slice(colon + 1, stop == npos ? text.size() : stop));
+    // A title is written with its capital; a point of a list seldom is ("6 slides: revenue, costs").
+    // A count alone before the colon ("6 slides: X") asks for nothing; it heads the list.
+    if (value.empty() || value.typed.find_first_of(U",;、，；") != npos || !u_isupper(static_cast<UChar32>(value.typed.front())) ||
+        trimmed(before.slice(0, span->from)).empty()) {
+      return std::nullopt;
+    }
+    asking = trimmed(before.slice(0, span->from));
+  }
+  Text after = trimmed(before.slice(vehicle.to, before.size()));
+  // "… eine Präsentation zu folgendem Thema: X": words that point ahead to the title stand for it.
+  static const List pointing_ahead = longest_first({U"on the following", U"on the following topic", U"about the following",
+                                                    U"zu folgendem thema", U"über folgendes thema", U"sur le sujet suivant",
+                                                    U"sobre el siguiente tema", U"sobre o seguinte tema", U"erről",
+                                                    U"a következő témáról", U"a következő témában", U"ezzel a címmel",
+                                                    U"на следующую тему", U"na následující téma", U"na następujący temat"});
+  bool pointed = false;
+  for (const auto& words : pointing_ahead) {
+    if (ends_with_phrase(after, words)) {
+      after = trimmed(after.slice(0, after.size() - words.size()));
+      pointed = true;
+      break;
+    }
+  }
+  if (vehicle.from == 0 && after.empty() && !pointed) return std::nullopt;
+  if (!nothing_but(asking, {&request_leads(), &filler_words(), &measure_words(), &label_determiners(), &articles()})) return std::nullopt;
   // "des slides sur : A, B": a marker of the subject after the kind opens a list of its content.
   const bool marked = std::any_of(subject_markers().begin(), subject_markers().end(), [&](const auto& m) { return find_phrase(after, m) != npos; });
   if (!after.empty() && (marked || !nothing_but(after, {&request_leads(), &request_tails(), &wanting_verbs(), &polite_words(), &filler_words()}))) {
@@ -587,6 +616,10 @@ std::optional<Labelled> labelled_field(const Text& clause) {
         value = subject;
       }
     }
+  }
+  // "Erstelle 8 Folien: X": the count said with the kind before the colon.
+  if (parsed->by_kind && !out.count && out.field == Field::subject) {
+    if (auto span = count_span(text.slice(0, parsed->value_from))) out.count = span->value;
   }
   if (out.field == Field::count) {
     out.count = count_in(value);

@@ -5,6 +5,8 @@
 #include <set>
 #include <utility>
 
+#include <unicode/uchar.h>
+
 #include "service/language_reading.h"
 #include "service/planner_lexicon.h"
 #include "service/planner_text.h"
@@ -1648,6 +1650,19 @@ Request read_request_with_marks_held(std::string_view text, std::size_t point_li
   for (char32_t colon : {U':', U'：'}) {
     const std::size_t at = asked.typed.find(colon);
     if (at != npos && at > 0) {
+      // "a deck called Owls vs. Hawks: Who Hunts Better": a title named by its marker and written in capitals
+      // runs on past its colon into its subtitle, one phrase with no list in it.
+      static const List title_words = {U"called", U"titled", U"entitled", U"named", U"intitulé", U"intitulée", U"titulado",
+                                       U"titulada", U"intitolato", U"intitolata", U"betitelt", U"getiteld"};
+      const Text head = asked.slice(0, at);
+      const Text subtitle = trimmed(asked.slice(at + 1, asked.size()), U" ?!.");
+      std::size_t marker = npos;
+      for (const auto& w : title_words) {
+        if (const std::size_t found = find_phrase(head, w); found != npos) marker = found + w.size();
+      }
+      const Text title = marker == npos ? Text{} : trimmed(head.slice(marker, head.size()));
+      const auto capital = [](const Text& t) { return !t.empty() && u_isupper(static_cast<UChar32>(t.typed.front())); };
+      if (capital(title) && capital(subtitle) && subtitle.typed.find_first_of(U",;、，") == npos && word_count(subtitle) <= 6) continue;
       points.push_back(trimmed(asked.slice(at + 1, asked.size())).utf8());
       asked = trimmed(asked.slice(0, at));
       asking = true;
