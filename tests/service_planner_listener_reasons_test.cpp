@@ -29,8 +29,8 @@ TEST(PlannerReadsListenerReasons, ListenersGivenAsTheReasonForALanguageStayTheLi
       {{"Làm thuyết trình về áo dài, cho khách du lịch Nhật xem nên làm bằng tiếng Nhật nhé."}, "Áo dài", std::vector<std::string>{},
        std::nullopt, "ja", "khách du lịch Nhật"},
       // The reason opened by who asks ("car je …", "weil ich …") is neither a point nor part of the listeners' clause.
-      {{"Je fais un exposé sur les abeilles : ruches, pollen. 6 diapositives, en espagnol car je pars enseigner à Séville."},
-       "Les abeilles", std::vector<std::string>{"ruches", "pollen"}, 6, "es"},
+      {{"Je fais un exposé sur les volcans : lave, cendres. 6 diapositives, en espagnol car je déménage à Valence."},
+       "Les volcans", std::vector<std::string>{"lave", "cendres"}, 6, "es"},
       {{"Ein Vortrag über Gletscher: Entstehung, Schmelze. 5 Folien, auf Englisch, weil ich ihn in Oslo halte."},
        "Gletscher", std::vector<std::string>{"Entstehung", "Schmelze"}, 5, "en"},
       {{"Make a deck on Dutch cheese. Our viewers are buyers from Korea, so please do it in Korean."}, "Dutch cheese",

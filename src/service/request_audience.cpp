@@ -2054,7 +2054,7 @@ std::optional<AudienceFound> shown_to_in_dative(const Text& clause) {
     std::size_t first = k + 1;
     while (first < all.size() && one_of(carried, trimmed(all[first]).lower)) ++first;
     if (first >= all.size()) continue;
-    // What they are told of opens after them ("коллегам из отдела о результатах").
+    // What they are told of opens after them ("коллегам из бухгалтерии о новом графике").
     static const List about = {U"о", U"об", U"обо", U"про", U"despre"};
     std::size_t last = first;
     while (last < all.size() && (last == first || (!one_of(places, trimmed(all[last]).lower) && !one_of(about, trimmed(all[last]).lower)))) ++last;
@@ -2103,7 +2103,7 @@ std::optional<AudienceFound> shown_to_in_dative(const Text& clause) {
   return std::nullopt;
 }
 
-// "a szomszédoknak kellene egy előadás", "A 8. osztályos diákoknak mutatom be": Hungarian names whom with the
+// "a nyugdíjasoknak tartok egy előadást", "A kórus tagjainak mutatom be": Hungarian names whom with the
 // dative "-nak/-nek" on the noun closing their phrase; with a kind of presentation or a verb of presenting in the
 // clause, a plural in that case (or a noun of people) and the words qualifying it before are whom it is for.
 std::optional<AudienceFound> shown_to_in_hungarian(const Text& clause) {
@@ -2147,7 +2147,7 @@ std::optional<AudienceFound> shown_to_in_hungarian(const Text& clause) {
   return std::nullopt;
 }
 
-// "einen Vortrag vor dem Gemeinderat halten", "en presentation inför styrelsen om …", "wykład przed radą": in front
+// "einen Vortrag vor dem Vorstand halten", "en presentation inför styrelsen om …", "wykład przed radą": in front
 // of whom a talk is given are its listeners. With a kind of presentation or a verb of presenting in the clause, the
 // preposition and a determined phrase after it name them, up to the marker of what it is about or the clause's end;
 // a time or a gathering after the preposition says when, not whom.
@@ -2693,7 +2693,7 @@ std::string tidied_listeners(const std::string& who) {
   }
   const Text bare = without_leading(text, {&hedges});
   if (!bare.empty()) text = bare;
-  // "formar os novos funcionários", "capacitar a los voluntarios": a verb of training before them, with their
+  // "formar os estagiários", "capacitar a los voluntarios": a verb of training before them, with their
   // article, is the deck's aim; they are whom it trains.
   static const List training = {U"formar", U"capacitar", U"ensinar", U"treinar", U"instruir", U"enseñar", U"entrenar",
                                 U"formare", U"istruire", U"former", U"instruire", U"schulen", U"trainer"};

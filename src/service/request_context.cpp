@@ -431,7 +431,7 @@ const List& watcher_roles() {
       U"受講者", U"見る人", U"청중", U"참석자", U"시청자", U"관객", U"보는 사람", U"듣는 사람",
       U"देखने वाले", U"सुनने वाले", U"श्रोता", U"प्रतिभागी", U"izleyiciler", U"dinleyiciler", U"katılımcılar", U"izleyici",
       U"dinleyici",
-      // The word for an audience itself, with its article ("O público vai ser …", "A nézők …", "הקהל הוא …").
+      // The word for an audience itself, with its article ("O público será …", "A nézők …", "הקהל הוא …").
       U"o público", U"o público-alvo", U"el público", U"le public", U"il pubblico", U"das publikum", U"a közönség", U"a nézők",
       U"הקהל",
   });

@@ -796,7 +796,7 @@ bool gives_cause(const Text& reason) {
   if (reason.empty() || reason.typed.find_first_of(U":：") != npos) return false;
   if (count_span(reason) || asks_only_language(reason)) return false;
   const auto all = words(reason);
-  // "car je la présente …": who asks, opening the clause, tells of themselves; "je" of a Dutch asking is no verb there.
+  // "car je l'envoie …": who asks, opening the clause, tells of themselves; "je" of a Dutch asking is no verb there.
   static const List speakers = {U"i", U"we", U"je", U"j'", U"nous", U"ich", U"wir", U"yo", U"eu", U"io", U"ik", U"wij", U"jag", U"vi"};
   if (all.size() > 1 && one_of(speakers, trimmed(all.front()).lower)) return true;
   for (const List* asking : {&making_verbs(), &point_verbs(), &polite_words(), &edit_verbs(), &asking_modals()}) {
