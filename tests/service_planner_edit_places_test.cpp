@@ -201,6 +201,7 @@ TEST(PlannerReadsEditPlaces, WhatIsAddedAfterAMarkerOfItsSubjectIsOneMatter) {
 }
 
 }  // namespace
+
 TEST(PlannerReadsEditPlaces, APointPutBetweenTwoNumberedItemsOrLastGoesThere) {
   planner_testing::expect_reads({
       {{"Slides on tea\n1. green tea\n2. black tea\n3. oolong", "add a part on matcha between 2 and 3"}, {},

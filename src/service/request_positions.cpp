@@ -468,6 +468,16 @@ std::optional<int> item_number(const Text& said) {
   return std::nullopt;
 }
 
+// `end` moved past the first of `words` (longest first) that comes next in `clause`, past spaces and
+// marks; `end` itself when none does.
+std::size_t past_leading(const Text& clause, std::size_t end, const List& words) {
+  const Text after = trimmed(clause.slice(end, clause.size()));
+  for (const auto& word : words) {
+    if (starts_with_phrase(after, word)) return clause.size() - after.size() + word.size();
+  }
+  return end;
+}
+
 // The position a clause names, by the tables above; none when it names none.
 std::vector<Read> positions_in(const Text& clause) {
   std::vector<Read> out;
@@ -478,14 +488,7 @@ std::vector<Read> positions_in(const Text& clause) {
         static const List of_list = longest_first({U"of the list", U"of the deck", U"de la liste", U"de la lista",
                                                    U"da lista", U"der liste", U"della lista", U"van de lijst",
                                                    U"daftar", U"danh sách"});
-        std::size_t end = at + w.size();
-        const Text after = trimmed(clause.slice(end, clause.size()));
-        for (const auto& tail : of_list) {
-          if (starts_with_phrase(after, tail)) {
-            end = clause.size() - after.size() + tail.size();
-            break;
-          }
-        }
+        const std::size_t end = past_leading(clause, at + w.size(), of_list);
         // "allra först", "ganz zuletzt", "the very last": a word of degree before the place is part of it.
         static const List degrees = {U"very", U"allra", U"aller", U"ganz", U"helt", U"heel", U"tout", U"самый", U"самом", U"самое",
                                      U"úplně"};
@@ -511,10 +514,10 @@ std::vector<Read> positions_in(const Text& clause) {
                                            U"como el", U"como la", U"comme", U"en tant que", U"als", U"som", U"jako", U"ca"});
   static const List firsts = longest_first({U"first", U"primo", U"prima", U"primer", U"primero", U"primera", U"premier",
                                             U"première", U"primeiro", U"primeira", U"ersten", U"erste", U"erstes", U"eerste",
-                                            U"första", U"første", U"pierwszy", U"primul", U"prima"});
+                                            U"första", U"første", U"pierwszy", U"primul"});
   static const List role_nouns = longest_first({U"point", U"item", U"topic", U"one", U"thing", U"punto", U"punti", U"argomento",
                                                 U"cosa", U"tema", U"ponto", U"tópico", U"coisa", U"chose", U"sujet", U"punkt",
-                                                U"thema", U"punt", U"onderwerp", U"punkt", U"punct", U"slide", U"diapositiva"});
+                                                U"thema", U"punt", U"onderwerp", U"punct", U"slide", U"diapositiva"});
   for (const auto& role : roles) {
     for (std::size_t at = find_phrase(clause, role); at != npos; at = find_phrase(clause, role, at + 1)) {
       const Text after = trimmed(clause.slice(at + role.size(), clause.size()));
@@ -522,14 +525,7 @@ std::vector<Read> positions_in(const Text& clause) {
       for (const auto& [list, where] : {std::pair{&last_words(), Placement::Where::end}, std::pair{&firsts, Placement::Where::start}}) {
         for (const auto& word : *list) {
           if (!latin_word(word) || !starts_with_phrase(after, word)) continue;
-          std::size_t end = rest_at + word.size();
-          const Text tail = trimmed(clause.slice(end, clause.size()));
-          for (const auto& noun : role_nouns) {
-            if (starts_with_phrase(tail, noun)) {
-              end = clause.size() - tail.size() + noun.size();
-              break;
-            }
-          }
+          const std::size_t end = past_leading(clause, rest_at + word.size(), role_nouns);
           // It closes what is asked: "as the last resort of X" is a point of its own.
           const Text after_role = trimmed(clause.slice(end, clause.size()), U" ,.!?");
           if (!after_role.empty() && !nothing_but(after_role, {&polite_words(), &request_tails(), &filler_words()})) break;

@@ -27,19 +27,19 @@ Text without_phrases(Text text, std::initializer_list<const List*> lists) {
     }
   }
   std::stable_sort(all.begin(), all.end(), [](const auto* a, const auto* b) { return a->size() > b->size(); });
+  const auto blank = [&](std::size_t at, std::size_t size) {
+    for (std::size_t k = at; k < at + size; ++k) text.typed[k] = text.lower[k] = U' ';
+  };
   for (const std::u32string* each : all) {
     const std::u32string& phrase = *each;
     if (is_space(phrase.front())) {
-      for (std::size_t at = find_phrase(text, phrase); at != npos; at = find_phrase(text, phrase, at)) {
-        for (std::size_t k = at; k < at + phrase.size(); ++k) text.typed[k] = text.lower[k] = U' ';
-      }
+      for (std::size_t at = find_phrase(text, phrase); at != npos; at = find_phrase(text, phrase, at)) blank(at, phrase.size());
       continue;
     }
     const auto from = std::lower_bound(places.begin(), places.end(), std::pair<char32_t, std::size_t>(phrase.front(), 0));
     for (auto place = from; place != places.end() && place->first == phrase.front(); ++place) {
       const std::size_t at = place->second;
-      if (!phrase_at(text, phrase, at)) continue;
-      for (std::size_t k = at; k < at + phrase.size(); ++k) text.typed[k] = text.lower[k] = U' ';
+      if (phrase_at(text, phrase, at)) blank(at, phrase.size());
     }
   }
   return text;
