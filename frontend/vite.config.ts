@@ -15,8 +15,11 @@ export default defineConfig({
   },
   test: {
     // Vitest's default leaves one core to its main process, which mostly waits: on a two-core
-    // machine that runs every file on one worker. Each file runs in its own process either way.
+    // machine that runs every file on one worker.
     maxWorkers: availableParallelism(),
+    // Each file still runs in a fresh worker with its own modules and globals; a thread starts and
+    // loads the test's imports with about a third less work than a child process.
+    pool: 'threads',
     include: ['**/*.test.ts', '**/*.test.tsx'],
     exclude: ['node_modules/**', 'dist/**', 'e2e-browser/**'],
     environment: 'node',
