@@ -29,7 +29,19 @@ if(HOST_TEST_SOURCES)
       math(EXPR index "${index} + 1")
     endforeach()
   endforeach()
-  gtest_discover_tests(host_tests DISCOVERY_TIMEOUT 60)
+  # A request reader test spends far less time reading than its process spends setting up the
+  # reader's language tables on its first call, so those tests run a share of them to a process; every
+  # other test runs in a process of its own.
+  set(reader_tests "PlannerReads*")
+  set(reader_shards 8)
+  gtest_discover_tests(host_tests TEST_FILTER "-${reader_tests}" DISCOVERY_TIMEOUT 60)
+  math(EXPR last_reader_shard "${reader_shards} - 1")
+  foreach(shard RANGE ${last_reader_shard})
+    add_test(NAME "PlannerReads.share_${shard}_of_${reader_shards}" COMMAND host_tests "--gtest_filter=${reader_tests}")
+    set_tests_properties("PlannerReads.share_${shard}_of_${reader_shards}" PROPERTIES
+      ENVIRONMENT "GTEST_TOTAL_SHARDS=${reader_shards};GTEST_SHARD_INDEX=${shard}"
+      COST 50)
+  endforeach()
 endif()
 # The Secret Service store and two editors sharing it need a keyring: this run brings its own
 # private bus and keyring.
