@@ -239,5 +239,25 @@ TEST(PlannerReadsPointLeads, TwoNamesAcrossASpacedDashAreOneName) {
   });
 }
 
+// Words that give the items as examples, imperatives of covering said to one or to many, and what is left of
+// a sentence about the talk before a stop are no part of the first item.
+TEST(PlannerReadsPointLeads, ExamplesImperativesAndALeftoverBeforeAStopLeadIntoTheFirstItem) {
+  planner_testing::expect_reads({
+      {{"can you do a deck on knitting basics\nlike casting on, the knit stitch, purling"},
+       std::nullopt, Points{"casting on", "the knit stitch", "purling"}},
+      {{"eine Präsentation über Teekultur in Japan, zum Beispiel Matcha, Teehäuser und Keramik"},
+       std::nullopt, Points{"Matcha", "Teehäuser", "Keramik"}},
+      {{"Зробіть презентацію на тему: Історія Львова. Аудиторія — туристи. Висвітліть заснування міста, архітектуру та каву."},
+       "Історія Львова", Points{"заснування міста", "архітектуру", "каву"}},
+      {{"Przygotuj prezentację o Tatrach. Omówcie szlaki, schroniska i bezpieczeństwo"},
+       std::nullopt, Points{"szlaki", "schroniska", "bezpieczeństwo"}},
+      {{"Bisa bikinin slide soal banjir? untuk sosialisasi ke warga. isinya penyebab, pencegahan, evakuasi"},
+       "Banjir", Points{"penyebab", "pencegahan", "evakuasi"}},
+      // Near miss: a stop after a short name in capitals cuts nothing.
+      {{"Slides on children's books. Cover Dr. Seuss rhymes, picture books and fables"},
+       std::nullopt, Points{"Dr. Seuss rhymes", "picture books", "fables"}},
+  });
+}
+
 }  // namespace
 }  // namespace tessaron::service

@@ -296,5 +296,53 @@ TEST(PlannerReadsSubjects, EndsAtTheStopThatEndsItsSentence) {
   });
 }
 
+// What who asks is doing is the subject when the asking after it names the deck only by a pronoun or its
+// kind; a subject the asking names itself, or a clause of being, never gives way.
+TEST(PlannerReadsSubjects, FromWhatWhoAsksIsDoingWhenTheAskingNamesTheDeckByAPronoun) {
+  planner_testing::expect_reads({
+      {{"We're starting a tool library in our building and I'd like to present it to the residents. Four slides: lending rules, "
+        "storage, insurance"},
+       "A tool library in our building", Points{"lending rules", "storage", "insurance"}},
+      {{"I'm organising the village kite festival this summer and want a short deck to show the parish council\n"
+        "Five slides: date, field, safety"},
+       "The village kite festival", Points{"date", "field", "safety"}, 5},
+      {{"Estamos organizando la feria del libro y necesito una presentación para las familias"}, "La feria del libro"},
+      // Near misses: the asking names its own subject; who asks only says what they are.
+      {{"I'm teaching a summer class and I need a deck about tide pools"}, "Tide pools"},
+      {{"I run a bakery and need a deck for new staff: food safety at the counter"}, "Food safety at the counter"},
+  });
+}
+
+// With the list said in a sentence of its own, one phrase after the subject's colon is its subtitle.
+TEST(PlannerReadsSubjects, KeepTheSubtitleAfterTheColonWhenTheListComesApart) {
+  planner_testing::expect_reads({
+      {{"Hello! Could you make a deck on Rooftop Bees: Honey Above the Traffic. About 6 slides. Include hive placement, "
+        "neighbours and harvest timing"},
+       "Rooftop Bees: Honey Above the Traffic", Points{"hive placement", "neighbours", "harvest timing"}, 6},
+      {{"could you do slides about Tea & biscuits: a short story of the afternoon break\nit's for a village club, 8 slides, "
+        "cover the origins, the china, and the etiquette"},
+       "Tea & biscuits: a short story of the afternoon break", Points{"the origins", "the china", "the etiquette"}, 8},
+      {{"hazme una presentación sobre Café de especialidad: del grano a la taza\npuntos: cultivo, tueste, preparación"},
+       std::nullopt, Points{"cultivo", "tueste", "preparación"}},
+      // Near miss: with no list apart, what follows the colon is the list.
+      {{"A talk on bees: pollination, honey and wax"}, "Bees", Points{"pollination", "honey", "wax"}},
+  });
+}
+
+// A label names the subject with a copula of any tense or mood, or none where the label carries its own
+// ending ("Judulnya X").
+TEST(PlannerReadsSubjects, FromALabelWithAConditionalCopulaOrNone) {
+  planner_testing::expect_reads({
+      {{"Hola! estoy preparando una charla para la asociación de vecinos\nEl tema sería 'Huertos urbanos'. Quiero hablar "
+        "del riego, de las semillas y los turnos"},
+       "Huertos urbanos", Points{"el riego", "las semillas", "los turnos"}},
+      {{"Je monte un atelier pour le club photo\nLe thème serait « La lumière du soir ». Points : cadrage, exposition"},
+       "La lumière du soir", Points{"cadrage", "exposition"}},
+      {{"Saya perlu presentasi untuk pertemuan RT minggu depan.\nJudulnya Kerja Bakti Bersih Desa. Isi: jadwal, pembagian "
+        "tugas, peralatan"},
+       "Kerja Bakti Bersih Desa", Points{"jadwal", "pembagian tugas", "peralatan"}},
+  });
+}
+
 }  // namespace
 }  // namespace tessaron::service

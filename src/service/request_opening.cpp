@@ -162,6 +162,13 @@ const List& greetings() {
       U"hejsan", U"hallåj", U"tjenare", U"god dag", U"merhabalar", U"selamün aleyküm", U"pagi", U"siang", U"sore",
       U"malam", U"pagi semua", U"moikka", U"terve", U"hoi allemaal", U"hallo allemaal",
       U"hej hej", U"siema", U"siemka", U"szervusz", U"szervusztok", U"sziasztok", U"szevasz", U"helló",
+      // plain and time-of-day greetings of the languages written right to left, and of those the tables above miss
+      U"שלום", U"שלום רב", U"היי", U"הי", U"אהלן", U"בוקר טוב", U"צהריים טובים", U"ערב טוב", U"مرحباً", U"أهلاً",
+      U"أهلا وسهلا", U"أهلاً وسهلاً", U"سلام", U"السلام عليكم ورحمة الله", U"صباح النور", U"مساء النور", U"درود",
+      U"وقت بخیر", U"καλημέρα", U"καλησπέρα", U"γεια σου", U"χαίρετε", U"добрий день", U"доброго ранку",
+      U"добрий вечір", U"приветствую", U"bună ziua", U"bună seara", U"salutare", U"jó napot", U"jó napot kívánok",
+      U"jó reggelt", U"jó estét", U"hyvää päivää", U"hyvää huomenta", U"hyvää iltaa", U"goddag", U"god morgen",
+      U"god aften", U"god kveld", U"selamat pagi", U"assalamualaikum", U"namaste",
       // a letter's salutation
       U"kính gửi", U"thân gửi", U"dear", U"เรียน",
   });

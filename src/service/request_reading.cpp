@@ -1656,13 +1656,26 @@ Request read_request_with_marks_held(std::string_view text, std::size_t point_li
                                        U"titulada", U"intitolato", U"intitolata", U"betitelt", U"getiteld"};
       const Text head = asked.slice(0, at);
       const Text subtitle = trimmed(asked.slice(at + 1, asked.size()), U" ?!.");
+      const bool names_covering = points_to_list(subtitle) || std::any_of(point_verbs().begin(), point_verbs().end(), [&](const auto& v) {
+                                    return find_phrase(subtitle, v) != npos;
+                                  });
       std::size_t marker = npos;
       for (const auto& w : title_words) {
         if (const std::size_t found = find_phrase(head, w); found != npos) marker = found + w.size();
       }
       const Text title = marker == npos ? Text{} : trimmed(head.slice(marker, head.size()));
       const auto capital = [](const Text& t) { return !t.empty() && u_isupper(static_cast<UChar32>(t.typed.front())); };
-      if (capital(title) && capital(subtitle) && subtitle.typed.find_first_of(U",;、，") == npos && word_count(subtitle) <= 6) continue;
+      const bool one_phrase = subtitle.typed.find_first_of(U",;、，") == npos;
+      if (capital(title) && capital(subtitle) && one_phrase && word_count(subtitle) <= 6) continue;
+      // "a deck on Bees in Town: Hives on Every Roof. … Cover A, B and C": with the list said apart, one
+      // phrase after the subject's colon is its subtitle, never a first point.
+      if (one_phrase && word_count(subtitle) <= 8 && holds_subject_marker(head) && !leads_into_items(subtitle) &&
+          !opens_list(subtitle) && !names_covering) {
+        std::vector<std::string> apart;
+        for (std::size_t k = 1; k < rest.size(); ++k) apart.push_back(rest[k].utf8());
+        for (const auto& t : later) apart.push_back(t.utf8());
+        if (points_of(apart, point_limit).size() >= 2) continue;
+      }
       points.push_back(trimmed(asked.slice(at + 1, asked.size())).utf8());
       asked = trimmed(asked.slice(0, at));
       asking = true;
@@ -1922,6 +1935,18 @@ Request read_request_with_marks_held(std::string_view text, std::size_t point_li
   }
   if (points_back(title) && (said_before_colon || !context.empty())) {
     title = subject = as_titled(said_before_colon ? *said_before_colon : trimmed(context.back()));
+  }
+  // "We're starting a seed library and I need to present it": what who asks does, when the asking names
+  // the deck by a pronoun or its kind alone.
+  // The title read otherwise is then the asking's own words, or the clause of doing whole.
+  if (auto doing = labelled || named_apart ? std::nullopt : object_of_doing_before_asking(sentences[first_read])) {
+    const bool asking_words = trimmed(title).empty() || names_no_subject(title) ||
+                              (word_count(title) <= 3 && find_phrase(sentences[first_read], title.lower) != npos);
+    const bool doing_whole = title.size() > doing->size() && title.lower.ends_with(doing->lower);
+    if (asking_words || doing_whole) {
+      title = subject = as_titled(*doing);
+      request.names_subject = true;
+    }
   }
   request.title = capitalised(cut_at_word(without_oblique_article(without_asker_after(title)).utf8(), 80));
   request.subject = cut_at_word(without_oblique_article(without_asker_after(subject)).utf8(), 80);
