@@ -324,6 +324,8 @@ TEST(PlannerReadsSubjects, KeepTheSubtitleAfterTheColonWhenTheListComesApart) {
        "Tea & biscuits: a short story of the afternoon break", Points{"the origins", "the china", "the etiquette"}, 8},
       {{"hazme una presentación sobre Café de especialidad: del grano a la taza\npuntos: cultivo, tueste, preparación"},
        std::nullopt, Points{"cultivo", "tueste", "preparación"}},
+      // One phrase with no joiner in it names no list of its own either.
+      {{"Slides about Paper Cranes: a folding tradition"}, "Paper Cranes: a folding tradition", Points{}},
       // Near miss: with no list apart, what follows the colon is the list.
       {{"A talk on bees: pollination, honey and wax"}, "Bees", Points{"pollination", "honey", "wax"}},
   });

@@ -1669,12 +1669,18 @@ Request read_request_with_marks_held(std::string_view text, std::size_t point_li
       if (capital(title) && capital(subtitle) && one_phrase && word_count(subtitle) <= 6) continue;
       // "a deck on Bees in Town: Hives on Every Roof. … Cover A, B and C": with the list said apart, one
       // phrase after the subject's colon is its subtitle, never a first point.
-      if (one_phrase && word_count(subtitle) <= 8 && holds_subject_marker(head) && !leads_into_items(subtitle) &&
-          !opens_list(subtitle) && !names_covering) {
+      // With no joiner in it, the one phrase names no list of its own either ("slides about Salt: a history of
+      // seasoning").
+      const bool asks_with_head = holds_subject_marker(head) || vehicle_in(head).from != npos;
+      if (one_phrase && word_count(subtitle) <= 8 && asks_with_head && !leads_into_items(subtitle) && !opens_list(subtitle) &&
+          !names_covering && vehicle_in(subtitle).from == npos) {
+        const bool joined = std::any_of(conjunctions().begin(), conjunctions().end(), [&](const auto& j) {
+          return find_phrase(subtitle, j) != npos;
+        });
         std::vector<std::string> apart;
         for (std::size_t k = 1; k < rest.size(); ++k) apart.push_back(rest[k].utf8());
         for (const auto& t : later) apart.push_back(t.utf8());
-        if (points_of(apart, point_limit).size() >= 2) continue;
+        if (!joined || points_of(apart, point_limit).size() >= 2) continue;
       }
       points.push_back(trimmed(asked.slice(at + 1, asked.size())).utf8());
       asked = trimmed(asked.slice(0, at));
