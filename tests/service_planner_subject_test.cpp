@@ -346,5 +346,22 @@ TEST(PlannerReadsSubjects, FromALabelWithAConditionalCopulaOrNone) {
   });
 }
 
+// A title in double quotes that a longer reading would run into, after words of asking or telling, is the
+// subject as the user set it apart; a line that only says who asks, in any language, names none.
+TEST(PlannerReadsSubjects, FromATitleInQuotesWithinTheSentenceAndNotFromWhoAsks) {
+  planner_testing::expect_reads({
+      {{"Jeg er formand for foreningen og skal fremlægge forslaget \"Ny cykelparkering ved skolen\" for medlemmerne. "
+        "Punkter: placering, budget"},
+       "Ny cykelparkering ved skolen", Points{"placering", "budget"}},
+      {{"Sunt profesor și trebuie să prezint elevilor proiectul „Grădina școlii noastre verzi” săptămâna viitoare. Vreau "
+        "să acopăr: plante, apă"},
+       "Grădina școlii noastre verzi", Points{"plante", "apă"}},
+      {{"Hei, olen kuvataiteen opettaja.\nTee diaesitys aiheesta Värioppi, 6 diaa."}, "Värioppi", Points{}, 6},
+      {{"Jeg er lærer i fysik.\nLav 6 slides om solsystemet"}, "Solsystemet", Points{}, 6},
+      // Near miss: a word in quotes within the subject stays in it.
+      {{"A deck about the \"slow travel\" movement in Europe"}, "The \"slow travel\" movement in Europe"},
+  });
+}
+
 }  // namespace
 }  // namespace tessaron::service

@@ -369,6 +369,11 @@ const List& asker_openers() {
       U"kami", U"kita", U"tôi", U"mình", U"chúng tôi", U"em", U"मैं", U"हम", U"أنا", U"نحن", U"já", U"soy", U"sou", U"sono",
       U"estoy", U"estou", U"jestem", U"jsem", U"jsme", U"jesteśmy", U"somos", U"siamo", U"tengo", U"tenho", U"ho", U"mam",
       U"mám", U"trabajo", U"trabalho", U"lavoro", U"pracuję", U"pracuji", U"работаю", U"працюю", U"являюсь",
+      // the pronoun, and the first person of "to be" and "to work" that stands without it, in the languages the
+      // rows above miss ("Olen opettaja", "Είμαι προπονητής", "אני מורה", "Sunt inginer", "Jeg er lærer")
+      U"jeg", U"bin", U"olen", U"olemme", U"minä", U"työskentelen", U"vagyok", U"vagyunk", U"én", U"dolgozom",
+      U"είμαι", U"είμαστε", U"εγώ", U"δουλεύω", U"אני", U"אנחנו", U"אנו", U"sunt", U"suntem", U"lucrez",
+      U"arbejder", U"jobber", U"jobbar",
   });
   return list;
 }
@@ -490,7 +495,8 @@ bool tells_of_asker(const Text& sentence) {
   text = clauses[first];
   for (std::size_t k = first + 1; k < clauses.size(); ++k) text = Text::of(text.typed + U", " + clauses[k].typed);
   if (text.empty() || vehicle_in(text).from != npos || holds_asking(text) || count_span(text)) return false;
-  if (presented_subject(text) || subject_by_marker(text)) return false;
+  // "Jeg er formand og skal fremlægge "X"": a title in quotes is no word of who asks.
+  if (presented_subject(text) || subject_by_marker(text) || quoted_span(text)) return false;
   return opens_with_asker(text);
 }
 

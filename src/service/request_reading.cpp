@@ -1954,6 +1954,15 @@ Request read_request_with_marks_held(std::string_view text, std::size_t point_li
       request.names_subject = true;
     }
   }
+  // "… skal fremlægge forslaget "X" for medlemmerne", "trebuie să prezint proiectul „X”": a title in quotes
+  // that a longer reading ran into, after words of asking or telling, is the subject as set apart.
+  if (auto quoted = quoted_span(lines.front())) {
+    const auto opening = words(*quoted);
+    const Text start = Text::of(opening[0].typed + U" " + opening[1].typed);
+    const std::size_t at = find_phrase(title, start.lower);
+    const Text before = at == npos ? Text{} : trimmed(title.slice(0, at), U" \"“„«");
+    if (at != npos && word_count(before) >= 2 && !nothing_but(before, {&articles()})) title = subject = *quoted;
+  }
   request.title = capitalised(cut_at_word(without_oblique_article(without_asker_after(title)).utf8(), 80));
   request.subject = cut_at_word(without_oblique_article(without_asker_after(subject)).utf8(), 80);
   if (request.title.empty()) request.title = capitalised(cut_at_word(lines.front().utf8(), 80));

@@ -442,6 +442,25 @@ Text without_doer_of_verb(const Text& text) {
 
 }  // namespace
 
+std::optional<Text> quoted_span(const Text& line) {
+  static const std::u32string_view opens = U"\"“„«";
+  static const std::u32string_view closes[] = {U"\"", U"”“", U"“”", U"»"};
+  std::optional<Text> found;
+  for (std::size_t open = 0; open < line.size(); ++open) {
+    const std::size_t kind = opens.find(line.typed[open]);
+    if (kind == std::u32string_view::npos) continue;
+    const std::size_t close = line.typed.find_first_of(closes[kind], open + 1);
+    if (close == npos) return std::nullopt;
+    const Text span = trimmed(line.slice(open + 1, close));
+    if (word_count(span) >= 2) {
+      if (found) return std::nullopt;
+      found = span;
+    }
+    open = close;
+  }
+  return found;
+}
+
 std::optional<Text> object_of_doing_before_asking(const Text& clause) {
   // Who does it, then the auxiliary of an ongoing action, where the language has one.
   static const List speakers = longest_first({U"i'm", U"i’m", U"we're", U"we’re", U"i am", U"we are", U"i", U"we",
