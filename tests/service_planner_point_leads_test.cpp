@@ -253,6 +253,12 @@ TEST(PlannerReadsPointLeads, ExamplesImperativesAndALeftoverBeforeAStopLeadIntoT
        std::nullopt, Points{"szlaki", "schroniska", "bezpieczeństwo"}},
       {{"Bisa bikinin slide soal banjir? untuk sosialisasi ke warga. isinya penyebab, pencegahan, evakuasi"},
        "Banjir", Points{"penyebab", "pencegahan", "evakuasi"}},
+      // The preposition of the topic after the slides, once the subject was named, leads the list.
+      {{"Hej, jeg skal holde et foredrag om Bier i byen\nLav 6 slides om bistader, blomster og honning"},
+       "Bier i byen", Points{"bistader", "blomster", "honning"}, 6},
+      // Near miss: what only looks like that preposition, opening a list of its own, stays.
+      {{"Slides on our new website. Sections: about us, pricing and contact"}, "Our new website",
+       Points{"about us", "pricing", "contact"}},
       // Near miss: a stop after a short name in capitals cuts nothing.
       {{"Slides on children's books. Cover Dr. Seuss rhymes, picture books and fables"},
        std::nullopt, Points{"Dr. Seuss rhymes", "picture books", "fables"}},

@@ -3388,6 +3388,23 @@ std::vector<std::string> points_of(const std::vector<std::string>& clauses, std:
     // "첫째, X. 둘째, Y": a word of order parted from its item by a comma.
     if (ordered >= 2 && sequence_word_alone(trimmed(item))) continue;
     Text point = trimmed(without_point_lead(without_passive_list_frame(item)));
+    // "Lav 6 slides om X, Y og Z", "Make slides about X, Y and Z" once the subject was named: the preposition of
+    // the topic right after the slides leads the list, no part of its first item.
+    if (i == 0 && items.size() >= 2 && !source.empty()) {
+      static const List topic_prepositions = longest_first({U"about", U"regarding", U"om", U"über", U"sur", U"sobre", U"despre",
+                                                            U"tentang", U"mengenai", U"про", U"об", U"à propos de",
+                                                            U"acerca de", U"riguardo a", U"a proposito di"});
+      for (const auto& preposition : topic_prepositions) {
+        if (preposition.size() >= point.size() || !starts_with_phrase(point, preposition)) continue;
+        const Text from = Text::of(source);
+        const std::size_t at = from.lower.find(point.lower);
+        const auto before = at == npos ? std::vector<Text>{} : words(from.slice(0, at));
+        if (!before.empty() && (one_of(slide_words(), trimmed(before.back()).lower) || vehicle_in(before.back()).from != npos)) {
+          point = trimmed(point.slice(preposition.size(), point.size()));
+        }
+        break;
+      }
+    }
     if (spoken_of_list || first_spoken_of || (first_article && i > 0)) {
       if (const std::size_t length = spoken_of_preposition(point)) point = with_article_of_preposition(point, length, language);
       else if (i == 0 && first_article && lower_u32(first_article->utf8()).ends_with(lower_u32(point.utf8()))) point = *first_article;
