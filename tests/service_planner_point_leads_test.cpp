@@ -256,6 +256,10 @@ TEST(PlannerReadsPointLeads, ExamplesImperativesAndALeftoverBeforeAStopLeadIntoT
       // The preposition of the topic after the slides, once the subject was named, leads the list.
       {{"Hej, jeg skal holde et foredrag om Bier i byen\nLav 6 slides om bistader, blomster og honning"},
        "Bier i byen", Points{"bistader", "blomster", "honning"}, 6},
+      {{"Hi, I'm giving a talk on herb gardens\nMake 6 slides about basil, mint and thyme"},
+       "Herb gardens", Points{"basil", "mint", "thyme"}, 6},
+      {{"Ik geef een presentatie over bijen in de stad\nMaak 6 slides over kasten, bloemen en honing"},
+       "Bijen in de stad", Points{"kasten", "bloemen", "honing"}, 6},
       // Near miss: what only looks like that preposition, opening a list of its own, stays.
       {{"Slides on our new website. Sections: about us, pricing and contact"}, "Our new website",
        Points{"about us", "pricing", "contact"}},

@@ -1578,12 +1578,35 @@ Request read_request_with_marks_held(std::string_view text, std::size_t point_li
       }
     }
   }
+  // "Make 6 slides about A, B and C" on a line below the one that named the subject: the slides' topic
+  // preposition opens a list of points, not a subject of its own.
+  const auto first_of_list_after_slides = [&](const Text& clause) -> std::optional<Text> {
+    for (const auto& marker : subject_markers()) {
+      if (marker.size() < 2) continue;
+      const std::size_t at = find_phrase(clause, marker);
+      if (at == npos || at == 0) continue;
+      const Text before = trimmed(clause.slice(0, at));
+      const auto head = words(before);
+      const bool slides = !head.empty() && (one_of(slide_words(), trimmed(head.back()).lower) || vehicle_in(head.back()).from != npos);
+      const Text item = trimmed(clause.slice(at + marker.size(), clause.size()));
+      if (slides && !item.empty() && word_count(item) <= 6) return item;
+    }
+    return std::nullopt;
+  };
   for (std::size_t l = 1; l < lines.size(); ++l) {
     const auto clauses = placing_verb_off(clauses_by_line(lines[l], subject_named));
     std::vector<Text> texts;
     for (const auto& clause : clauses) texts.push_back(clause.text);
     for (std::size_t k = 0; k < clauses.size(); ++k) {
       const auto& clause = clauses[k];
+      if (k == 0 && subject_named && clauses.size() >= 2 && !clause.listed) {
+        if (auto item = first_of_list_after_slides(clause.text)) {
+          // The count the clause holds is read all the same.
+          read_clause(clause.text, false, request.said, false, false);
+          later.push_back(*item);
+          continue;
+        }
+      }
       if (language_named_as_item(texts, k, clause.listed)) later.push_back(clause.listed ? listed(clause.text) : clause.text);
       else if (auto left = read_clause(clause.text, false, request.said, false, clause.listed)) later.push_back(clause.listed ? listed(*left) : *left);
     }
