@@ -243,19 +243,19 @@ TEST(PlannerReadsPointLeads, TwoNamesAcrossASpacedDashAreOneName) {
 // a sentence about the talk before a stop are no part of the first item.
 TEST(PlannerReadsPointLeads, ExamplesImperativesAndALeftoverBeforeAStopLeadIntoTheFirstItem) {
   planner_testing::expect_reads({
-      {{"can you do a deck on knitting basics\nlike casting on, the knit stitch, purling"},
-       std::nullopt, Points{"casting on", "the knit stitch", "purling"}},
+      {{"Need slides about bread baking\nlike kneading, proofing, shaping"}, std::nullopt,
+       Points{"kneading", "proofing", "shaping"}},
       {{"eine Präsentation über Teekultur in Japan, zum Beispiel Matcha, Teehäuser und Keramik"},
        std::nullopt, Points{"Matcha", "Teehäuser", "Keramik"}},
-      {{"Зробіть презентацію на тему: Історія Львова. Аудиторія — туристи. Висвітліть заснування міста, архітектуру та каву."},
-       "Історія Львова", Points{"заснування міста", "архітектуру", "каву"}},
+      {{"Підготуй слайди про львівську каву для гостей міста. Висвітліть історію кав'ярень, обсмаження та традиції."},
+       std::nullopt, Points{"історію кав'ярень", "обсмаження", "традиції"}},
       {{"Przygotuj prezentację o Tatrach. Omówcie szlaki, schroniska i bezpieczeństwo"},
        std::nullopt, Points{"szlaki", "schroniska", "bezpieczeństwo"}},
-      {{"Bisa bikinin slide soal banjir? untuk sosialisasi ke warga. isinya penyebab, pencegahan, evakuasi"},
+      {{"Tolong buatkan presentasi tentang banjir untuk rapat warga. isinya penyebab, pencegahan, evakuasi"},
        "Banjir", Points{"penyebab", "pencegahan", "evakuasi"}},
       // The preposition of the topic after the slides, once the subject was named, leads the list.
-      {{"Hej, jeg skal holde et foredrag om Bier i byen\nLav 6 slides om bistader, blomster og honning"},
-       "Bier i byen", Points{"bistader", "blomster", "honning"}, 6},
+      {{"Jeg underviser i biologi og vil have en præsentation om bier\nLav 6 slides om bistader, blomster og honning"},
+       "Bier", Points{"bistader", "blomster", "honning"}, 6},
       {{"Hi, I'm giving a talk on herb gardens\nMake 6 slides about basil, mint and thyme"},
        "Herb gardens", Points{"basil", "mint", "thyme"}, 6},
       {{"Ik geef een presentatie over bijen in de stad\nMaak 6 slides over kasten, bloemen en honing"},

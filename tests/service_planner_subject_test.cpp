@@ -300,12 +300,10 @@ TEST(PlannerReadsSubjects, EndsAtTheStopThatEndsItsSentence) {
 // kind; a subject the asking names itself, or a clause of being, never gives way.
 TEST(PlannerReadsSubjects, FromWhatWhoAsksIsDoingWhenTheAskingNamesTheDeckByAPronoun) {
   planner_testing::expect_reads({
-      {{"We're starting a tool library in our building and I'd like to present it to the residents. Four slides: lending rules, "
-        "storage, insurance"},
-       "A tool library in our building", Points{"lending rules", "storage", "insurance"}},
-      {{"I'm organising the village kite festival this summer and want a short deck to show the parish council\n"
-        "Five slides: date, field, safety"},
-       "The village kite festival", Points{"date", "field", "safety"}, 5},
+      {{"We're hosting a charity quiz night at the pub and want a deck for the sponsors\nPoints: prizes, rounds, tickets"},
+       "A charity quiz night at the pub", Points{"prizes", "rounds", "tickets"}},
+      {{"I'm repainting the old signal box this spring and would love to show it to the rail club. Points: wood, colours"},
+       "The old signal box", Points{"wood", "colours"}},
       {{"Estamos organizando la feria del libro y necesito una presentación para las familias"}, "La feria del libro"},
       // Near misses: the asking names its own subject; who asks only says what they are.
       {{"I'm teaching a summer class and I need a deck about tide pools"}, "Tide pools"},
@@ -316,12 +314,8 @@ TEST(PlannerReadsSubjects, FromWhatWhoAsksIsDoingWhenTheAskingNamesTheDeckByAPro
 // With the list said in a sentence of its own, one phrase after the subject's colon is its subtitle.
 TEST(PlannerReadsSubjects, KeepTheSubtitleAfterTheColonWhenTheListComesApart) {
   planner_testing::expect_reads({
-      {{"Hello! Could you make a deck on Rooftop Bees: Honey Above the Traffic. About 6 slides. Include hive placement, "
-        "neighbours and harvest timing"},
-       "Rooftop Bees: Honey Above the Traffic", Points{"hive placement", "neighbours", "harvest timing"}, 6},
-      {{"could you do slides about Tea & biscuits: a short story of the afternoon break\nit's for a village club, 8 slides, "
-        "cover the origins, the china, and the etiquette"},
-       "Tea & biscuits: a short story of the afternoon break", Points{"the origins", "the china", "the etiquette"}, 8},
+      {{"Deck about Lighthouses: the lonely keepers\n6 slides. Include lenses, storms, daily life"},
+       "Lighthouses: the lonely keepers", Points{"lenses", "storms", "daily life"}, 6},
       {{"hazme una presentación sobre Café de especialidad: del grano a la taza\npuntos: cultivo, tueste, preparación"},
        std::nullopt, Points{"cultivo", "tueste", "preparación"}},
       // One phrase with no joiner in it names no list of its own either.
@@ -335,14 +329,13 @@ TEST(PlannerReadsSubjects, KeepTheSubtitleAfterTheColonWhenTheListComesApart) {
 // ending ("Judulnya X").
 TEST(PlannerReadsSubjects, FromALabelWithAConditionalCopulaOrNone) {
   planner_testing::expect_reads({
-      {{"Hola! estoy preparando una charla para la asociación de vecinos\nEl tema sería 'Huertos urbanos'. Quiero hablar "
-        "del riego, de las semillas y los turnos"},
-       "Huertos urbanos", Points{"el riego", "las semillas", "los turnos"}},
+      {{"Para el club de lectura. El título sería «Novela negra nórdica». Me gustaría hablar del origen, de los autores y "
+        "las series"},
+       "Novela negra nórdica", Points{"el origen", "los autores", "las series"}},
       {{"Je monte un atelier pour le club photo\nLe thème serait « La lumière du soir ». Points : cadrage, exposition"},
        "La lumière du soir", Points{"cadrage", "exposition"}},
-      {{"Saya perlu presentasi untuk pertemuan RT minggu depan.\nJudulnya Kerja Bakti Bersih Desa. Isi: jadwal, pembagian "
-        "tugas, peralatan"},
-       "Kerja Bakti Bersih Desa", Points{"jadwal", "pembagian tugas", "peralatan"}},
+      {{"Minta tolong bikin slide buat acara karang taruna.\nJudulnya Lomba Tujuh Belasan. Isi: jadwal, hadiah, panitia"},
+       "Lomba Tujuh Belasan", Points{"jadwal", "hadiah", "panitia"}},
   });
 }
 
@@ -350,13 +343,10 @@ TEST(PlannerReadsSubjects, FromALabelWithAConditionalCopulaOrNone) {
 // subject as the user set it apart; a line that only says who asks, in any language, names none.
 TEST(PlannerReadsSubjects, FromATitleInQuotesWithinTheSentenceAndNotFromWhoAsks) {
   planner_testing::expect_reads({
-      {{"Jeg er formand for foreningen og skal fremlægge forslaget \"Ny cykelparkering ved skolen\" for medlemmerne. "
-        "Punkter: placering, budget"},
-       "Ny cykelparkering ved skolen", Points{"placering", "budget"}},
-      {{"Sunt profesor și trebuie să prezint elevilor proiectul „Grădina școlii noastre verzi” săptămâna viitoare. Vreau "
-        "să acopăr: plante, apă"},
-       "Grădina școlii noastre verzi", Points{"plante", "apă"}},
-      {{"Hei, olen kuvataiteen opettaja.\nTee diaesitys aiheesta Värioppi, 6 diaa."}, "Värioppi", Points{}, 6},
+      {{"Lucrez la primărie și am de arătat consilierilor planul „Parcul de lângă gară” luna asta. Puncte: copaci, bănci"},
+       "Parcul de lângă gară", Points{"copaci", "bănci"}},
+      {{"Hei, olen kirjastonhoitaja.\nHaluan esityksen aiheesta Sarjakuvien historia, 5 diaa."}, "Sarjakuvien historia",
+       Points{}, 5},
       {{"Jeg er lærer i fysik.\nLav 6 slides om solsystemet"}, "Solsystemet", Points{}, 6},
       // Near miss: a word in quotes within the subject stays in it.
       {{"A deck about the \"slow travel\" movement in Europe"}, "The \"slow travel\" movement in Europe"},

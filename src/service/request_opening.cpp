@@ -495,7 +495,7 @@ bool tells_of_asker(const Text& sentence) {
   text = clauses[first];
   for (std::size_t k = first + 1; k < clauses.size(); ++k) text = Text::of(text.typed + U", " + clauses[k].typed);
   if (text.empty() || vehicle_in(text).from != npos || holds_asking(text) || count_span(text)) return false;
-  // "Jeg er formand og skal fremlægge "X"": a title in quotes is no word of who asks.
+  // "Jeg er kasserer og skal vise planen "X"": a title in quotes is no word of who asks.
   if (presented_subject(text) || subject_by_marker(text) || quoted_span(text)) return false;
   return opens_with_asker(text);
 }

@@ -1692,8 +1692,8 @@ Request read_request_with_marks_held(std::string_view text, std::size_t point_li
       if (capital(title) && capital(subtitle) && one_phrase && word_count(subtitle) <= 6) continue;
       // "a deck on Bees in Town: Hives on Every Roof. … Cover A, B and C": with the list said apart, one
       // phrase after the subject's colon is its subtitle, never a first point.
-      // With no joiner in it, the one phrase names no list of its own either ("slides about Salt: a history of
-      // seasoning").
+      // With no joiner in it, the one phrase names no list of its own either ("slides about Kites: a windy
+      // pastime").
       const bool asks_with_head = holds_subject_marker(head) || vehicle_in(head).from != npos;
       if (one_phrase && word_count(subtitle) <= 8 && asks_with_head && !leads_into_items(subtitle) && !opens_list(subtitle) &&
           !names_covering && vehicle_in(subtitle).from == npos) {
@@ -1977,7 +1977,7 @@ Request read_request_with_marks_held(std::string_view text, std::size_t point_li
       request.names_subject = true;
     }
   }
-  // "… skal fremlægge forslaget "X" for medlemmerne", "trebuie să prezint proiectul „X”": a title in quotes
+  // "… jeg skal vise planen "X" til bestyrelsen", "am de arătat planul „X”": a title in quotes
   // that a longer reading ran into, after words of asking or telling, is the subject as set apart.
   if (auto quoted = quoted_span(lines.front())) {
     const auto opening = words(*quoted);
