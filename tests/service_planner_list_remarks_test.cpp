@@ -218,12 +218,13 @@ TEST(PlannerReadsListRemarks, APassiveFrameBeforeTheListIsNoPartOfTheFirstItem) 
   });
 }
 
+// The article written on to the preposition ("du", "delle") stays with the item, as the user would write it alone.
 TEST(PlannerReadsListSplits, ThePrepositionAVerbOfTalkingTakesIsNoPartOfTheItems) {
   planner_testing::expect_reads({
       {{"Fammi 6 slide sul vino. Voglio parlare delle uve, di Barolo e della vendemmia."},
-       {}, Points{"uve", "Barolo", "vendemmia"}, 6, {}, {}, {}},
+       {}, Points{"le uve", "Barolo", "la vendemmia"}, 6, {}, {}, {}},
       {{"Prépare-moi 6 diapositives sur le vin. Je veux parler du raisin, de Bordeaux et des vendanges."},
-       {}, Points{"raisin", "Bordeaux", "vendanges"}, 6, "fr", {}, {}},
+       {}, Points{"le raisin", "Bordeaux", "les vendanges"}, 6, "fr", {}, {}},
       // Near miss: without a verb of talking before them, the items keep their words.
       {{"Presentazione sul vino, 6 slide: uve di Sicilia, vini del Piemonte"}, {}, Points{"uve di Sicilia", "vini del Piemonte"}, 6, {}, {}, {}},
   });

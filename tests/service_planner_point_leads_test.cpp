@@ -239,5 +239,35 @@ TEST(PlannerReadsPointLeads, TwoNamesAcrossASpacedDashAreOneName) {
   });
 }
 
+// Words that give the items as examples, imperatives of covering said to one or to many, and what is left of
+// a sentence about the talk before a stop are no part of the first item.
+TEST(PlannerReadsPointLeads, ExamplesImperativesAndALeftoverBeforeAStopLeadIntoTheFirstItem) {
+  planner_testing::expect_reads({
+      {{"Need slides about bread baking\nlike kneading, proofing, shaping"}, std::nullopt,
+       Points{"kneading", "proofing", "shaping"}},
+      {{"eine Präsentation über Teekultur in Japan, zum Beispiel Matcha, Teehäuser und Keramik"},
+       std::nullopt, Points{"Matcha", "Teehäuser", "Keramik"}},
+      {{"Підготуй слайди про львівську каву для гостей міста. Висвітліть історію кав'ярень, обсмаження та традиції."},
+       std::nullopt, Points{"історію кав'ярень", "обсмаження", "традиції"}},
+      {{"Przygotuj prezentację o Tatrach. Omówcie szlaki, schroniska i bezpieczeństwo"},
+       std::nullopt, Points{"szlaki", "schroniska", "bezpieczeństwo"}},
+      {{"Tolong buatkan presentasi tentang banjir untuk rapat warga. isinya penyebab, pencegahan, evakuasi"},
+       "Banjir", Points{"penyebab", "pencegahan", "evakuasi"}},
+      // The preposition of the topic after the slides, once the subject was named, leads the list.
+      {{"Jeg underviser i biologi og vil have en præsentation om bier\nLav 6 slides om bistader, blomster og honning"},
+       "Bier", Points{"bistader", "blomster", "honning"}, 6},
+      {{"Hi, I'm giving a talk on herb gardens\nMake 6 slides about basil, mint and thyme"},
+       "Herb gardens", Points{"basil", "mint", "thyme"}, 6},
+      {{"Ik geef een presentatie over bijen in de stad\nMaak 6 slides over kasten, bloemen en honing"},
+       "Bijen in de stad", Points{"kasten", "bloemen", "honing"}, 6},
+      // Near miss: what only looks like that preposition, opening a list of its own, stays.
+      {{"Slides on our new website. Sections: about us, pricing and contact"}, "Our new website",
+       Points{"about us", "pricing", "contact"}},
+      // Near miss: a stop after a short name in capitals cuts nothing.
+      {{"Slides on children's books. Cover Dr. Seuss rhymes, picture books and fables"},
+       std::nullopt, Points{"Dr. Seuss rhymes", "picture books", "fables"}},
+  });
+}
+
 }  // namespace
 }  // namespace tessaron::service

@@ -56,7 +56,7 @@ TEST(PlannerReadsPointLists, ASpeakerAndAWishSaidLastFrameTheListInVerbLastLangu
       {{"Una presentación sobre México para mis alumnos de quinto", "Voy a hablar de la comida, luego de los bailes"},
        {}, Points{"la comida", "los bailes"}, {}, "es", {}, {}},
       {{"Je prépare une présentation sur le Québec pour ma classe", "Je vais parler des saisons, puis du climat"},
-       {}, Points{"des saisons", "du climat"}, {}, "fr", {}, {}},
+       {}, Points{"les saisons", "le climat"}, {}, "fr", {}, {}},
   });
 }
 

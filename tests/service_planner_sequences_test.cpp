@@ -52,7 +52,7 @@ TEST(PlannerReadsSequences, VerbsOfStartingGoingOnAndEndingOrderThePointsAndAreN
 TEST(PlannerReadsSequences, ThePrepositionOfTheFirstVerbCarriesOnToTheLaterItems) {
   planner_testing::expect_reads({
       {{"Une présentation sur la voile pour des débutants. Je veux parler du bateau, puis de la météo, et enfin de l'amarrage."},
-       {}, Points{"du bateau", "la météo", "l'amarrage"}},
+       {}, Points{"le bateau", "la météo", "l'amarrage"}},
       {{"Una presentación sobre la vela para principiantes. Quiero hablar de los barcos, luego de la meteorología y por último de las maniobras."},
        {}, Points{"los barcos", "la meteorología", "las maniobras"}},
       {{"Slides on sailing for beginners. I want to talk about the boat, then about the weather, and lastly about knots."},

@@ -296,5 +296,62 @@ TEST(PlannerReadsSubjects, EndsAtTheStopThatEndsItsSentence) {
   });
 }
 
+// What who asks is doing is the subject when the asking after it names the deck only by a pronoun or its
+// kind; a subject the asking names itself, or a clause of being, never gives way.
+TEST(PlannerReadsSubjects, FromWhatWhoAsksIsDoingWhenTheAskingNamesTheDeckByAPronoun) {
+  planner_testing::expect_reads({
+      {{"We're hosting a charity quiz night at the pub and want a deck for the sponsors\nPoints: prizes, rounds, tickets"},
+       "A charity quiz night at the pub", Points{"prizes", "rounds", "tickets"}},
+      {{"I'm repainting the old signal box this spring and would love to show it to the rail club. Points: wood, colours"},
+       "The old signal box", Points{"wood", "colours"}},
+      {{"Estamos organizando la feria del libro y necesito una presentación para las familias"}, "La feria del libro"},
+      // Near misses: the asking names its own subject; who asks only says what they are.
+      {{"I'm teaching a summer class and I need a deck about tide pools"}, "Tide pools"},
+      {{"I run a bakery and need a deck for new staff: food safety at the counter"}, "Food safety at the counter"},
+  });
+}
+
+// With the list said in a sentence of its own, one phrase after the subject's colon is its subtitle.
+TEST(PlannerReadsSubjects, KeepTheSubtitleAfterTheColonWhenTheListComesApart) {
+  planner_testing::expect_reads({
+      {{"Deck about Lighthouses: the lonely keepers\n6 slides. Include lenses, storms, daily life"},
+       "Lighthouses: the lonely keepers", Points{"lenses", "storms", "daily life"}, 6},
+      {{"hazme una presentación sobre Café de especialidad: del grano a la taza\npuntos: cultivo, tueste, preparación"},
+       std::nullopt, Points{"cultivo", "tueste", "preparación"}},
+      // One phrase with no joiner in it names no list of its own either.
+      {{"Slides about Paper Cranes: a folding tradition"}, "Paper Cranes: a folding tradition", Points{}},
+      // Near miss: with no list apart, what follows the colon is the list.
+      {{"A talk on bees: pollination, honey and wax"}, "Bees", Points{"pollination", "honey", "wax"}},
+  });
+}
+
+// A label names the subject with a copula of any tense or mood, or none where the label carries its own
+// ending ("Judulnya X").
+TEST(PlannerReadsSubjects, FromALabelWithAConditionalCopulaOrNone) {
+  planner_testing::expect_reads({
+      {{"Para el club de lectura. El título sería «Novela negra nórdica». Me gustaría hablar del origen, de los autores y "
+        "las series"},
+       "Novela negra nórdica", Points{"el origen", "los autores", "las series"}},
+      {{"Je monte un atelier pour le club photo\nLe thème serait « La lumière du soir ». Points : cadrage, exposition"},
+       "La lumière du soir", Points{"cadrage", "exposition"}},
+      {{"Minta tolong bikin slide buat acara karang taruna.\nJudulnya Lomba Tujuh Belasan. Isi: jadwal, hadiah, panitia"},
+       "Lomba Tujuh Belasan", Points{"jadwal", "hadiah", "panitia"}},
+  });
+}
+
+// A title in double quotes that a longer reading would run into, after words of asking or telling, is the
+// subject as the user set it apart; a line that only says who asks, in any language, names none.
+TEST(PlannerReadsSubjects, FromATitleInQuotesWithinTheSentenceAndNotFromWhoAsks) {
+  planner_testing::expect_reads({
+      {{"Lucrez la primărie și am de arătat consilierilor planul „Parcul de lângă gară” luna asta. Puncte: copaci, bănci"},
+       "Parcul de lângă gară", Points{"copaci", "bănci"}},
+      {{"Hei, olen kirjastonhoitaja.\nHaluan esityksen aiheesta Sarjakuvien historia, 5 diaa."}, "Sarjakuvien historia",
+       Points{}, 5},
+      {{"Jeg er lærer i fysik.\nLav 6 slides om solsystemet"}, "Solsystemet", Points{}, 6},
+      // Near miss: a word in quotes within the subject stays in it.
+      {{"A deck about the \"slow travel\" movement in Europe"}, "The \"slow travel\" movement in Europe"},
+  });
+}
+
 }  // namespace
 }  // namespace tessaron::service

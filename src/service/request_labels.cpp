@@ -161,7 +161,12 @@ const List& copulas() {
                                           U"to", U"это", U"будет", U"är", U"blir", U"er", U"adalah", U"ialah", U"yaitu",
                                           U"yakni", U"là", U"sẽ là", U"คือ", U"है", U"हैं",
                                           // Finnish, Greek, Ukrainian
-                                          U"ovat", U"είναι", U"θα είναι", U"це"});
+                                          U"ovat", U"είναι", U"θα είναι", U"це",
+                                          // the conditional, as the future above: "the topic would be X", "el tema sería X"
+                                          U"sería", U"serían", U"seria", U"seriam", U"serait", U"seraient",
+                                          U"sarebbe", U"sarebbero", U"wäre", U"zou zijn", U"zouden zijn", U"byłby",
+                                          U"byłaby", U"było by", U"было бы", U"буде", U"skulle vara", U"ville være",
+                                          U"olisi", U"θα ήταν"});
   return list;
 }
 const List& attached_copulas() {

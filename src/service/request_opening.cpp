@@ -162,6 +162,13 @@ const List& greetings() {
       U"hejsan", U"hallåj", U"tjenare", U"god dag", U"merhabalar", U"selamün aleyküm", U"pagi", U"siang", U"sore",
       U"malam", U"pagi semua", U"moikka", U"terve", U"hoi allemaal", U"hallo allemaal",
       U"hej hej", U"siema", U"siemka", U"szervusz", U"szervusztok", U"sziasztok", U"szevasz", U"helló",
+      // plain and time-of-day greetings of the languages written right to left, and of those the tables above miss
+      U"שלום", U"שלום רב", U"היי", U"הי", U"אהלן", U"בוקר טוב", U"צהריים טובים", U"ערב טוב", U"مرحباً", U"أهلاً",
+      U"أهلا وسهلا", U"أهلاً وسهلاً", U"سلام", U"السلام عليكم ورحمة الله", U"صباح النور", U"مساء النور", U"درود",
+      U"وقت بخیر", U"καλημέρα", U"καλησπέρα", U"γεια σου", U"χαίρετε", U"добрий день", U"доброго ранку",
+      U"добрий вечір", U"приветствую", U"bună ziua", U"bună seara", U"salutare", U"jó napot", U"jó napot kívánok",
+      U"jó reggelt", U"jó estét", U"hyvää päivää", U"hyvää huomenta", U"hyvää iltaa", U"goddag", U"god morgen",
+      U"god aften", U"god kveld", U"selamat pagi", U"assalamualaikum", U"namaste",
       // a letter's salutation
       U"kính gửi", U"thân gửi", U"dear", U"เรียน",
   });
@@ -362,6 +369,11 @@ const List& asker_openers() {
       U"kami", U"kita", U"tôi", U"mình", U"chúng tôi", U"em", U"मैं", U"हम", U"أنا", U"نحن", U"já", U"soy", U"sou", U"sono",
       U"estoy", U"estou", U"jestem", U"jsem", U"jsme", U"jesteśmy", U"somos", U"siamo", U"tengo", U"tenho", U"ho", U"mam",
       U"mám", U"trabajo", U"trabalho", U"lavoro", U"pracuję", U"pracuji", U"работаю", U"працюю", U"являюсь",
+      // the pronoun, and the first person of "to be" and "to work" that stands without it, in the languages the
+      // rows above miss ("Olen opettaja", "Είμαι προπονητής", "אני מורה", "Sunt inginer", "Jeg er lærer")
+      U"jeg", U"bin", U"olen", U"olemme", U"minä", U"työskentelen", U"vagyok", U"vagyunk", U"én", U"dolgozom",
+      U"είμαι", U"είμαστε", U"εγώ", U"δουλεύω", U"אני", U"אנחנו", U"אנו", U"sunt", U"suntem", U"lucrez",
+      U"arbejder", U"jobber", U"jobbar",
   });
   return list;
 }
@@ -483,7 +495,8 @@ bool tells_of_asker(const Text& sentence) {
   text = clauses[first];
   for (std::size_t k = first + 1; k < clauses.size(); ++k) text = Text::of(text.typed + U", " + clauses[k].typed);
   if (text.empty() || vehicle_in(text).from != npos || holds_asking(text) || count_span(text)) return false;
-  if (presented_subject(text) || subject_by_marker(text)) return false;
+  // "Jeg er kasserer og skal vise planen "X"": a title in quotes is no word of who asks.
+  if (presented_subject(text) || subject_by_marker(text) || quoted_span(text)) return false;
   return opens_with_asker(text);
 }
 

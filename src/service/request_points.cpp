@@ -6,6 +6,8 @@
 #include <string_view>
 #include <tuple>
 
+#include <unicode/uchar.h>
+
 #include "service/language_reading.h"
 #include "service/number_reading.h"
 #include "service/planner_lexicon.h"
@@ -90,6 +92,13 @@ const List& covering_leads() {
       U"deal with", U"dealing with", U"deals with", U"look at", U"looking at", U"highlighting", U"exploring", U"featuring", U"discussing", U"discusses", U"mentioning",
       U"explaining", U"explains", U"addressing", U"covers", U"mainly", U"mostly", U"especially", U"particularly",
       U"things like", U"stuff like", U"topics like",
+      // words that give what follows as examples ("like X, Y", "such as X", "par exemple X", "например X")
+      U"like", U"such as", U"for example", U"for instance", U"e.g.", U"par exemple", U"comme par exemple", U"tels que",
+      U"telles que", U"por ejemplo", U"como por ejemplo", U"tales como", U"por exemplo", U"tais como", U"ad esempio",
+      U"per esempio", U"come ad esempio", U"zum beispiel", U"wie zum beispiel", U"z.b.", U"bijvoorbeeld", U"zoals",
+      U"na przykład", U"например", U"такие как", U"наприклад", U"такі як", U"misalnya", U"contohnya", U"seperti",
+      U"ví dụ như", U"chẳng hạn như", U"till exempel", U"for eksempel", U"esimerkiksi", U"például", U"örneğin",
+      U"de exemplu", U"cum ar fi", U"například", U"למשל", U"مثلاً", U"مثلا", U"π.χ.",
       // comparing the items, which the subject already names as set side by side
       U"compare", U"vergleiche", U"compara", U"comparez", U"confronta",
       U"vergelijk", U"porównaj", U"сравни", U"jämför", U"bandingkan", U"so sánh", U"เปรียบเทียบ", U"比较", U"比較",
@@ -126,6 +135,12 @@ const List& covering_leads() {
       U"behandel", U"bespreek", U"beschrijf", U"noem",
       U"przedstaw", U"opisz", U"uwzględnij", U"opowiedz o", U"porusz", U"расскажи о", U"расскажите о", U"расскажи про",
       U"опиши", U"затронь", U"рассмотри", U"охвати", U"включи", U"розкажи про", U"розглянь", U"охопи", U"опишіть",
+      // the same verbs said to one and to many or politely ("охопи"/"охопіть", "omów"/"omówcie", "popiš"/"popište")
+      U"охопіть", U"висвітли", U"висвітліть", U"розгляньте", U"опиши", U"включи", U"додай", U"додайте", U"згадай",
+      U"згадайте", U"поясни", U"поясніть", U"розкажіть про", U"охватите", U"рассмотрите", U"затроньте", U"опишите",
+      U"расскажите про", U"освети", U"осветите", U"упомяни", U"упомяните", U"объясни", U"объясните",
+      U"uwzględnijcie", U"omów", U"omówcie", U"poruszcie", U"opiszcie", U"przedstawcie", U"opowiedzcie o", U"wyjaśnij",
+      U"wyjaśnijcie", U"zahrňte", U"popište", U"vysvětlete", U"zmiňte", U"prober",
       U"proberte", U"zmiň", U"vysvětli", U"popiš", U"zahrň", U"parla di", U"parlate di", U"spiega", U"illustra",
       U"terangkan", U"bincangkan", U"sertakan", U"huraikan", U"تحدث عن", U"اشرح", U"تناول", U"ناقش",
       // "cover", with or without its marks of doubling and vowel, in either order they are typed
@@ -184,6 +199,10 @@ Text without_having_lead(const Text& text) {
 
 // Cuts a lead of covering from the start: "touch on X", "en abordant X", "que trate X", "जिसमें X".
 Text without_covering_lead(Text text) {
+  // "like X", "such as X": a lead that opens the text itself, before any opener could take its first word.
+  for (const auto& lead : covering_leads()) {
+    if (lead.size() < text.size() && starts_with_phrase(text, lead)) return trimmed(text.slice(lead.size(), text.size()));
+  }
   Text t = text;
   bool opened = false;
   bool content = false;  // a noun of content was read
@@ -1074,7 +1093,26 @@ Text without_parts_counted_after(const Text& text) {
   return text;
 }
 
+// "for a talk . content: X", "untuk rapat . isinya X": when a clause about the talk was read off, the part of
+// its sentence left before the stop stays glued to the first item; the lead after the stop opens the item.
+Text after_glued_stop(const Text& text) {
+  for (std::size_t at = text.typed.find_first_of(U".!?"); at != npos && at + 1 < text.size();
+       at = text.typed.find_first_of(U".!?", at + 1)) {
+    if (at == 0 || !is_space(text.typed[at + 1])) continue;
+    const Text after = trimmed(text.slice(at + 1, text.size()));
+    const Text before = trimmed(text.slice(0, at));
+    // "Dr. Seuss", "St. Louis": a stop after a short word written with a capital cuts nothing.
+    const auto head = words(before);
+    if (head.empty() || (head.back().size() <= 3 && u_isupper(static_cast<UChar32>(head.back().typed.front())))) continue;
+    const std::size_t colon = after.typed.find(U':');
+    const bool labelled = colon != npos && one_of(point_labels(), trimmed(after.slice(0, colon)).lower);
+    if (leads_into_items(after) || labelled) return labelled ? trimmed(after.slice(colon + 1, after.size())) : after;
+  }
+  return text;
+}
+
 Text without_point_lead(Text text) {
+  text = after_glued_stop(text);
   for (bool changed = true; changed;) {
     const std::size_t before = text.size();
     text = without_counted_label(without_named_part(text));
@@ -2216,6 +2254,28 @@ std::size_t spoken_of_preposition(const Text& item) {
   return 0;
 }
 
+// The item without the preposition of what is spoken of, with the article that was written on to it given
+// back: "du déclin" is "le déclin", "des abeilles" "les abeilles", "dell'olio" "l'olio", "del programa" "el
+// programa"; "de", "di" and "d'" hold none.
+Text with_article_of_preposition(const Text& item, std::size_t length, const std::optional<std::string>& language) {
+  const Text rest = trimmed(item.slice(length, item.size()));
+  const std::u32string prep = trimmed(item.slice(0, length)).lower;
+  const bool italian = language && *language == "it";
+  static const std::pair<std::u32string_view, std::u32string_view> articles[] = {
+      {U"du", U"le"}, {U"des", U"les"}, {U"de la", U"la"}, {U"dello", U"lo"}, {U"della", U"la"}, {U"dei", U"i"},
+      {U"degli", U"gli"}, {U"delle", U"le"}, {U"de l'", U"l'"}, {U"de l’", U"l’"}, {U"dell'", U"l'"}, {U"dell’", U"l’"}};
+  std::u32string article;
+  if (prep == U"del") article = italian ? U"il" : U"el";
+  for (const auto& [written, held] : articles) {
+    if (prep == written) article = held;
+  }
+  if (article.empty() || rest.empty()) return rest;
+  const bool elided = article.back() == U'\'' || article.back() == U'’';
+  // Written as the user wrote the preposition: "Du" opens with a capital, so does "Le".
+  if (u_isupper(static_cast<UChar32>(item.typed.front()))) article.front() = static_cast<char32_t>(u_toupper(static_cast<UChar32>(article.front())));
+  return Text::of(article + (elided ? U"" : U" ") + rest.typed);
+}
+
 // "Сделай, пожалуйста, по-французски", "vui lòng làm bằng tiếng Nhật": a verb of making left alone once the
 // language or count it asked for went, said politely or opening its sentence. A verb among items ("design,
 // build, test") stays one.
@@ -3302,15 +3362,25 @@ std::vector<std::string> points_of(const std::vector<std::string>& clauses, std:
   // After a verb of talking, a list whose every item opens with the preposition of what is spoken of: the
   // preposition is the verb's, none of the items'.
   bool spoken_of_list = items.size() >= 2 && !source.empty();
-  for (std::size_t i = 0; spoken_of_list && i < items.size(); ++i) {
+  for (std::size_t i = 1; spoken_of_list && i < items.size(); ++i) {
     spoken_of_list = spoken_of_preposition(trimmed(without_point_lead(items[i]))) > 0;
   }
-  if (spoken_of_list) {
+  // The first item keeps the preposition its verb took ("hablar del programa, el presupuesto y …"), or the
+  // lead of speaking took it with it ("parle des X, du Y"): the article it held is the item's.
+  bool first_spoken_of = false;
+  std::optional<Text> first_article;
+  if (!items.empty() && !source.empty()) {
     const Text from = Text::of(source);
     const Text first = trimmed(without_point_lead(items[0]));
     const std::size_t at = from.lower.find(first.lower);
     const auto before = at == npos ? std::vector<Text>{} : words(from.slice(0, at));
-    spoken_of_list = !before.empty() && one_of(speaking_verbs(), before.back().lower);
+    const bool after_verb = !before.empty() && one_of(speaking_verbs(), before.back().lower);
+    const Text led = before.size() >= 2 ? Text::of(before.back().typed + U" " + first.typed) : Text{};
+    const bool verb_took_it = before.size() >= 2 && one_of(speaking_verbs(), before[before.size() - 2].lower) &&
+                              spoken_of_preposition(led) == before.back().size();
+    first_spoken_of = after_verb && spoken_of_preposition(first) > 0;
+    spoken_of_list = spoken_of_list && (first_spoken_of || verb_took_it);
+    if (verb_took_it) first_article = with_article_of_preposition(led, before.back().size(), language);
   }
   bool had_lead = false;
   for (std::size_t i = 0; i < items.size(); ++i) {
@@ -3318,8 +3388,26 @@ std::vector<std::string> points_of(const std::vector<std::string>& clauses, std:
     // "첫째, X. 둘째, Y": a word of order parted from its item by a comma.
     if (ordered >= 2 && sequence_word_alone(trimmed(item))) continue;
     Text point = trimmed(without_point_lead(without_passive_list_frame(item)));
-    if (spoken_of_list) {
-      if (const std::size_t length = spoken_of_preposition(point)) point = trimmed(point.slice(length, point.size()));
+    // "Lav 6 slides om X, Y og Z", "Make slides about X, Y and Z" once the subject was named: the preposition of
+    // the topic right after the slides leads the list, no part of its first item.
+    if (i == 0 && items.size() >= 2 && !source.empty()) {
+      static const List topic_prepositions = longest_first({U"about", U"regarding", U"om", U"über", U"sur", U"sobre", U"despre",
+                                                            U"tentang", U"mengenai", U"про", U"об", U"à propos de",
+                                                            U"acerca de", U"riguardo a", U"a proposito di"});
+      for (const auto& preposition : topic_prepositions) {
+        if (preposition.size() >= point.size() || !starts_with_phrase(point, preposition)) continue;
+        const Text from = Text::of(source);
+        const std::size_t at = from.lower.find(point.lower);
+        const auto before = at == npos ? std::vector<Text>{} : words(from.slice(0, at));
+        if (!before.empty() && (one_of(slide_words(), trimmed(before.back()).lower) || vehicle_in(before.back()).from != npos)) {
+          point = trimmed(point.slice(preposition.size(), point.size()));
+        }
+        break;
+      }
+    }
+    if (spoken_of_list || first_spoken_of || (first_article && i > 0)) {
+      if (const std::size_t length = spoken_of_preposition(point)) point = with_article_of_preposition(point, length, language);
+      else if (i == 0 && first_article && lower_u32(first_article->utf8()).ends_with(lower_u32(point.utf8()))) point = *first_article;
     }
     // "…, 재료 이렇게 넣어 주세요", "…这样": a word pointing back at the list said after its last item.
     static const List pointing_back = longest_first({U"이렇게", U"이렇게요", U"요렇게", U"这样", U"這樣", U"このように"});
@@ -3372,6 +3460,10 @@ std::vector<std::string> points_of(const std::vector<std::string>& clauses, std:
       }
       if (!bare.empty()) point = bare;
       if (article_o) point = with_article_o_back(point, item);
+      // "parler des saisons, puis du climat": the article written on to the verb's preposition is the item's.
+      if (const std::size_t length = spoken_of_preposition(point); length > 0 && (first_spoken_of || first_article)) {
+        point = with_article_of_preposition(point, length, language);
+      }
     }
     // "それと、X も": a word that joins the next item on, left alone before its comma; a Korean copula whose
     // noun was read as the listeners ("… 대상이라").

@@ -1578,12 +1578,35 @@ Request read_request_with_marks_held(std::string_view text, std::size_t point_li
       }
     }
   }
+  // "Make 6 slides about A, B and C" on a line below the one that named the subject: the slides' topic
+  // preposition opens a list of points, not a subject of its own.
+  const auto first_of_list_after_slides = [&](const Text& clause) -> std::optional<Text> {
+    for (const auto& marker : subject_markers()) {
+      if (marker.size() < 2) continue;
+      const std::size_t at = find_phrase(clause, marker);
+      if (at == npos || at == 0) continue;
+      const Text before = trimmed(clause.slice(0, at));
+      const auto head = words(before);
+      const bool slides = !head.empty() && (one_of(slide_words(), trimmed(head.back()).lower) || vehicle_in(head.back()).from != npos);
+      const Text item = trimmed(clause.slice(at + marker.size(), clause.size()));
+      if (slides && !item.empty() && word_count(item) <= 6) return item;
+    }
+    return std::nullopt;
+  };
   for (std::size_t l = 1; l < lines.size(); ++l) {
     const auto clauses = placing_verb_off(clauses_by_line(lines[l], subject_named));
     std::vector<Text> texts;
     for (const auto& clause : clauses) texts.push_back(clause.text);
     for (std::size_t k = 0; k < clauses.size(); ++k) {
       const auto& clause = clauses[k];
+      if (k == 0 && subject_named && clauses.size() >= 2 && !clause.listed) {
+        if (auto item = first_of_list_after_slides(clause.text)) {
+          // The count the clause holds is read all the same.
+          read_clause(clause.text, false, request.said, false, false);
+          later.push_back(*item);
+          continue;
+        }
+      }
       if (language_named_as_item(texts, k, clause.listed)) later.push_back(clause.listed ? listed(clause.text) : clause.text);
       else if (auto left = read_clause(clause.text, false, request.said, false, clause.listed)) later.push_back(clause.listed ? listed(*left) : *left);
     }
@@ -1656,13 +1679,32 @@ Request read_request_with_marks_held(std::string_view text, std::size_t point_li
                                        U"titulada", U"intitolato", U"intitolata", U"betitelt", U"getiteld"};
       const Text head = asked.slice(0, at);
       const Text subtitle = trimmed(asked.slice(at + 1, asked.size()), U" ?!.");
+      const bool names_covering = points_to_list(subtitle) || std::any_of(point_verbs().begin(), point_verbs().end(), [&](const auto& v) {
+                                    return find_phrase(subtitle, v) != npos;
+                                  });
       std::size_t marker = npos;
       for (const auto& w : title_words) {
         if (const std::size_t found = find_phrase(head, w); found != npos) marker = found + w.size();
       }
       const Text title = marker == npos ? Text{} : trimmed(head.slice(marker, head.size()));
       const auto capital = [](const Text& t) { return !t.empty() && u_isupper(static_cast<UChar32>(t.typed.front())); };
-      if (capital(title) && capital(subtitle) && subtitle.typed.find_first_of(U",;、，") == npos && word_count(subtitle) <= 6) continue;
+      const bool one_phrase = subtitle.typed.find_first_of(U",;、，") == npos;
+      if (capital(title) && capital(subtitle) && one_phrase && word_count(subtitle) <= 6) continue;
+      // "a deck on Bees in Town: Hives on Every Roof. … Cover A, B and C": with the list said apart, one
+      // phrase after the subject's colon is its subtitle, never a first point.
+      // With no joiner in it, the one phrase names no list of its own either ("slides about Kites: a windy
+      // pastime").
+      const bool asks_with_head = holds_subject_marker(head) || vehicle_in(head).from != npos;
+      if (one_phrase && word_count(subtitle) <= 8 && asks_with_head && !leads_into_items(subtitle) && !opens_list(subtitle) &&
+          !names_covering && vehicle_in(subtitle).from == npos) {
+        const bool joined = std::any_of(conjunctions().begin(), conjunctions().end(), [&](const auto& j) {
+          return find_phrase(subtitle, j) != npos;
+        });
+        std::vector<std::string> apart;
+        for (std::size_t k = 1; k < rest.size(); ++k) apart.push_back(rest[k].utf8());
+        for (const auto& t : later) apart.push_back(t.utf8());
+        if (!joined || points_of(apart, point_limit).size() >= 2) continue;
+      }
       points.push_back(trimmed(asked.slice(at + 1, asked.size())).utf8());
       asked = trimmed(asked.slice(0, at));
       asking = true;
@@ -1922,6 +1964,27 @@ Request read_request_with_marks_held(std::string_view text, std::size_t point_li
   }
   if (points_back(title) && (said_before_colon || !context.empty())) {
     title = subject = as_titled(said_before_colon ? *said_before_colon : trimmed(context.back()));
+  }
+  // "We're starting a seed library and I need to present it": what who asks does, when the asking names
+  // the deck by a pronoun or its kind alone.
+  // The title read otherwise is then the asking's own words, or the clause of doing whole.
+  if (auto doing = labelled || named_apart ? std::nullopt : object_of_doing_before_asking(sentences[first_read])) {
+    const bool asking_words = trimmed(title).empty() || names_no_subject(title) ||
+                              (word_count(title) <= 3 && find_phrase(sentences[first_read], title.lower) != npos);
+    const bool doing_whole = title.size() > doing->size() && title.lower.ends_with(doing->lower);
+    if (asking_words || doing_whole) {
+      title = subject = as_titled(*doing);
+      request.names_subject = true;
+    }
+  }
+  // "… jeg skal vise planen "X" til bestyrelsen", "am de arătat planul „X”": a title in quotes
+  // that a longer reading ran into, after words of asking or telling, is the subject as set apart.
+  if (auto quoted = quoted_span(lines.front())) {
+    const auto opening = words(*quoted);
+    const Text start = Text::of(opening[0].typed + U" " + opening[1].typed);
+    const std::size_t at = find_phrase(title, start.lower);
+    const Text before = at == npos ? Text{} : trimmed(title.slice(0, at), U" \"“„«");
+    if (at != npos && word_count(before) >= 2 && !nothing_but(before, {&articles()})) title = subject = *quoted;
   }
   request.title = capitalised(cut_at_word(without_oblique_article(without_asker_after(title)).utf8(), 80));
   request.subject = cut_at_word(without_oblique_article(without_asker_after(subject)).utf8(), 80);

@@ -442,6 +442,106 @@ Text without_doer_of_verb(const Text& text) {
 
 }  // namespace
 
+std::optional<Text> quoted_span(const Text& line) {
+  static const std::u32string_view opens = U"\"“„«";
+  static const std::u32string_view closes[] = {U"\"", U"”“", U"“”", U"»"};
+  std::optional<Text> found;
+  for (std::size_t open = 0; open < line.size(); ++open) {
+    const std::size_t kind = opens.find(line.typed[open]);
+    if (kind == std::u32string_view::npos) continue;
+    const std::size_t close = line.typed.find_first_of(closes[kind], open + 1);
+    if (close == npos) return std::nullopt;
+    const Text span = trimmed(line.slice(open + 1, close));
+    if (word_count(span) >= 2) {
+      if (found) return std::nullopt;
+      found = span;
+    }
+    open = close;
+  }
+  return found;
+}
+
+std::optional<Text> object_of_doing_before_asking(const Text& clause) {
+  // Who does it, then the auxiliary of an ongoing action, where the language has one.
+  static const List speakers = longest_first({U"i'm", U"i’m", U"we're", U"we’re", U"i am", U"we are", U"i", U"we",
+                                              U"je", U"nous", U"ich", U"wir", U"ik", U"wij", U"jag", U"vi", U"jeg",
+                                              U"yo", U"eu", U"io", U"noi", U"nosotros", U"saya", U"kami", U"aku"});
+  static const List ongoing = {U"am", U"are", U"estoy", U"estamos", U"estou", U"sto", U"stiamo", U"sedang", U"lagi"};
+  // Verbs that say what one is, has or wants, never what one is doing with a thing.
+  static const List not_doing = {U"am", U"are", U"was", U"were", U"have", U"has", U"had", U"need", U"want", U"would",
+                                 U"will", U"must", U"should", U"can", U"could", U"like", U"suis", U"sommes", U"ai",
+                                 U"avons", U"veux", U"voudrais", U"dois", U"vais", U"allons", U"bin", U"sind", U"habe",
+                                 U"haben", U"will", U"möchte", U"muss", U"brauche", U"ben", U"zijn", U"heb", U"wil",
+                                 U"moet", U"är", U"har", U"vill", U"behöver", U"er", U"skal", U"soy", U"somos",
+                                 U"tengo", U"quiero", U"necesito", U"sou", U"tenho", U"quero", U"preciso", U"sono",
+                                 U"ho", U"voglio", U"devo", U"adalah", U"perlu", U"mau", U"ingin", U"butuh"};
+  static const List before_object = {U"to", U"at", U"in", U"on", U"for", U"about", U"with", U"à", U"en",
+                                     U"zu", U"bei", U"für", U"para", U"por", U"di", U"per", U"bij", U"voor", U"på",
+                                     U"för", U"til", U"di", U"untuk", U"ke"};
+  for (const auto& joiner : conjunctions()) {
+    for (std::size_t at = find_phrase(clause, joiner); at != npos; at = find_phrase(clause, joiner, at + 1)) {
+      if (at == 0) continue;
+      const Text before = trimmed(clause.slice(0, at), U" ,");
+      const Text after = trimmed(clause.slice(at + joiner.size(), clause.size()));
+      // The asking names the deck by a pronoun or by its kind alone, with no marker of a subject of its own.
+      const auto asked = words(after);
+      const bool pronoun = std::any_of(asked.begin(), asked.end(), [](const Text& w) {
+        return one_of(deck_pronouns(), trimmed(w, U" ,.!?").lower) && trimmed(w, U" ,.!?").size() > 1;
+      });
+      // A marker names a subject of the asking's own unless the deck's pronoun follows it ("to present it").
+      const bool own_subject = std::any_of(subject_markers().begin(), subject_markers().end(), [&](const auto& marker) {
+        const std::size_t found = marker.size() > 1 ? find_phrase(after, marker) : npos;
+        if (found == npos) return false;
+        const auto next = words(after.slice(found + marker.size(), after.size()));
+        return next.empty() || !one_of(deck_pronouns(), trimmed(next.front(), U" ,.!?").lower);
+      });
+      // The subject said after a colon, or in the clause of doing itself, is read where it stands.
+      if (after.empty() || own_subject || (!pronoun && vehicle_in(after).from == npos) || after.typed.find(U':') != npos ||
+          vehicle_in(before).from != npos || holds_subject_marker(before)) {
+        continue;
+      }
+      std::size_t k = 0;
+      // Fillers hold "I'm" as well: they go only when no speaker opens the clause ("so, we're …").
+      const auto opens_with_speaker = [](const Text& t) {
+        return std::any_of(speakers.begin(), speakers.end(), [&](const auto& w) { return w.size() < t.size() && starts_with_phrase(t, w); });
+      };
+      Text rest = opens_with_speaker(before) ? before : without_leading(before, {&filler_words(), &polite_words()});
+      bool progressive = false;
+      for (const auto& speaker : speakers) {
+        if (speaker.size() < rest.size() && starts_with_phrase(rest, speaker)) {
+          progressive = speaker.find(U'\'') != std::u32string::npos || speaker.find(U'’') != std::u32string::npos ||
+                        speaker.ends_with(U" am") || speaker.ends_with(U" are");
+          rest = trimmed(rest.slice(speaker.size(), rest.size()));
+          k = 1;
+          break;
+        }
+      }
+      auto verbs = words(rest);
+      // Spanish, Italian and Portuguese drop the pronoun: the auxiliary alone tells who ("Estamos organizando X").
+      if (k == 0 && (verbs.empty() || !one_of(ongoing, verbs.front().lower) || verbs.front().lower == U"am" ||
+                     verbs.front().lower == U"are")) {
+        continue;
+      }
+      if (!verbs.empty() && one_of(ongoing, verbs.front().lower)) {
+        rest = trimmed(rest.slice(verbs.front().size(), rest.size()));
+        progressive = true;
+        verbs = words(rest);
+      }
+      if (verbs.size() < 2) continue;
+      const std::u32string& verb = verbs.front().lower;
+      if (one_of(not_doing, verb) || (progressive && !(verb.ends_with(U"ing") || verb.ends_with(U"ando") ||
+                                                      verb.ends_with(U"endo") || verb.ends_with(U"indo")))) {
+        continue;
+      }
+      Text object = without_time_after(trimmed(rest.slice(verbs.front().size(), rest.size())));
+      const auto named = words(object);
+      if (named.empty() || named.size() > 8 || one_of(before_object, named.front().lower) || names_no_subject(object)) continue;
+      return object;
+    }
+  }
+  return std::nullopt;
+}
+
 Text labelled_value(const Text& value) {
   Text rest = without_copula_after(trimmed(value));
   // "主题为垃圾分类的演示文稿": the kind the label qualifies closes it, linked by its particle.
@@ -461,7 +561,9 @@ namespace {
 const List& subject_labels() {
   static const List list = longest_first({U"주제는", U"주제가", U"테마는", U"テーマは", U"テーマが", U"題材は", U"主题是",
                                           U"主題是", U"主题为", U"主題為", U"题目是", U"題目是", U"विषय है", U"टॉपिक है",
-                                          U"หัวข้อคือ", U"หัวข้อเป็น", U"chủ đề là", U"topiknya", U"temanya"});
+                                          U"หัวข้อคือ", U"หัวข้อเป็น", U"chủ đề là", U"topiknya", U"temanya",
+                                          // the label's own "-nya" ties it to the deck with no copula after it
+                                          U"judulnya", U"tajuknya", U"subjeknya"});
   return list;
 }
 
@@ -1197,6 +1299,13 @@ const List& time_openers() {
 const List& time_words() {
   static const List list = longest_first({
       U"tomorrow", U"today", U"tonight", U"next week", U"next month", U"this week", U"this afternoon", U"on monday",
+      // the season or weekend of the event ("the street fair this summer", "la kermesse cet été")
+      U"this spring", U"next spring", U"this summer", U"next summer", U"this fall", U"next fall", U"this autumn",
+      U"next autumn", U"this winter", U"next winter", U"this weekend", U"next weekend", U"cet été", U"cet hiver",
+      U"ce printemps", U"cet automne", U"ce week-end", U"este verano", U"este invierno", U"esta primavera", U"este otoño",
+      U"este fin de semana", U"este verão", U"este inverno", U"esta primavera", U"este fim de semana", U"quest'estate",
+      U"quest'inverno", U"questa primavera", U"questo autunno", U"diesen sommer", U"diesen winter", U"diesen frühling",
+      U"diesen herbst", U"dieses wochenende", U"deze zomer", U"deze winter", U"dit voorjaar", U"dit weekend",
       U"on friday", U"demain", U"aujourd'hui", U"ce soir", U"la semaine prochaine", U"le mois prochain", U"cette semaine",
       U"mañana", U"hoy", U"la próxima semana", U"la semana que viene", U"el próximo mes", U"esta semana", U"amanhã",
       U"hoje", U"na próxima semana", U"semana que vem", U"domani", U"oggi", U"la prossima settimana", U"settimana prossima",

@@ -115,4 +115,13 @@ bool only_agrees(const Text& clause);
 // "It's about federated learning", "The topic is X", "Thema: X": the subject a later clause names.
 std::optional<Text> named_subject(const Text& clause, bool labelled_only = false);
 
+// The one span in double quotes of two words or more in a line ("…", “…”, „…“, «…»): a title the user set
+// apart. nullopt when there is none, or more than one.
+std::optional<Text> quoted_span(const Text& line);
+
+// "We're opening a repair café and I need to present it", "Estoy organizando la feria del libro y quiero una
+// presentación": what who asks is doing, said before an asking that names the deck only by a pronoun or
+// its kind, is the subject. nullopt when the clause does not read so.
+std::optional<Text> object_of_doing_before_asking(const Text& clause);
+
 }  // namespace tessaron::service::planner::reading
