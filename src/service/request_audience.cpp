@@ -769,6 +769,9 @@ bool benefit_shape(const Text& who, const Text& clause, std::u32string_view lead
                                    U"tutte", U"alle", U"semua", U"seluruh", U"mọi", U"wszyscy", U"wszystkich", U"все",
                                    U"всех", U"tüm", U"alla", U"mga"};
   if (all.size() >= 2 && one_of(quantifiers, trimmed(all.front()).lower)) return true;
+  // Greek "για" is "for" and "about" alike: an article before a noun of people makes it "for".
+  static const List greek_articles = {U"τους", U"τις", U"τα", U"οι", U"τον", U"την", U"το"};
+  if (all.size() >= 2 && one_of(greek_articles, trimmed(all.front()).lower) && names_people(trimmed(all[1]))) return true;
   static const List plural_articles = {U"the", U"les", U"des", U"los", U"las", U"unos", U"unas", U"os", U"as", U"i", U"gli", U"le",
                                        U"die", U"de"};
   if (own && all.size() >= 2 && one_of(plural_articles, trimmed(all.front()).lower) &&
@@ -830,7 +833,16 @@ std::optional<AudienceFound> closing_benefit(const Text& clause, std::size_t at,
   bool marked = own;
   // Scandinavian says whom the deck is for with "till", "til", "åt" too, in a sentence of its own ("Den er til …").
   static const List own_benefit = {U"till", U"til", U"åt"};
-  if (!one_of(benefit, lead) && !(own && at > 0 && one_of(own_benefit, lead))) return std::nullopt;
+  // After the subject it does so when a possessive or a determiner opens people ("… til vores kunder", "… til de nye
+  // studentene"); "til dansk", "till mars" name a language or a time.
+  const auto whose = [&] {
+    const Text after = trimmed(clause.slice(from, clause.size()), U" .!?");
+    static const List determiners = {U"de", U"dei", U"alle", U"alla", U"hele", U"hela"};
+    const auto all = words(after);
+    return !all.empty() && (one_of(possessives(), trimmed(all.front()).lower) ||
+                            (one_of(determiners, trimmed(all.front()).lower) && listeners_in(after)));
+  };
+  if (!one_of(benefit, lead) && !(one_of(own_benefit, lead) && ((own && at > 0) || whose()))) return std::nullopt;
   const bool bare = !own && !after_named_subject(clause, at, &marked);
   std::size_t end = benefit_end(clause, from, marked || bare);
   // "for the nurses | at my clinic": a place of their own, a possessive opening it, goes on with them.
@@ -1601,6 +1613,13 @@ bool names_only_occasion(const Text& clause) {
   // ("Pour la fête du quartier", "For the annual meeting", "Para la reunión de vecinos").
   static const List leads = {U"for", U"at", U"pour", U"à", U"lors de", U"para", U"en", U"na", U"no", U"em", U"für", U"bei", U"auf",
                              U"per", U"untuk", U"di", U"cho", U"tại"};
+  // "Speaking at a town hall meeting", "Je la présente à la réunion des parents": a verb of telling with only who
+  // tells before the place, and the gathering after it.
+  for (const auto& lead : leads) {
+    const std::size_t at = find_phrase(text, lead);
+    if (at == npos || at == 0) continue;
+    if (only_telling(trimmed(text.slice(0, at))) && names_only_occasion(text.slice(at, text.size()))) return true;
+  }
   const Text after_lead = without_leading(text, {&leads});
   if (after_lead.size() == text.size()) return false;
   static const List openers = {U"a", U"an", U"the", U"our", U"my", U"une", U"un", U"la", U"le", U"l'", U"notre", U"ma", U"una",
@@ -2142,7 +2161,17 @@ std::optional<AudienceFound> shown_to_in_hungarian(const Text& clause) {
     while (first < k && one_of(determiners, bare(first))) ++first;
     const Text who = trimmed(clause.slice(starts[first], starts[k] + all[k].size()), U" ,.!?:;");
     if (vehicle_in(who).from != npos || holds_subject_marker(who)) continue;
-    return AudienceFound{who.utf8(), trimmed(cut_out(clause, starts[first], starts[k] + all[k].size()), U" ,")};
+    Text rest = trimmed(cut_out(clause, starts[first], starts[k] + all[k].size()), U" ,.!?");
+    // "Középiskolásoknak tartom": the verb of holding or showing it alone is left, and says nothing more.
+    const auto left = words(rest);
+    if (left.size() <= 2 && std::all_of(left.begin(), left.end(), [&](const Text& w) {
+          const std::u32string lower = trimmed(w, U" ,.!?").lower;
+          return lower == U"majd" || lower == U"ezt" || lower == U"azt" ||
+                 std::any_of(presenting.begin(), presenting.end(), [&](const auto& v) { return lower.starts_with(v); });
+        })) {
+      rest = Text();
+    }
+    return AudienceFound{who.utf8(), rest};
   }
   return std::nullopt;
 }
@@ -2665,7 +2694,13 @@ std::string tidied_listeners(const std::string& who) {
   static const List time_openers = {U"every", U"each", U"on", U"this", U"next", U"chaque", U"tous les", U"ce", U"cada", U"todos los",
                                     U"ogni", U"jeden", U"jede", U"am", U"elke", U"varje", U"hver", U"le", U"el"};
   Text text = trimmed(Text::of(who));
-  for (bool more = true; more;) {
+  // "les intérimaires qui arrivent lundi": a time inside a relative that says who they are is theirs.
+  static const List relatives = {U"who", U"qui", U"que", U"die", U"che", U"los que", U"las que", U"som", U"which", U"that"};
+  const bool relative = std::any_of(relatives.begin(), relatives.end(), [&](const auto& r) {
+    const std::size_t at = find_phrase(text, r);
+    return at != npos && at > 0;
+  });
+  for (bool more = !relative; more;) {
     more = false;
     for (const auto& time : time_words()) {
       if (text.size() > time.size() + 2 && ends_with_phrase(text, time)) {
@@ -2685,6 +2720,14 @@ std::string tidied_listeners(const std::string& who) {
     }
   }
   text = trimmed(text.slice(0, before_their_gathering(text)), U" ,");
+  // "a kollégáim lesznek egy képzésen": Hungarian says the copula of the future after them; where and when follow it.
+  for (std::u32string_view copula : {U"lesznek", U"lesz", U"lesznek majd"}) {
+    const std::size_t at = find_phrase(text, copula);
+    if (at != npos && at > 0) {
+      text = trimmed(text.slice(0, at), U" ,");
+      break;
+    }
+  }
   // "العرض سيكون لمجموعة …": the deck, its copula, and "ل" written on whom it is for.
   static const List arabic_deck = longest_first({U"العرض", U"العرض التقديمي", U"الشرائح", U"المحاضرة", U"سيكون", U"ستكون", U"هو",
                                                  U"هي"});
@@ -2708,6 +2751,44 @@ std::string tidied_listeners(const std::string& who) {
 }
 
 std::optional<AudienceFound> audience_read(const Text& said, bool answering, bool holds_subject);
+
+// "for a talk at our collectors' club", "soll im Sammlerclub was dazu zeigen", "presenting it at the chess society": a
+// club or society the deck is shown at, after a word of place, names those who watch when nothing else does. German
+// writes it as the last part of a compound ("Sammlerclub", "Schachverein").
+std::optional<AudienceFound> group_shown_at(const Text& clause) {
+  static const List places = {U"at", U"in", U"im", U"beim", U"bei", U"in unserem", U"au", U"à", U"en", U"na", U"no", U"nel", U"al",
+                              U"i", U"på", U"hos", U"op", U"bij", U"w", U"ve", U"v"};
+  static const List groups = {U"club", U"klub", U"society", U"association", U"guild", U"verein", U"circolo", U"associazione",
+                              U"asociación", U"associação", U"vereniging", U"förening", U"forening", U"spolek", U"kroužek",
+                              U"stowarzyszenie", U"kółko", U"koło", U"clube", U"peña"};
+  static const List openers = {U"our", U"my", U"the", U"a", U"unserem", U"meinem", U"dem", U"einem", U"notre", U"mon", U"le",
+                               U"nuestro", U"mi", U"el", U"nosso", U"meu", U"o", U"il", U"nostro", U"mio", U"onze", U"mijn", U"de",
+                               U"vår", U"min", U"vores", U"naszym", U"moim", U"local"};
+  const auto all = words(clause);
+  const std::vector<std::size_t> starts = word_starts(clause, all);
+  for (std::size_t w = 0; w + 1 < all.size(); ++w) {
+    if (!one_of(places, trimmed(all[w]).lower)) continue;
+    std::size_t k = w + 1;
+    while (k < all.size() && k - w <= 4) {
+      const std::u32string word = trimmed(all[k], U" ,.!?;:").lower;
+      const bool group = one_of(groups, word) ||
+                         std::any_of(groups.begin(), groups.end(), [&](const auto& g) { return word.size() > g.size() + 3 && word.ends_with(g); });
+      if (group) break;
+      if (trimmed(all[k]).typed.find_first_of(U",.;:!?") != std::u32string::npos) k = all.size();
+      ++k;
+    }
+    if (k >= all.size() || k - w > 4) continue;
+    const std::size_t from = starts[w + 1];
+    const std::size_t to = starts[k] + trimmed(all[k], U" ,.!?;:").size();
+    const Text who = trimmed(clause.slice(from, to));
+    // "at the club house", "in the club's newsletter": only a group that closes its phrase is one.
+    if (who.lower.find(U'\'') != npos && who.lower.ends_with(U"'s")) continue;
+    const auto who_words = words(who);
+    if (!one_of(openers, trimmed(who_words.front()).lower) && who_words.size() > 1) continue;
+    return AudienceFound{who.utf8(), cut_out(clause, starts[w], to)};
+  }
+  return std::nullopt;
+}
 
 std::optional<AudienceFound> audience_of(const Text& said, bool answering, bool holds_subject) {
   auto found = audience_read(said, answering, holds_subject);
@@ -2758,6 +2839,22 @@ std::optional<AudienceFound> audience_read(const Text& said, bool answering, boo
   if (auto shown = shown_to_as_purpose(clause, true)) return shown;
   if (auto shown = shown_to_in_hungarian(clause)) return shown;
   if (auto shown = listeners_in_front_of(clause)) return shown;
+  // A club the deck is shown at, where the clause says no more than that it is told there ("for a talk at our
+  // chess club", "ich soll im Schachverein was zeigen").
+  if (auto group = group_shown_at(clause)) {
+    static const List leads = {U"for", U"pour", U"para", U"per", U"für", U"voor", U"för", U"was", U"etwas", U"dazu", U"darüber",
+                               U"soll", U"muss", U"werde", U"will", U"ich", U"i", U"i'm", U"we", U"am", U"giving", U"give", U"do",
+                               U"doing", U"hold", U"holding"};
+    const Text rest = trimmed(group->rest, U" ,.!?");
+    std::u32string kept;
+    for (const auto& word : words(rest)) {
+      const Text bare = trimmed(word, U" ,.!?");
+      if (!one_of(leads, bare.lower) && !one_of(articles(), bare.lower)) kept += (kept.empty() ? U"" : U" ") + bare.typed;
+    }
+    if (kept.empty() || only_telling(Text::of(kept)) || nothing_but(Text::of(kept), {&vehicle_words(), &filler_words()})) {
+      return AudienceFound{group->who, Text()};
+    }
+  }
   if (!answering) return std::nullopt;
   if (auto shown = shown_to_in_answer(clause)) return shown;
   if (auto first = listeners_before_asking(clause)) return AudienceFound{first->who, Text()};

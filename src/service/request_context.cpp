@@ -37,6 +37,7 @@ const List& telling_verbs() {
       U"発表", U"説明", U"紹介", U"共有", U"見せ", U"プレゼン", U"話",                    // ja
       U"발표", U"보고", U"공유", U"설명", U"소개", U"보여", U"이야기",                        // ko
       U"पेश", U"प्रस्तुत", U"दिखा", U"समझा", U"बता", U"प्रेजेंटेशन", U"प्रेज़ेंटेशन",             // hi
+      U"παρουσιάσ", U"παρουσιάζ", U"δείξ", U"δείχν", U"εξηγήσ", U"εξηγώ",                      // el
   });
   return list;
 }
@@ -84,7 +85,8 @@ const List& strong_markers() {
 }
 const List& weak_markers() {
   static const List list = longest_first({U"to", U"à", U"au", U"a", U"al", U"ai", U"agli", U"alle", U"para", U"pra", U"pras", U"pros", U"ao", U"ke",
-                                          U"cho", U"với", U"ให้", U"กับ", U"vor", U"voor", U"przed", U"перед", U"före", U"inför"});
+                                          U"cho", U"với", U"ให้", U"กับ", U"vor", U"voor", U"przed", U"перед", U"före", U"inför",
+                                          U"σε", U"στους", U"στις", U"στα", U"στον", U"στην"});
   return list;
 }
 
@@ -258,7 +260,7 @@ std::optional<AudienceFound> after_marker(const Text& clause) {
         // determiner, a possessive or a noun of people; in languages without articles the phrase names them.
         const bool opens_phrase = one_of(object_openers(), first.front().lower) || one_of(possessives(), first.front().lower) ||
                                   names_people(trimmed(first.front())) || (first.size() > 1 && qualifies_people(who));
-        static const List bare_nouns = {U"ke", U"kepada", U"cho", U"với", U"trước", U"ให้", U"กับ", U"ต่อ", U"แก่", U"ต่อหน้า"};
+        static const List bare_nouns = {U"ke", U"kepada", U"cho", U"với", U"trước", U"ให้", U"กับ", U"ต่อ", U"แก่", U"ต่อหน้า", U"σε"};
         if (!strong && !opens_phrase && !one_of(bare_nouns, marker) && !thai(marker.front())) continue;
         return AudienceFound{who.utf8(), cut_out(clause, at, end)};
       }
@@ -433,7 +435,16 @@ const List& watcher_roles() {
       U"dinleyici",
       // The word for an audience itself, with its article ("O público será …", "A nézők …", "הקהל הוא …").
       U"o público", U"o público-alvo", U"el público", U"le public", U"il pubblico", U"das publikum", U"a közönség", U"a nézők",
-      U"הקהל",
+      U"הקהל", U"the audience", U"la audiencia", U"l'auditoire", U"l’auditoire", U"a plateia", U"het publiek", U"publikum",
+      U"publikummet", U"publiken", U"publiczność", U"widownia", U"posluchači", U"diváci", U"publikum", U"το κοινό",
+      // those who come, named by their coming ("the people coming are …", "les gens qui viennent sont …")
+      U"the people coming", U"the people attending", U"people coming", U"people attending", U"those attending",
+      U"those coming", U"the ones coming", U"the guests", U"the crowd", U"les gens qui viennent", U"la gente que viene",
+      U"as pessoas que vêm", U"die leute, die kommen", U"die gäste", U"gli spettatori", U"gli ascoltatori", U"i partecipanti",
+      U"los participantes", U"de luisteraars", U"de toehoorders", U"de deelnemers", U"tilhørerne", U"tilskuerne", U"åhörarna",
+      U"słuchacze", U"widzowie", U"uczestnicy", U"účastníci", U"οι ακροατές",
+      // Finnish names the role in the essive before "on" ("Yleisönä on …", "Kuulijoina ovat …")
+      U"yleisönä", U"kuulijoina", U"katsojina", U"osallistujina", U"yleisö", U"kuulijat", U"katsojat",
   });
   return list;
 }
@@ -443,7 +454,10 @@ const List& role_copulas() {
   static const List list = longest_first({U"are", U"will be", U"is", U"sont", U"seront", U"est", U"son", U"serán",
                                           U"es", U"será", U"são", U"serão", U"é", U"sind", U"ist", U"werden", U"adalah",
                                           U"ialah", U"yaitu", U"sẽ là", U"là", U"vai ser", U"vão ser", U"va a ser", U"van a ser",
-                                          U"sarà", U"saranno", U"va être", U"vont être", U"הוא", U"היא", U"הם", U"คือ", U"เป็น", U"是", U"为", U"為", U"は",
+                                          U"sarà", U"saranno", U"va être", U"vont être", U"הוא", U"היא", U"הם",
+                                          U"zijn", U"wordt", U"worden", U"bestaat uit", U"bestaan uit", U"consists of", U"er",
+                                          U"bliver", U"blir", U"vil være", U"är", U"kommer att vara", U"jsou", U"budou", U"są",
+                                          U"będą", U"to", U"θα είναι", U"είναι", U"on", U"ovat", U"tulee olemaan", U"คือ", U"เป็น", U"是", U"为", U"為", U"は",
                                           U"が", U"은", U"는", U"이", U"가", U"mostly", U"mainly", U"nanti", U"nantinya"});
   return list;
 }
@@ -508,6 +522,12 @@ std::optional<AudienceFound> by_role(const Text& said) {
                                       U"a nézők", U"a közönség"};
     const bool copula = joined.size() < after.size();
     if (!copula && !one_of(side_by_side, role)) continue;
+    // Finnish "on" and Slavic "to" are words of other languages too: copulas only after a role of theirs.
+    static const List finnish_roles = {U"yleisönä", U"kuulijoina", U"katsojina", U"osallistujina", U"yleisö", U"kuulijat", U"katsojat"};
+    static const List slavic_roles = {U"publiczność", U"widownia", U"słuchacze", U"widzowie", U"uczestnicy"};
+    const bool finnish_copula = starts_with_phrase(after, U"on") || starts_with_phrase(after, U"ovat");
+    if (finnish_copula != one_of(finnish_roles, role) && (finnish_copula || !copula)) continue;
+    if (starts_with_phrase(after, U"to") && !one_of(slavic_roles, role)) continue;
     if (!copula && ((word_count(who) < 2 && !people_follow(who) && !spaceless(who.lower.front())) || word_count(who) > 6)) continue;
     // "生徒は…です", "청중은 …입니다": Japanese and Korean close the sentence with its copula; "听众是…".
     // A sentence may also close on its noun, with no copula ("生徒は高校2年生。"); a verb ends in kana.
@@ -638,6 +658,30 @@ std::optional<AudienceFound> by_watching_verb(const Text& clause) {
     const Text who = trimmed(text.slice(verb.size(), text.size()));
     // "the members of our chess club": the listeners may take a phrase of whose they are.
     if (!who.empty() && word_count(who) <= 8 && !holds_subject_marker(who)) return AudienceFound{who.utf8(), Text()};
+  }
+  // Slavic orders the verb, its auxiliary and the deck's pronoun freely before the watchers: "Słuchać jej będą X",
+  // "Budou ji sledovat X", "Oglądać ją będą X", "Смотреть её будут X". The words before them are those alone.
+  {
+    static const List auxiliaries = {U"będą", U"będzie", U"budou", U"bude", U"будут", U"будет", U"будуть", U"буде"};
+    static const List pronouns = {U"ją", U"jej", U"go", U"je", U"to", U"ji", U"ho", U"se", U"её", U"ее", U"его", U"это", U"її",
+                                  U"його", U"tę", U"tą", U"prezentację", U"prezentaci"};
+    static const List verbs = {U"oglądać", U"słuchać", U"obejrzą", U"oglądają", U"słuchają", U"wysłuchają", U"zobaczą",
+                               U"sledovat", U"poslouchat", U"dívat", U"sledují", U"poslouchají", U"uvidí", U"uslyší",
+                               U"смотреть", U"слушать", U"посмотрят", U"смотрят", U"слушают", U"увидят",
+                               U"дивитися", U"слухати", U"дивитимуться", U"слухатимуть", U"побачать"};
+    const auto all = words(text);
+    std::size_t w = 0;
+    bool verb = false;
+    while (w < all.size() && w < 4) {
+      const std::u32string word = trimmed(all[w], U" ,").lower;
+      if (one_of(verbs, word)) verb = true;
+      else if (!one_of(auxiliaries, word) && !one_of(pronouns, word)) break;
+      ++w;
+    }
+    if (verb && w >= 2 && w < all.size()) {
+      const Text who = trimmed(text.slice(word_starts(text, all)[w], text.size()));
+      if (word_count(who) <= 8 && !holds_subject_marker(who) && vehicle_in(who).from == npos) return AudienceFound{who.utf8(), Text()};
+    }
   }
   // Any tense of such a verb, by its stem, after the deck's clitic: "Lo guardano i soci", "La miran los vecinos",
   // "La regardent nos voisins". The watchers after it open with their article or possessive.
@@ -1029,11 +1073,34 @@ const List& cause_openers();
 
 Text without_cause_opener(const Text& clause) { return without_leading(clause, {&cause_openers()}); }
 
+namespace {
+
+// "היא מיועדת לתלמידי כיתה ה'", "המצגת מיועדת להורים": Hebrew writes "for" as "ל" joined to whom the deck is meant for.
+std::optional<AudienceFound> hebrew_meant_for(const Text& clause) {
+  static const List meant = {U"מיועדת", U"מיועד", U"מיועדים", U"מיועדות"};
+  static const List deck = {U"היא", U"הוא", U"זה", U"זו", U"זאת", U"המצגת", U"ההרצאה", U"ההצגה", U"השקפים"};
+  const Text text = trimmed(clause, U" .!?");
+  const auto all = words(text);
+  for (std::size_t w = 0; w + 1 < all.size() && w <= 2; ++w) {
+    if (!one_of(meant, trimmed(all[w]).lower)) continue;
+    if (!nothing_but(text.slice(0, word_starts(text, all)[w]), {&deck})) return std::nullopt;
+    const Text next = trimmed(all[w + 1]);
+    if (next.size() < 3 || next.lower.front() != U'ל') return std::nullopt;
+    const Text who = trimmed(text.slice(word_starts(text, all)[w + 1] + 1, text.size()));
+    if (who.empty() || word_count(who) > 6) return std::nullopt;
+    return AudienceFound{who.utf8(), Text()};
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
 std::optional<AudienceFound> watchers_named(const Text& said) {
   // "… because tourists will watch it": the word of cause is no part of them.
   const Text clause = without_cause_opener(said);
   if (auto found = shown_to_sentence(clause)) return found;
   if (auto found = addressed_to(clause)) return found;
+  if (auto found = hebrew_meant_for(clause)) return found;
   if (auto found = by_role(clause)) return found;
   if (auto found = by_passive(clause)) return found;
   return by_watching_verb(clause);
@@ -1116,7 +1183,9 @@ const List& cause_openers() {
       U"vu que", U"weil", U"da", U"já que", U"visto que", U"karena", U"soalnya", U"sebab", U"berhubung", U"vì", U"bởi vì",
       U"tại vì", U"เพราะว่า", U"เพราะ", U"เนื่องจาก", U"क्योंकि", U"चूँकि", U"चूंकि", U"因为", U"因為", U"由于", U"由於",
       U"siccome", U"poiché", U"perché", U"dato che", U"visto che", U"omdat", U"aangezien", U"так как", U"поскольку",
-      U"потому что", U"ponieważ", U"skoro", U"eftersom", U"çünkü", U"protože"});
+      U"потому что", U"ponieważ", U"skoro", U"eftersom", U"çünkü", U"protože",
+      // "…, so the audience is …": what follows from the clause before opens this one
+      U"so", U"and so", U"donc", U"alors", U"also", U"dus", U"así que", U"quindi", U"então", U"więc", U"joten", U"så"});
   return list;
 }
 
