@@ -2142,7 +2142,9 @@ std::optional<AudienceFound> shown_to_in_hungarian(const Text& clause) {
   if (!shown) return std::nullopt;
   for (std::size_t k = 0; k < all.size(); ++k) {
     const std::u32string word = bare(k);
-    const bool plural = word.size() > 6 && (word.ends_with(U"knak") || word.ends_with(U"knek"));
+    // "-knak/-knek", and "-inak/-inek" of a plural owned ("vezetőinek", "tagjainak").
+    const bool plural = word.size() > 6 && (word.ends_with(U"knak") || word.ends_with(U"knek") || word.ends_with(U"inak") ||
+                                            word.ends_with(U"inek"));
     const bool people = word.size() > 5 && (word.ends_with(U"nak") || word.ends_with(U"nek")) &&
                         listener_word_in(Text::of(word.substr(0, word.size() - 3)));
     if (!plural && !people) continue;
@@ -2163,11 +2165,17 @@ std::optional<AudienceFound> shown_to_in_hungarian(const Text& clause) {
     if (vehicle_in(who).from != npos || holds_subject_marker(who)) continue;
     Text rest = trimmed(cut_out(clause, starts[first], starts[k] + all[k].size()), U" ,.!?");
     // "Középiskolásoknak tartom": the verb of holding or showing it alone is left, and says nothing more.
+    // "… tartom egy konferencián": where, a place in its case after a determiner, says nothing more either.
     const auto left = words(rest);
-    if (left.size() <= 2 && std::all_of(left.begin(), left.end(), [&](const Text& w) {
+    static const List places = {U"án", U"én", U"on", U"en", U"ön", U"ban", U"ben"};
+    const auto verb_of = [&](const std::u32string& lower) {
+      return std::any_of(presenting.begin(), presenting.end(), [&](const auto& v) { return lower.starts_with(v); });
+    };
+    const bool said_verb = std::any_of(left.begin(), left.end(), [&](const Text& w) { return verb_of(trimmed(w, U" ,.!?").lower); });
+    if (left.size() <= 4 && said_verb && std::all_of(left.begin(), left.end(), [&](const Text& w) {
           const std::u32string lower = trimmed(w, U" ,.!?").lower;
-          return lower == U"majd" || lower == U"ezt" || lower == U"azt" ||
-                 std::any_of(presenting.begin(), presenting.end(), [&](const auto& v) { return lower.starts_with(v); });
+          return lower == U"majd" || lower == U"ezt" || lower == U"azt" || one_of(determiners, lower) || verb_of(lower) ||
+                 (lower.size() > 4 && std::any_of(places.begin(), places.end(), [&](const auto& p) { return lower.ends_with(p); }));
         })) {
       rest = Text();
     }

@@ -439,7 +439,8 @@ const List& watcher_roles() {
       U"publikummet", U"publiken", U"publiczność", U"widownia", U"posluchači", U"diváci", U"publikum", U"το κοινό",
       // those who come, named by their coming ("the people coming are …", "les gens qui viennent sont …")
       U"the people coming", U"the people attending", U"people coming", U"people attending", U"those attending",
-      U"those coming", U"the ones coming", U"the guests", U"the crowd", U"les gens qui viennent", U"la gente que viene",
+      U"those coming", U"the ones coming", U"the guests", U"the crowd", U"the people watching", U"people watching",
+      U"the people listening", U"those watching", U"those listening", U"les gens qui viennent", U"la gente que viene",
       U"as pessoas que vêm", U"die leute, die kommen", U"die gäste", U"gli spettatori", U"gli ascoltatori", U"i partecipanti",
       U"los participantes", U"de luisteraars", U"de toehoorders", U"de deelnemers", U"tilhørerne", U"tilskuerne", U"åhörarna",
       U"słuchacze", U"widzowie", U"uczestnicy", U"účastníci", U"οι ακροατές",
@@ -511,7 +512,8 @@ std::optional<AudienceFound> by_role(const Text& said) {
     // "are | mostly | tourists": a copula and a word of how many.
     const Text joined = without_copula_before(without_copula_before(after));
     const Text who = without_closing(without_closing_thanks(trimmed(joined, U" .!?。")));
-    if (who.empty() || word_count(who) > 8 || holds_subject_marker(who) || vehicle_in(who).from != npos) continue;
+    // "new hires on the night shift": a place of theirs after people is no marker of a subject.
+    if (who.empty() || word_count(who) > 8 || (holds_subject_marker(who) && !names_listeners(who.utf8())) || vehicle_in(who).from != npos) continue;
     // Indonesian, Turkish and Hindi name the role and the listeners side by side ("Penontonnya X"); elsewhere a
     // copula joins them ("attendees will learn X" is no sentence of who watches).
     static const List side_by_side = {U"penontonnya", U"pendengarnya", U"pesertanya", U"audiensnya", U"yang nonton",
@@ -681,6 +683,38 @@ std::optional<AudienceFound> by_watching_verb(const Text& clause) {
     if (verb && w >= 2 && w < all.size()) {
       const Text who = trimmed(text.slice(word_starts(text, all)[w], text.size()));
       if (word_count(who) <= 8 && !holds_subject_marker(who) && vehicle_in(who).from == npos) return AudienceFound{who.utf8(), Text()};
+    }
+  }
+  // The one who shows says so in the first person, the deck's pronoun beside the verb, and whom in the dative after
+  // it: "Budu ji promítat žákům …", "będę ją pokazywać grupie …", "Буду её показывать родителям …".
+  {
+    static const List auxiliaries = {U"będę", U"będziemy", U"budu", U"budeme", U"буду", U"будем", U"chcę", U"chci", U"хочу",
+                                     U"muszę", U"musím", U"должен", U"должна"};
+    static const List pronouns = {U"ją", U"go", U"je", U"ji", U"ho", U"её", U"ее", U"его", U"to", U"tę", U"prezentację",
+                                  U"prezentaci", U"презентацию"};
+    static const List showing = {U"pokazywać", U"pokazać", U"prezentować", U"zaprezentować", U"przedstawiać", U"przedstawić",
+                                 U"promítat", U"ukazovat", U"ukázat", U"prezentovat", U"představit", U"představovat",
+                                 U"показывать", U"показать", U"представлять", U"представить", U"pokażę", U"przedstawię",
+                                 U"zaprezentuję", U"ukážu", U"představím", U"odprezentuji", U"покажу", U"представлю"};
+    // The dative of the plural ("žákům", "uczestnikom", "родителям") or of a group ("grupie", "radě", "zarządowi").
+    static const List dative_endings = {U"om", U"ům", U"ám", U"ím", U"ам", U"ям", U"owi", U"ovi", U"grupie", U"klasie", U"radzie",
+                                        U"skupině", U"třídě", U"группе", U"классу"};
+    const auto all = words(text);
+    std::size_t w = 0;
+    bool verb = false;
+    while (w < all.size() && w < 4) {
+      const std::u32string word = trimmed(all[w], U" ,").lower;
+      if (one_of(showing, word)) verb = true;
+      else if (!one_of(auxiliaries, word) && !one_of(pronouns, word)) break;
+      ++w;
+    }
+    if (verb && w < all.size()) {
+      const std::u32string first = trimmed(all[w], U" ,").lower;
+      const bool dative = std::any_of(dative_endings.begin(), dative_endings.end(), [&](const auto& e) {
+        return first.size() > e.size() + 2 ? first.ends_with(e) : first == e;
+      });
+      const Text who = trimmed(text.slice(word_starts(text, all)[w], text.size()));
+      if (dative && word_count(who) <= 10 && !holds_subject_marker(who) && vehicle_in(who).from == npos) return AudienceFound{who.utf8(), Text()};
     }
   }
   // Any tense of such a verb, by its stem, after the deck's clitic: "Lo guardano i soci", "La miran los vecinos",
@@ -1081,6 +1115,20 @@ std::optional<AudienceFound> hebrew_meant_for(const Text& clause) {
   static const List deck = {U"היא", U"הוא", U"זה", U"זו", U"זאת", U"המצגת", U"ההרצאה", U"ההצגה", U"השקפים"};
   const Text text = trimmed(clause, U" .!?");
   const auto all = words(text);
+  // "זה לכנס של משקיעים", "לחניכים בכיתה ח'": "for" on the noun, after the deck's pronoun or opening a clause of its
+  // own; alone it must name people in the plural ("-ים", "-ות", or "-י" bound to the word after), as an infinitive
+  // ("לשנות את …") does not.
+  if (!all.empty() && all.size() <= 6) {
+    const bool after_deck = all.size() >= 2 && one_of(deck, trimmed(all[0]).lower);
+    const Text head = trimmed(all[after_deck ? 1 : 0], U" ,.");
+    const std::u32string& h = head.lower;
+    const bool plural = h.size() >= 5 && (h.ends_with(U"ים") || h.ends_with(U"ות") || (h.ends_with(U"י") && all.size() > (after_deck ? 2u : 1u)));
+    const bool object_next = all.size() > (after_deck ? 2u : 1u) && trimmed(all[after_deck ? 2 : 1]).lower == U"את";
+    if (h.size() >= 4 && h.front() == U'ל' && (after_deck || plural) && !object_next && !one_of(meant, h)) {
+      const Text who = trimmed(text.slice(word_starts(text, all)[after_deck ? 1 : 0] + 1, text.size()));
+      if (!who.empty() && digit_value(who.lower.front()) < 0) return AudienceFound{who.utf8(), Text()};
+    }
+  }
   for (std::size_t w = 0; w + 1 < all.size() && w <= 2; ++w) {
     if (!one_of(meant, trimmed(all[w]).lower)) continue;
     if (!nothing_but(text.slice(0, word_starts(text, all)[w]), {&deck})) return std::nullopt;
@@ -1095,9 +1143,41 @@ std::optional<AudienceFound> hebrew_meant_for(const Text& clause) {
 
 }  // namespace
 
+// "Foreldrene er publikum", "Parents are the audience", "Les parents seront le public": the listeners as the subject,
+// the role after the copula.
+std::optional<AudienceFound> role_said_last(const Text& clause) {
+  static const List roles = longest_first({U"the audience", U"audience", U"my audience", U"our audience", U"the target audience",
+                                           U"publikum", U"publikummet", U"publiken", U"le public", U"mon public", U"el público",
+                                           U"mi público", U"o público", U"das publikum", U"mein publikum", U"het publiek",
+                                           U"il pubblico", U"il mio pubblico", U"yleisö", U"yleisönä", U"publiczność", U"publikem"});
+  static const List copulas = longest_first({U"are", U"is", U"will be", U"are going to be", U"er", U"blir", U"bliver", U"vil være",
+                                             U"är", U"kommer att vara", U"sont", U"seront", U"est", U"sera", U"son", U"serán", U"es",
+                                             U"será", U"são", U"serão", U"é", U"sind", U"ist", U"werden", U"zijn", U"worden", U"sono",
+                                             U"è", U"saranno", U"sarà", U"ovat", U"on", U"toimivat", U"są", U"będą"});
+  const Text text = trimmed(clause, U" .!?");
+  for (const auto& role : roles) {
+    if (role.size() >= text.size() || !ends_with_phrase(text, role)) continue;
+    const Text before = trimmed(text.slice(0, text.size() - role.size()));
+    for (const auto& copula : copulas) {
+      if (copula.size() >= before.size() || !ends_with_phrase(before, copula)) continue;
+      const Text who = trimmed(before.slice(0, before.size() - copula.size()), U" ,");
+      if (who.empty() || word_count(who) > 6 || holds_subject_marker(who) || vehicle_in(who).from != npos ||
+          nothing_but(who, {&asking_pronouns(), &not_listeners(), &deck_as_subject()})) {
+        return std::nullopt;
+      }
+      // "Who", "what matters": a question or a clause of its own names no one.
+      static const List askers = {U"who", U"what", U"qui", U"quien", U"quién", U"wer", U"wie", U"hvem", U"vem", U"chi", U"quem"};
+      if (one_of(askers, trimmed(words(who).front()).lower)) return std::nullopt;
+      return AudienceFound{who.utf8(), Text()};
+    }
+  }
+  return std::nullopt;
+}
+
 std::optional<AudienceFound> watchers_named(const Text& said) {
   // "… because tourists will watch it": the word of cause is no part of them.
   const Text clause = without_cause_opener(said);
+  if (auto found = role_said_last(clause)) return found;
   if (auto found = shown_to_sentence(clause)) return found;
   if (auto found = addressed_to(clause)) return found;
   if (auto found = hebrew_meant_for(clause)) return found;
@@ -1185,7 +1265,7 @@ const List& cause_openers() {
       U"siccome", U"poiché", U"perché", U"dato che", U"visto che", U"omdat", U"aangezien", U"так как", U"поскольку",
       U"потому что", U"ponieważ", U"skoro", U"eftersom", U"çünkü", U"protože",
       // "…, so the audience is …": what follows from the clause before opens this one
-      U"so", U"and so", U"donc", U"alors", U"also", U"dus", U"así que", U"quindi", U"então", U"więc", U"joten", U"så"});
+      U"so", U"and so", U"donc", U"alors", U"also", U"dus", U"así que", U"quindi", U"então", U"więc", U"joten", U"så", U"bo"});
   return list;
 }
 
