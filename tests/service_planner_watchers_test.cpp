@@ -365,5 +365,45 @@ TEST(PlannerReadsWatchers, WhereOrWhyTheDeckIsShownIsNoPointAndAHedgeIsNoneOfThe
   });
 }
 
+// A sentence of context that says who comes, who watches or where the deck is told is read for its listeners by its
+// structure (a role and a copula in either order, a verb of watching with its auxiliary and the deck's pronoun in any
+// order, a first person showing it to people in the dative, a club it is told at) and is never a point.
+TEST(PlannerReadsWatchers, SentenceOfWhoComesOrWatchesNamesThemAndIsNoPoint) {
+  const std::vector<std::string> none;
+  planner_testing::expect_reads({
+      {{"Make a deck on tide pools, 5 slides.", "The people attending are mostly retired teachers."}, std::nullopt, none, 5,
+       std::nullopt, "retired teachers"},
+      {{"Deck about bike lanes, 5 slides. Speaking at a neighbourhood meeting, so the audience is local shop owners."},
+       std::nullopt, none, 5, std::nullopt, "local shop owners"},
+      {{"Przygotuj prezentację o grzybach, 5 slajdów. Oglądać ją będą harcerze z naszej drużyny."}, std::nullopt, none, 5,
+       std::nullopt, "harcerze z naszej drużyny"},
+      {{"Udělej prezentaci o houbách, 5 snímků. Budou ji sledovat žáci čtvrté třídy."}, std::nullopt, none, 5, std::nullopt,
+       "žáci čtvrté třídy"},
+      {{"Udělej prezentaci o včelách, 5 snímků. Budu ji promítat rodičům z naší školky."}, std::nullopt, none, 5, std::nullopt,
+       "rodičům z naší školky"},
+      {{"Tee esitys aiheesta sienestys, viisi diaa. Kuulijoina on eläkeläisiä."}, std::nullopt, none, 5, std::nullopt,
+       "eläkeläisiä"},
+      // The listeners first and the role after the copula.
+      {{"Lag 5 lysbilder om soppturer i skogen. Elevene er publikum."}, std::nullopt, none, 5, std::nullopt, "Elevene"},
+      // Hebrew writes "for" on the noun.
+      {{"אני רוצה מצגת על פטריות", "היא מיועדת להורים של הגן"}, std::nullopt, none, std::nullopt, std::nullopt, "הורים של הגן"},
+      // Hungarian: the dative, the verb of holding it and where, after it.
+      {{"Készíts egy öt diás bemutatót a gombákról. Nyugdíjasoknak tartom a klubban."}, std::nullopt, none, 5, std::nullopt,
+       "Nyugdíjasoknak"},
+      // A club it is told at names them when nothing else does.
+      {{"Make 5 slides on chess openings, I'm presenting them at our chess society."}, std::nullopt, none, 5, std::nullopt,
+       "our chess society"},
+      {{"Thema: Schacheröffnungen – ich soll im Schachverein was dazu erzählen. 5 Folien"}, std::nullopt, none, 5, std::nullopt,
+       "Schachverein"},
+      // A club that is part of the subject, and an English "a" after a verb, name no one.
+      {{"5 slides about the history of the golf club in St Andrews"}, "The history of the golf club in St Andrews", none, 5,
+       std::nullopt, nlohmann::json()},
+      {{"Make 4 slides on founding a hiking club: routes, fees, insurance"}, std::nullopt,
+       std::vector<std::string>{"routes", "fees", "insurance"}, std::nullopt, std::nullopt, nlohmann::json()},
+      {{"Make 4 slides on audience engagement: polls, questions and stories"}, std::nullopt,
+       std::vector<std::string>{"polls", "questions", "stories"}, std::nullopt, std::nullopt, nlohmann::json()},
+  });
+}
+
 }  // namespace
 }  // namespace tessaron::service

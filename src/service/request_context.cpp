@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "service/language_reading.h"
 #include "service/planner_lexicon.h"
 #include "service/request_counts.h"
 #include "service/request_deferral.h"
@@ -25,7 +26,7 @@ const List& telling_verbs() {
       U"mostr", U"explic", U"expon", U"enseñ", U"habl", U"compart",                // es
       U"apresent", U"ensin", U"compartilh", U"falar", U"falo", U"falarei",         // pt
       U"sprechen", U"spreche", U"reden", U"vortragen", U"bicara", U"berbicara", U"ngomong", U"nói chuyện",
-      U"präsentier", U"vorstell", U"zeig", U"erklär", U"berichte",                 // de
+      U"präsentier", U"vorstell", U"zeig", U"erklär", U"berichte", U"erzähl",      // de
       U"spieg", U"illustr",                                                        // it
       U"presentasi", U"mempresentasikan", U"menjelaskan", U"menunjukkan", U"memaparkan", U"menyampaikan",
       U"melaporkan", U"jelasin", U"nunjukin", U"presentasiin", U"ditunjukkan", U"diperlihatkan", U"dijelaskan",
@@ -221,6 +222,8 @@ std::optional<AudienceFound> after_marker(const Text& clause) {
         }
         while (from < clause.size() && is_space(clause.lower[from])) ++from;
         if (from >= clause.size()) continue;
+        // "on founding a hiking club": English "a" is an article, never "to".
+        if (marker == U"a" && identified_language(clause.utf8()) == std::optional<std::string>("en")) continue;
         // "a talk about how to talk to your kids": a question of how inside the subject has its own "to".
         static const List how = {U"how", U"cómo", U"como", U"comment", U"wie", U"come", U"cách", U"bagaimana", U"cara",
                                  U"làm sao", U"วิธี", U"如何", U"怎么"};
