@@ -405,5 +405,21 @@ TEST(PlannerReadsWatchers, SentenceOfWhoComesOrWatchesNamesThemAndIsNoPoint) {
   });
 }
 
+// Listeners keep a place of their own ("a Torino") but end before the gathering they are told at ("en la reunión",
+// "at the meeting of", "trong buổi họp").
+TEST(PlannerReadsWatchers, ListenersEndBeforeTheGatheringTheyAreToldAt) {
+  planner_testing::expect_reads({
+      {{"Mình cần slide về cách tiết kiệm điện, để trình bày cho cư dân trong buổi họp tổ dân phố. Làm 5 slide nhé"}, std::nullopt,
+       std::nullopt, 5, std::nullopt, "cư dân"},
+      {{"Make 5 slides about rainwater tanks to show to the residents at the meeting of the housing board."}, std::nullopt,
+       std::nullopt, 5, std::nullopt, "the residents"},
+      {{"Preparami 5 slide sulle api, le presento a un gruppo di pensionati a Torino."}, std::nullopt, std::nullopt, 5, std::nullopt,
+       "un gruppo di pensionati a Torino"},
+      // A name after the listeners' "à" stays theirs as well.
+      {{"Fais-moi 5 diapositives sur les abeilles, je les présente à des retraités à Lyon."}, std::nullopt, std::nullopt, 5,
+       std::nullopt, "des retraités à Lyon"},
+  });
+}
+
 }  // namespace
 }  // namespace tessaron::service

@@ -1807,9 +1807,14 @@ std::optional<AudienceFound> shown_to_as_purpose(const Text& text, bool own_clau
        {U"het aan", U"hem aan", U"ze aan", U"die aan", U"aan"}, true},
       {U"à", {U"présenter", U"montrer"}, to_french, false},
       {U"pour", {U"présenter", U"montrer", U"la présenter", U"le présenter", U"les présenter", U"la montrer", U"les montrer"}, to_french, false},
-      {U"para", {U"mostrar", U"apresentar", U"mostrá-la", U"apresentá-la", U"mostrá-lo", U"apresentá-lo"}, to_portuguese, false},
-      {U"para", {U"mostrar", U"presentar", U"enseñar", U"mostrarla", U"presentarla", U"mostrarlo", U"presentarlo"}, to_spanish, false},
-      {U"per", {U"mostrare", U"presentare", U"mostrarla", U"presentarla", U"mostrarlo", U"presentarlo"}, to_italian, false},
+      // The deck's pronoun on the verb in every gender and number ("presentarlas", "mostrá-los", "presentarli").
+      {U"para", {U"mostrar", U"apresentar", U"mostrá-la", U"apresentá-la", U"mostrá-lo", U"apresentá-lo", U"mostrá-las",
+                 U"apresentá-las", U"mostrá-los", U"apresentá-los"}, to_portuguese, false},
+      {U"para", {U"mostrar", U"presentar", U"enseñar", U"mostrarla", U"presentarla", U"mostrarlo", U"presentarlo", U"mostrarlas",
+                 U"presentarlas", U"mostrarlos", U"presentarlos", U"enseñarla", U"enseñarlo", U"enseñarlas", U"enseñarlos"},
+       to_spanish, false},
+      {U"per", {U"mostrare", U"presentare", U"mostrarla", U"presentarla", U"mostrarlo", U"presentarlo", U"mostrarle", U"presentarle",
+                U"mostrarli", U"presentarli"}, to_italian, false},
       {U"da", {U"mostrare", U"presentare"}, to_italian, false},
       {U"för att", {U"visa", U"presentera", U"visa den", U"presentera den", U"visa upp"}, {U"för"}, false},
       {U"untuk", {U"dipresentasikan", U"ditunjukkan", U"diperlihatkan", U"ditampilkan"}, {U"kepada", U"ke", U"di depan"}, false},
@@ -2466,18 +2471,33 @@ std::optional<Text> attendees_of_occasion(const Text& who) {
 std::size_t before_their_gathering(const Text& who) {
   static const List during = {U"during", U"podczas", U"pendant", U"lors", U"während", U"tijdens", U"durante", U"under", U"при"};
   static const List at_gathering = {U"na", U"w", U"at", U"à", U"au", U"em", U"no", U"nella", U"bei", U"auf", U"op", U"på",
-                                    U"in", U"en", U"на", U"в", U"di", U"dalam"};
-  static const List gatherings = {U"zebrani", U"spotkani", U"sesj", U"reunião", U"reunion", U"réunion", U"riunion", U"meeting",
-                                  U"versammlung", U"sitzung", U"vergadering", U"möte", U"собрани", U"rapat", U"pertemuan"};
+                                    U"in", U"en", U"на", U"в", U"di", U"dalam", U"trong", U"tại", U"ở", U"all'", U"alla", U"nel",
+                                    U"beim", U"im", U"i", U"ve", U"v", U"σε", U"στη", U"στην", U"στο"};
+  static const List gatherings = {U"zebrani", U"spotkani", U"sesj", U"reunião", U"reunion", U"réunion", U"reunión", U"riunion",
+                                  U"meeting", U"versammlung", U"sitzung", U"vergadering", U"bijeenkomst", U"möte", U"møde",
+                                  U"møte", U"собрани", U"rapat", U"pertemuan", U"buổi", U"cuộc họp", U"hội nghị", U"asamblea",
+                                  U"assemblea", U"assemblée", U"assembleia", U"assembly", U"generalforsamling", U"årsmøte",
+                                  U"conferen", U"konferen", U"congres", U"congrès", U"congreso", U"seminar", U"séminaire",
+                                  U"workshop", U"atelier", U"taller", U"jornada", U"tagung", U"schůz", U"συνάντηση", U"εκδήλωση"};
+  // The gathering may take its article first ("en la reunión", "at the meeting", "op de vergadering").
+  static const List articles_of_gathering = {U"la", U"el", U"le", U"the", U"a", U"an", U"une", U"un", U"una", U"der", U"die", U"den",
+                                             U"dem", U"de", U"het", U"l'", U"o", U"os", U"il", U"lo", U"our", U"notre", U"nuestra",
+                                             U"unserer", U"onze", U"τη", U"την", U"το"};
   const auto inside = words(who);
   std::size_t pos = 0;
   for (std::size_t w = 0; w < inside.size(); ++w) {
     pos = std::min(who.lower.find(inside[w].lower, pos), who.size());
     if (w == 0) continue;
     const std::u32string word = trimmed(inside[w], U" ,").lower;
-    const std::u32string next_word = w + 1 < inside.size() ? trimmed(inside[w + 1], U" ,").lower : std::u32string();
-    const bool gathering =
-        one_of(at_gathering, word) && std::any_of(gatherings.begin(), gatherings.end(), [&](const auto& g) { return next_word.starts_with(g); });
+    std::u32string next_word = w + 1 < inside.size() ? trimmed(inside[w + 1], U" ,").lower : std::u32string();
+    if (one_of(articles_of_gathering, next_word) && w + 2 < inside.size()) next_word = trimmed(inside[w + 2], U" ,").lower;
+    // "buổi họp", "cuộc họp": Vietnamese opens the gathering with its classifier.
+    // Germanic compounds close on the gathering ("forældremødet", "Elternversammlung").
+    static const List compound_ends = {U"møde", U"mødet", U"møte", U"møtet", U"möte", U"mötet", U"forsamling", U"forsamlingen",
+                                       U"versammlung", U"vergadering"};
+    const bool gathering = one_of(at_gathering, word) &&
+                           (std::any_of(gatherings.begin(), gatherings.end(), [&](const auto& g) { return next_word.starts_with(g); }) ||
+                            std::any_of(compound_ends.begin(), compound_ends.end(), [&](const auto& e) { return next_word.size() > e.size() + 2 && next_word.ends_with(e); }));
     if (one_of(during, word) || gathering) return pos;
   }
   return who.size();

@@ -155,7 +155,11 @@ std::size_t listeners_end(const Text& clause, std::size_t from) {
     // "show my cousins | some recipes": a quantifier opens the second object as an article does.
     static const List quantifiers = {U"some", U"several", U"these", U"those", U"a few", U"few", U"unos", U"unas", U"algunos",
                                      U"algunas", U"quelques", U"alcuni", U"alcune", U"alguns", U"algumas", U"einige", U"ein paar"};
-    if (w > 0 && (one_of(object_openers(), all[w].lower) || one_of(quantifiers, all[w].lower)) && !one_of(phrase_joiners(), all[w - 1].lower)) {
+    // "un gruppo di studenti | a Valencia": "a" before a name closing the phrase is a place of theirs, no article.
+    const bool place_of_theirs = (all[w].lower == U"a" || all[w].lower == U"à") && w + 2 == all.size() &&
+                                 all[w + 1].typed.front() != all[w + 1].lower.front();
+    if (w > 0 && !place_of_theirs && (one_of(object_openers(), all[w].lower) || one_of(quantifiers, all[w].lower)) &&
+        !one_of(phrase_joiners(), all[w - 1].lower)) {
       return at;
     }
     at += all[w].size();
