@@ -421,5 +421,21 @@ TEST(PlannerReadsWatchers, ListenersEndBeforeTheGatheringTheyAreToldAt) {
   });
 }
 
+// Whom a deck is shown to after the kind or a purpose of showing: Dutch "aan", Danish "til", and the deck's pronoun
+// written on the verb in any gender and number.
+TEST(PlannerReadsWatchers, ListenersAfterAMarkerOfWhomOrAPurposeOfShowing) {
+  planner_testing::expect_reads({
+      {{"Hoi! Ik werk bij een bakkerij en we geven een workshop aan klanten. Kun je 6 dia's maken over zuurdesem? Onderwerpen: "
+        "starter, deeg, bakken"},
+       std::nullopt, std::vector<std::string>{"starter", "deeg", "bakken"}, 6, std::nullopt, "klanten"},
+      {{"Jeg skal holde et oplæg om bier til vores medlemmer. 5 slides"}, std::nullopt, std::nullopt, 5, std::nullopt,
+       "vores medlemmer"},
+      {{"Necesito 5 diapositivas sobre el reciclaje de vidrio para presentarlas a los vecinos."}, std::nullopt, std::nullopt, 5,
+       std::nullopt, "los vecinos"},
+      {{"Mi servono 5 slide sul compostaggio per presentarle ai condomini."}, std::nullopt, std::nullopt, 5, std::nullopt,
+       "condomini"},
+  });
+}
+
 }  // namespace
 }  // namespace tessaron::service

@@ -87,7 +87,7 @@ const List& strong_markers() {
 const List& weak_markers() {
   static const List list = longest_first({U"to", U"à", U"au", U"a", U"al", U"ai", U"agli", U"alle", U"para", U"pra", U"pras", U"pros", U"ao", U"ke",
                                           U"cho", U"với", U"ให้", U"กับ", U"vor", U"voor", U"przed", U"перед", U"före", U"inför",
-                                          U"σε", U"στους", U"στις", U"στα", U"στον", U"στην"});
+                                          U"σε", U"στους", U"στις", U"στα", U"στον", U"στην", U"aan", U"til"});
   return list;
 }
 
