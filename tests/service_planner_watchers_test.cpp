@@ -415,6 +415,10 @@ TEST(PlannerReadsWatchers, ListenersEndBeforeTheGatheringTheyAreToldAt) {
        std::nullopt, 5, std::nullopt, "the residents"},
       {{"Preparami 5 slide sulle api, le presento a un gruppo di pensionati a Torino."}, std::nullopt, std::nullopt, 5, std::nullopt,
        "un gruppo di pensionati a Torino"},
+      // A class code ending in a figure is no range of numbers: the marker of the subject after it ends them.
+      {{"Je prépare un exposé pour ma classe de 6B sur les volcans d'Auvergne"}, "Les volcans d'Auvergne", std::nullopt,
+       std::nullopt, std::nullopt, "ma classe de 6B"},
+      {{"I'm preparing a talk for my group P7 about frogs. 5 slides"}, "Frogs", std::nullopt, 5, std::nullopt, "my group P7"},
       // A name after the listeners' "à" stays theirs as well.
       {{"Fais-moi 5 diapositives sur les abeilles, je les présente à des retraités à Lyon."}, std::nullopt, std::nullopt, 5,
        std::nullopt, "des retraités à Lyon"},

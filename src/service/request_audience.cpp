@@ -645,11 +645,15 @@ std::size_t benefit_end(const Text& clause, std::size_t from, bool subject_befor
   for (std::size_t i = from + 1; i < end; ++i) {
     if (thai_phrase_ends_at(clause, i)) end = i;
   }
-  // "kids aged 8 to 10": a range of numbers goes on past its "to".
+  // "kids aged 8 to 10": a range of numbers goes on past its "to"; a figure must stand on both sides ("ma classe de
+  // CM2 | sur le système solaire" is no range).
   const auto ranges = [&](std::size_t at) {
     std::size_t before = at;
     while (before > from && is_space(clause.lower[before - 1])) --before;
-    return before > from && digit_value(clause.lower[before - 1]) >= 0;
+    std::size_t after = at;
+    while (after < clause.size() && word_char(clause.lower[after])) ++after;
+    while (after < clause.size() && is_space(clause.lower[after])) ++after;
+    return before > from && digit_value(clause.lower[before - 1]) >= 0 && after < clause.size() && digit_value(clause.lower[after]) >= 0;
   };
   for (const List* list : {&clause_starters(), &subject_markers()}) {
     for (const auto& word : *list) {
