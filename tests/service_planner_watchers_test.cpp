@@ -438,6 +438,9 @@ TEST(PlannerReadsWatchers, ListenersAfterAMarkerOfWhomOrAPurposeOfShowing) {
        std::nullopt, "los vecinos"},
       {{"Mi servono 5 slide sul compostaggio per presentarle ai condomini."}, std::nullopt, std::nullopt, 5, std::nullopt,
        "condomini"},
+      // After the kind of the deck and "ke": guests, whatever they are called.
+      {{"Tolong buat slide tentang kopi Gayo, 5 slide.", "Ini untuk presentasi ke tamu dari Korea"}, std::nullopt, std::nullopt, 5,
+       std::nullopt, "tamu dari Korea"},
   });
 }
 
