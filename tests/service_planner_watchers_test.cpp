@@ -419,6 +419,9 @@ TEST(PlannerReadsWatchers, ListenersEndBeforeTheGatheringTheyAreToldAt) {
       {{"Je prépare un exposé pour ma classe de 6B sur les volcans d'Auvergne"}, "Les volcans d'Auvergne", std::nullopt,
        std::nullopt, std::nullopt, "ma classe de 6B"},
       {{"I'm preparing a talk for my group P7 about frogs. 5 slides"}, "Frogs", std::nullopt, 5, std::nullopt, "my group P7"},
+      // A conjunction and the deck's pronoun open the clause that names them.
+      {{"मुझे 'सौर ऊर्जा' पर प्रेजेंटेशन चाहिए। 5 स्लाइड रखें और यह कक्षा 8 के बच्चों के लिए है"}, std::nullopt, std::nullopt,
+       std::nullopt, std::nullopt, "कक्षा 8 के बच्चों"},
       // A name after the listeners' "à" stays theirs as well.
       {{"Fais-moi 5 diapositives sur les abeilles, je les présente à des retraités à Lyon."}, std::nullopt, std::nullopt, 5,
        std::nullopt, "des retraités à Lyon"},

@@ -2752,6 +2752,15 @@ std::string tidied_listeners(const std::string& who) {
     }
   }
   text = trimmed(text.slice(0, before_their_gathering(text)), U" ,");
+  // "रखें और यह कक्षा 7 के छात्रों": a conjunction and the deck's pronoun open the clause that names them; what
+  // stands before belongs to the clause before it.
+  for (std::u32string_view opener : {U"और यह", U"और ये", U"तथा यह", U"एवं यह"}) {
+    const std::size_t at = find_phrase(text, opener);
+    if (at != npos && at > 0 && at + opener.size() < text.size()) {
+      text = trimmed(text.slice(at + opener.size(), text.size()));
+      break;
+    }
+  }
   // "a kollégáim lesznek egy képzésen": Hungarian says the copula of the future after them; where and when follow it.
   for (std::u32string_view copula : {U"lesznek", U"lesz", U"lesznek majd"}) {
     const std::size_t at = find_phrase(text, copula);
