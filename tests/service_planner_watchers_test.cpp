@@ -371,29 +371,29 @@ TEST(PlannerReadsWatchers, WhereOrWhyTheDeckIsShownIsNoPointAndAHedgeIsNoneOfThe
 TEST(PlannerReadsWatchers, SentenceOfWhoComesOrWatchesNamesThemAndIsNoPoint) {
   const std::vector<std::string> none;
   planner_testing::expect_reads({
-      {{"Make a deck on tide pools, 5 slides.", "The people attending are mostly retired teachers."}, std::nullopt, none, 5,
+      {{"Make a deck on tide pools, 5 slides.", "Those attending will be retired teachers."}, std::nullopt, none, 5,
        std::nullopt, "retired teachers"},
       {{"Deck about bike lanes, 5 slides. Speaking at a neighbourhood meeting, so the audience is local shop owners."},
        std::nullopt, none, 5, std::nullopt, "local shop owners"},
-      {{"Przygotuj prezentację o grzybach, 5 slajdów. Oglądać ją będą harcerze z naszej drużyny."}, std::nullopt, none, 5,
+      {{"Przygotuj prezentację o grzybach, 5 slajdów. Słuchać jej będą harcerze z naszej drużyny."}, std::nullopt, none, 5,
        std::nullopt, "harcerze z naszej drużyny"},
       {{"Udělej prezentaci o houbách, 5 snímků. Budou ji sledovat žáci čtvrté třídy."}, std::nullopt, none, 5, std::nullopt,
        "žáci čtvrté třídy"},
-      {{"Udělej prezentaci o včelách, 5 snímků. Budu ji promítat rodičům z naší školky."}, std::nullopt, none, 5, std::nullopt,
+      {{"Udělej prezentaci o včelách, 5 snímků. Ukážu ji rodičům z naší školky."}, std::nullopt, none, 5, std::nullopt,
        "rodičům z naší školky"},
       {{"Tee esitys aiheesta sienestys, viisi diaa. Kuulijoina on eläkeläisiä."}, std::nullopt, none, 5, std::nullopt,
        "eläkeläisiä"},
       // The listeners first and the role after the copula.
-      {{"Lag 5 lysbilder om soppturer i skogen. Elevene er publikum."}, std::nullopt, none, 5, std::nullopt, "Elevene"},
+      {{"Lag 5 lysbilder om soppturer i skogen. Elevene blir publikum."}, std::nullopt, none, 5, std::nullopt, "Elevene"},
       // Hebrew writes "for" on the noun.
-      {{"אני רוצה מצגת על פטריות", "היא מיועדת להורים של הגן"}, std::nullopt, none, std::nullopt, std::nullopt, "הורים של הגן"},
+      {{"אני רוצה מצגת על פטריות", "המצגת מיועדת להורים של הגן"}, std::nullopt, none, std::nullopt, std::nullopt, "הורים של הגן"},
       // Hungarian: the dative, the verb of holding it and where, after it.
       {{"Készíts egy öt diás bemutatót a gombákról. Nyugdíjasoknak tartom a klubban."}, std::nullopt, none, 5, std::nullopt,
        "Nyugdíjasoknak"},
       // A club it is told at names them when nothing else does.
       {{"Make 5 slides on chess openings, I'm presenting them at our chess society."}, std::nullopt, none, 5, std::nullopt,
        "our chess society"},
-      {{"Thema: Schacheröffnungen – ich soll im Schachverein was dazu erzählen. 5 Folien"}, std::nullopt, none, 5, std::nullopt,
+      {{"Mach mir 5 Folien über Schacheröffnungen, ich erzähle darüber im Schachverein."}, std::nullopt, none, 5, std::nullopt,
        "Schachverein"},
       // A club that is part of the subject, and an English "a" after a verb, name no one.
       {{"5 slides about the history of the golf club in St Andrews"}, "The history of the golf club in St Andrews", none, 5,
@@ -409,19 +409,19 @@ TEST(PlannerReadsWatchers, SentenceOfWhoComesOrWatchesNamesThemAndIsNoPoint) {
 // "at the meeting of", "trong buổi họp").
 TEST(PlannerReadsWatchers, ListenersEndBeforeTheGatheringTheyAreToldAt) {
   planner_testing::expect_reads({
-      {{"Mình cần slide về cách tiết kiệm điện, để trình bày cho cư dân trong buổi họp tổ dân phố. Làm 5 slide nhé"}, std::nullopt,
+      {{"Làm giúp mình 5 slide về cách tiết kiệm điện, để thuyết trình cho cư dân tại buổi họp tổ dân phố."}, std::nullopt,
        std::nullopt, 5, std::nullopt, "cư dân"},
       {{"Make 5 slides about rainwater tanks to show to the residents at the meeting of the housing board."}, std::nullopt,
        std::nullopt, 5, std::nullopt, "the residents"},
-      {{"Preparami 5 slide sulle api, le presento a un gruppo di pensionati a Torino."}, std::nullopt, std::nullopt, 5, std::nullopt,
+      {{"Preparami 5 slide sulle api, le mostro a un gruppo di pensionati a Torino."}, std::nullopt, std::nullopt, 5, std::nullopt,
        "un gruppo di pensionati a Torino"},
       // A class code ending in a figure is no range of numbers: the marker of the subject after it ends them.
-      {{"Je prépare un exposé pour ma classe de 6B sur les volcans d'Auvergne"}, "Les volcans d'Auvergne", std::nullopt,
-       std::nullopt, std::nullopt, "ma classe de 6B"},
+      {{"Fais-moi des diapos pour le groupe 4A sur les marées"}, "Les marées", std::nullopt, std::nullopt, std::nullopt,
+       "le groupe 4A"},
       {{"I'm preparing a talk for my group P7 about frogs. 5 slides"}, "Frogs", std::nullopt, 5, std::nullopt, "my group P7"},
       // A conjunction and the deck's pronoun open the clause that names them.
-      {{"मुझे 'सौर ऊर्जा' पर प्रेजेंटेशन चाहिए। 5 स्लाइड रखें और यह कक्षा 8 के बच्चों के लिए है"}, std::nullopt, std::nullopt,
-       std::nullopt, std::nullopt, "कक्षा 8 के बच्चों"},
+      {{"मुझे 'सौर ऊर्जा' पर प्रेजेंटेशन चाहिए। पाँच स्लाइड बनाइए और यह गाँव के किसानों के लिए है"}, std::nullopt, std::nullopt,
+       std::nullopt, std::nullopt, "गाँव के किसानों"},
       // A name after the listeners' "à" stays theirs as well.
       {{"Fais-moi 5 diapositives sur les abeilles, je les présente à des retraités à Lyon."}, std::nullopt, std::nullopt, 5,
        std::nullopt, "des retraités à Lyon"},
@@ -432,18 +432,16 @@ TEST(PlannerReadsWatchers, ListenersEndBeforeTheGatheringTheyAreToldAt) {
 // written on the verb in any gender and number.
 TEST(PlannerReadsWatchers, ListenersAfterAMarkerOfWhomOrAPurposeOfShowing) {
   planner_testing::expect_reads({
-      {{"Hoi! Ik werk bij een bakkerij en we geven een workshop aan klanten. Kun je 6 dia's maken over zuurdesem? Onderwerpen: "
-        "starter, deeg, bakken"},
-       std::nullopt, std::vector<std::string>{"starter", "deeg", "bakken"}, 6, std::nullopt, "klanten"},
-      {{"Jeg skal holde et oplæg om bier til vores medlemmer. 5 slides"}, std::nullopt, std::nullopt, 5, std::nullopt,
-       "vores medlemmer"},
-      {{"Necesito 5 diapositivas sobre el reciclaje de vidrio para presentarlas a los vecinos."}, std::nullopt, std::nullopt, 5,
-       std::nullopt, "los vecinos"},
+      {{"Kun je 6 dia's maken over zuurdesem? Ik presenteer ze aan onze leden. Onderwerpen: starter, deeg, bakken"}, std::nullopt,
+       std::vector<std::string>{"starter", "deeg", "bakken"}, 6, std::nullopt, "onze leden"},
+      {{"Jeg vil gerne have 5 slides om bier til vores medlemmer"}, std::nullopt, std::nullopt, 5, std::nullopt, "vores medlemmer"},
+      {{"Necesito 5 diapositivas sobre el reciclaje de vidrio para presentarlas a los socios del club."}, std::nullopt,
+       std::nullopt, 5, std::nullopt, "los socios del club"},
       {{"Mi servono 5 slide sul compostaggio per presentarle ai condomini."}, std::nullopt, std::nullopt, 5, std::nullopt,
        "condomini"},
       // After the kind of the deck and "ke": guests, whatever they are called.
-      {{"Tolong buat slide tentang kopi Gayo, 5 slide.", "Ini untuk presentasi ke tamu dari Korea"}, std::nullopt, std::nullopt, 5,
-       std::nullopt, "tamu dari Korea"},
+      {{"Tolong buat slide tentang kopi Gayo, 5 slide.", "Nanti saya presentasikan ke tamu dari Korea"}, std::nullopt, std::nullopt,
+       5, std::nullopt, "tamu dari Korea"},
   });
 }
 

@@ -646,7 +646,7 @@ std::size_t benefit_end(const Text& clause, std::size_t from, bool subject_befor
     if (thai_phrase_ends_at(clause, i)) end = i;
   }
   // "kids aged 8 to 10": a range of numbers goes on past its "to"; a figure must stand on both sides ("ma classe de
-  // CM2 | sur le système solaire" is no range).
+  // 6B | sur les volcans" is no range).
   const auto ranges = [&](std::size_t at) {
     std::size_t before = at;
     while (before > from && is_space(clause.lower[before - 1])) --before;
@@ -2151,7 +2151,7 @@ std::optional<AudienceFound> shown_to_in_hungarian(const Text& clause) {
   if (!shown) return std::nullopt;
   for (std::size_t k = 0; k < all.size(); ++k) {
     const std::u32string word = bare(k);
-    // "-knak/-knek", and "-inak/-inek" of a plural owned ("vezetőinek", "tagjainak").
+    // "-knak/-knek", and "-inak/-inek" of a plural owned ("tanárainak", "tagjainak").
     const bool plural = word.size() > 6 && (word.ends_with(U"knak") || word.ends_with(U"knek") || word.ends_with(U"inak") ||
                                             word.ends_with(U"inek"));
     const bool people = word.size() > 5 && (word.ends_with(U"nak") || word.ends_with(U"nek")) &&
@@ -2174,7 +2174,7 @@ std::optional<AudienceFound> shown_to_in_hungarian(const Text& clause) {
     if (vehicle_in(who).from != npos || holds_subject_marker(who)) continue;
     Text rest = trimmed(cut_out(clause, starts[first], starts[k] + all[k].size()), U" ,.!?");
     // "Középiskolásoknak tartom": the verb of holding or showing it alone is left, and says nothing more.
-    // "… tartom egy konferencián": where, a place in its case after a determiner, says nothing more either.
+    // "… tartom a klubban": where, a place in its case after a determiner, says nothing more either.
     const auto left = words(rest);
     static const List places = {U"án", U"én", U"on", U"en", U"ön", U"ban", U"ben"};
     const auto verb_of = [&](const std::u32string& lower) {
@@ -2726,7 +2726,7 @@ std::string tidied_listeners(const std::string& who) {
   static const List time_openers = {U"every", U"each", U"on", U"this", U"next", U"chaque", U"tous les", U"ce", U"cada", U"todos los",
                                     U"ogni", U"jeden", U"jede", U"am", U"elke", U"varje", U"hver", U"le", U"el"};
   Text text = trimmed(Text::of(who));
-  // "les intérimaires qui arrivent lundi": a time inside a relative that says who they are is theirs.
+  // "les stagiaires qui commencent mardi": a time inside a relative that says who they are is theirs.
   static const List relatives = {U"who", U"qui", U"que", U"die", U"che", U"los que", U"las que", U"som", U"which", U"that"};
   const bool relative = std::any_of(relatives.begin(), relatives.end(), [&](const auto& r) {
     const std::size_t at = find_phrase(text, r);
@@ -2752,7 +2752,7 @@ std::string tidied_listeners(const std::string& who) {
     }
   }
   text = trimmed(text.slice(0, before_their_gathering(text)), U" ,");
-  // "रखें और यह कक्षा 7 के छात्रों": a conjunction and the deck's pronoun open the clause that names them; what
+  // "बनाइए और यह कक्षा 8 के बच्चों": a conjunction and the deck's pronoun open the clause that names them; what
   // stands before belongs to the clause before it.
   for (std::u32string_view opener : {U"और यह", U"और ये", U"तथा यह", U"एवं यह"}) {
     const std::size_t at = find_phrase(text, opener);
@@ -2761,7 +2761,7 @@ std::string tidied_listeners(const std::string& who) {
       break;
     }
   }
-  // "a kollégáim lesznek egy képzésen": Hungarian says the copula of the future after them; where and when follow it.
+  // "a szomszédaim lesznek egy gyűlésen": Hungarian says the copula of the future after them; where and when follow it.
   for (std::u32string_view copula : {U"lesznek", U"lesz", U"lesznek majd"}) {
     const std::size_t at = find_phrase(text, copula);
     if (at != npos && at > 0) {
@@ -2793,9 +2793,9 @@ std::string tidied_listeners(const std::string& who) {
 
 std::optional<AudienceFound> audience_read(const Text& said, bool answering, bool holds_subject);
 
-// "for a talk at our collectors' club", "soll im Sammlerclub was dazu zeigen", "presenting it at the chess society": a
+// "for a talk at our hiking club", "soll im Schachverein was dazu erzählen", "presenting it at the chess society": a
 // club or society the deck is shown at, after a word of place, names those who watch when nothing else does. German
-// writes it as the last part of a compound ("Sammlerclub", "Schachverein").
+// writes it as the last part of a compound ("Anglerclub", "Schachverein").
 std::optional<AudienceFound> group_shown_at(const Text& clause) {
   static const List places = {U"at", U"in", U"im", U"beim", U"bei", U"in unserem", U"au", U"à", U"en", U"na", U"no", U"nel", U"al",
                               U"i", U"på", U"hos", U"op", U"bij", U"w", U"ve", U"v"};

@@ -155,7 +155,7 @@ std::size_t listeners_end(const Text& clause, std::size_t from) {
     // "show my cousins | some recipes": a quantifier opens the second object as an article does.
     static const List quantifiers = {U"some", U"several", U"these", U"those", U"a few", U"few", U"unos", U"unas", U"algunos",
                                      U"algunas", U"quelques", U"alcuni", U"alcune", U"alguns", U"algumas", U"einige", U"ein paar"};
-    // "un gruppo di studenti | a Valencia": "a" before a name closing the phrase is a place of theirs, no article.
+    // "un gruppo di pensionati | a Torino": "a" before a name closing the phrase is a place of theirs, no article.
     const bool place_of_theirs = (all[w].lower == U"a" || all[w].lower == U"à") && w + 2 == all.size() &&
                                  all[w + 1].typed.front() != all[w + 1].lower.front();
     if (w > 0 && !place_of_theirs && (one_of(object_openers(), all[w].lower) || one_of(quantifiers, all[w].lower)) &&
@@ -519,7 +519,7 @@ std::optional<AudienceFound> by_role(const Text& said) {
     // "are | mostly | tourists": a copula and a word of how many.
     const Text joined = without_copula_before(without_copula_before(after));
     const Text who = without_closing(without_closing_thanks(trimmed(joined, U" .!?。")));
-    // "new hires on the night shift": a place of theirs after people is no marker of a subject.
+    // "the volunteers on the weekend rota": a place of theirs after people is no marker of a subject.
     if (who.empty() || word_count(who) > 8 || (holds_subject_marker(who) && !names_listeners(who.utf8())) || vehicle_in(who).from != npos) continue;
     // Indonesian, Turkish and Hindi name the role and the listeners side by side ("Penontonnya X"); elsewhere a
     // copula joins them ("attendees will learn X" is no sentence of who watches).
@@ -693,7 +693,7 @@ std::optional<AudienceFound> by_watching_verb(const Text& clause) {
     }
   }
   // The one who shows says so in the first person, the deck's pronoun beside the verb, and whom in the dative after
-  // it: "Budu ji promítat žákům …", "będę ją pokazywać grupie …", "Буду её показывать родителям …".
+  // it: "Budu ji ukazovat rodičům …", "pokażę ją radzie …", "Буду её показывать родителям …".
   {
     static const List auxiliaries = {U"będę", U"będziemy", U"budu", U"budeme", U"буду", U"будем", U"chcę", U"chci", U"хочу",
                                      U"muszę", U"musím", U"должен", U"должна"};
@@ -1116,13 +1116,13 @@ Text without_cause_opener(const Text& clause) { return without_leading(clause, {
 
 namespace {
 
-// "היא מיועדת לתלמידי כיתה ה'", "המצגת מיועדת להורים": Hebrew writes "for" as "ל" joined to whom the deck is meant for.
+// "היא מיועדת להורים של הגן", "המצגת מיועדת לסטודנטים": Hebrew writes "for" as "ל" joined to whom the deck is meant for.
 std::optional<AudienceFound> hebrew_meant_for(const Text& clause) {
   static const List meant = {U"מיועדת", U"מיועד", U"מיועדים", U"מיועדות"};
   static const List deck = {U"היא", U"הוא", U"זה", U"זו", U"זאת", U"המצגת", U"ההרצאה", U"ההצגה", U"השקפים"};
   const Text text = trimmed(clause, U" .!?");
   const auto all = words(text);
-  // "זה לכנס של משקיעים", "לחניכים בכיתה ח'": "for" on the noun, after the deck's pronoun or opening a clause of its
+  // "זה לערב של רופאים", "לסטודנטים בשנה א'": "for" on the noun, after the deck's pronoun or opening a clause of its
   // own; alone it must name people in the plural ("-ים", "-ות", or "-י" bound to the word after), as an infinitive
   // ("לשנות את …") does not.
   if (!all.empty() && all.size() <= 6) {
@@ -1150,7 +1150,7 @@ std::optional<AudienceFound> hebrew_meant_for(const Text& clause) {
 
 }  // namespace
 
-// "Foreldrene er publikum", "Parents are the audience", "Les parents seront le public": the listeners as the subject,
+// "Elevene er publikum", "Parents are the audience", "Les parents seront le public": the listeners as the subject,
 // the role after the copula.
 std::optional<AudienceFound> role_said_last(const Text& clause) {
   static const List roles = longest_first({U"the audience", U"audience", U"my audience", U"our audience", U"the target audience",
