@@ -365,5 +365,85 @@ TEST(PlannerReadsWatchers, WhereOrWhyTheDeckIsShownIsNoPointAndAHedgeIsNoneOfThe
   });
 }
 
+// A sentence of context that says who comes, who watches or where the deck is told is read for its listeners by its
+// structure (a role and a copula in either order, a verb of watching with its auxiliary and the deck's pronoun in any
+// order, a first person showing it to people in the dative, a club it is told at) and is never a point.
+TEST(PlannerReadsWatchers, SentenceOfWhoComesOrWatchesNamesThemAndIsNoPoint) {
+  const std::vector<std::string> none;
+  planner_testing::expect_reads({
+      {{"Make a deck on tide pools, 5 slides.", "Those attending will be retired teachers."}, std::nullopt, none, 5,
+       std::nullopt, "retired teachers"},
+      {{"Deck about bike lanes, 5 slides. Speaking at a neighbourhood meeting, so the audience is local shop owners."},
+       std::nullopt, none, 5, std::nullopt, "local shop owners"},
+      {{"Przygotuj prezentację o grzybach, 5 slajdów. Słuchać jej będą harcerze z naszej drużyny."}, std::nullopt, none, 5,
+       std::nullopt, "harcerze z naszej drużyny"},
+      {{"Udělej prezentaci o houbách, 5 snímků. Budou ji sledovat žáci čtvrté třídy."}, std::nullopt, none, 5, std::nullopt,
+       "žáci čtvrté třídy"},
+      {{"Udělej prezentaci o včelách, 5 snímků. Ukážu ji rodičům z naší školky."}, std::nullopt, none, 5, std::nullopt,
+       "rodičům z naší školky"},
+      {{"Tee esitys aiheesta sienestys, viisi diaa. Kuulijoina on eläkeläisiä."}, std::nullopt, none, 5, std::nullopt,
+       "eläkeläisiä"},
+      // The listeners first and the role after the copula.
+      {{"Lag 5 lysbilder om soppturer i skogen. Elevene blir publikum."}, std::nullopt, none, 5, std::nullopt, "Elevene"},
+      // Hebrew writes "for" on the noun.
+      {{"אני רוצה מצגת על פטריות", "המצגת מיועדת להורים של הגן"}, std::nullopt, none, std::nullopt, std::nullopt, "הורים של הגן"},
+      // Hungarian: the dative, the verb of holding it and where, after it.
+      {{"Készíts egy öt diás bemutatót a gombákról. Nyugdíjasoknak tartom a klubban."}, std::nullopt, none, 5, std::nullopt,
+       "Nyugdíjasoknak"},
+      // A club it is told at names them when nothing else does.
+      {{"Make 5 slides on chess openings, I'm presenting them at our chess society."}, std::nullopt, none, 5, std::nullopt,
+       "our chess society"},
+      {{"Mach mir 5 Folien über Schacheröffnungen, ich erzähle darüber im Schachverein."}, std::nullopt, none, 5, std::nullopt,
+       "Schachverein"},
+      // A club that is part of the subject, and an English "a" after a verb, name no one.
+      {{"5 slides about the history of the golf club in St Andrews"}, "The history of the golf club in St Andrews", none, 5,
+       std::nullopt, nlohmann::json()},
+      {{"Make 4 slides on founding a hiking club: routes, fees, insurance"}, std::nullopt,
+       std::vector<std::string>{"routes", "fees", "insurance"}, std::nullopt, std::nullopt, nlohmann::json()},
+      {{"Make 4 slides on audience engagement: polls, questions and stories"}, std::nullopt,
+       std::vector<std::string>{"polls", "questions", "stories"}, std::nullopt, std::nullopt, nlohmann::json()},
+  });
+}
+
+// Listeners keep a place of their own ("a Torino") but end before the gathering they are told at ("en la reunión",
+// "at the meeting of", "trong buổi họp").
+TEST(PlannerReadsWatchers, ListenersEndBeforeTheGatheringTheyAreToldAt) {
+  planner_testing::expect_reads({
+      {{"Làm giúp mình 5 slide về cách tiết kiệm điện, để thuyết trình cho cư dân tại buổi họp tổ dân phố."}, std::nullopt,
+       std::nullopt, 5, std::nullopt, "cư dân"},
+      {{"Make 5 slides about rainwater tanks to show to the residents at the meeting of the housing board."}, std::nullopt,
+       std::nullopt, 5, std::nullopt, "the residents"},
+      {{"Preparami 5 slide sulle api, le mostro a un gruppo di pensionati a Torino."}, std::nullopt, std::nullopt, 5, std::nullopt,
+       "un gruppo di pensionati a Torino"},
+      // A class code ending in a figure is no range of numbers: the marker of the subject after it ends them.
+      {{"Fais-moi des diapos pour le groupe 4A sur les marées"}, "Les marées", std::nullopt, std::nullopt, std::nullopt,
+       "le groupe 4A"},
+      {{"I'm preparing a talk for my group P7 about frogs. 5 slides"}, "Frogs", std::nullopt, 5, std::nullopt, "my group P7"},
+      // A conjunction and the deck's pronoun open the clause that names them.
+      {{"मुझे 'सौर ऊर्जा' पर प्रेजेंटेशन चाहिए। पाँच स्लाइड बनाइए और यह गाँव के किसानों के लिए है"}, std::nullopt, std::nullopt,
+       std::nullopt, std::nullopt, "गाँव के किसानों"},
+      // A name after the listeners' "à" stays theirs as well.
+      {{"Fais-moi 5 diapositives sur les abeilles, je les présente à des retraités à Lyon."}, std::nullopt, std::nullopt, 5,
+       std::nullopt, "des retraités à Lyon"},
+  });
+}
+
+// Whom a deck is shown to after the kind or a purpose of showing: Dutch "aan", Danish "til", and the deck's pronoun
+// written on the verb in any gender and number.
+TEST(PlannerReadsWatchers, ListenersAfterAMarkerOfWhomOrAPurposeOfShowing) {
+  planner_testing::expect_reads({
+      {{"Kun je 6 dia's maken over zuurdesem? Ik presenteer ze aan onze leden. Onderwerpen: starter, deeg, bakken"}, std::nullopt,
+       std::vector<std::string>{"starter", "deeg", "bakken"}, 6, std::nullopt, "onze leden"},
+      {{"Jeg vil gerne have 5 slides om bier til vores medlemmer"}, std::nullopt, std::nullopt, 5, std::nullopt, "vores medlemmer"},
+      {{"Necesito 5 diapositivas sobre el reciclaje de vidrio para presentarlas a los socios del club."}, std::nullopt,
+       std::nullopt, 5, std::nullopt, "los socios del club"},
+      {{"Mi servono 5 slide sul compostaggio per presentarle ai condomini."}, std::nullopt, std::nullopt, 5, std::nullopt,
+       "condomini"},
+      // After the kind of the deck and "ke": guests, whatever they are called.
+      {{"Tolong buat slide tentang kopi Gayo, 5 slide.", "Nanti saya presentasikan ke tamu dari Korea"}, std::nullopt, std::nullopt,
+       5, std::nullopt, "tamu dari Korea"},
+  });
+}
+
 }  // namespace
 }  // namespace tessaron::service

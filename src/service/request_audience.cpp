@@ -645,11 +645,15 @@ std::size_t benefit_end(const Text& clause, std::size_t from, bool subject_befor
   for (std::size_t i = from + 1; i < end; ++i) {
     if (thai_phrase_ends_at(clause, i)) end = i;
   }
-  // "kids aged 8 to 10": a range of numbers goes on past its "to".
+  // "kids aged 8 to 10": a range of numbers goes on past its "to"; a figure must stand on both sides ("ma classe de
+  // 6B | sur les volcans" is no range).
   const auto ranges = [&](std::size_t at) {
     std::size_t before = at;
     while (before > from && is_space(clause.lower[before - 1])) --before;
-    return before > from && digit_value(clause.lower[before - 1]) >= 0;
+    std::size_t after = at;
+    while (after < clause.size() && word_char(clause.lower[after])) ++after;
+    while (after < clause.size() && is_space(clause.lower[after])) ++after;
+    return before > from && digit_value(clause.lower[before - 1]) >= 0 && after < clause.size() && digit_value(clause.lower[after]) >= 0;
   };
   for (const List* list : {&clause_starters(), &subject_markers()}) {
     for (const auto& word : *list) {
@@ -769,6 +773,9 @@ bool benefit_shape(const Text& who, const Text& clause, std::u32string_view lead
                                    U"tutte", U"alle", U"semua", U"seluruh", U"mọi", U"wszyscy", U"wszystkich", U"все",
                                    U"всех", U"tüm", U"alla", U"mga"};
   if (all.size() >= 2 && one_of(quantifiers, trimmed(all.front()).lower)) return true;
+  // Greek "για" is "for" and "about" alike: an article before a noun of people makes it "for".
+  static const List greek_articles = {U"τους", U"τις", U"τα", U"οι", U"τον", U"την", U"το"};
+  if (all.size() >= 2 && one_of(greek_articles, trimmed(all.front()).lower) && names_people(trimmed(all[1]))) return true;
   static const List plural_articles = {U"the", U"les", U"des", U"los", U"las", U"unos", U"unas", U"os", U"as", U"i", U"gli", U"le",
                                        U"die", U"de"};
   if (own && all.size() >= 2 && one_of(plural_articles, trimmed(all.front()).lower) &&
@@ -830,7 +837,16 @@ std::optional<AudienceFound> closing_benefit(const Text& clause, std::size_t at,
   bool marked = own;
   // Scandinavian says whom the deck is for with "till", "til", "åt" too, in a sentence of its own ("Den er til …").
   static const List own_benefit = {U"till", U"til", U"åt"};
-  if (!one_of(benefit, lead) && !(own && at > 0 && one_of(own_benefit, lead))) return std::nullopt;
+  // After the subject it does so when a possessive or a determiner opens people ("… til vores kunder", "… til de nye
+  // studentene"); "til dansk", "till mars" name a language or a time.
+  const auto whose = [&] {
+    const Text after = trimmed(clause.slice(from, clause.size()), U" .!?");
+    static const List determiners = {U"de", U"dei", U"alle", U"alla", U"hele", U"hela"};
+    const auto all = words(after);
+    return !all.empty() && (one_of(possessives(), trimmed(all.front()).lower) ||
+                            (one_of(determiners, trimmed(all.front()).lower) && listeners_in(after)));
+  };
+  if (!one_of(benefit, lead) && !(one_of(own_benefit, lead) && ((own && at > 0) || whose()))) return std::nullopt;
   const bool bare = !own && !after_named_subject(clause, at, &marked);
   std::size_t end = benefit_end(clause, from, marked || bare);
   // "for the nurses | at my clinic": a place of their own, a possessive opening it, goes on with them.
@@ -1601,6 +1617,13 @@ bool names_only_occasion(const Text& clause) {
   // ("Pour la fête du quartier", "For the annual meeting", "Para la reunión de vecinos").
   static const List leads = {U"for", U"at", U"pour", U"à", U"lors de", U"para", U"en", U"na", U"no", U"em", U"für", U"bei", U"auf",
                              U"per", U"untuk", U"di", U"cho", U"tại"};
+  // "Speaking at a town hall meeting", "Je la présente à la réunion des parents": a verb of telling with only who
+  // tells before the place, and the gathering after it.
+  for (const auto& lead : leads) {
+    const std::size_t at = find_phrase(text, lead);
+    if (at == npos || at == 0) continue;
+    if (only_telling(trimmed(text.slice(0, at))) && names_only_occasion(text.slice(at, text.size()))) return true;
+  }
   const Text after_lead = without_leading(text, {&leads});
   if (after_lead.size() == text.size()) return false;
   static const List openers = {U"a", U"an", U"the", U"our", U"my", U"une", U"un", U"la", U"le", U"l'", U"notre", U"ma", U"una",
@@ -1788,9 +1811,14 @@ std::optional<AudienceFound> shown_to_as_purpose(const Text& text, bool own_clau
        {U"het aan", U"hem aan", U"ze aan", U"die aan", U"aan"}, true},
       {U"à", {U"présenter", U"montrer"}, to_french, false},
       {U"pour", {U"présenter", U"montrer", U"la présenter", U"le présenter", U"les présenter", U"la montrer", U"les montrer"}, to_french, false},
-      {U"para", {U"mostrar", U"apresentar", U"mostrá-la", U"apresentá-la", U"mostrá-lo", U"apresentá-lo"}, to_portuguese, false},
-      {U"para", {U"mostrar", U"presentar", U"enseñar", U"mostrarla", U"presentarla", U"mostrarlo", U"presentarlo"}, to_spanish, false},
-      {U"per", {U"mostrare", U"presentare", U"mostrarla", U"presentarla", U"mostrarlo", U"presentarlo"}, to_italian, false},
+      // The deck's pronoun on the verb in every gender and number ("presentarlas", "mostrá-los", "presentarli").
+      {U"para", {U"mostrar", U"apresentar", U"mostrá-la", U"apresentá-la", U"mostrá-lo", U"apresentá-lo", U"mostrá-las",
+                 U"apresentá-las", U"mostrá-los", U"apresentá-los"}, to_portuguese, false},
+      {U"para", {U"mostrar", U"presentar", U"enseñar", U"mostrarla", U"presentarla", U"mostrarlo", U"presentarlo", U"mostrarlas",
+                 U"presentarlas", U"mostrarlos", U"presentarlos", U"enseñarla", U"enseñarlo", U"enseñarlas", U"enseñarlos"},
+       to_spanish, false},
+      {U"per", {U"mostrare", U"presentare", U"mostrarla", U"presentarla", U"mostrarlo", U"presentarlo", U"mostrarle", U"presentarle",
+                U"mostrarli", U"presentarli"}, to_italian, false},
       {U"da", {U"mostrare", U"presentare"}, to_italian, false},
       {U"för att", {U"visa", U"presentera", U"visa den", U"presentera den", U"visa upp"}, {U"för"}, false},
       {U"untuk", {U"dipresentasikan", U"ditunjukkan", U"diperlihatkan", U"ditampilkan"}, {U"kepada", U"ke", U"di depan"}, false},
@@ -2123,7 +2151,9 @@ std::optional<AudienceFound> shown_to_in_hungarian(const Text& clause) {
   if (!shown) return std::nullopt;
   for (std::size_t k = 0; k < all.size(); ++k) {
     const std::u32string word = bare(k);
-    const bool plural = word.size() > 6 && (word.ends_with(U"knak") || word.ends_with(U"knek"));
+    // "-knak/-knek", and "-inak/-inek" of a plural owned ("tanárainak", "tagjainak").
+    const bool plural = word.size() > 6 && (word.ends_with(U"knak") || word.ends_with(U"knek") || word.ends_with(U"inak") ||
+                                            word.ends_with(U"inek"));
     const bool people = word.size() > 5 && (word.ends_with(U"nak") || word.ends_with(U"nek")) &&
                         listener_word_in(Text::of(word.substr(0, word.size() - 3)));
     if (!plural && !people) continue;
@@ -2142,7 +2172,23 @@ std::optional<AudienceFound> shown_to_in_hungarian(const Text& clause) {
     while (first < k && one_of(determiners, bare(first))) ++first;
     const Text who = trimmed(clause.slice(starts[first], starts[k] + all[k].size()), U" ,.!?:;");
     if (vehicle_in(who).from != npos || holds_subject_marker(who)) continue;
-    return AudienceFound{who.utf8(), trimmed(cut_out(clause, starts[first], starts[k] + all[k].size()), U" ,")};
+    Text rest = trimmed(cut_out(clause, starts[first], starts[k] + all[k].size()), U" ,.!?");
+    // "Középiskolásoknak tartom": the verb of holding or showing it alone is left, and says nothing more.
+    // "… tartom a klubban": where, a place in its case after a determiner, says nothing more either.
+    const auto left = words(rest);
+    static const List places = {U"án", U"én", U"on", U"en", U"ön", U"ban", U"ben"};
+    const auto verb_of = [&](const std::u32string& lower) {
+      return std::any_of(presenting.begin(), presenting.end(), [&](const auto& v) { return lower.starts_with(v); });
+    };
+    const bool said_verb = std::any_of(left.begin(), left.end(), [&](const Text& w) { return verb_of(trimmed(w, U" ,.!?").lower); });
+    if (left.size() <= 4 && said_verb && std::all_of(left.begin(), left.end(), [&](const Text& w) {
+          const std::u32string lower = trimmed(w, U" ,.!?").lower;
+          return lower == U"majd" || lower == U"ezt" || lower == U"azt" || one_of(determiners, lower) || verb_of(lower) ||
+                 (lower.size() > 4 && std::any_of(places.begin(), places.end(), [&](const auto& p) { return lower.ends_with(p); }));
+        })) {
+      rest = Text();
+    }
+    return AudienceFound{who.utf8(), rest};
   }
   return std::nullopt;
 }
@@ -2429,18 +2475,33 @@ std::optional<Text> attendees_of_occasion(const Text& who) {
 std::size_t before_their_gathering(const Text& who) {
   static const List during = {U"during", U"podczas", U"pendant", U"lors", U"während", U"tijdens", U"durante", U"under", U"при"};
   static const List at_gathering = {U"na", U"w", U"at", U"à", U"au", U"em", U"no", U"nella", U"bei", U"auf", U"op", U"på",
-                                    U"in", U"en", U"на", U"в", U"di", U"dalam"};
-  static const List gatherings = {U"zebrani", U"spotkani", U"sesj", U"reunião", U"reunion", U"réunion", U"riunion", U"meeting",
-                                  U"versammlung", U"sitzung", U"vergadering", U"möte", U"собрани", U"rapat", U"pertemuan"};
+                                    U"in", U"en", U"на", U"в", U"di", U"dalam", U"trong", U"tại", U"ở", U"all'", U"alla", U"nel",
+                                    U"beim", U"im", U"i", U"ve", U"v", U"σε", U"στη", U"στην", U"στο"};
+  static const List gatherings = {U"zebrani", U"spotkani", U"sesj", U"reunião", U"reunion", U"réunion", U"reunión", U"riunion",
+                                  U"meeting", U"versammlung", U"sitzung", U"vergadering", U"bijeenkomst", U"möte", U"møde",
+                                  U"møte", U"собрани", U"rapat", U"pertemuan", U"buổi", U"cuộc họp", U"hội nghị", U"asamblea",
+                                  U"assemblea", U"assemblée", U"assembleia", U"assembly", U"generalforsamling", U"årsmøte",
+                                  U"conferen", U"konferen", U"congres", U"congrès", U"congreso", U"seminar", U"séminaire",
+                                  U"workshop", U"atelier", U"taller", U"jornada", U"tagung", U"schůz", U"συνάντηση", U"εκδήλωση"};
+  // The gathering may take its article first ("en la reunión", "at the meeting", "op de vergadering").
+  static const List articles_of_gathering = {U"la", U"el", U"le", U"the", U"a", U"an", U"une", U"un", U"una", U"der", U"die", U"den",
+                                             U"dem", U"de", U"het", U"l'", U"o", U"os", U"il", U"lo", U"our", U"notre", U"nuestra",
+                                             U"unserer", U"onze", U"τη", U"την", U"το"};
   const auto inside = words(who);
   std::size_t pos = 0;
   for (std::size_t w = 0; w < inside.size(); ++w) {
     pos = std::min(who.lower.find(inside[w].lower, pos), who.size());
     if (w == 0) continue;
     const std::u32string word = trimmed(inside[w], U" ,").lower;
-    const std::u32string next_word = w + 1 < inside.size() ? trimmed(inside[w + 1], U" ,").lower : std::u32string();
-    const bool gathering =
-        one_of(at_gathering, word) && std::any_of(gatherings.begin(), gatherings.end(), [&](const auto& g) { return next_word.starts_with(g); });
+    std::u32string next_word = w + 1 < inside.size() ? trimmed(inside[w + 1], U" ,").lower : std::u32string();
+    if (one_of(articles_of_gathering, next_word) && w + 2 < inside.size()) next_word = trimmed(inside[w + 2], U" ,").lower;
+    // "buổi họp", "cuộc họp": Vietnamese opens the gathering with its classifier.
+    // Germanic compounds close on the gathering ("forældremødet", "Elternversammlung").
+    static const List compound_ends = {U"møde", U"mødet", U"møte", U"møtet", U"möte", U"mötet", U"forsamling", U"forsamlingen",
+                                       U"versammlung", U"vergadering"};
+    const bool gathering = one_of(at_gathering, word) &&
+                           (std::any_of(gatherings.begin(), gatherings.end(), [&](const auto& g) { return next_word.starts_with(g); }) ||
+                            std::any_of(compound_ends.begin(), compound_ends.end(), [&](const auto& e) { return next_word.size() > e.size() + 2 && next_word.ends_with(e); }));
     if (one_of(during, word) || gathering) return pos;
   }
   return who.size();
@@ -2665,7 +2726,13 @@ std::string tidied_listeners(const std::string& who) {
   static const List time_openers = {U"every", U"each", U"on", U"this", U"next", U"chaque", U"tous les", U"ce", U"cada", U"todos los",
                                     U"ogni", U"jeden", U"jede", U"am", U"elke", U"varje", U"hver", U"le", U"el"};
   Text text = trimmed(Text::of(who));
-  for (bool more = true; more;) {
+  // "les stagiaires qui commencent mardi": a time inside a relative that says who they are is theirs.
+  static const List relatives = {U"who", U"qui", U"que", U"die", U"che", U"los que", U"las que", U"som", U"which", U"that"};
+  const bool relative = std::any_of(relatives.begin(), relatives.end(), [&](const auto& r) {
+    const std::size_t at = find_phrase(text, r);
+    return at != npos && at > 0;
+  });
+  for (bool more = !relative; more;) {
     more = false;
     for (const auto& time : time_words()) {
       if (text.size() > time.size() + 2 && ends_with_phrase(text, time)) {
@@ -2685,6 +2752,23 @@ std::string tidied_listeners(const std::string& who) {
     }
   }
   text = trimmed(text.slice(0, before_their_gathering(text)), U" ,");
+  // "बनाइए और यह कक्षा 8 के बच्चों": a conjunction and the deck's pronoun open the clause that names them; what
+  // stands before belongs to the clause before it.
+  for (std::u32string_view opener : {U"और यह", U"और ये", U"तथा यह", U"एवं यह"}) {
+    const std::size_t at = find_phrase(text, opener);
+    if (at != npos && at > 0 && at + opener.size() < text.size()) {
+      text = trimmed(text.slice(at + opener.size(), text.size()));
+      break;
+    }
+  }
+  // "a szomszédaim lesznek egy gyűlésen": Hungarian says the copula of the future after them; where and when follow it.
+  for (std::u32string_view copula : {U"lesznek", U"lesz", U"lesznek majd"}) {
+    const std::size_t at = find_phrase(text, copula);
+    if (at != npos && at > 0) {
+      text = trimmed(text.slice(0, at), U" ,");
+      break;
+    }
+  }
   // "العرض سيكون لمجموعة …": the deck, its copula, and "ل" written on whom it is for.
   static const List arabic_deck = longest_first({U"العرض", U"العرض التقديمي", U"الشرائح", U"المحاضرة", U"سيكون", U"ستكون", U"هو",
                                                  U"هي"});
@@ -2708,6 +2792,44 @@ std::string tidied_listeners(const std::string& who) {
 }
 
 std::optional<AudienceFound> audience_read(const Text& said, bool answering, bool holds_subject);
+
+// "for a talk at our hiking club", "soll im Schachverein was dazu erzählen", "presenting it at the chess society": a
+// club or society the deck is shown at, after a word of place, names those who watch when nothing else does. German
+// writes it as the last part of a compound ("Anglerclub", "Schachverein").
+std::optional<AudienceFound> group_shown_at(const Text& clause) {
+  static const List places = {U"at", U"in", U"im", U"beim", U"bei", U"in unserem", U"au", U"à", U"en", U"na", U"no", U"nel", U"al",
+                              U"i", U"på", U"hos", U"op", U"bij", U"w", U"ve", U"v"};
+  static const List groups = {U"club", U"klub", U"society", U"association", U"guild", U"verein", U"circolo", U"associazione",
+                              U"asociación", U"associação", U"vereniging", U"förening", U"forening", U"spolek", U"kroužek",
+                              U"stowarzyszenie", U"kółko", U"koło", U"clube", U"peña"};
+  static const List openers = {U"our", U"my", U"the", U"a", U"unserem", U"meinem", U"dem", U"einem", U"notre", U"mon", U"le",
+                               U"nuestro", U"mi", U"el", U"nosso", U"meu", U"o", U"il", U"nostro", U"mio", U"onze", U"mijn", U"de",
+                               U"vår", U"min", U"vores", U"naszym", U"moim", U"local"};
+  const auto all = words(clause);
+  const std::vector<std::size_t> starts = word_starts(clause, all);
+  for (std::size_t w = 0; w + 1 < all.size(); ++w) {
+    if (!one_of(places, trimmed(all[w]).lower)) continue;
+    std::size_t k = w + 1;
+    while (k < all.size() && k - w <= 4) {
+      const std::u32string word = trimmed(all[k], U" ,.!?;:").lower;
+      const bool group = one_of(groups, word) ||
+                         std::any_of(groups.begin(), groups.end(), [&](const auto& g) { return word.size() > g.size() + 3 && word.ends_with(g); });
+      if (group) break;
+      if (trimmed(all[k]).typed.find_first_of(U",.;:!?") != std::u32string::npos) k = all.size();
+      ++k;
+    }
+    if (k >= all.size() || k - w > 4) continue;
+    const std::size_t from = starts[w + 1];
+    const std::size_t to = starts[k] + trimmed(all[k], U" ,.!?;:").size();
+    const Text who = trimmed(clause.slice(from, to));
+    // "at the club house", "in the club's newsletter": only a group that closes its phrase is one.
+    if (who.lower.find(U'\'') != npos && who.lower.ends_with(U"'s")) continue;
+    const auto who_words = words(who);
+    if (!one_of(openers, trimmed(who_words.front()).lower) && who_words.size() > 1) continue;
+    return AudienceFound{who.utf8(), cut_out(clause, starts[w], to)};
+  }
+  return std::nullopt;
+}
 
 std::optional<AudienceFound> audience_of(const Text& said, bool answering, bool holds_subject) {
   auto found = audience_read(said, answering, holds_subject);
@@ -2758,6 +2880,22 @@ std::optional<AudienceFound> audience_read(const Text& said, bool answering, boo
   if (auto shown = shown_to_as_purpose(clause, true)) return shown;
   if (auto shown = shown_to_in_hungarian(clause)) return shown;
   if (auto shown = listeners_in_front_of(clause)) return shown;
+  // A club the deck is shown at, where the clause says no more than that it is told there ("for a talk at our
+  // chess club", "ich soll im Schachverein was zeigen").
+  if (auto group = group_shown_at(clause)) {
+    static const List leads = {U"for", U"pour", U"para", U"per", U"für", U"voor", U"för", U"was", U"etwas", U"dazu", U"darüber",
+                               U"soll", U"muss", U"werde", U"will", U"ich", U"i", U"i'm", U"we", U"am", U"giving", U"give", U"do",
+                               U"doing", U"hold", U"holding"};
+    const Text rest = trimmed(group->rest, U" ,.!?");
+    std::u32string kept;
+    for (const auto& word : words(rest)) {
+      const Text bare = trimmed(word, U" ,.!?");
+      if (!one_of(leads, bare.lower) && !one_of(articles(), bare.lower)) kept += (kept.empty() ? U"" : U" ") + bare.typed;
+    }
+    if (kept.empty() || only_telling(Text::of(kept)) || nothing_but(Text::of(kept), {&vehicle_words(), &filler_words()})) {
+      return AudienceFound{group->who, Text()};
+    }
+  }
   if (!answering) return std::nullopt;
   if (auto shown = shown_to_in_answer(clause)) return shown;
   if (auto first = listeners_before_asking(clause)) return AudienceFound{first->who, Text()};

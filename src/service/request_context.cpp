@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "service/language_reading.h"
 #include "service/planner_lexicon.h"
 #include "service/request_counts.h"
 #include "service/request_deferral.h"
@@ -25,7 +26,7 @@ const List& telling_verbs() {
       U"mostr", U"explic", U"expon", U"enseñ", U"habl", U"compart",                // es
       U"apresent", U"ensin", U"compartilh", U"falar", U"falo", U"falarei",         // pt
       U"sprechen", U"spreche", U"reden", U"vortragen", U"bicara", U"berbicara", U"ngomong", U"nói chuyện",
-      U"präsentier", U"vorstell", U"zeig", U"erklär", U"berichte",                 // de
+      U"präsentier", U"vorstell", U"zeig", U"erklär", U"berichte", U"erzähl",      // de
       U"spieg", U"illustr",                                                        // it
       U"presentasi", U"mempresentasikan", U"menjelaskan", U"menunjukkan", U"memaparkan", U"menyampaikan",
       U"melaporkan", U"jelasin", U"nunjukin", U"presentasiin", U"ditunjukkan", U"diperlihatkan", U"dijelaskan",
@@ -37,6 +38,7 @@ const List& telling_verbs() {
       U"発表", U"説明", U"紹介", U"共有", U"見せ", U"プレゼン", U"話",                    // ja
       U"발표", U"보고", U"공유", U"설명", U"소개", U"보여", U"이야기",                        // ko
       U"पेश", U"प्रस्तुत", U"दिखा", U"समझा", U"बता", U"प्रेजेंटेशन", U"प्रेज़ेंटेशन",             // hi
+      U"παρουσιάσ", U"παρουσιάζ", U"δείξ", U"δείχν", U"εξηγήσ", U"εξηγώ",                      // el
   });
   return list;
 }
@@ -84,7 +86,8 @@ const List& strong_markers() {
 }
 const List& weak_markers() {
   static const List list = longest_first({U"to", U"à", U"au", U"a", U"al", U"ai", U"agli", U"alle", U"para", U"pra", U"pras", U"pros", U"ao", U"ke",
-                                          U"cho", U"với", U"ให้", U"กับ", U"vor", U"voor", U"przed", U"перед", U"före", U"inför"});
+                                          U"cho", U"với", U"ให้", U"กับ", U"vor", U"voor", U"przed", U"перед", U"före", U"inför",
+                                          U"σε", U"στους", U"στις", U"στα", U"στον", U"στην", U"aan", U"til"});
   return list;
 }
 
@@ -152,7 +155,11 @@ std::size_t listeners_end(const Text& clause, std::size_t from) {
     // "show my cousins | some recipes": a quantifier opens the second object as an article does.
     static const List quantifiers = {U"some", U"several", U"these", U"those", U"a few", U"few", U"unos", U"unas", U"algunos",
                                      U"algunas", U"quelques", U"alcuni", U"alcune", U"alguns", U"algumas", U"einige", U"ein paar"};
-    if (w > 0 && (one_of(object_openers(), all[w].lower) || one_of(quantifiers, all[w].lower)) && !one_of(phrase_joiners(), all[w - 1].lower)) {
+    // "un gruppo di pensionati | a Torino": "a" before a name closing the phrase is a place of theirs, no article.
+    const bool place_of_theirs = (all[w].lower == U"a" || all[w].lower == U"à") && w + 2 == all.size() &&
+                                 all[w + 1].typed.front() != all[w + 1].lower.front();
+    if (w > 0 && !place_of_theirs && (one_of(object_openers(), all[w].lower) || one_of(quantifiers, all[w].lower)) &&
+        !one_of(phrase_joiners(), all[w - 1].lower)) {
       return at;
     }
     at += all[w].size();
@@ -219,6 +226,8 @@ std::optional<AudienceFound> after_marker(const Text& clause) {
         }
         while (from < clause.size() && is_space(clause.lower[from])) ++from;
         if (from >= clause.size()) continue;
+        // "on founding a hiking club": English "a" is an article, never "to".
+        if (marker == U"a" && identified_language(clause.utf8()) == std::optional<std::string>("en")) continue;
         // "a talk about how to talk to your kids": a question of how inside the subject has its own "to".
         static const List how = {U"how", U"cómo", U"como", U"comment", U"wie", U"come", U"cách", U"bagaimana", U"cara",
                                  U"làm sao", U"วิธี", U"如何", U"怎么"};
@@ -258,7 +267,7 @@ std::optional<AudienceFound> after_marker(const Text& clause) {
         // determiner, a possessive or a noun of people; in languages without articles the phrase names them.
         const bool opens_phrase = one_of(object_openers(), first.front().lower) || one_of(possessives(), first.front().lower) ||
                                   names_people(trimmed(first.front())) || (first.size() > 1 && qualifies_people(who));
-        static const List bare_nouns = {U"ke", U"kepada", U"cho", U"với", U"trước", U"ให้", U"กับ", U"ต่อ", U"แก่", U"ต่อหน้า"};
+        static const List bare_nouns = {U"ke", U"kepada", U"cho", U"với", U"trước", U"ให้", U"กับ", U"ต่อ", U"แก่", U"ต่อหน้า", U"σε"};
         if (!strong && !opens_phrase && !one_of(bare_nouns, marker) && !thai(marker.front())) continue;
         return AudienceFound{who.utf8(), cut_out(clause, at, end)};
       }
@@ -433,7 +442,17 @@ const List& watcher_roles() {
       U"dinleyici",
       // The word for an audience itself, with its article ("O público será …", "A nézők …", "הקהל הוא …").
       U"o público", U"o público-alvo", U"el público", U"le public", U"il pubblico", U"das publikum", U"a közönség", U"a nézők",
-      U"הקהל",
+      U"הקהל", U"the audience", U"la audiencia", U"l'auditoire", U"l’auditoire", U"a plateia", U"het publiek", U"publikum",
+      U"publikummet", U"publiken", U"publiczność", U"widownia", U"posluchači", U"diváci", U"publikum", U"το κοινό",
+      // those who come, named by their coming ("the people coming are …", "les gens qui viennent sont …")
+      U"the people coming", U"the people attending", U"people coming", U"people attending", U"those attending",
+      U"those coming", U"the ones coming", U"the guests", U"the crowd", U"the people watching", U"people watching",
+      U"the people listening", U"those watching", U"those listening", U"les gens qui viennent", U"la gente que viene",
+      U"as pessoas que vêm", U"die leute, die kommen", U"die gäste", U"gli spettatori", U"gli ascoltatori", U"i partecipanti",
+      U"los participantes", U"de luisteraars", U"de toehoorders", U"de deelnemers", U"tilhørerne", U"tilskuerne", U"åhörarna",
+      U"słuchacze", U"widzowie", U"uczestnicy", U"účastníci", U"οι ακροατές",
+      // Finnish names the role in the essive before "on" ("Yleisönä on …", "Kuulijoina ovat …")
+      U"yleisönä", U"kuulijoina", U"katsojina", U"osallistujina", U"yleisö", U"kuulijat", U"katsojat",
   });
   return list;
 }
@@ -443,7 +462,10 @@ const List& role_copulas() {
   static const List list = longest_first({U"are", U"will be", U"is", U"sont", U"seront", U"est", U"son", U"serán",
                                           U"es", U"será", U"são", U"serão", U"é", U"sind", U"ist", U"werden", U"adalah",
                                           U"ialah", U"yaitu", U"sẽ là", U"là", U"vai ser", U"vão ser", U"va a ser", U"van a ser",
-                                          U"sarà", U"saranno", U"va être", U"vont être", U"הוא", U"היא", U"הם", U"คือ", U"เป็น", U"是", U"为", U"為", U"は",
+                                          U"sarà", U"saranno", U"va être", U"vont être", U"הוא", U"היא", U"הם",
+                                          U"zijn", U"wordt", U"worden", U"bestaat uit", U"bestaan uit", U"consists of", U"er",
+                                          U"bliver", U"blir", U"vil være", U"är", U"kommer att vara", U"jsou", U"budou", U"są",
+                                          U"będą", U"to", U"θα είναι", U"είναι", U"on", U"ovat", U"tulee olemaan", U"คือ", U"เป็น", U"是", U"为", U"為", U"は",
                                           U"が", U"은", U"는", U"이", U"가", U"mostly", U"mainly", U"nanti", U"nantinya"});
   return list;
 }
@@ -497,7 +519,8 @@ std::optional<AudienceFound> by_role(const Text& said) {
     // "are | mostly | tourists": a copula and a word of how many.
     const Text joined = without_copula_before(without_copula_before(after));
     const Text who = without_closing(without_closing_thanks(trimmed(joined, U" .!?。")));
-    if (who.empty() || word_count(who) > 8 || holds_subject_marker(who) || vehicle_in(who).from != npos) continue;
+    // "the volunteers on the weekend rota": a place of theirs after people is no marker of a subject.
+    if (who.empty() || word_count(who) > 8 || (holds_subject_marker(who) && !names_listeners(who.utf8())) || vehicle_in(who).from != npos) continue;
     // Indonesian, Turkish and Hindi name the role and the listeners side by side ("Penontonnya X"); elsewhere a
     // copula joins them ("attendees will learn X" is no sentence of who watches).
     static const List side_by_side = {U"penontonnya", U"pendengarnya", U"pesertanya", U"audiensnya", U"yang nonton",
@@ -508,6 +531,12 @@ std::optional<AudienceFound> by_role(const Text& said) {
                                       U"a nézők", U"a közönség"};
     const bool copula = joined.size() < after.size();
     if (!copula && !one_of(side_by_side, role)) continue;
+    // Finnish "on" and Slavic "to" are words of other languages too: copulas only after a role of theirs.
+    static const List finnish_roles = {U"yleisönä", U"kuulijoina", U"katsojina", U"osallistujina", U"yleisö", U"kuulijat", U"katsojat"};
+    static const List slavic_roles = {U"publiczność", U"widownia", U"słuchacze", U"widzowie", U"uczestnicy"};
+    const bool finnish_copula = starts_with_phrase(after, U"on") || starts_with_phrase(after, U"ovat");
+    if (finnish_copula != one_of(finnish_roles, role) && (finnish_copula || !copula)) continue;
+    if (starts_with_phrase(after, U"to") && !one_of(slavic_roles, role)) continue;
     if (!copula && ((word_count(who) < 2 && !people_follow(who) && !spaceless(who.lower.front())) || word_count(who) > 6)) continue;
     // "生徒は…です", "청중은 …입니다": Japanese and Korean close the sentence with its copula; "听众是…".
     // A sentence may also close on its noun, with no copula ("生徒は高校2年生。"); a verb ends in kana.
@@ -638,6 +667,62 @@ std::optional<AudienceFound> by_watching_verb(const Text& clause) {
     const Text who = trimmed(text.slice(verb.size(), text.size()));
     // "the members of our chess club": the listeners may take a phrase of whose they are.
     if (!who.empty() && word_count(who) <= 8 && !holds_subject_marker(who)) return AudienceFound{who.utf8(), Text()};
+  }
+  // Slavic orders the verb, its auxiliary and the deck's pronoun freely before the watchers: "Słuchać jej będą X",
+  // "Budou ji sledovat X", "Oglądać ją będą X", "Смотреть её будут X". The words before them are those alone.
+  {
+    static const List auxiliaries = {U"będą", U"będzie", U"budou", U"bude", U"будут", U"будет", U"будуть", U"буде"};
+    static const List pronouns = {U"ją", U"jej", U"go", U"je", U"to", U"ji", U"ho", U"se", U"её", U"ее", U"его", U"это", U"її",
+                                  U"його", U"tę", U"tą", U"prezentację", U"prezentaci"};
+    static const List verbs = {U"oglądać", U"słuchać", U"obejrzą", U"oglądają", U"słuchają", U"wysłuchają", U"zobaczą",
+                               U"sledovat", U"poslouchat", U"dívat", U"sledují", U"poslouchají", U"uvidí", U"uslyší",
+                               U"смотреть", U"слушать", U"посмотрят", U"смотрят", U"слушают", U"увидят",
+                               U"дивитися", U"слухати", U"дивитимуться", U"слухатимуть", U"побачать"};
+    const auto all = words(text);
+    std::size_t w = 0;
+    bool verb = false;
+    while (w < all.size() && w < 4) {
+      const std::u32string word = trimmed(all[w], U" ,").lower;
+      if (one_of(verbs, word)) verb = true;
+      else if (!one_of(auxiliaries, word) && !one_of(pronouns, word)) break;
+      ++w;
+    }
+    if (verb && w >= 2 && w < all.size()) {
+      const Text who = trimmed(text.slice(word_starts(text, all)[w], text.size()));
+      if (word_count(who) <= 8 && !holds_subject_marker(who) && vehicle_in(who).from == npos) return AudienceFound{who.utf8(), Text()};
+    }
+  }
+  // The one who shows says so in the first person, the deck's pronoun beside the verb, and whom in the dative after
+  // it: "Budu ji ukazovat rodičům …", "pokażę ją radzie …", "Буду её показывать родителям …".
+  {
+    static const List auxiliaries = {U"będę", U"będziemy", U"budu", U"budeme", U"буду", U"будем", U"chcę", U"chci", U"хочу",
+                                     U"muszę", U"musím", U"должен", U"должна"};
+    static const List pronouns = {U"ją", U"go", U"je", U"ji", U"ho", U"её", U"ее", U"его", U"to", U"tę", U"prezentację",
+                                  U"prezentaci", U"презентацию"};
+    static const List showing = {U"pokazywać", U"pokazać", U"prezentować", U"zaprezentować", U"przedstawiać", U"przedstawić",
+                                 U"promítat", U"ukazovat", U"ukázat", U"prezentovat", U"představit", U"představovat",
+                                 U"показывать", U"показать", U"представлять", U"представить", U"pokażę", U"przedstawię",
+                                 U"zaprezentuję", U"ukážu", U"představím", U"odprezentuji", U"покажу", U"представлю"};
+    // The dative of the plural ("žákům", "uczestnikom", "родителям") or of a group ("grupie", "radě", "zarządowi").
+    static const List dative_endings = {U"om", U"ům", U"ám", U"ím", U"ам", U"ям", U"owi", U"ovi", U"grupie", U"klasie", U"radzie",
+                                        U"skupině", U"třídě", U"группе", U"классу"};
+    const auto all = words(text);
+    std::size_t w = 0;
+    bool verb = false;
+    while (w < all.size() && w < 4) {
+      const std::u32string word = trimmed(all[w], U" ,").lower;
+      if (one_of(showing, word)) verb = true;
+      else if (!one_of(auxiliaries, word) && !one_of(pronouns, word)) break;
+      ++w;
+    }
+    if (verb && w < all.size()) {
+      const std::u32string first = trimmed(all[w], U" ,").lower;
+      const bool dative = std::any_of(dative_endings.begin(), dative_endings.end(), [&](const auto& e) {
+        return first.size() > e.size() + 2 ? first.ends_with(e) : first == e;
+      });
+      const Text who = trimmed(text.slice(word_starts(text, all)[w], text.size()));
+      if (dative && word_count(who) <= 10 && !holds_subject_marker(who) && vehicle_in(who).from == npos) return AudienceFound{who.utf8(), Text()};
+    }
   }
   // Any tense of such a verb, by its stem, after the deck's clitic: "Lo guardano i soci", "La miran los vecinos",
   // "La regardent nos voisins". The watchers after it open with their article or possessive.
@@ -1029,11 +1114,80 @@ const List& cause_openers();
 
 Text without_cause_opener(const Text& clause) { return without_leading(clause, {&cause_openers()}); }
 
+namespace {
+
+// "היא מיועדת להורים של הגן", "המצגת מיועדת לסטודנטים": Hebrew writes "for" as "ל" joined to whom the deck is meant for.
+std::optional<AudienceFound> hebrew_meant_for(const Text& clause) {
+  static const List meant = {U"מיועדת", U"מיועד", U"מיועדים", U"מיועדות"};
+  static const List deck = {U"היא", U"הוא", U"זה", U"זו", U"זאת", U"המצגת", U"ההרצאה", U"ההצגה", U"השקפים"};
+  const Text text = trimmed(clause, U" .!?");
+  const auto all = words(text);
+  // "זה לערב של רופאים", "לסטודנטים בשנה א'": "for" on the noun, after the deck's pronoun or opening a clause of its
+  // own; alone it must name people in the plural ("-ים", "-ות", or "-י" bound to the word after), as an infinitive
+  // ("לשנות את …") does not.
+  if (!all.empty() && all.size() <= 6) {
+    const bool after_deck = all.size() >= 2 && one_of(deck, trimmed(all[0]).lower);
+    const Text head = trimmed(all[after_deck ? 1 : 0], U" ,.");
+    const std::u32string& h = head.lower;
+    const bool plural = h.size() >= 5 && (h.ends_with(U"ים") || h.ends_with(U"ות") || (h.ends_with(U"י") && all.size() > (after_deck ? 2u : 1u)));
+    const bool object_next = all.size() > (after_deck ? 2u : 1u) && trimmed(all[after_deck ? 2 : 1]).lower == U"את";
+    if (h.size() >= 4 && h.front() == U'ל' && (after_deck || plural) && !object_next && !one_of(meant, h)) {
+      const Text who = trimmed(text.slice(word_starts(text, all)[after_deck ? 1 : 0] + 1, text.size()));
+      if (!who.empty() && digit_value(who.lower.front()) < 0) return AudienceFound{who.utf8(), Text()};
+    }
+  }
+  for (std::size_t w = 0; w + 1 < all.size() && w <= 2; ++w) {
+    if (!one_of(meant, trimmed(all[w]).lower)) continue;
+    if (!nothing_but(text.slice(0, word_starts(text, all)[w]), {&deck})) return std::nullopt;
+    const Text next = trimmed(all[w + 1]);
+    if (next.size() < 3 || next.lower.front() != U'ל') return std::nullopt;
+    const Text who = trimmed(text.slice(word_starts(text, all)[w + 1] + 1, text.size()));
+    if (who.empty() || word_count(who) > 6) return std::nullopt;
+    return AudienceFound{who.utf8(), Text()};
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+// "Elevene er publikum", "Parents are the audience", "Les parents seront le public": the listeners as the subject,
+// the role after the copula.
+std::optional<AudienceFound> role_said_last(const Text& clause) {
+  static const List roles = longest_first({U"the audience", U"audience", U"my audience", U"our audience", U"the target audience",
+                                           U"publikum", U"publikummet", U"publiken", U"le public", U"mon public", U"el público",
+                                           U"mi público", U"o público", U"das publikum", U"mein publikum", U"het publiek",
+                                           U"il pubblico", U"il mio pubblico", U"yleisö", U"yleisönä", U"publiczność", U"publikem"});
+  static const List copulas = longest_first({U"are", U"is", U"will be", U"are going to be", U"er", U"blir", U"bliver", U"vil være",
+                                             U"är", U"kommer att vara", U"sont", U"seront", U"est", U"sera", U"son", U"serán", U"es",
+                                             U"será", U"são", U"serão", U"é", U"sind", U"ist", U"werden", U"zijn", U"worden", U"sono",
+                                             U"è", U"saranno", U"sarà", U"ovat", U"on", U"toimivat", U"są", U"będą"});
+  const Text text = trimmed(clause, U" .!?");
+  for (const auto& role : roles) {
+    if (role.size() >= text.size() || !ends_with_phrase(text, role)) continue;
+    const Text before = trimmed(text.slice(0, text.size() - role.size()));
+    for (const auto& copula : copulas) {
+      if (copula.size() >= before.size() || !ends_with_phrase(before, copula)) continue;
+      const Text who = trimmed(before.slice(0, before.size() - copula.size()), U" ,");
+      if (who.empty() || word_count(who) > 6 || holds_subject_marker(who) || vehicle_in(who).from != npos ||
+          nothing_but(who, {&asking_pronouns(), &not_listeners(), &deck_as_subject()})) {
+        return std::nullopt;
+      }
+      // "Who", "what matters": a question or a clause of its own names no one.
+      static const List askers = {U"who", U"what", U"qui", U"quien", U"quién", U"wer", U"wie", U"hvem", U"vem", U"chi", U"quem"};
+      if (one_of(askers, trimmed(words(who).front()).lower)) return std::nullopt;
+      return AudienceFound{who.utf8(), Text()};
+    }
+  }
+  return std::nullopt;
+}
+
 std::optional<AudienceFound> watchers_named(const Text& said) {
   // "… because tourists will watch it": the word of cause is no part of them.
   const Text clause = without_cause_opener(said);
+  if (auto found = role_said_last(clause)) return found;
   if (auto found = shown_to_sentence(clause)) return found;
   if (auto found = addressed_to(clause)) return found;
+  if (auto found = hebrew_meant_for(clause)) return found;
   if (auto found = by_role(clause)) return found;
   if (auto found = by_passive(clause)) return found;
   return by_watching_verb(clause);
@@ -1116,7 +1270,9 @@ const List& cause_openers() {
       U"vu que", U"weil", U"da", U"já que", U"visto que", U"karena", U"soalnya", U"sebab", U"berhubung", U"vì", U"bởi vì",
       U"tại vì", U"เพราะว่า", U"เพราะ", U"เนื่องจาก", U"क्योंकि", U"चूँकि", U"चूंकि", U"因为", U"因為", U"由于", U"由於",
       U"siccome", U"poiché", U"perché", U"dato che", U"visto che", U"omdat", U"aangezien", U"так как", U"поскольку",
-      U"потому что", U"ponieważ", U"skoro", U"eftersom", U"çünkü", U"protože"});
+      U"потому что", U"ponieważ", U"skoro", U"eftersom", U"çünkü", U"protože",
+      // "…, so the audience is …": what follows from the clause before opens this one
+      U"so", U"and so", U"donc", U"alors", U"also", U"dus", U"así que", U"quindi", U"então", U"więc", U"joten", U"så", U"bo"});
   return list;
 }
 

@@ -56,7 +56,7 @@ const List& listener_labels() {
           U"participants", U"zuhörer", U"zuschauer", U"teilnehmer", U"publikum", U"zielgruppe", U"auditoire",
           U"destinataires", U"public visé", U"oyentes", U"destinatarios", U"asistentes", U"participantes",
           U"pubblico", U"destinatari", U"partecipanti", U"publiek", U"doelgroep", U"toehoorders", U"deelnemers",
-          U"odbiorcy", U"publiczność", U"słuchacze", U"uczestnicy", U"аудитория", U"слушатели", U"целевая аудитория",
+          U"odbiorcy", U"publiczność", U"słuchacze", U"widownia", U"widzowie", U"uczestnicy", U"аудитория", U"слушатели", U"целевая аудитория",
           U"участники", U"dinleyiciler", U"dinleyici", U"hedef kitle", U"katılımcılar", U"izleyiciler", U"publik",
           U"målgrupp", U"åhörare", U"deltagare", U"peserta", U"pesertanya", U"audiensnya", U"audiens", U"target audiens", U"sasaran", U"sasarannya",
           U"người xem", U"người nghe", U"đối tượng", U"กลุ่มเป้าหมาย", U"ผู้ชม", U"श्रोता", U"लक्षित दर्शक", U"对象",
