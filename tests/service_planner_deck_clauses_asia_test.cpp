@@ -157,5 +157,37 @@ TEST(PlannerReadsDeckClausesAsia, AChineseGreetingAskingWhetherOneIsThereNamesNo
   });
 }
 
+TEST(PlannerReadsDeckClausesAsia, TheAskingVerbAfterALabelledValueGoesWithItsParticle) {
+  expect_reads({
+      {{"제목은 도시 양봉 입문으로 해 주시고, 벌통 고르기 / 꿀 채취 / 겨울나기 순서로 넣어 주세요"}, "도시 양봉 입문",
+       Points{"벌통 고르기", "꿀 채취", "겨울나기"}},
+      {{"주제는 전통 시장 살리기로 부탁해요. 5장으로 만들어 주세요"}, "전통 시장 살리기", std::nullopt, 5},
+      {{"タイトルは「防災備蓄の見直し」でお願いします。内容：水、食料、電池"}, "防災備蓄の見直し",
+       Points{"水", "食料", "電池"}},
+      {{"主题是城市骑行安全就好，讲讲头盔、夜间灯光"}, "城市骑行安全", Points{"头盔", "夜间灯光"}},
+      // "로" that ends the noun itself, after a syllable with its own final consonant, stays.
+      {{"주제는 청소년 진로 경로예요"}, "청소년 진로 경로"},
+  });
+}
+
+TEST(PlannerReadsDeckClausesAsia, ALastLetterThatEndsAWordStaysWithTheItem) {
+  expect_reads({
+      {{"会議用のスライドを作って。内容：①研修の目的 ②日程 ③持ち物"}, std::nullopt, Points{"研修の目的", "日程", "持ち物"}},
+      {{"做一个讲团建的幻灯片，内容：活动的目的、场地、预算"}, std::nullopt, Points{"活动的目的", "场地", "预算"}},
+  });
+}
+
+TEST(PlannerReadsDeckClausesAsia, ListenersGivenAsTheReasonForTheLanguageLeaveNoPoint) {
+  expect_reads({
+      {{"奈良の鹿についてスライドを作ってください。歴史、餌やり、マナーを入れてください。", "留学生向けなので英語にしてください。"},
+       std::nullopt, Points{"歴史", "餌やり", "マナー"}, std::nullopt, "en", "留学生"},
+      {{"갯벌 생태계 슬라이드 만들어 주세요. 게, 조개, 철새 넣어 주세요", "외국인 교환학생들 대상이라서 영어로 해 주세요"},
+       std::nullopt, Points{"게", "조개", "철새"}, std::nullopt, "en"},
+      // Listeners alone, with no language asked, leave the points as they were.
+      {{"奈良の鹿についてスライドを作ってください。歴史、餌やり、マナーを入れてください。", "留学生向けです。"},
+       std::nullopt, Points{"歴史", "餌やり", "マナー"}, std::nullopt, "ja", "留学生"},
+  });
+}
+
 }  // namespace
 }  // namespace tessaron::service

@@ -1459,7 +1459,14 @@ std::optional<AudienceFound> audience_in(const Text& clause, bool answering, boo
     }
     // "新入社員向けに…", "町内会の皆さん向けで、…": the particle that joins the tail to what follows goes with it.
     // "向けです" keeps its copula whole.
-    if (tail.ends_with(U"向け") && cut_to < clause.size() && std::u32string_view(U"にので").find(clause.lower[cut_to]) != npos &&
+    // "向けなので英語で": a copula with an ending of cause makes them the reason for what follows, and goes too.
+    static const List causes = longest_first({U"なので", U"ですので", U"だから", U"ですから", U"なため", U"のため", U"だし", U"ですし"});
+    const auto cause = tail.ends_with(U"向け") && cut_to < clause.size()
+                           ? std::find_if(causes.begin(), causes.end(), [&](const auto& c) { return clause.lower.compare(cut_to, c.size(), c) == 0; })
+                           : causes.end();
+    if (cause != causes.end()) {
+      cut_to += cause->size();
+    } else if (tail.ends_with(U"向け") && cut_to < clause.size() && std::u32string_view(U"にので").find(clause.lower[cut_to]) != npos &&
         clause.lower.compare(cut_to, 2, U"です") != 0) {
       ++cut_to;
     }

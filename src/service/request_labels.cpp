@@ -422,7 +422,50 @@ std::optional<int> count_in(const Text& value) {
   return std::nullopt;
 }
 
+// Where a request's own verb phrase, joined on by the particle that marks what the value is to be, closes a
+// value ("X로 해 주시고", "X으로 부탁해요", "「X」でお願いします", "Xにしてください", "X就好"); npos when none does.
+// Korean: the particle "(으)로" then verbs of doing or asking in any ending; "로" is a particle only after a
+// syllable with no final consonant or with ㄹ, else it belongs to the noun ("경로").
+std::size_t asked_verb_tail(const Text& value) {
+  const auto all = words(value);
+  if (all.size() >= 2 && hangul(value.typed.front())) {
+    static const List verbs = {U"해", U"하", U"했", U"할", U"부탁", U"주", U"줘", U"좋", U"되", U"돼", U"만들어", U"정해", U"잡아"};
+    std::size_t k = all.size();
+    while (k > 1 && std::any_of(verbs.begin(), verbs.end(), [&](const auto& v) { return all[k - 1].lower.starts_with(v); })) --k;
+    if (k < all.size()) {
+      const std::u32string& item = all[k - 1].lower;
+      std::size_t particle = item.ends_with(U"으로") ? 2 : 0;
+      if (particle == 0 && item.size() >= 2 && item.back() == U'로' && hangul(item[item.size() - 2])) {
+        const int final = static_cast<int>(item[item.size() - 2] - 0xAC00) % 28;
+        if (final == 0 || final == 8) particle = 1;
+      }
+      if (particle > 0 && item.size() > particle) {
+        const std::size_t at = value.lower.rfind(item);
+        if (at != npos) return at + item.size() - particle;
+      }
+    }
+  }
+  // Japanese: "で", "に", "と" marking what it is to be, then a verb of asking or making.
+  static const List japanese = longest_first({U"でお願いします", U"でお願いいたします", U"でお願いできますか", U"でお願い",
+                                              U"でおねがいします", U"でよろしくお願いします", U"でよろしく", U"で頼みます",
+                                              U"で頼む", U"でいいです", U"でいい", U"で大丈夫です", U"にしてください",
+                                              U"にしてほしいです", U"にしてほしい", U"にしてもらえますか", U"にして",
+                                              U"としてください", U"にします"});
+  // Chinese: "就好", "就行", "即可" close a request as "that will do".
+  static const List chinese = longest_first({U"就好", U"就好了", U"就行", U"就行了", U"就可以", U"就可以了", U"即可"});
+  for (const List* list : {&japanese, &chinese}) {
+    for (const auto& tail : *list) {
+      if (tail.size() + 1 >= value.size() || !value.lower.ends_with(tail)) continue;
+      const char32_t before = value.lower[value.size() - tail.size() - 1];
+      if (!spaceless(before) && before != U'」' && before != U'』' && before != U'”') continue;
+      return value.size() - tail.size();
+    }
+  }
+  return npos;
+}
+
 Text without_copula_tail(Text value) {
+  if (const std::size_t at = asked_verb_tail(value); at != npos) value = trimmed(value.slice(0, at));
   for (const auto& tail : copula_tails()) {
     if (tail.size() < value.size() && value.lower.compare(value.size() - tail.size(), tail.size(), tail) == 0) {
       return trimmed(value.slice(0, value.size() - tail.size()));

@@ -344,6 +344,12 @@ std::optional<Text> read_clause(Text clause, bool answering, Reading& reading, b
     reading.audience = who->who;
     clause = who->rest;
     if (nothing_but(clause, {&filler_words()})) return std::nullopt;
+    // "留学生向けなので英語にして", "외국인 손님들이라 영어로 해 주세요": the listeners given as the reason for
+    // the language leave the asking for it alone.
+    if (auto language = holds_subject ? std::nullopt : language_asked(clause)) {
+      if (!language->empty()) reading.language = *language;
+      return std::nullopt;
+    }
   }
   if (reason_only) return std::nullopt;
   clause = trimmed(clause);
