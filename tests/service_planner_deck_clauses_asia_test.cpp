@@ -161,7 +161,7 @@ TEST(PlannerReadsDeckClausesAsia, TheAskingVerbAfterALabelledValueGoesWithItsPar
   expect_reads({
       {{"제목은 도시 양봉 입문으로 해 주시고, 벌통 고르기 / 꿀 채취 / 겨울나기 순서로 넣어 주세요"}, "도시 양봉 입문",
        Points{"벌통 고르기", "꿀 채취", "겨울나기"}},
-      {{"주제는 전통 시장 살리기로 부탁해요. 5장으로 만들어 주세요"}, "전통 시장 살리기", std::nullopt, 5},
+      {{"주제는 2030년 전통 시장 살리기로 부탁해요. 5장으로 만들어 주세요"}, "2030년 전통 시장 살리기", std::nullopt, 5},
       {{"タイトルは「防災備蓄の見直し」でお願いします。内容：水、食料、電池"}, "防災備蓄の見直し",
        Points{"水", "食料", "電池"}},
       {{"主题是城市骑行安全就好，讲讲头盔、夜间灯光"}, "城市骑行安全", Points{"头盔", "夜间灯光"}},
@@ -186,6 +186,18 @@ TEST(PlannerReadsDeckClausesAsia, ListenersGivenAsTheReasonForTheLanguageLeaveNo
       // Listeners alone, with no language asked, leave the points as they were.
       {{"奈良の鹿についてスライドを作ってください。歴史、餌やり、マナーを入れてください。", "留学生向けです。"},
        std::nullopt, Points{"歴史", "餌やり", "マナー"}, std::nullopt, "ja", "留学生"},
+  });
+}
+
+TEST(PlannerReadsDeckClausesAsia, ASentenceOfWhoMostlyComesNamesTheListeners) {
+  expect_reads({
+      {{"テーマは「家庭菜園の始め方」。内容は、土づくり・水やり・収穫。受講者は退職した男性が多いです。"}, "家庭菜園の始め方",
+       Points{"土づくり", "水やり", "収穫"}, std::nullopt, std::nullopt, "退職した男性"},
+      {{"주제는 반려견 산책 예절. 내용은 목줄, 배변 봉투, 인사 요령. 참석자는 초보 견주가 대부분이에요"}, "반려견 산책 예절",
+       Points{"목줄", "배변 봉투", "인사 요령"}, std::nullopt, std::nullopt, "초보 견주"},
+      // Many of a kind among the items is an item.
+      {{"テーマは「公園の生き物」。内容は、鳥が多い池・虫の観察・花の名前"}, "公園の生き物",
+       Points{"鳥が多い池", "虫の観察", "花の名前"}},
   });
 }
 

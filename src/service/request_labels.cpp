@@ -61,6 +61,9 @@ const List& listener_labels() {
           U"målgrupp", U"åhörare", U"deltagare", U"peserta", U"pesertanya", U"audiensnya", U"audiens", U"target audiens", U"sasaran", U"sasarannya",
           U"người xem", U"người nghe", U"đối tượng", U"กลุ่มเป้าหมาย", U"ผู้ชม", U"श्रोता", U"लक्षित दर्शक", U"对象",
           U"對象", U"觀眾", U"听众", U"聽眾", U"対象者", U"視聴者", U"대상자", U"청자",
+          // those who take part, as the subject of a sentence about them ("参加者は…", "참석자는 …")
+          U"参加者", U"受講者", U"出席者", U"聴衆", U"参会者", U"與會者", U"与会者", U"参加者们", U"学员", U"學員",
+          U"참가자", U"참석자", U"수강생", U"청중", U"ผู้เข้าร่วม", U"ผู้เข้าอบรม", U"ผู้เข้าร่วมงาน",
           // who watches, as a clause before a copula ("Quem vai assistir é a equipe", "見るのは生徒です")
           U"who will watch", U"who will see it", U"those watching", U"wer zuschaut", U"wer zuhört", U"ceux qui regardent",
           U"quien la verá", U"quienes la verán", U"quem vai assistir", U"quem vai ver", U"quem assiste", U"chi la guarda",
@@ -422,13 +425,34 @@ std::optional<int> count_in(const Text& value) {
   return std::nullopt;
 }
 
+// "参加者は X が多いです", "참석자는 X가 대부분이에요", "听众以X居多": the predicate that says they are mostly X
+// leaves X, who they are.
+Text without_share_of_them(const Text& value) {
+  static const List shares = longest_first({
+      U"が多いです", U"が多い", U"が多めです", U"が多め", U"がほとんどです", U"がほとんど", U"が中心です", U"が中心",
+      U"がメインです", U"がメイン", U"が大半です", U"が大半", U"ばかりです", U"ばかり", U"이 많아요", U"가 많아요",
+      U"이 많습니다", U"가 많습니다", U"이 많음", U"가 많음", U"이 대부분이에요", U"가 대부분이에요", U"이 대부분입니다",
+      U"가 대부분입니다", U"이 대부분", U"가 대부분", U"居多", U"为主", U"為主", U"比较多", U"比較多", U"占多数", U"佔多數",
+      U"เป็นส่วนใหญ่", U"ส่วนใหญ่"});
+  const Text t = trimmed(value, U" .。!！");
+  for (const auto& share : shares) {
+    if (share.size() < t.size() && t.lower.ends_with(share)) {
+      Text who = trimmed(t.slice(0, t.size() - share.size()));
+      // "以X为主": the preposition that opens the pair goes too.
+      if (who.size() > 1 && (who.typed.front() == U'以' || who.typed.front() == U'由')) who = trimmed(who.slice(1, who.size()));
+      return who.empty() ? value : who;
+    }
+  }
+  return value;
+}
+
 // Where a request's own verb phrase, joined on by the particle that marks what the value is to be, closes a
 // value ("X로 해 주시고", "X으로 부탁해요", "「X」でお願いします", "Xにしてください", "X就好"); npos when none does.
 // Korean: the particle "(으)로" then verbs of doing or asking in any ending; "로" is a particle only after a
 // syllable with no final consonant or with ㄹ, else it belongs to the noun ("경로").
 std::size_t asked_verb_tail(const Text& value) {
   const auto all = words(value);
-  if (all.size() >= 2 && hangul(value.typed.front())) {
+  if (all.size() >= 2 && hangul(value.typed.back())) {
     static const List verbs = {U"해", U"하", U"했", U"할", U"부탁", U"주", U"줘", U"좋", U"되", U"돼", U"만들어", U"정해", U"잡아"};
     std::size_t k = all.size();
     while (k > 1 && std::any_of(verbs.begin(), verbs.end(), [&](const auto& v) { return all[k - 1].lower.starts_with(v); })) --k;
@@ -630,7 +654,7 @@ std::optional<Labelled> labelled_field(const Text& clause) {
     }
   }
   // "듣는 사람은 …이에요 감사합니다": thanks closing the listeners' sentence are none of them.
-  if (parsed->field == Field::listeners) value = without_closing_thanks(value);
+  if (parsed->field == Field::listeners) value = without_share_of_them(without_closing_thanks(value));
   value = without_copula_tail(value);
   // 「睡眠の科学」, 《…》: a value wholly in quotes.
   static const std::u32string_view opens = U"「『《“\"«";
