@@ -201,5 +201,18 @@ TEST(PlannerReadsDeckClausesAsia, ASentenceOfWhoMostlyComesNamesTheListeners) {
   });
 }
 
+TEST(PlannerReadsDeckClausesAsia, ThaiListenersAtAMeetingOrToldWithAuxiliariesOnTheVerb) {
+  expect_reads({
+      {{"ขอสไลด์หกหน้าเรื่องการจัดการขยะในตลาด ไว้นำเสนอเจ้าหน้าที่เทศบาลในที่ประชุมประจำเดือน"}, "การจัดการขยะในตลาด",
+       std::nullopt, 6, std::nullopt, "เจ้าหน้าที่เทศบาล"},
+      {{"สัปดาห์หน้าต้องพูดในที่ประชุมครูประจำชั้น หัวข้อคือ \"การอ่านจับใจความ\" ขอ 5 สไลด์ค่ะ"}, "การอ่านจับใจความ",
+       std::nullopt, 5, std::nullopt, "ครูประจำชั้น"},
+      {{"ช่วยทำสไลด์เรื่องการล้างมือหน่อยครับ", "จะเอาไปพูดให้ชาวบ้านในตำบลฟังครับ", "เนื้อหามี เชื้อโรค ขั้นตอน สบู่"},
+       "การล้างมือ", Points{"เชื้อโรค", "ขั้นตอน", "สบู่"}},
+      // A meeting named as the subject is no gathering of listeners.
+      {{"ขอสไลด์เรื่องการประชุมออนไลน์ที่ดี 7 หน้า"}, "การประชุมออนไลน์ที่ดี", std::nullopt, 7},
+  });
+}
+
 }  // namespace
 }  // namespace tessaron::service

@@ -1361,9 +1361,37 @@ std::optional<std::pair<std::string, Text>> thai_listeners_phrase(const Text& li
     const Text phrase = trimmed(line.slice(start, at));
     const std::size_t from = start;
     start = at + 1;
+    // A meeting of people ("ที่ประชุมผู้บริหาร", "ประชุมทีมขาย"): those who meet are those who watch.
+    static const List meetings = longest_first({U"ในที่ประชุม", U"ในการประชุม", U"ในงานประชุม", U"ที่ประชุม", U"การประชุม",
+                                                U"งานประชุม", U"ประชุม"});
     const auto lead = std::find_if(leads.begin(), leads.end(), [&](const auto& l) { return phrase.lower.starts_with(l); });
-    if (lead == leads.end() || phrase.lower.find(U"เรื่อง") != npos) continue;
-    Text who = trimmed(phrase.slice(lead->size(), phrase.size()));
+    std::size_t opens = lead == leads.end() ? npos : lead->size();
+    std::size_t phrase_from = 0;
+    if (opens == npos) {
+      // "ต้องนำเสนองานในที่ประชุมผู้บริหาร": a meeting named after the verb of presenting, its people last.
+      for (const auto& meeting : meetings) {
+        const std::size_t at = phrase.lower.find(meeting);
+        if (at == npos || at == 0) continue;
+        opens = at;
+        phrase_from = at;
+        break;
+      }
+    }
+    if (opens == npos || phrase.lower.find(U"เรื่อง", phrase_from) != npos) continue;
+    Text who = trimmed(phrase.slice(opens, phrase.size()));
+    for (const auto& meeting : meetings) {
+      if (who.size() > meeting.size() && who.lower.starts_with(meeting)) {
+        who = trimmed(who.slice(meeting.size(), who.size()));
+        break;
+      }
+    }
+    // "ผู้บริหารโรงแรมในที่ประชุมสมาคม": the place where they meet follows them.
+    for (const auto& meeting : meetings) {
+      if (const std::size_t at = who.lower.find(meeting); at != npos && at > 0 && meeting.starts_with(U"ใน")) {
+        who = trimmed(who.slice(0, at));
+        break;
+      }
+    }
     for (const auto& particle : particles) {
       if (who.size() > particle.size() + 1 && who.lower.ends_with(particle)) {
         who = trimmed(who.slice(0, who.size() - particle.size()));
@@ -1372,7 +1400,13 @@ std::optional<std::pair<std::string, Text>> thai_listeners_phrase(const Text& li
     }
     if (who.empty() || !thai(who.lower.front()) || !names_people(who)) continue;
     std::size_t to = from + (line.typed.substr(from).find(phrase.typed)) + phrase.size();
-    std::size_t cut = from;
+    std::size_t cut = from + phrase_from;
+    if (phrase_from > 0) {
+      // Only the meeting and its people go; the words before it stay with the line.
+      const Text kept = trimmed(phrase.slice(0, phrase_from));
+      std::u32string rest = line.typed.substr(0, from) + kept.typed + line.typed.substr(to);
+      return std::pair{who.utf8(), Text::of(rest)};
+    }
     // The space that parted it goes with it; at the end of the line, the one before it.
     if (to < line.size() && is_space(line.typed[to])) ++to;
     else while (cut > 0 && is_space(line.typed[cut - 1])) --cut;
