@@ -214,5 +214,15 @@ TEST(PlannerReadsDeckClausesAsia, ThaiListenersAtAMeetingOrToldWithAuxiliariesOn
   });
 }
 
+TEST(PlannerReadsDeckClausesAsia, ALabelOfTheSubjectSetApartAsAWordNamesWhatFollows) {
+  expect_reads({
+      {{"ทำสไลด์ภาษาอังกฤษ 9 หน้า หัวข้อ Chiang Mai Night Markets สำหรับนำเสนอกับคณะนักลงทุนจากญี่ปุ่น"}, "Chiang Mai Night Markets",
+       std::nullopt, 9, "en", "คณะนักลงทุนจากญี่ปุ่น"},
+      {{"在吗 帮忙弄个幻灯片 主题 桥梁的结构 七页就行 谢谢"}, "桥梁的结构", std::nullopt, 7},
+      // The label written on to a word is part of it.
+      {{"做一个关于主题公园设计的幻灯片"}, "主题公园设计"},
+  });
+}
+
 }  // namespace
 }  // namespace tessaron::service

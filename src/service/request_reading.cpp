@@ -1140,6 +1140,25 @@ Request read_request(std::string_view said, std::size_t point_limit) {
       break;
     }
   }
+  // "ทำสไลด์ 10 หน้า หัวข้อ X", "帮忙弄个幻灯片 主题 X": a label of the subject in a script without spaces, set
+  // apart as a word, names what follows it; the words before it asked for the deck.
+  if (const Text subject = Text::of(request.subject); !subject.empty()) {
+    for (const auto& label : subject_label_words()) {
+      if (label.empty() || !(spaceless(label.front()) || thai(label.front()) || hangul(label.front()))) continue;
+      for (std::size_t at = subject.lower.find(label); at != npos; at = subject.lower.find(label, at + 1)) {
+        const std::size_t end = at + label.size();
+        if ((at > 0 && !is_space(subject.lower[at - 1])) || end >= subject.size()) continue;
+        if (!is_space(subject.lower[end]) && subject.lower[end] != U',' && subject.lower[end] != U'，') continue;
+        const Text rest = trimmed(subject.slice(end, subject.size()), U" ,，:：");
+        if (rest.empty() || !word_char(rest.lower.front())) continue;
+        request.subject = rest.utf8();
+        request.title = capitalised(rest.utf8());
+        at = npos;
+        break;
+      }
+      if (request.subject != subject.utf8()) break;
+    }
+  }
   if (auto chosen = korean_choice_named(request.subject, text)) {
     request.subject = *chosen;
     request.title = capitalised(*chosen);
@@ -1367,6 +1386,19 @@ std::optional<std::pair<std::string, Text>> thai_listeners_phrase(const Text& li
     const auto lead = std::find_if(leads.begin(), leads.end(), [&](const auto& l) { return phrase.lower.starts_with(l); });
     std::size_t opens = lead == leads.end() ? npos : lead->size();
     std::size_t phrase_from = 0;
+    if (opens == npos) {
+      // "…ปี 2025 ไว้นำเสนอ…": a figure goes on with the phrase before it, so the lead may open a later word.
+      for (std::size_t at = 1; at + 1 < phrase.size() && opens == npos; ++at) {
+        if (!is_space(phrase.lower[at - 1]) || is_space(phrase.lower[at])) continue;
+        for (const auto& l : leads) {
+          if (phrase.lower.compare(at, l.size(), l) == 0) {
+            opens = at + l.size();
+            phrase_from = at;
+            break;
+          }
+        }
+      }
+    }
     if (opens == npos) {
       // "ต้องนำเสนองานในที่ประชุมผู้บริหาร": a meeting named after the verb of presenting, its people last.
       for (const auto& meeting : meetings) {
