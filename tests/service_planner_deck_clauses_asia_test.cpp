@@ -209,6 +209,8 @@ TEST(PlannerReadsDeckClausesAsia, ThaiListenersAtAMeetingOrToldWithAuxiliariesOn
        std::nullopt, 5, std::nullopt, "ครูประจำชั้น"},
       {{"ช่วยทำสไลด์เรื่องการล้างมือหน่อยครับ", "จะเอาไปพูดให้ชาวบ้านในตำบลฟังครับ", "เนื้อหามี เชื้อโรค ขั้นตอน สบู่"},
        "การล้างมือ", Points{"เชื้อโรค", "ขั้นตอน", "สบู่"}},
+      // A quoted subject before the listeners keeps its quotes' words alone.
+      {{"ขอสไลด์ 6 แผ่น หัวข้อ \"ปวดคอจากมือถือ\" สำหรับพนักงานในโรงงาน", "เปลี่ยนเป็น 7 แผ่นนะ"}, "ปวดคอจากมือถือ", std::nullopt, 7},
       // A meeting named as the subject is no gathering of listeners.
       {{"ขอสไลด์เรื่องการประชุมออนไลน์ที่ดี 7 หน้า"}, "การประชุมออนไลน์ที่ดี", std::nullopt, 7},
   });

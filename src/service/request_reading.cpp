@@ -1387,9 +1387,14 @@ std::optional<std::pair<std::string, Text>> thai_listeners_phrase(const Text& li
     std::size_t opens = lead == leads.end() ? npos : lead->size();
     std::size_t phrase_from = 0;
     if (opens == npos) {
-      // "…ปี 2025 ไว้นำเสนอ…": a figure goes on with the phrase before it, so the lead may open a later word.
+      // "…ปี 2025 ไว้นำเสนอ…": a figure or a Latin word goes on with the phrase before it, so the lead may open a
+      // later word.
       for (std::size_t at = 1; at + 1 < phrase.size() && opens == npos; ++at) {
         if (!is_space(phrase.lower[at - 1]) || is_space(phrase.lower[at])) continue;
+        std::size_t word = at - 1;
+        while (word > 0 && is_space(phrase.lower[word - 1])) --word;
+        // only after a figure or a word in Latin letters, which never end a Thai phrase
+        if (word == 0 || !(digit_value(phrase.lower[word - 1]) >= 0 || (phrase.lower[word - 1] >= U'a' && phrase.lower[word - 1] <= U'z'))) continue;
         for (const auto& l : leads) {
           if (phrase.lower.compare(at, l.size(), l) == 0) {
             opens = at + l.size();
