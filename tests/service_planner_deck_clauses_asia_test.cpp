@@ -226,5 +226,18 @@ TEST(PlannerReadsDeckClausesAsia, ALabelOfTheSubjectSetApartAsAWordNamesWhatFoll
   });
 }
 
+TEST(PlannerReadsDeckClausesAsia, ListenersLabelledWithAWordOfShareAJoiningWordOrAParticleAfter) {
+  expect_reads({
+      {{"下个月在行业会上分享，题目是《冷链物流的挑战》。听众主要是超市的采购经理。", "内容：温控、损耗、成本"},
+       "冷链物流的挑战", Points{"温控", "损耗", "成本"}, std::nullopt, std::nullopt, "超市的采购经理"},
+      {{"组会要汇报，题目是“湿地鸟类调查”。听的是实验室的师兄和师姐。", "内容：方法、样点、结果。做八页"},
+       "湿地鸟类调查", Points{"方法", "样点", "结果"}, 8, std::nullopt, "实验室的师兄和师姐"},
+      {{"ねえ、金魚の飼い方のスライド作って！7枚で。水槽、えさ、水替えを入れてほしい", "あと見るのは学童の一年生たちだよ"},
+       "金魚の飼い方", Points{"水槽", "えさ", "水替え"}, 7, std::nullopt, "学童の一年生たち"},
+      // A word of share inside an item stays there.
+      {{"主题是城市交通，讲讲主要是地铁的通勤、公交"}, "城市交通"},
+  });
+}
+
 }  // namespace
 }  // namespace tessaron::service

@@ -62,7 +62,7 @@ const List& listener_labels() {
           U"người xem", U"người nghe", U"đối tượng", U"กลุ่มเป้าหมาย", U"ผู้ชม", U"श्रोता", U"लक्षित दर्शक", U"对象",
           U"對象", U"觀眾", U"听众", U"聽眾", U"対象者", U"視聴者", U"대상자", U"청자",
           // those who take part, as the subject of a sentence about them ("参加者は…", "참석자는 …")
-          U"参加者", U"受講者", U"出席者", U"聴衆", U"参会者", U"與會者", U"与会者", U"参加者们", U"学员", U"學員",
+          U"听的", U"聽的", U"看的", U"参加者", U"受講者", U"出席者", U"聴衆", U"参会者", U"與會者", U"与会者", U"参加者们", U"学员", U"學員",
           U"참가자", U"참석자", U"수강생", U"청중", U"ผู้เข้าร่วม", U"ผู้เข้าอบรม", U"ผู้เข้าร่วมงาน",
           // who watches, as a clause before a copula ("Quem vai assistir é a equipe", "見るのは生徒です")
           U"who will watch", U"who will see it", U"those watching", U"wer zuschaut", U"wer zuhört", U"ceux qui regardent",
@@ -177,7 +177,9 @@ const List& attached_copulas() {
 // Endings that say "it is" after a value in Korean and Japanese ("방안이에요", "学生です").
 const List& copula_tails() {
   static const List list = longest_first({U"이에요", U"예요", U"입니다", U"이다", U"이야", U"이고요", U"이요", U"です",
-                                          U"である", U"だ", U"になります"});
+                                          U"である", U"だ", U"になります",
+                                          // with a particle of telling after it ("…たちだよ", "…ですね")
+                                          U"だよ", U"だね", U"だよね", U"ですよ", U"ですね", U"ですよね", U"です。", U"だって"});
   return list;
 }
 
@@ -260,6 +262,15 @@ std::optional<std::size_t> value_start(const Text& text, std::size_t at, bool pu
   if (written_on && i == at) {
     for (const auto& copula : attached_copulas()) {
       if (after.lower.compare(0, copula.size(), copula) == 0 && copula.size() < after.size()) return i + copula.size();
+    }
+    // "听众主要是X", "对象大多是X", "聴衆は主に X": a word of how many of them may stand by the copula.
+    static const List shares = longest_first({U"主要", U"大多", U"大部分", U"基本上", U"多半", U"都", U"主要都", U"大多数"});
+    for (const auto& share : shares) {
+      if (after.lower.compare(0, share.size(), share) != 0) continue;
+      const Text more = after.slice(share.size(), after.size());
+      for (const auto& copula : attached_copulas()) {
+        if (more.lower.compare(0, copula.size(), copula) == 0 && copula.size() < more.size()) return i + share.size() + copula.size();
+      }
     }
   }
   // Finnish "on" is English "on": a copula only after a Finnish label ("aihe on …", "yleisö on …").
@@ -617,8 +628,21 @@ Text without_aside(const Text& text) {
 
 }  // namespace
 
+// "あと聞くのは…", "还有听众是…", "그리고 대상은 …": a word that joins the clause on to what was said before
+// stands ahead of its label.
+Text without_joining_word(const Text& text) {
+  static const List joining = longest_first({U"あと", U"それと", U"それから", U"そして", U"また", U"还有", U"還有", U"另外",
+                                             U"然后", U"然後", U"그리고", U"또", U"아 그리고"});
+  for (const auto& word : joining) {
+    if (word.size() + 1 >= text.size() || !text.lower.starts_with(word)) continue;
+    const Text rest = trimmed(text.slice(word.size(), text.size()), U" ,、，");
+    if (parse_label(rest)) return rest;
+  }
+  return text;
+}
+
 std::optional<Labelled> labelled_field(const Text& clause) {
-  const Text text = without_aside(trimmed(without_emphasis(trimmed(clause))));
+  const Text text = without_joining_word(without_aside(trimmed(without_emphasis(trimmed(clause)))));
   const auto parsed = parse_label(text);
   if (!parsed) return std::nullopt;
   Labelled out{parsed->field, Text(), std::nullopt, Text()};

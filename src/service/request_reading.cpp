@@ -353,6 +353,17 @@ std::optional<Text> read_clause(Text clause, bool answering, Reading& reading, b
   }
   if (reason_only) return std::nullopt;
   clause = trimmed(clause);
+  // "题目是" | "“…”": a label of the subject and its copula, left once the quoted title after them was read.
+  if (const std::u32string bare = trimmed(clause, U" ,.!?、。，：:").lower; !holds_subject && !bare.empty() && spaceless(bare.back())) {
+    for (const auto& label : subject_label_words()) {
+      if (!bare.starts_with(label)) continue;
+      const std::u32string_view rest = std::u32string_view(bare).substr(label.size());
+      static const List copulas_on = {U"是", U"为", U"為", U"は", U"が", U"叫", U"就是", U"คือ"};
+      if (rest.empty() || std::any_of(copulas_on.begin(), copulas_on.end(), [&](const auto& c) { return rest == c; })) {
+        return std::nullopt;
+      }
+    }
+  }
   if (clause.empty() || nothing_but(clause, {&filler_words()}) || only_agrees(clause) || greets_only(clause)) return std::nullopt;
   // "И сделай" | "6 слайдов", "共" | "9張": the words a count was said with, parted from it, name nothing.
   if (!holds_subject && !listed && only_setting_words(clause)) return std::nullopt;
