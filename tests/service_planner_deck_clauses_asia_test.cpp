@@ -239,5 +239,17 @@ TEST(PlannerReadsDeckClausesAsia, ListenersLabelledWithAWordOfShareAJoiningWordO
   });
 }
 
+TEST(PlannerReadsDeckClausesAsia, ALabelOfTheListMadeOfAClauseOrAVerbOfHaving) {
+  expect_reads({
+      {{"做一个关于社区养老的幻灯片", "要讲的点：1. 助餐 2. 陪护 3. 费用 4. 志愿者"}, "社区养老",
+       Points{"助餐", "陪护", "费用", "志愿者"}},
+      {{"做一个關於夜市小吃的簡報，想介紹的內容：蚵仔煎、臭豆腐、珍珠奶茶"}, std::nullopt, Points{"蚵仔煎", "臭豆腐", "珍珠奶茶"}},
+      {{"ช่วยทำสไลด์ 6 หน้า หัวข้อ \"การเลี้ยงปลากัด\" ค่ะ", "เนื้อหาต้องมี ตู้ปลา, อาหาร และการเปลี่ยนน้ำ"}, "การเลี้ยงปลากัด",
+       Points{"ตู้ปลา", "อาหาร", "การเปลี่ยนน้ำ"}, 6},
+      // What is to be told, said as an item with its own noun, stays one.
+      {{"做一个关于咖啡的幻灯片，内容：产地、烘焙、要讲的故事"}, std::nullopt, Points{"产地", "烘焙", "要讲的故事"}},
+  });
+}
+
 }  // namespace
 }  // namespace tessaron::service

@@ -130,6 +130,21 @@ const List& list_labels() {
         out.push_back(std::u32string(verb) + noun);
       }
     }
+    // Chinese says the same with a clause and "的" before the noun: "要讲的点", "想介绍的内容", "需要包括的部分".
+    for (const char32_t* modal : {U"", U"要", U"想", U"需要", U"打算", U"希望"}) {
+      for (const char32_t* verb : {U"讲", U"講", U"说", U"說", U"介绍", U"介紹", U"包括", U"包含", U"涵盖", U"涵蓋", U"涉及",
+                                   U"放", U"写", U"寫", U"讨论", U"討論"}) {
+        for (const char32_t* noun : {U"点", U"點", U"内容", U"內容", U"部分", U"重点", U"重點", U"几点", U"幾點", U"几个点", U"幾個點"}) {
+          out.push_back(std::u32string(modal) + verb + U"的" + noun);
+        }
+      }
+    }
+    // Thai asks for what the content holds with a verb of having after its label ("เนื้อหาอยากให้มี", "หัวข้อย่อยต้องมี").
+    for (const char32_t* label : {U"เนื้อหา", U"ประเด็น", U"หัวข้อย่อย"}) {
+      for (const char32_t* having : {U"อยากให้มี", U"ขอให้มี", U"ต้องมี", U"ควรมี", U"อยากได้", U"ประกอบด้วย"}) {
+        out.push_back(std::u32string(label) + having);
+      }
+    }
     return longest_first(std::move(out));
   }();
   return list;

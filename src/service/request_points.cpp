@@ -149,10 +149,11 @@ const List& relative_openers() {
   return list;
 }
 
-// "讲" (written "講" as well) alone leads a Chinese list ("讲立春、夏至"), but begins words of its own ("讲座", "讲话").
+// "讲" (written "講" as well) alone leads a Chinese list ("讲立春、夏至"), but begins words of its own ("讲座", "讲话"),
+// and before "的" qualifies the noun after it ("讲的故事").
 bool chinese_speaking_lead(const Text& text) {
   const auto& s = text.lower;
-  return s.size() > 2 && (s[0] == U'讲' || s[0] == U'講') && std::u32string_view(U"座话話师師究义義台堂稿").find(s[1]) == std::u32string_view::npos &&
+  return s.size() > 2 && (s[0] == U'讲' || s[0] == U'講') && std::u32string_view(U"座话話师師究义義台堂稿的").find(s[1]) == std::u32string_view::npos &&
          spaceless(s[1]);
 }
 
