@@ -110,7 +110,7 @@ const List& list_labels() {
           U"ประเด็น", U"ประเด็นหลัก", U"เนื้อหาหลัก", U"หัวข้อย่อย", U"เนื้อหา", U"ใส่หัวข้อ", U"ใส่ประเด็น", U"ใส่เนื้อหา",
           U"बिंदु", U"poinnya", U"pointnya",
           U"materinya", U"bahasannya", U"các ý", U"ý", U"các điểm", U"punkten", U"aspekte", U"aspects", U"aspectos", U"मुख्य बिंदु", U"包括", U"包含", U"大纲", U"大綱", U"重点", U"重點",
-          U"目录", U"項目", U"入れてほしいのは", U"入れてほしい内容", U"含めてほしいのは", U"포함", U"포인트",
+          U"目录", U"目錄", U"目次", U"목차", U"สารบัญ", U"項目", U"入れてほしいのは", U"入れてほしい内容", U"含めてほしいのは", U"포함", U"포인트",
           U"다룰 내용", U"주요 내용",
           // Finnish, Norwegian, Greek, Hungarian, Ukrainian
           U"sisältö", U"kohdat", U"aiheet", U"innhold", U"ενότητες", U"θέματα", U"σημεία", U"περιεχόμενο", U"pontok",
