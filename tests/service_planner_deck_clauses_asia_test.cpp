@@ -157,5 +157,101 @@ TEST(PlannerReadsDeckClausesAsia, AChineseGreetingAskingWhetherOneIsThereNamesNo
   });
 }
 
+TEST(PlannerReadsDeckClausesAsia, TheAskingVerbAfterALabelledValueGoesWithItsParticle) {
+  expect_reads({
+      {{"제목은 도시 양봉 입문으로 해 주시고, 벌통 고르기 / 꿀 채취 / 겨울나기 순서로 넣어 주세요"}, "도시 양봉 입문",
+       Points{"벌통 고르기", "꿀 채취", "겨울나기"}},
+      {{"주제는 2030년 전통 시장 살리기로 부탁해요. 5장으로 만들어 주세요"}, "2030년 전통 시장 살리기", std::nullopt, 5},
+      {{"タイトルは「防災備蓄の見直し」でお願いします。内容：水、食料、電池"}, "防災備蓄の見直し",
+       Points{"水", "食料", "電池"}},
+      {{"主题是城市骑行安全就好，讲讲头盔、夜间灯光"}, "城市骑行安全", Points{"头盔", "夜间灯光"}},
+      // "로" that ends the noun itself, after a syllable with its own final consonant, stays.
+      {{"주제는 청소년 진로 경로예요"}, "청소년 진로 경로"},
+  });
+}
+
+TEST(PlannerReadsDeckClausesAsia, ALastLetterThatEndsAWordStaysWithTheItem) {
+  expect_reads({
+      {{"会議用のスライドを作って。内容：①研修の目的 ②日程 ③持ち物"}, std::nullopt, Points{"研修の目的", "日程", "持ち物"}},
+      {{"做一个讲团建的幻灯片，内容：活动的目的、场地、预算"}, std::nullopt, Points{"活动的目的", "场地", "预算"}},
+  });
+}
+
+TEST(PlannerReadsDeckClausesAsia, ListenersGivenAsTheReasonForTheLanguageLeaveNoPoint) {
+  expect_reads({
+      {{"奈良の鹿についてスライドを作ってください。歴史、餌やり、マナーを入れてください。", "留学生向けなので英語にしてください。"},
+       std::nullopt, Points{"歴史", "餌やり", "マナー"}, std::nullopt, "en", "留学生"},
+      {{"갯벌 생태계 슬라이드 만들어 주세요. 게, 조개, 철새 넣어 주세요", "외국인 교환학생들 대상이라서 영어로 해 주세요"},
+       std::nullopt, Points{"게", "조개", "철새"}, std::nullopt, "en"},
+      // Listeners alone, with no language asked, leave the points as they were.
+      {{"奈良の鹿についてスライドを作ってください。歴史、餌やり、マナーを入れてください。", "留学生向けです。"},
+       std::nullopt, Points{"歴史", "餌やり", "マナー"}, std::nullopt, "ja", "留学生"},
+  });
+}
+
+TEST(PlannerReadsDeckClausesAsia, ASentenceOfWhoMostlyComesNamesTheListeners) {
+  expect_reads({
+      {{"テーマは「家庭菜園の始め方」。内容は、土づくり・水やり・収穫。受講者は退職した男性が多いです。"}, "家庭菜園の始め方",
+       Points{"土づくり", "水やり", "収穫"}, std::nullopt, std::nullopt, "退職した男性"},
+      {{"주제는 반려견 산책 예절. 내용은 목줄, 배변 봉투, 인사 요령. 참석자는 초보 견주가 대부분이에요"}, "반려견 산책 예절",
+       Points{"목줄", "배변 봉투", "인사 요령"}, std::nullopt, std::nullopt, "초보 견주"},
+      // Many of a kind among the items is an item.
+      {{"テーマは「公園の生き物」。内容は、鳥が多い池・虫の観察・花の名前"}, "公園の生き物",
+       Points{"鳥が多い池", "虫の観察", "花の名前"}},
+  });
+}
+
+TEST(PlannerReadsDeckClausesAsia, ThaiListenersAtAMeetingOrToldWithAuxiliariesOnTheVerb) {
+  expect_reads({
+      {{"ขอสไลด์หกหน้าเรื่องการจัดการขยะในตลาด ไว้นำเสนอเจ้าหน้าที่เทศบาลในที่ประชุมประจำเดือน"}, "การจัดการขยะในตลาด",
+       std::nullopt, 6, std::nullopt, "เจ้าหน้าที่เทศบาล"},
+      {{"สัปดาห์หน้าต้องพูดในที่ประชุมครูประจำชั้น หัวข้อคือ \"การอ่านจับใจความ\" ขอ 5 สไลด์ค่ะ"}, "การอ่านจับใจความ",
+       std::nullopt, 5, std::nullopt, "ครูประจำชั้น"},
+      {{"ช่วยทำสไลด์เรื่องการล้างมือหน่อยครับ", "จะเอาไปพูดให้ชาวบ้านในตำบลฟังครับ", "เนื้อหามี เชื้อโรค ขั้นตอน สบู่"},
+       "การล้างมือ", Points{"เชื้อโรค", "ขั้นตอน", "สบู่"}},
+      // A quoted subject before the listeners keeps its quotes' words alone.
+      {{"ขอสไลด์ 6 แผ่น หัวข้อ \"ปวดคอจากมือถือ\" สำหรับพนักงานในโรงงาน", "เปลี่ยนเป็น 7 แผ่นนะ"}, "ปวดคอจากมือถือ", std::nullopt, 7},
+      // A meeting named as the subject is no gathering of listeners.
+      {{"ขอสไลด์เรื่องการประชุมออนไลน์ที่ดี 7 หน้า"}, "การประชุมออนไลน์ที่ดี", std::nullopt, 7},
+  });
+}
+
+TEST(PlannerReadsDeckClausesAsia, ALabelOfTheSubjectSetApartAsAWordNamesWhatFollows) {
+  expect_reads({
+      {{"ทำสไลด์ภาษาอังกฤษ 9 หน้า หัวข้อ Chiang Mai Night Markets สำหรับนำเสนอกับคณะนักลงทุนจากญี่ปุ่น"}, "Chiang Mai Night Markets",
+       std::nullopt, 9, "en", "คณะนักลงทุนจากญี่ปุ่น"},
+      {{"在吗 帮忙弄个幻灯片 主题 桥梁的结构 七页就行 谢谢"}, "桥梁的结构", std::nullopt, 7},
+      // The label written on to a word is part of it.
+      {{"做一个关于主题公园设计的幻灯片"}, "主题公园设计"},
+  });
+}
+
+TEST(PlannerReadsDeckClausesAsia, ListenersLabelledWithAWordOfShareAJoiningWordOrAParticleAfter) {
+  expect_reads({
+      {{"下个月在行业会上分享，题目是《冷链物流的挑战》。听众主要是超市的采购经理。", "内容：温控、损耗、成本"},
+       "冷链物流的挑战", Points{"温控", "损耗", "成本"}, std::nullopt, std::nullopt, "超市的采购经理"},
+      {{"组会要汇报，题目是“湿地鸟类调查”。听的是实验室的师兄和师姐。", "内容：方法、样点、结果。做八页"},
+       "湿地鸟类调查", Points{"方法", "样点", "结果"}, 8, std::nullopt, "实验室的师兄和师姐"},
+      {{"ねえ、金魚の飼い方のスライド作って！7枚で。水槽、えさ、水替えを入れてほしい", "あと見るのは学童の一年生たちだよ"},
+       "金魚の飼い方", Points{"水槽", "えさ", "水替え"}, 7, std::nullopt, "学童の一年生たち"},
+      // A word of share inside an item stays there.
+      {{"主题是城市交通，讲讲主要是地铁的通勤、公交"}, "城市交通"},
+  });
+}
+
+TEST(PlannerReadsDeckClausesAsia, ALabelOfTheListMadeOfAClauseOrAVerbOfHaving) {
+  expect_reads({
+      {{"做一个关于社区养老的幻灯片", "要讲的点：1. 助餐 2. 陪护 3. 费用 4. 志愿者"}, "社区养老",
+       Points{"助餐", "陪护", "费用", "志愿者"}},
+      {{"做一个關於夜市小吃的簡報，想介紹的內容：蚵仔煎、臭豆腐、珍珠奶茶"}, std::nullopt, Points{"蚵仔煎", "臭豆腐", "珍珠奶茶"}},
+      {{"ช่วยทำสไลด์ 6 หน้า หัวข้อ \"การเลี้ยงปลากัด\" ค่ะ", "เนื้อหาต้องมี ตู้ปลา, อาหาร และการเปลี่ยนน้ำ"}, "การเลี้ยงปลากัด",
+       Points{"ตู้ปลา", "อาหาร", "การเปลี่ยนน้ำ"}, 6},
+      {{"상사에게 보고할 발표자료 필요해요. 제목은 '올해 물류 비용 분석'", "목차는 1. 운송비 2. 창고비 3. 인건비"},
+       "올해 물류 비용 분석", Points{"운송비", "창고비", "인건비"}},
+      // What is to be told, said as an item with its own noun, stays one.
+      {{"做一个关于咖啡的幻灯片，内容：产地、烘焙、要讲的故事"}, std::nullopt, Points{"产地", "烘焙", "要讲的故事"}},
+  });
+}
+
 }  // namespace
 }  // namespace tessaron::service

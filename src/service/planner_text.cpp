@@ -279,6 +279,25 @@ std::vector<std::size_t> sentence_starts(std::u32string_view text) {
   return out;
 }
 
+bool word_edge_at(std::u32string_view text, std::size_t at) {
+  if (at == 0 || at >= text.size()) return true;
+  static thread_local std::unique_ptr<icu::BreakIterator> breaker = [] {
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<icu::BreakIterator> made(icu::BreakIterator::createWordInstance(icu::Locale::getRoot(), status));
+    if (U_FAILURE(status)) made.reset();
+    return made;
+  }();
+  if (!breaker) return true;
+  icu::UnicodeString utf16;
+  int32_t wanted = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (i == at) wanted = utf16.length();
+    utf16.append(static_cast<UChar32>(text[i]));
+  }
+  breaker->setText(utf16);
+  return breaker->isBoundary(wanted);
+}
+
 int digit_value(char32_t c) {
   if (u_charType(static_cast<UChar32>(c)) != U_DECIMAL_DIGIT_NUMBER) return -1;
   return u_charDigitValue(static_cast<UChar32>(c));

@@ -52,6 +52,9 @@ std::size_t word_count(const Text& text);
 
 // Where each sentence after the first starts (code point offsets), by the script's own rules.
 std::vector<std::size_t> sentence_starts(std::u32string_view text);
+// Whether a word may start at `at` by the dictionary word rules, which split scripts written without spaces
+// ("勤務の目的" ends in the word "目的", so no "的" stands apart there).
+bool word_edge_at(std::u32string_view text, std::size_t at);
 
 // The value of a digit in any script's decimal digits, or -1.
 int digit_value(char32_t c);

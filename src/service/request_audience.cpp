@@ -68,6 +68,17 @@ bool listener_word_in(const Text& word) {
     if (word.size() > elided.size() + 2 && word.lower.starts_with(elided)) return listener_word_in(word.slice(elided.size(), word.size()));
   }
   if (person_by_form(trimmed(word))) return true;
+  // Thai puts the head first and makes nouns of people with a prefix of agent or kind ("นักกีฬาวัยรุ่น",
+  // "ผู้สูงอายุ", "ชาวบ้าน") or a head noun of people ("ครูประจำชั้น", "เจ้าหน้าที่เขต").
+  {
+    static const List heads = {U"นัก", U"ผู้", U"ชาว", U"ครู", U"อาจารย์", U"เจ้าหน้าที่", U"บุคลากร", U"สมาชิก", U"คณะกรรมการ",
+                               U"แพทย์", U"พยาบาล", U"ลูกค้า", U"พนักงาน", U"เด็ก", U"ทีม", U"ผู้", U"ประชาชน", U"คุณครู"};
+    const Text t = trimmed(word);
+    if (!t.empty() && thai(t.lower.front()) &&
+        std::any_of(heads.begin(), heads.end(), [&](const auto& h) { return t.size() >= h.size() + 2 && t.lower.starts_with(h); })) {
+      return true;
+    }
+  }
   // Hindi writes borrowed sounds with or without the nukta ("स्टाफ़", "स्टाफ"): the word is the same.
   if (word.lower.find(U'\u093C') != npos) {
     std::u32string plain = word.typed;
@@ -1475,7 +1486,14 @@ std::optional<AudienceFound> audience_in(const Text& clause, bool answering, boo
     }
     // "新入社員向けに…", "町内会の皆さん向けで、…": the particle that joins the tail to what follows goes with it.
     // "向けです" keeps its copula whole.
-    if (tail.ends_with(U"向け") && cut_to < clause.size() && std::u32string_view(U"にので").find(clause.lower[cut_to]) != npos &&
+    // "向けなので英語で": a copula with an ending of cause makes them the reason for what follows, and goes too.
+    static const List causes = longest_first({U"なので", U"ですので", U"だから", U"ですから", U"なため", U"のため", U"だし", U"ですし"});
+    const auto cause = tail.ends_with(U"向け") && cut_to < clause.size()
+                           ? std::find_if(causes.begin(), causes.end(), [&](const auto& c) { return clause.lower.compare(cut_to, c.size(), c) == 0; })
+                           : causes.end();
+    if (cause != causes.end()) {
+      cut_to += cause->size();
+    } else if (tail.ends_with(U"向け") && cut_to < clause.size() && std::u32string_view(U"にので").find(clause.lower[cut_to]) != npos &&
         clause.lower.compare(cut_to, 2, U"です") != 0) {
       ++cut_to;
     }

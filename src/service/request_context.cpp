@@ -927,6 +927,30 @@ bool only_telling(const Text& clause) {
   // "(because) it will be shown": a word of cause may open it.
   // An emoji or other mark before the words says nothing.
   Text said = trimmed(clause, U" .!?。,");
+  // Thai writes its auxiliaries onto the verb ("จะเอาไปพูด", "ต้องไปนำเสนอครับ"): future, taking, going, having
+  // to, then a verb of telling and at most a particle of politeness.
+  if (!said.empty() && thai(said.lower.front())) {
+    static const List preverbs = longest_first({U"จะ", U"เอาไป", U"เอา", U"ไป", U"ต้อง", U"ไว้", U"เอาไว้", U"ใช้", U"ได้"});
+    static const List verbs = longest_first({U"พูด", U"นำเสนอ", U"เล่า", U"บรรยาย", U"อธิบาย", U"สอน", U"พรีเซนต์", U"ใช้", U"โชว์"});
+    static const List particles = {U"", U"ครับ", U"ค่ะ", U"คะ", U"นะ", U"นะครับ", U"นะคะ", U"จ้ะ", U"จ้า"};
+    std::u32string_view rest = said.lower;
+    for (bool more = true; more;) {
+      more = false;
+      for (const auto& p : preverbs) {
+        if (rest.size() > p.size() && rest.starts_with(p)) {
+          rest.remove_prefix(p.size());
+          more = true;
+          break;
+        }
+      }
+    }
+    for (const auto& verb : verbs) {
+      if (!rest.starts_with(verb)) continue;
+      std::u32string_view tail = rest.substr(verb.size());
+      while (!tail.empty() && is_space(tail.front())) tail.remove_prefix(1);
+      if (std::any_of(particles.begin(), particles.end(), [&](const auto& p) { return tail == p; })) return true;
+    }
+  }
   std::size_t first = 0;
   while (first < said.size() && !word_char(said.lower[first])) ++first;
   said = trimmed(said.slice(first, said.size()));

@@ -61,6 +61,9 @@ const List& listener_labels() {
           U"målgrupp", U"åhörare", U"deltagare", U"peserta", U"pesertanya", U"audiensnya", U"audiens", U"target audiens", U"sasaran", U"sasarannya",
           U"người xem", U"người nghe", U"đối tượng", U"กลุ่มเป้าหมาย", U"ผู้ชม", U"श्रोता", U"लक्षित दर्शक", U"对象",
           U"對象", U"觀眾", U"听众", U"聽眾", U"対象者", U"視聴者", U"대상자", U"청자",
+          // those who take part, as the subject of a sentence about them ("参加者は…", "참석자는 …")
+          U"听的", U"聽的", U"看的", U"参加者", U"受講者", U"出席者", U"聴衆", U"参会者", U"與會者", U"与会者", U"参加者们", U"学员", U"學員",
+          U"참가자", U"참석자", U"수강생", U"청중", U"ผู้เข้าร่วม", U"ผู้เข้าอบรม", U"ผู้เข้าร่วมงาน",
           // who watches, as a clause before a copula ("Quem vai assistir é a equipe", "見るのは生徒です")
           U"who will watch", U"who will see it", U"those watching", U"wer zuschaut", U"wer zuhört", U"ceux qui regardent",
           U"quien la verá", U"quienes la verán", U"quem vai assistir", U"quem vai ver", U"quem assiste", U"chi la guarda",
@@ -107,7 +110,7 @@ const List& list_labels() {
           U"ประเด็น", U"ประเด็นหลัก", U"เนื้อหาหลัก", U"หัวข้อย่อย", U"เนื้อหา", U"ใส่หัวข้อ", U"ใส่ประเด็น", U"ใส่เนื้อหา",
           U"बिंदु", U"poinnya", U"pointnya",
           U"materinya", U"bahasannya", U"các ý", U"ý", U"các điểm", U"punkten", U"aspekte", U"aspects", U"aspectos", U"मुख्य बिंदु", U"包括", U"包含", U"大纲", U"大綱", U"重点", U"重點",
-          U"目录", U"項目", U"入れてほしいのは", U"入れてほしい内容", U"含めてほしいのは", U"포함", U"포인트",
+          U"目录", U"目錄", U"目次", U"목차", U"สารบัญ", U"項目", U"入れてほしいのは", U"入れてほしい内容", U"含めてほしいのは", U"포함", U"포인트",
           U"다룰 내용", U"주요 내용",
           // Finnish, Norwegian, Greek, Hungarian, Ukrainian
           U"sisältö", U"kohdat", U"aiheet", U"innhold", U"ενότητες", U"θέματα", U"σημεία", U"περιεχόμενο", U"pontok",
@@ -125,6 +128,21 @@ const List& list_labels() {
                                  U"説明したい", U"載せたい", U"紹介したい", U"紹介してほしい"}) {
       for (const char32_t* noun : {U"項目", U"内容", U"ポイント", U"トピック", U"点", U"こと", U"テーマ"}) {
         out.push_back(std::u32string(verb) + noun);
+      }
+    }
+    // Chinese says the same with a clause and "的" before the noun: "要讲的点", "想介绍的内容", "需要包括的部分".
+    for (const char32_t* modal : {U"", U"要", U"想", U"需要", U"打算", U"希望"}) {
+      for (const char32_t* verb : {U"讲", U"講", U"说", U"說", U"介绍", U"介紹", U"包括", U"包含", U"涵盖", U"涵蓋", U"涉及",
+                                   U"放", U"写", U"寫", U"讨论", U"討論"}) {
+        for (const char32_t* noun : {U"点", U"點", U"内容", U"內容", U"部分", U"重点", U"重點", U"几点", U"幾點", U"几个点", U"幾個點"}) {
+          out.push_back(std::u32string(modal) + verb + U"的" + noun);
+        }
+      }
+    }
+    // Thai asks for what the content holds with a verb of having after its label ("เนื้อหาอยากให้มี", "หัวข้อย่อยต้องมี").
+    for (const char32_t* label : {U"เนื้อหา", U"ประเด็น", U"หัวข้อย่อย"}) {
+      for (const char32_t* having : {U"อยากให้มี", U"ขอให้มี", U"ต้องมี", U"ควรมี", U"อยากได้", U"ประกอบด้วย"}) {
+        out.push_back(std::u32string(label) + having);
       }
     }
     return longest_first(std::move(out));
@@ -179,7 +197,9 @@ const List& attached_copulas() {
 // Endings that say "it is" after a value in Korean and Japanese ("방안이에요", "学生です").
 const List& copula_tails() {
   static const List list = longest_first({U"이에요", U"예요", U"입니다", U"이다", U"이야", U"이고요", U"이요", U"です",
-                                          U"である", U"だ", U"になります"});
+                                          U"である", U"だ", U"になります",
+                                          // with a particle of telling after it ("…たちだよ", "…ですね")
+                                          U"だよ", U"だね", U"だよね", U"ですよ", U"ですね", U"ですよね", U"です。", U"だって"});
   return list;
 }
 
@@ -262,6 +282,15 @@ std::optional<std::size_t> value_start(const Text& text, std::size_t at, bool pu
   if (written_on && i == at) {
     for (const auto& copula : attached_copulas()) {
       if (after.lower.compare(0, copula.size(), copula) == 0 && copula.size() < after.size()) return i + copula.size();
+    }
+    // "听众主要是X", "对象大多是X", "聴衆は主に X": a word of how many of them may stand by the copula.
+    static const List shares = longest_first({U"主要", U"大多", U"大部分", U"基本上", U"多半", U"都", U"主要都", U"大多数"});
+    for (const auto& share : shares) {
+      if (after.lower.compare(0, share.size(), share) != 0) continue;
+      const Text more = after.slice(share.size(), after.size());
+      for (const auto& copula : attached_copulas()) {
+        if (more.lower.compare(0, copula.size(), copula) == 0 && copula.size() < more.size()) return i + share.size() + copula.size();
+      }
     }
   }
   // Finnish "on" is English "on": a copula only after a Finnish label ("aihe on …", "yleisö on …").
@@ -427,7 +456,71 @@ std::optional<int> count_in(const Text& value) {
   return std::nullopt;
 }
 
+// "参加者は X が多いです", "참석자는 X가 대부분이에요", "听众以X居多": the predicate that says they are mostly X
+// leaves X, who they are.
+Text without_share_of_them(const Text& value) {
+  static const List shares = longest_first({
+      U"が多いです", U"が多い", U"が多めです", U"が多め", U"がほとんどです", U"がほとんど", U"が中心です", U"が中心",
+      U"がメインです", U"がメイン", U"が大半です", U"が大半", U"ばかりです", U"ばかり", U"이 많아요", U"가 많아요",
+      U"이 많습니다", U"가 많습니다", U"이 많음", U"가 많음", U"이 대부분이에요", U"가 대부분이에요", U"이 대부분입니다",
+      U"가 대부분입니다", U"이 대부분", U"가 대부분", U"居多", U"为主", U"為主", U"比较多", U"比較多", U"占多数", U"佔多數",
+      U"เป็นส่วนใหญ่", U"ส่วนใหญ่"});
+  const Text t = trimmed(value, U" .。!！");
+  for (const auto& share : shares) {
+    if (share.size() < t.size() && t.lower.ends_with(share)) {
+      Text who = trimmed(t.slice(0, t.size() - share.size()));
+      // "以X为主": the preposition that opens the pair goes too.
+      if (who.size() > 1 && (who.typed.front() == U'以' || who.typed.front() == U'由')) who = trimmed(who.slice(1, who.size()));
+      return who.empty() ? value : who;
+    }
+  }
+  return value;
+}
+
+// Where a request's own verb phrase, joined on by the particle that marks what the value is to be, closes a
+// value ("X로 해 주시고", "X으로 부탁해요", "「X」でお願いします", "Xにしてください", "X就好"); npos when none does.
+// Korean: the particle "(으)로" then verbs of doing or asking in any ending; "로" is a particle only after a
+// syllable with no final consonant or with ㄹ, else it belongs to the noun ("경로").
+std::size_t asked_verb_tail(const Text& value) {
+  const auto all = words(value);
+  if (all.size() >= 2 && hangul(value.typed.back())) {
+    static const List verbs = {U"해", U"하", U"했", U"할", U"부탁", U"주", U"줘", U"좋", U"되", U"돼", U"만들어", U"정해", U"잡아"};
+    std::size_t k = all.size();
+    while (k > 1 && std::any_of(verbs.begin(), verbs.end(), [&](const auto& v) { return all[k - 1].lower.starts_with(v); })) --k;
+    if (k < all.size()) {
+      const std::u32string& item = all[k - 1].lower;
+      std::size_t particle = item.ends_with(U"으로") ? 2 : 0;
+      if (particle == 0 && item.size() >= 2 && item.back() == U'로' && hangul(item[item.size() - 2])) {
+        const int final = static_cast<int>(item[item.size() - 2] - 0xAC00) % 28;
+        if (final == 0 || final == 8) particle = 1;
+      }
+      if (particle > 0 && item.size() > particle) {
+        const std::size_t at = value.lower.rfind(item);
+        if (at != npos) return at + item.size() - particle;
+      }
+    }
+  }
+  // Japanese: "で", "に", "と" marking what it is to be, then a verb of asking or making.
+  static const List japanese = longest_first({U"でお願いします", U"でお願いいたします", U"でお願いできますか", U"でお願い",
+                                              U"でおねがいします", U"でよろしくお願いします", U"でよろしく", U"で頼みます",
+                                              U"で頼む", U"でいいです", U"でいい", U"で大丈夫です", U"にしてください",
+                                              U"にしてほしいです", U"にしてほしい", U"にしてもらえますか", U"にして",
+                                              U"としてください", U"にします"});
+  // Chinese: "就好", "就行", "即可" close a request as "that will do".
+  static const List chinese = longest_first({U"就好", U"就好了", U"就行", U"就行了", U"就可以", U"就可以了", U"即可"});
+  for (const List* list : {&japanese, &chinese}) {
+    for (const auto& tail : *list) {
+      if (tail.size() + 1 >= value.size() || !value.lower.ends_with(tail)) continue;
+      const char32_t before = value.lower[value.size() - tail.size() - 1];
+      if (!spaceless(before) && before != U'」' && before != U'』' && before != U'”') continue;
+      return value.size() - tail.size();
+    }
+  }
+  return npos;
+}
+
 Text without_copula_tail(Text value) {
+  if (const std::size_t at = asked_verb_tail(value); at != npos) value = trimmed(value.slice(0, at));
   for (const auto& tail : copula_tails()) {
     if (tail.size() < value.size() && value.lower.compare(value.size() - tail.size(), tail.size(), tail) == 0) {
       return trimmed(value.slice(0, value.size() - tail.size()));
@@ -555,8 +648,21 @@ Text without_aside(const Text& text) {
 
 }  // namespace
 
+// "あと聞くのは…", "还有听众是…", "그리고 대상은 …": a word that joins the clause on to what was said before
+// stands ahead of its label.
+Text without_joining_word(const Text& text) {
+  static const List joining = longest_first({U"あと", U"それと", U"それから", U"そして", U"また", U"还有", U"還有", U"另外",
+                                             U"然后", U"然後", U"그리고", U"또", U"아 그리고"});
+  for (const auto& word : joining) {
+    if (word.size() + 1 >= text.size() || !text.lower.starts_with(word)) continue;
+    const Text rest = trimmed(text.slice(word.size(), text.size()), U" ,、，");
+    if (parse_label(rest)) return rest;
+  }
+  return text;
+}
+
 std::optional<Labelled> labelled_field(const Text& clause) {
-  const Text text = without_aside(trimmed(without_emphasis(trimmed(clause))));
+  const Text text = without_joining_word(without_aside(trimmed(without_emphasis(trimmed(clause)))));
   const auto parsed = parse_label(text);
   if (!parsed) return std::nullopt;
   Labelled out{parsed->field, Text(), std::nullopt, Text()};
@@ -592,7 +698,7 @@ std::optional<Labelled> labelled_field(const Text& clause) {
     }
   }
   // "듣는 사람은 …이에요 감사합니다": thanks closing the listeners' sentence are none of them.
-  if (parsed->field == Field::listeners) value = without_closing_thanks(value);
+  if (parsed->field == Field::listeners) value = without_share_of_them(without_closing_thanks(value));
   value = without_copula_tail(value);
   // 「睡眠の科学」, 《…》: a value wholly in quotes.
   static const std::u32string_view opens = U"「『《“\"«";

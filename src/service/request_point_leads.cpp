@@ -130,6 +130,8 @@ Text without_presenting_lead(const Text& text) {
     }
   }
   if (!wanting || !(strip_front(t, presenting_verbs()) || (wished && strip_front(t, having_verbs())))) return text;
+  // "要讲的故事", "想介紹的人物": with "的" after it the verb qualifies the noun that follows, which it names whole.
+  if (t.lower.starts_with(U"的")) return text;
   if (!strip_front(t, subject_markers())) strip_front(t, presenting_complements());
   return t.empty() ? text : t;
 }

@@ -164,10 +164,11 @@ const List& relative_openers() {
   return list;
 }
 
-// "讲" (written "講" as well) alone leads a Chinese list ("讲立春、夏至"), but begins words of its own ("讲座", "讲话").
+// "讲" (written "講" as well) alone leads a Chinese list ("讲立春、夏至"), but begins words of its own ("讲座", "讲话"),
+// and before "的" qualifies the noun after it ("讲的故事").
 bool chinese_speaking_lead(const Text& text) {
   const auto& s = text.lower;
-  return s.size() > 2 && (s[0] == U'讲' || s[0] == U'講') && std::u32string_view(U"座话話师師究义義台堂稿").find(s[1]) == std::u32string_view::npos &&
+  return s.size() > 2 && (s[0] == U'讲' || s[0] == U'講') && std::u32string_view(U"座话話师師究义義台堂稿的").find(s[1]) == std::u32string_view::npos &&
          spaceless(s[1]);
 }
 
@@ -1126,7 +1127,9 @@ Text without_point_lead(Text text) {
     text = without_closing_particle(without_item_count(without_item_count_after(without_closing_words(without_covering_lead(without_point_opening(without_presenting_lead(without_first_person_subject(without_verb_last_wish(without_acceptance(text))))))))));
     for (const auto& tail : point_tails()) {
       if (tail.size() < text.size() && text.lower.compare(text.size() - tail.size(), tail.size(), tail) == 0 &&
-          (!word_char(tail.front()) || spaceless(tail.front()) || hangul(tail.front()) || is_space(text.lower[text.size() - tail.size() - 1]))) {
+          (!word_char(tail.front()) || spaceless(tail.front()) || hangul(tail.front()) || is_space(text.lower[text.size() - tail.size() - 1])) &&
+          // "…の目的": a tail of one letter written on may be the end of a word ("目的"), which stays whole.
+          (tail.size() > 1 || !spaceless(tail.front()) || word_edge_at(text.lower, text.size() - tail.size()))) {
         // With the verb last, the asking stands first: "kannst du noch Batterien hinzufügen".
         text = without_leading(trimmed(text.slice(0, text.size() - tail.size())), {&request_leads(), &point_openers()});
         break;

@@ -344,9 +344,26 @@ std::optional<Text> read_clause(Text clause, bool answering, Reading& reading, b
     reading.audience = who->who;
     clause = who->rest;
     if (nothing_but(clause, {&filler_words()})) return std::nullopt;
+    // "留学生向けなので英語にして", "외국인 손님들이라 영어로 해 주세요": the listeners given as the reason for
+    // the language leave the asking for it alone.
+    if (auto language = holds_subject ? std::nullopt : language_asked(clause)) {
+      if (!language->empty()) reading.language = *language;
+      return std::nullopt;
+    }
   }
   if (reason_only) return std::nullopt;
   clause = trimmed(clause);
+  // "题目是" | "“…”": a label of the subject and its copula, left once the quoted title after them was read.
+  if (const std::u32string bare = trimmed(clause, U" ,.!?、。，：:").lower; !holds_subject && !bare.empty() && spaceless(bare.back())) {
+    for (const auto& label : subject_label_words()) {
+      if (!bare.starts_with(label)) continue;
+      const std::u32string_view rest = std::u32string_view(bare).substr(label.size());
+      static const List copulas_on = {U"是", U"为", U"為", U"は", U"が", U"叫", U"就是", U"คือ"};
+      if (rest.empty() || std::any_of(copulas_on.begin(), copulas_on.end(), [&](const auto& c) { return rest == c; })) {
+        return std::nullopt;
+      }
+    }
+  }
   if (clause.empty() || nothing_but(clause, {&filler_words()}) || only_agrees(clause) || greets_only(clause)) return std::nullopt;
   // "И сделай" | "6 слайдов", "共" | "9張": the words a count was said with, parted from it, name nothing.
   if (!holds_subject && !listed && only_setting_words(clause)) return std::nullopt;
@@ -1134,6 +1151,25 @@ Request read_request(std::string_view said, std::size_t point_limit) {
       break;
     }
   }
+  // "ทำสไลด์ 10 หน้า หัวข้อ X", "帮忙弄个幻灯片 主题 X": a label of the subject in a script without spaces, set
+  // apart as a word, names what follows it; the words before it asked for the deck.
+  if (const Text subject = Text::of(request.subject); !subject.empty()) {
+    for (const auto& label : subject_label_words()) {
+      if (label.empty() || !(spaceless(label.front()) || thai(label.front()) || hangul(label.front()))) continue;
+      for (std::size_t at = subject.lower.find(label); at != npos; at = subject.lower.find(label, at + 1)) {
+        const std::size_t end = at + label.size();
+        if ((at > 0 && !is_space(subject.lower[at - 1])) || end >= subject.size()) continue;
+        if (!is_space(subject.lower[end]) && subject.lower[end] != U',' && subject.lower[end] != U'，') continue;
+        const Text rest = trimmed(subject.slice(end, subject.size()), U" ,，:：");
+        if (rest.empty() || !word_char(rest.lower.front())) continue;
+        request.subject = rest.utf8();
+        request.title = capitalised(rest.utf8());
+        at = npos;
+        break;
+      }
+      if (request.subject != subject.utf8()) break;
+    }
+  }
   if (auto chosen = korean_choice_named(request.subject, text)) {
     request.subject = *chosen;
     request.title = capitalised(*chosen);
@@ -1355,9 +1391,55 @@ std::optional<std::pair<std::string, Text>> thai_listeners_phrase(const Text& li
     const Text phrase = trimmed(line.slice(start, at));
     const std::size_t from = start;
     start = at + 1;
+    // A meeting of people ("ที่ประชุมผู้บริหาร", "ประชุมทีมขาย"): those who meet are those who watch.
+    static const List meetings = longest_first({U"ในที่ประชุม", U"ในการประชุม", U"ในงานประชุม", U"ที่ประชุม", U"การประชุม",
+                                                U"งานประชุม", U"ประชุม"});
     const auto lead = std::find_if(leads.begin(), leads.end(), [&](const auto& l) { return phrase.lower.starts_with(l); });
-    if (lead == leads.end() || phrase.lower.find(U"เรื่อง") != npos) continue;
-    Text who = trimmed(phrase.slice(lead->size(), phrase.size()));
+    std::size_t opens = lead == leads.end() ? npos : lead->size();
+    std::size_t phrase_from = 0;
+    if (opens == npos) {
+      // "…ปี 2025 ไว้นำเสนอ…": a figure or a Latin word goes on with the phrase before it, so the lead may open a
+      // later word.
+      for (std::size_t at = 1; at + 1 < phrase.size() && opens == npos; ++at) {
+        if (!is_space(phrase.lower[at - 1]) || is_space(phrase.lower[at])) continue;
+        std::size_t word = at - 1;
+        while (word > 0 && is_space(phrase.lower[word - 1])) --word;
+        // only after a figure or a word in Latin letters, which never end a Thai phrase
+        if (word == 0 || !(digit_value(phrase.lower[word - 1]) >= 0 || (phrase.lower[word - 1] >= U'a' && phrase.lower[word - 1] <= U'z'))) continue;
+        for (const auto& l : leads) {
+          if (phrase.lower.compare(at, l.size(), l) == 0) {
+            opens = at + l.size();
+            phrase_from = at;
+            break;
+          }
+        }
+      }
+    }
+    if (opens == npos) {
+      // "ต้องนำเสนองานในที่ประชุมผู้บริหาร": a meeting named after the verb of presenting, its people last.
+      for (const auto& meeting : meetings) {
+        const std::size_t at = phrase.lower.find(meeting);
+        if (at == npos || at == 0) continue;
+        opens = at;
+        phrase_from = at;
+        break;
+      }
+    }
+    if (opens == npos || phrase.lower.find(U"เรื่อง", phrase_from) != npos) continue;
+    Text who = trimmed(phrase.slice(opens, phrase.size()));
+    for (const auto& meeting : meetings) {
+      if (who.size() > meeting.size() && who.lower.starts_with(meeting)) {
+        who = trimmed(who.slice(meeting.size(), who.size()));
+        break;
+      }
+    }
+    // "ผู้บริหารโรงแรมในที่ประชุมสมาคม": the place where they meet follows them.
+    for (const auto& meeting : meetings) {
+      if (const std::size_t at = who.lower.find(meeting); at != npos && at > 0 && meeting.starts_with(U"ใน")) {
+        who = trimmed(who.slice(0, at));
+        break;
+      }
+    }
     for (const auto& particle : particles) {
       if (who.size() > particle.size() + 1 && who.lower.ends_with(particle)) {
         who = trimmed(who.slice(0, who.size() - particle.size()));
@@ -1366,7 +1448,13 @@ std::optional<std::pair<std::string, Text>> thai_listeners_phrase(const Text& li
     }
     if (who.empty() || !thai(who.lower.front()) || !names_people(who)) continue;
     std::size_t to = from + (line.typed.substr(from).find(phrase.typed)) + phrase.size();
-    std::size_t cut = from;
+    std::size_t cut = from + phrase_from;
+    if (phrase_from > 0) {
+      // Only the meeting and its people go; the words before it stay with the line.
+      const Text kept = trimmed(phrase.slice(0, phrase_from));
+      std::u32string rest = line.typed.substr(0, from) + kept.typed + line.typed.substr(to);
+      return std::pair{who.utf8(), Text::of(rest)};
+    }
     // The space that parted it goes with it; at the end of the line, the one before it.
     if (to < line.size() && is_space(line.typed[to])) ++to;
     else while (cut > 0 && is_space(line.typed[cut - 1])) --cut;
