@@ -88,5 +88,43 @@ TEST(PlannerReadsCountClauses, AFigureClosesItsSentenceBeforeALowerCaseOne) {
   });
 }
 
+TEST(PlannerReadsCountClauses, ACountSaidWithAJussiveACopulaOrANumberWordOfAnyScriptIsNoPoint) {
+  planner_testing::expect_reads({
+      // a number word in a script of its own before the slide word
+      {{"מצגת על דבורים, שש שקופיות. נושאים: כוורת, דבש"}, {}, Points{"כוורת", "דבש"}, 6, {}, {}, {}},
+      // the slide word first, a jussive between it and the number word
+      {{"Зроби презентацію про гончарство", "Слайдів хай буде сім."}, {}, Points{}, 7, {}, {}, {}},
+      {{"Udělej prezentaci o sklářství: foukání, broušení", "Snímků ať je devět."}, {}, Points{"foukání", "broušení"}, 9, {}, {}, {}},
+      // the jussive or the copula before the count
+      {{"Zrób prezentację o ceramice: glina, piec", "niech będzie 8 slajdów"}, {}, Points{"glina", "piec"}, 8, {}, {}, {}},
+      {{"Направи презентация за керамика: глина, пещ", "Нека бъдат осем слайда."}, {}, Points{"глина", "пещ"}, 8, {}, {}, {}},
+      {{"Apresentação sobre relógios: molas, engrenagens", "e são 9 slides"}, {}, Points{"molas", "engrenagens"}, 9, "pt", {}, {}},
+      {{"Presentación sobre relojes: muelles, engranajes", "Y que sean 8 diapositivas"}, {}, Points{"muelles", "engranajes"}, 8, "es", {}, {}},
+      // Figures of other things stay in their points.
+      {{"Deck about clubs, 6 slides: history, the 1950s revival, 3 famous members"},
+       {}, Points{"history", "the 1950s revival", "3 famous members"}, 6, "en", {}, {}},
+  });
+}
+
+TEST(PlannerReadsCountClauses, ANounOfNumberOrAWordOfTheWholeNamesTheCountWithoutASlideWord) {
+  planner_testing::expect_reads({
+      {{"Tolong buat slide tentang batik. isinya motif, pewarnaan. banyaknya 7 saja"}, {}, Points{"motif", "pewarnaan"}, 7, "id", {}, {}},
+      {{"Deck about kites: frames, tails.", "The number is 9."}, {}, Points{"frames", "tails"}, 9, "en", {}, {}},
+      {{"Deck about kites: frames, tails.", "9 in total."}, {}, Points{"frames", "tails"}, 9, "en", {}, {}},
+      // A noun of number said of something else counts no slides.
+      {{"Deck about kites, 8 slides: frames, tails.", "The number of clubs is 6."}, {}, {}, 8, "en", {}, {}},
+  });
+}
+
+TEST(PlannerReadsCountClauses, ACountPreferredOrSaidInsteadIsTheNewCount) {
+  planner_testing::expect_reads({
+      {{"Jag behöver sex bilder om glas", "gör det nio istället."}, {}, Points{}, 9, {}, {}, {}},
+      {{"Am nevoie de o prezentare despre sticlă, 6 slide-uri: cuptor, forme", "Mai bine fă 9 slide-uri."},
+       {}, Points{"cuptor", "forme"}, 9, {}, {}, {}},
+      {{"Презентація про скло, 6 слайдів: піч, форми", "Краще зроби вісім слайдів."}, {}, Points{"піч", "форми"}, 8, {}, {}, {}},
+      {{"Deck about kites, 8 slides: frames, tails.", "Change of plan, make it 6 slides."}, {}, Points{"frames", "tails"}, 6, "en", {}, {}},
+  });
+}
+
 }  // namespace
 }  // namespace tessaron::service

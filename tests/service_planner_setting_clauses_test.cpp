@@ -94,5 +94,31 @@ TEST(PlannerReadsSettingClauses, ADeckLanguageIsReadInEveryShapeOfItsClause) {
   });
 }
 
+TEST(PlannerReadsSettingClauses, AClosingOfAgreeingOrThankingIsNoPoint) {
+  planner_testing::expect_reads({
+      {{"Präsentation über Uhren, 5 Folien. Punkte: Federn, Zahnräder", "Danke, passt so!"}, {}, Points{"Federn", "Zahnräder"}, 5, "de", {}, {}},
+      {{"quero slides sobre relógios", "7 slides. pode ser?"}, {}, Points{}, 7, "pt", {}, {}},
+      {{"Prezentace o hodinách, 6 snímků: pružiny, ozubená kola", "díky"}, {}, Points{"pružiny", "ozubená kola"}, 6, {}, {}, {}},
+      {{"Deck about clocks, 6 slides: springs, gears.", "That works, thanks!"}, {}, Points{"springs", "gears"}, 6, "en", {}, {}},
+      {{"Presentazione sugli orologi, 6 slide: molle, ingranaggi", "Va bene così, grazie."}, {}, Points{"molle", "ingranaggi"}, 6, {}, {}, {}},
+      {{"Prezentáció az órákról, 6 dia: rugók, fogaskerekek", "Köszi, mehet!"}, {}, Points{"rugók", "fogaskerekek"}, 6, {}, {}, {}},
+      // Agreeing with more asked after it is no closing.
+      {{"Deck about clocks, 6 slides: springs, gears.", "That works, but add pendulums"}, {}, Points{"springs", "gears", "pendulums"}, 6, "en", {}, {}},
+  });
+}
+
+TEST(PlannerReadsSettingClauses, TheFrameLeftOnceTheLanguageWentIsNoPoint) {
+  planner_testing::expect_reads({
+      {{"Udělej mi prezentaci o kávě. 7 snímků. Přidej body: pražení, mletí. A ať je to v němčině"},
+       {}, Points{"pražení", "mletí"}, 7, "de", {}, {}},
+      {{"Deck about kites, 8 slides: frames, tails.", "Change of plan — it needs to be in German, and cut it down to 6 slides."},
+       {}, Points{"frames", "tails"}, 6, "de", {}, {}},
+      {{"Presentación sobre relojes: muelles, engranajes", "Y que sea en inglés"}, {}, Points{"muelles", "engranajes"}, {}, "en", {}, {}},
+      // A language name within a point keeps the point.
+      {{"Deck about learning languages: German grammar basics, French films"},
+       {}, Points{"German grammar basics", "French films"}, {}, "en", {}, {}},
+  });
+}
+
 }  // namespace
 }  // namespace tessaron::service

@@ -87,6 +87,8 @@ const std::vector<std::u32string>& slide_words() {
       // genitive plural ("7 διαφανειών"), Norwegian and Danish with a singular after one
       U"diaa", U"diat", U"kalvoa", U"kalvot", U"sivua", U"slaidi", U"slaidid", U"διαφανειών", U"διαφάνεια", U"lysbilde",
       U"lysbilleder", U"сторінок",
+      // Hebrew, Serbian, Bulgarian, Belarusian, Persian
+      U"שקופיות", U"שקופית", U"שקפים", U"שקף", U"слајдова", U"слајдови", U"слајд", U"слайдаў", U"اسلاید",
   });
   return list;
 }
@@ -163,6 +165,10 @@ const std::vector<std::u32string>& filler_words() {
       U"حوالي", U"من", U"فضلك", U"من فضلك", U"لو سمحت", U"تقريبا", U"في",
       // afterthoughts that turn back on what was asked, and softeners said around a request
       U"on second thought", U"on second thoughts", U"come to think of it", U"wait", U"hmm", U"eh", U"ah", U"oh",
+      U"change of plan", U"change of plans", U"or rather", U"planänderung", U"changement de plan", U"cambio de planes",
+      U"cambio de plan", U"mudança de planos", U"cambio di programma", U"cambio di piano", U"zmiana planów", U"změna plánu",
+      U"смена планов", U"зміна планів", U"plan değişikliği", U"ändrade planer", U"a jednak",
+
       U"doch lieber", U"lieber", U"doch", U"à la réflexion", U"réflexion faite", U"finalement", U"tout compte fait",
       U"pensándolo bien", U"pensandolo bien", U"mejor", U"bueno", U"al final", U"finalmente", U"pensando bem",
       U"pensando melhor", U"melhor", U"pensandoci bene", U"anzi", U"eigenlijk", U"toch", U"liever", U"porfa", U"porfis",
