@@ -120,5 +120,22 @@ TEST(PlannerReadsSettingClauses, TheFrameLeftOnceTheLanguageWentIsNoPoint) {
   });
 }
 
+TEST(PlannerReadsSettingClauses, ALanguageAskedByAnAdjectiveAParticleOrWithAnAsideIsNoPoint) {
+  planner_testing::expect_reads({
+      // an adjective of the language, its ending for "-language" written on or said apart
+      {{"Hei, teen esitelmän aiheesta Lapin porot", "tee siitä saksankielinen"}, {}, Points{}, {}, "de", {}, {}},
+      {{"Szia, kérlek csinálj egy német nyelvű prezentációt a következő témáról: Balaton. 8 dia, a témák: halászat, vitorlázás."},
+       {}, Points{"halászat", "vitorlázás"}, 8, "de", {}, {}},
+      // a preposition written with its article, a pronoun and a particle around the name
+      {{"Θέλω μια παρουσίαση για τις ελιές. Κάν' την στα γερμανικά."}, {}, Points{}, {}, "de", {}, {}},
+      {{"Maak een presentatie over tulpen. Onderwerpen: bollen, kweek", "kun je er Duits van maken?"},
+       {}, Points{"bollen", "kweek"}, {}, "de", {}, {}},
+      // an aside in brackets after the asking is read apart
+      {{"Présentation sur la tour Eiffel, 8 diapos, en allemand s'il te plaît (c'est pour mes cousins)"}, {}, Points{}, 8, "de", {}, {}},
+      // A bracket after a point keeps the point.
+      {{"Deck about towers, 6 slides: steel (and iron), elevators"}, {}, Points{"steel (and iron)", "elevators"}, 6, "en", {}, {}},
+  });
+}
+
 }  // namespace
 }  // namespace tessaron::service

@@ -192,6 +192,16 @@ std::optional<Text> read_clause(Text clause, bool answering, Reading& reading, b
     if (!language->empty()) reading.language = *language;
     return std::nullopt;
   }
+  // "en allemand s'il te plaît (c'est pour ma classe)": an aside in brackets after the asking is read on its own.
+  if (const Text said = trimmed(clause); !holds_subject && !said.empty() && (said.typed.back() == U')' || said.typed.back() == U'）')) {
+    const std::size_t open = said.typed.find_last_of(U"(（");
+    if (open != npos && open > 0) {
+      if (auto language = language_asked(trimmed(said.slice(0, open)))) {
+        if (!language->empty()) reading.language = *language;
+        return read_clause(trimmed(said.slice(open + 1, said.size() - 1)), answering, reading, holds_subject);
+      }
+    }
+  }
   if (auto within = language_within(clause)) {
     if (!within->code.empty()) reading.language = within->code;
     clause = within->rest;
