@@ -126,5 +126,18 @@ TEST(PlannerReadsCountClauses, ACountPreferredOrSaidInsteadIsTheNewCount) {
   });
 }
 
+TEST(PlannerReadsCountClauses, AFormerCountSaidFirstOrAVerbOfMakingIntoOrACaseFormOfTheSlideWordIsNoPoint) {
+  planner_testing::expect_reads({
+      {{"Necesito una presentación sobre faros. 10 diapositivas. Puntos: lentes; torres", "y en vez de 10 que sean 8"},
+       {}, Points{"lentes", "torres"}, 8, "es", {}, {}},
+      {{"Deck about lighthouses, 10 slides: lenses, towers", "instead of 10, make it 7"}, {}, Points{"lenses", "towers"}, 7, "en", {}, {}},
+      {{"Præsentation om fyrtårne – 12 slides. Emner: linser, tårne", "gør det til 9"}, {}, Points{"linser", "tårne"}, 9, {}, {}, {}},
+      {{"Szia! Készíts egy bemutatót a világítótornyokról, 7 diával. A témák: lencsék, tornyok."},
+       {}, Points{"lencsék", "tornyok"}, 7, {}, {}, {}},
+      // A former count of something else is a swap of points.
+      {{"Deck about lighthouses, 10 slides: lenses, towers", "instead of towers, cover keepers"}, {}, {}, 10, "en", {}, {}},
+  });
+}
+
 }  // namespace
 }  // namespace tessaron::service

@@ -88,6 +88,9 @@ const std::vector<std::u32string>& slide_words() {
       U"diaa", U"diat", U"kalvoa", U"kalvot", U"sivua", U"slaidi", U"slaidid", U"διαφανειών", U"διαφάνεια", U"lysbilde",
       U"lysbilleder", U"сторінок",
       // Hebrew, Serbian, Bulgarian, Belarusian, Persian
+      // the count noun in its other cases: "8 diával", "с 6 слайдами", "w 7 slajdach", "v 9 snímcích"
+      U"diával", U"diára", U"diákkal", U"diányi", U"слайдами", U"слайдах", U"slajdami", U"slajdach", U"snímcích",
+      U"snímky", U"slidech", U"slidy",
       U"שקופיות", U"שקופית", U"שקפים", U"שקף", U"слајдова", U"слајдови", U"слајд", U"слайдаў", U"اسلاید",
   });
   return list;

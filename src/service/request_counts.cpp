@@ -226,6 +226,12 @@ const List& count_asking_before() {
       U"boleh", U"bisa", U"bikin", U"jadikan", U"jadiin", U"có thể", U"để", U"cứ", U"làm", U"เอา", U"ทำ", U"可以", U"要",
       U"就", U"做", U"давай", U"пусть будет", U"пусть", U"сделай", U"сделайте", U"może być", U"zrób", U"olsun", U"yap",
       U"låt oss säga", U"gör",
+      // making the deck into so many: "gør det til 10", "gör det till 9", "make it into 8", "change it to 7"
+      U"gør det til", U"gør den til", U"lav det til", U"gör det till", U"gör den till", U"gjør det til", U"gjør den til",
+      U"make it into", U"change it to", U"set it to", U"bring it to",
+      // the jussive: "que sean 9", "niech będzie 8", "let it be 7"
+      U"que sean", U"que sea", U"que seja", U"que sejam", U"che siano", U"che sia", U"let it be", U"niech będzie", U"niech bedzie",
+      U"niech będą", U"ať je", U"ať jsou", U"nech je", U"нехай буде", U"хай буде", U"нехай будуть", U"să fie", U"legyen",
       // a verb of putting with the partitive pronoun: "mets-en neuf", "prévoyez-en huit", "mettine sei"
       U"mets-en", U"mettez-en", U"prévois-en", U"prévoyez-en", U"prévois", U"prévoyez", U"pars sur", U"partons sur",
       U"mettine", U"mettiamone", U"ponle", U"ponles", U"bota", U"coloca", U"let's go with", U"lets go with",
@@ -463,6 +469,22 @@ std::optional<CountSpan> count_span(const Text& text) {
   if (auto first = slide_word_then_figure(text)) return first;
   // A figure or a number word alone ("12", "a dozen", "열두"), bounded or not ("max 6", "5 से ज़्यादा नहीं").
   // "Fais-en 8 au lieu de 10": the former count after it goes with the span.
+  // "en vez de 10 que sean 9", "instead of 10, make it 9": the former count said first goes with the new one.
+  for (const auto& word : instead_of_words()) {
+    const Text opened = trimmed(without_leading(trimmed(text, U" ?!.？！"), {&conjunctions()}));
+    if (word.size() >= opened.size() || !starts_with_phrase(opened, word)) continue;
+    const Text after = trimmed(opened.slice(word.size(), opened.size()));
+    const auto first = words(after);
+    if (first.empty() || !number_ending_at(after, first.front().size()) || number_ending_at(after, first.front().size())->first != 0) break;
+    std::size_t to = first.front().size();
+    const Text tail = trimmed(after.slice(to, after.size()), U" ,");
+    const Text rest = trimmed(without_leading(tail, {&slide_words()}), U" ,");
+    if (rest.empty() || rest.size() == after.size()) break;
+    auto sub = count_span(rest);
+    const std::size_t offset = text.lower.rfind(rest.lower);
+    if (!sub || offset == npos || !nothing_but(rest.slice(0, sub->from), {&count_asking_before(), &filler_words(), &conjunctions()})) break;
+    return CountSpan{leading_space(text), offset + sub->to, sub->value};
+  }
   const Text said = without_trailing(without_former_count_after(trimmed(text, U" ?!.？！")), {&bounds_after(), &count_asking_after()});
   // "And make it eight", "Et prévoyez-en neuf": the word joining it to what was said before asks nothing either.
   // "gör det nio", "make them 9": the deck's pronoun after the verb asks nothing either.
