@@ -137,5 +137,24 @@ TEST(PlannerReadsSettingClauses, ALanguageAskedByAnAdjectiveAParticleOrWithAnAsi
   });
 }
 
+TEST(PlannerReadsSettingClauses, TheWordsLeftAroundASettingAfterItsReasonOrAsAHedgeAreNoPoint) {
+  planner_testing::expect_reads({
+      // a word of consequence and a verb of making or writing left once the language went
+      {{"Hei, teen esitelmän aiheesta Lapin porot", "Kuulijat ovat turisteja, joten tee siitä saksankielinen."}, {}, Points{}, {}, "de", {}, {}},
+      {{"Kan du lave 7 slides om te? Punkterne er dyrkning, tørring. Og skriv det hele på engelsk."},
+       {}, Points{"dyrkning", "tørring"}, 7, "en", {}, {}},
+      // a verb of cutting down in the first person plural, left once the count went
+      {{"Презентація про чай, 10 слайдів. Пункти: сорти, заварювання", "Ні, давай скоротимо до шести слайдів."},
+       {}, Points{"сорти", "заварювання"}, 6, {}, {}, {}},
+      // the rest left as it is, going ahead, a hedge, the slides named by a pronoun
+      {{"lav en præsentation om te", "punkter: dyrkning, tørring, smag", "ellers er det fint, kør bare"},
+       {}, Points{"dyrkning", "tørring", "smag"}, {}, {}, {}, {}},
+      {{"Apresentação sobre chá: cultivo, secagem, sabor, 6 slides. Se der."}, {}, Points{"cultivo", "secagem", "sabor"}, 6, "pt", {}, {}},
+      {{"slides on tidal energy and marine life, 9 of them."}, {}, Points{}, 9, "en", {}, {}},
+      // A point that opens with such a word stays.
+      {{"Deck about tea, 6 slides: growing, drying, so many kinds"}, {}, Points{"growing", "drying", "so many kinds"}, 6, "en", {}, {}},
+  });
+}
+
 }  // namespace
 }  // namespace tessaron::service

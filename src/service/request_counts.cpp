@@ -142,6 +142,9 @@ const List& bounds_after() {
       U"ao todo", U"in totale", U"in tutto", U"in totaal", U"totaal", U"secara keseluruhan", U"tổng cộng", U"łącznie",
       U"w sumie", U"celkem", U"celkom", U"всего", U"в целом", U"загалом", U"усього", U"toplam", U"totalt", U"i alt",
       U"összesen", U"συνολικά", U"în total", U"कुल", U"בסך הכל", U"إجمالا",
+      // the slides named by a pronoun after the count: "10 of them", "8 davon", "6 de ellas"
+      U"of them", U"davon", U"d'entre elles", U"de ellas", U"de ellos", U"delas", U"deles", U"di loro", U"daarvan",
+      U"z nich", U"из них", U"з них", U"dari itu",
   }));
   return bounds;
 }
@@ -659,9 +662,18 @@ bool only_setting_words(const Text& rest) {
   for (const auto& to : ends_at) {
     if (to.size() >= said.size() || !ends_with_phrase(said, to)) continue;
     const Text verb = trimmed(said.slice(0, said.size() - to.size()));
-    const Text bare = without_phrases(verb, {&edit_verbs()});
+    // A verb of cutting down or bringing up in the first person plural too ("давай скоротимо до", "let's cut it to").
+    static const List changing = longest_first({
+        U"cut", U"cut it", U"cut it down", U"trim", U"trim it", U"bring", U"bring it down", U"reduce", U"let's cut", U"kürzen wir",
+        U"kürze", U"réduis", U"réduisons", U"reduce", U"reduzcamos", U"reduzca", U"vamos reduzir", U"reduz", U"riduci",
+        U"riduciamo", U"skróć", U"skróćmy", U"zkrať", U"zkraťme", U"сократи", U"сократим", U"сократите", U"скороти",
+        U"скоротимо", U"скоротіть", U"зменш", U"зменшимо", U"уменьши", U"уменьшим", U"kürz", U"inkorten", U"korten",
+        U"förkorta", U"forkort", U"lyhennä", U"lyhennetään", U"rövidítsd", U"scurtează", U"μείωσε", U"kısalt",
+    });
+    const Text bare = without_phrases(verb, {&edit_verbs(), &changing});
     if (trimmed(collapsed(bare)).size() < verb.size() &&
-        nothing_but(verb, {&edit_verbs(), &deck_pronouns(), &articles(), &conjunctions(), &filler_words(), &polite_words()})) {
+        nothing_but(verb, {&edit_verbs(), &changing, &count_asking_before(), &deck_pronouns(), &articles(), &conjunctions(),
+                           &filler_words(), &polite_words()})) {
       return true;
     }
   }
@@ -671,15 +683,33 @@ bool only_setting_words(const Text& rest) {
          !nothing_but(said, {&making_verbs(), &count_asking_before()});
 }
 
+namespace {
+// Words of consequence that lead on to a setting after its reason ("…, so make it in Japanese", "joten tee
+// siitä", "οπότε φτιάξ' την"), and verbs of making or writing with the deck as their object where the
+// lexicon's verbs would read other words ("tee siitä", "skriv det hele").
+const List& frame_words() {
+  static const List list = longest_first({
+      U"so", U"then", U"therefore", U"so that", U"donc", U"alors", U"entonces", U"así que", U"então", U"quindi", U"dus",
+      U"also", U"deshalb", U"daher", U"więc", U"dlatego", U"тож", U"тому", U"так что", U"поэтому", U"takže", U"proto",
+      U"tak", U"så", U"derfor", U"därför", U"joten", U"siksi", U"οπότε", U"άρα", U"tehát", U"ezért", U"deci", U"așa că",
+      U"bu yüzden", U"o yüzden", U"jadi", U"makanya", U"nên", U"vì vậy", U"इसलिए", U"तो",
+      U"tee", U"tehkää", U"siitä", U"sen", U"skriv", U"skrive", U"skriva", U"det hele", U"hele", U"allt", U"alt",
+      U"φτιάξ'", U"φτιάξ’", U"φτιάξε", U"κάν'", U"κάν’", U"κάνε",
+  });
+  return list;
+}
+}  // namespace
+
 bool only_frames_setting(const Text& rest) {
   const Text said = trimmed(rest, U" .,!?;:。！？、，");
   if (said.empty()) return true;
   // A frame needs its verb: "the deck" alone or a pronoun alone may be a point's words.
-  const Text bare = without_phrases(said, {&setting_verbs(), &making_verbs(), &count_asking_before()});
+  const Text bare = without_phrases(said, {&setting_verbs(), &making_verbs(), &count_asking_before(), &frame_words()});
   if (trimmed(collapsed(bare)).size() == said.size()) return false;
   // "Mai bine fă", "lieber mach": a word of preferring before the verb frames it too.
   return nothing_but(said, {&setting_verbs(), &making_verbs(), &count_asking_before(), &deck_pronouns(), &articles(), &totals_and_pointers(),
-                            &vehicle_words(), &slide_words(), &conjunctions(), &filler_words(), &polite_words(), &preferring_words()});
+                            &vehicle_words(), &slide_words(), &conjunctions(), &filler_words(), &polite_words(), &preferring_words(),
+                            &frame_words()});
 }
 
 std::optional<int> count_after_its_name(const Text& clause) {

@@ -1790,6 +1790,16 @@ const List& agreements() {
       U"olur", U"teşekkürler", U"teşekkür ederim", U"sağ ol", U"bu kadar", U"makasih", U"terima kasih", U"itu aja",
       U"segitu aja", U"được rồi", U"ok rồi", U"cảm ơn", U"vậy thôi", U"תודה", U"תודה רבה", U"מעולה", U"סבבה", U"זהו",
       U"تمام", U"شكرا", U"خلاص", U"धन्यवाद", U"शुक्रिया", U"बस इतना ही", U"चलेगा",
+      // the rest left as it is, and going ahead: "otherwise it's fine", "ellers er det fint", "kør bare"
+      U"otherwise it's fine", U"otherwise fine", U"the rest is fine", U"sonst passt alles", U"sonst alles gut",
+      U"le reste est bien", U"lo demás está bien", U"o resto está bom", U"il resto va bene", U"verder is het goed",
+      U"ellers er det fint", U"ellers fint", U"annars är det bra", U"ellers er det bra", U"poza tym ok", U"jinak dobrý",
+      U"в остальном всё хорошо", U"kør bare", U"bare kør", U"kör bara", U"bare kjør", U"just go ahead", U"go on",
+      U"mach einfach", U"vas-y", U"dale nomás", U"pode ir", U"vai em frente", U"fai pure", U"ga maar", U"śmiało",
+      // a hedge that leaves it to the maker: "if it works", "se der", "si se puede"
+      U"if it works", U"if that works", U"if possible", U"se der", U"se for possível", U"si se puede", U"si ça se peut",
+      U"wenn es geht", U"falls es geht", U"se si può", U"als het kan", U"jeśli się da", U"pokud to půjde", U"если получится",
+      U"якщо вийде", U"om det går", U"hvis det går", U"jos mahdollista", U"kalau bisa",
       // a sorry said before taking something back: "sorry,", "सॉरी,", "pardon,"
       U"sorry", U"sry", U"pardon", U"désolé", U"désolée", U"perdón", U"perdona", U"desculpa", U"desculpe", U"scusa",
       U"scusami", U"sorry hoor", U"entschuldigung", U"sorry nha", U"xin lỗi", U"maaf", U"извините", U"извини", U"вибач",
