@@ -156,5 +156,19 @@ TEST(PlannerReadsSettingClauses, TheWordsLeftAroundASettingAfterItsReasonOrAsAHe
   });
 }
 
+TEST(PlannerReadsSettingClauses, ALanguageNameBorrowedFromEnglishOrAReasonAfterItIsReadAsTheDeckLanguage) {
+  planner_testing::expect_reads({
+      // names borrowed from English, in Devanagari or as written in Latin letters
+      {{"मेरी टीम की मीटिंग के लिए स्लाइड्स चाहिए, इंग्लिश में", "विषय: ग्राहक सेवा। पॉइंट्स - शिकायतें, समाधान"},
+       {}, Points{"शिकायतें", "समाधान"}, {}, "en", {}, {}},
+      {{"हिमालय पर 8 स्लाइड्स बनाओ, स्पैनिश में"}, {}, Points{}, 8, "es", {}, {}},
+      {{"Hi, मुझे 'हिमालय' पर 8 slides चाहिए, पर deck English में बनाना। topics: ग्लेशियर, नदियाँ"},
+       {}, Points{"ग्लेशियर", "नदियाँ"}, 8, "en", {}, {}},
+      // a reason after a Dutch word of cause
+      {{"Ik moet presenteren over windmolens: wieken, molenaars", "in het Duits want mijn klas woont in Aken"},
+       {}, Points{"wieken", "molenaars"}, {}, "de", {}, {}},
+  });
+}
+
 }  // namespace
 }  // namespace tessaron::service

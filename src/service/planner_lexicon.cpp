@@ -380,6 +380,7 @@ const std::vector<std::u32string>& making_verbs() {
       U"pregătește", U"pregătiți", U"realizează", U"készíts", U"készítsen", U"készítenél", U"csinálj", U"csinálnál",
       U"készíteni", U"csinálni", U"φτιάξε", U"φτιάξτε", U"φτιάξεις", U"ετοίμασε", U"ετοιμάστε", U"ετοιμάσεις",
       U"δημιούργησε", U"δημιουργήστε", U"κάνε", U"κάν'", U"κάντε", U"κάν’",
+      U"बनाना", U"बनानी", U"बनाने",
       // giving the deck so: "daj 4 slajdy", "dej tam 5 snímků", "дай 6 слайдов"
       U"daj", U"dajcie", U"dej", U"dejte", U"дай", U"дайте", U"дайте мне", U"gib", U"gib mir", U"dammi", U"geef", U"geef me",
       U"hazırlamanı", U"hazırlamanızı", U"yapmanı", U"yapmanızı", U"عمل", U"تعمل", U"تسوي", U"تجهز", U"تصنع", U"تحضر",

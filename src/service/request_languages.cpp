@@ -764,7 +764,10 @@ const List& because_words() {
                                           U"car", U"puisque", U"weil", U"denn", U"perché", U"poiché", U"omdat", U"karena",
                                           U"sebab", U"soalnya", U"vì", U"bởi vì", U"vì là", U"เพราะ", U"เพราะว่า", U"因为", U"因為",
                                           U"ponieważ", U"bo", U"protože", U"потому что", U"так как", U"çünkü", U"eftersom",
-                                          U"fordi", U"لأن"});
+                                          U"fordi", U"لأن", U"want", U"aangezien", U"zumal", U"dato che", U"visto che",
+                                          U"pq", U"bc", U"cuz", U"'cause", U"fiindcă", U"deoarece", U"mert", U"hiszen", U"επειδή",
+                                          U"γιατί", U"koska", U"sillä", U"siden", U"ettersom", U"då", U"ведь", U"бо", U"оскільки",
+                                          U"тому що", U"כי", U"מפני ש", U"क्योंकि", U"चूंकि", U"gara-gara", U"soale"});
   return list;
 }
 
