@@ -139,5 +139,16 @@ TEST(PlannerReadsCountClauses, AFormerCountSaidFirstOrAVerbOfMakingIntoOrACaseFo
   });
 }
 
+TEST(PlannerReadsCountClauses, ACountSaidWholeBeforeAConjunctionIsReadApartFromWhatFollows) {
+  planner_testing::expect_reads({
+      {{"मुझे 'सौर ऊर्जा' पर एक प्रेजेंटेशन चाहिए। इसमें सोलर पैनल और बैटरी शामिल करें। स्लाइड 7 रखें और यह किसानों के लिए है"},
+       {}, Points{"सोलर पैनल", "बैटरी"}, 7, "hi", {}, {}},
+      {{"Deck about solar power: panels, batteries.", "Number of slides 8 and add inverters."},
+       {}, Points{"panels", "batteries", "inverters"}, 8, "en", {}, {}},
+      // Two points joined stay two points.
+      {{"Deck about solar power, 6 slides: panels, inverters and batteries"}, {}, Points{"panels", "inverters", "batteries"}, 6, "en", {}, {}},
+  });
+}
+
 }  // namespace
 }  // namespace tessaron::service

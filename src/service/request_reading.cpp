@@ -273,6 +273,21 @@ std::optional<Text> read_clause(Text clause, bool answering, Reading& reading, b
     reading.slide_count = *named;
     return std::nullopt;
   }
+  // "स्लाइड 7 रखें और यह …", "number of slides 8 and …": a count said whole before a conjunction is read apart
+  // from what follows it.
+  if (!holds_subject && !listed) {
+    for (const auto& joiner : conjunctions()) {
+      const std::size_t at = find_phrase(clause, joiner);
+      if (at == npos || at == 0 || !is_space(clause.lower[at - 1]) || spaceless(joiner.front())) continue;
+      const Text head = trimmed(clause.slice(0, at), U" ,");
+      const Text tail = trimmed(clause.slice(at + joiner.size(), clause.size()));
+      if (auto named = tail.empty() ? std::nullopt : count_after_its_name(head)) {
+        reading.slide_count = *named;
+        clause = tail;
+        break;
+      }
+    }
+  }
   if (auto target = holds_subject ? std::nullopt : count_target_of(clause)) {
     reading.slide_count = *target;
     return std::nullopt;
