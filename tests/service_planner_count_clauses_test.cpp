@@ -150,5 +150,16 @@ TEST(PlannerReadsCountClauses, ACountSaidWholeBeforeAConjunctionIsReadApartFromW
   });
 }
 
+TEST(PlannerReadsCountClauses, ANewCountSaidLaterWithAPronounAPreferenceOrANumberOfTwoWordsIsTheCount) {
+  planner_testing::expect_reads({
+      {{"Prezentace o sovách, 8 snímků: hnízda, lov", "udělej jich dvanáct"}, {}, Points{"hnízda", "lov"}, 12, {}, {}, {}},
+      {{"Презентация о совах, 8 слайдов: гнёзда, охота", "давай лучше двенадцать"}, {}, Points{"гнёзда", "охота"}, 12, {}, {}, {}},
+      {{"Presentatie over uilen, 8 dia's: nesten, jacht", "doe maar twaalf"}, {}, Points{"nesten", "jacht"}, 12, {}, {}, {}},
+      {{"Baykuşlar hakkında sunum, 8 slayt: yuvalar, avlanma", "on iki olsun"}, {}, Points{"yuvalar", "avlanma"}, 12, {}, {}, {}},
+      // A figure of another thing said later is no count.
+      {{"Presentatie over uilen, 8 dia's: nesten, jacht", "doe maar 3 soorten erbij"}, {}, {}, 8, {}, {}, {}},
+  });
+}
+
 }  // namespace
 }  // namespace tessaron::service

@@ -217,6 +217,8 @@ std::size_t find_slide_word(const Text& text, std::u32string_view word, std::siz
   return at;
 }
 
+const List& preferring_words();
+
 // Words that take up a bare figure as the count: accepting it ("pode ser 7", "let's say 9", "sagen wir 8")
 // or making the deck so ("fais-en 13", "make it 9", "hazlas 8"), said before the figure.
 const List& count_asking_before() {
@@ -228,7 +230,7 @@ const List& count_asking_before() {
       U"faz com", U"bota", U"põe", U"diciamo", U"facciamo", U"fanne", U"fai", U"falle", U"falla", U"fallo", U"può essere", U"laten we zeggen", U"maak er",
       U"boleh", U"bisa", U"bikin", U"jadikan", U"jadiin", U"có thể", U"để", U"cứ", U"làm", U"เอา", U"ทำ", U"可以", U"要",
       U"就", U"做", U"давай", U"пусть будет", U"пусть", U"сделай", U"сделайте", U"może być", U"zrób", U"olsun", U"yap",
-      U"låt oss säga", U"gör",
+      U"låt oss säga", U"gör", U"udělej", U"udělejte", U"zrób", U"zróbmy", U"зроби", U"зробімо", U"kör på", U"vi kör på", U"vi tar", U"doe", U"doe maar", U"neem", U"neem maar",
       // making the deck into so many: "gør det til 10", "gör det till 9", "make it into 8", "change it to 7"
       U"gør det til", U"gør den til", U"lav det til", U"gör det till", U"gör den till", U"gjør det til", U"gjør den til",
       U"make it into", U"change it to", U"set it to", U"bring it to",
@@ -273,6 +275,8 @@ const List& count_asking_after() {
       U"istället", U"i stället", U"i stedet", U"in plaats daarvan", U"zamiast tego", U"místo toho", U"namiesto toho",
       U"вместо этого", U"замість цього", U"bunun yerine", U"helyette", U"în schimb", U"αντί γι' αυτό", U"invece",
       U"au lieu de ça", U"en cambio", U"em vez", U"rather", U"or rather",
+      // the jussive said after the figure: "on iki olsun", "dvanáct ať je"
+      U"olsun", U"olsunlar",
       // the particle that closes Dutch "maak er 8 van", German "mach 8 daraus"
       U"van", U"daraus", U"draus", U"davon",
   });
@@ -490,10 +494,19 @@ std::optional<CountSpan> count_span(const Text& text) {
   }
   const Text said = without_trailing(without_former_count_after(trimmed(text, U" ?!.？！")), {&bounds_after(), &count_asking_after()});
   // "And make it eight", "Et prévoyez-en neuf": the word joining it to what was said before asks nothing either.
-  // "gör det nio", "make them 9": the deck's pronoun after the verb asks nothing either.
+  // "gör det nio", "make them 9", "udělej jich dvanáct": the deck's pronoun after the verb asks nothing either, nor a word
+  // of preferring ("давай лучше двенадцать").
+  static const List partitive_pronouns = {U"jich", U"ich", U"их", U"їх", U"je", U"ne", U"n'"};
   Text bare = trimmed(without_phrases(
-      without_leading(said, {&conjunctions(), &count_asking_before(), &count_qualifiers(), &filler_words(), &deck_pronouns()}),
+      without_leading(said, {&conjunctions(), &count_asking_before(), &count_qualifiers(), &filler_words(), &deck_pronouns(),
+                             &partitive_pronouns, &preferring_words()}),
       {&filler_words()}));
+  // "on iki": a number of several words stays whole though a word of it is a filler elsewhere.
+  if (const Text whole = trimmed(said); !whole.empty() && !bare.empty() && whole.size() > bare.size()) {
+    const Text words_bare = trimmed(without_leading(whole, {&conjunctions(), &count_asking_before(), &deck_pronouns(),
+                                                            &partitive_pronouns, &preferring_words()}));
+    if (auto number = number_ending_at(words_bare, words_bare.size()); number && number->first == 0 && words(words_bare).size() > 1) bare = words_bare;
+  }
   // "Folien …, 7 Stück": a counter of pieces after the figure.
   const Text uncounted = without_trailing(bare, {&piece_counters()});
   const bool counted = uncounted.size() < bare.size() && !uncounted.empty() && is_space(bare.lower[uncounted.size()]);
