@@ -88,5 +88,78 @@ TEST(PlannerReadsCountClauses, AFigureClosesItsSentenceBeforeALowerCaseOne) {
   });
 }
 
+TEST(PlannerReadsCountClauses, ACountSaidWithAJussiveACopulaOrANumberWordOfAnyScriptIsNoPoint) {
+  planner_testing::expect_reads({
+      // a number word in a script of its own before the slide word
+      {{"מצגת על דבורים, שש שקופיות. נושאים: כוורת, דבש"}, {}, Points{"כוורת", "דבש"}, 6, {}, {}, {}},
+      // the slide word first, a jussive between it and the number word
+      {{"Зроби презентацію про гончарство", "Слайдів хай буде сім."}, {}, Points{}, 7, {}, {}, {}},
+      {{"Udělej prezentaci o sklářství: foukání, broušení", "Snímků ať je devět."}, {}, Points{"foukání", "broušení"}, 9, {}, {}, {}},
+      // the jussive or the copula before the count
+      {{"Zrób prezentację o ceramice: glina, piec", "niech będzie 8 slajdów"}, {}, Points{"glina", "piec"}, 8, {}, {}, {}},
+      {{"Направи презентация за керамика: глина, пещ", "Нека бъдат осем слайда."}, {}, Points{"глина", "пещ"}, 8, {}, {}, {}},
+      {{"Apresentação sobre relógios: molas, engrenagens", "e são 9 slides"}, {}, Points{"molas", "engrenagens"}, 9, "pt", {}, {}},
+      {{"Presentación sobre relojes: muelles, engranajes", "Y que sean 8 diapositivas"}, {}, Points{"muelles", "engranajes"}, 8, "es", {}, {}},
+      // Figures of other things stay in their points.
+      {{"Deck about clubs, 6 slides: history, the 1950s revival, 3 famous members"},
+       {}, Points{"history", "the 1950s revival", "3 famous members"}, 6, "en", {}, {}},
+  });
+}
+
+TEST(PlannerReadsCountClauses, ANounOfNumberOrAWordOfTheWholeNamesTheCountWithoutASlideWord) {
+  planner_testing::expect_reads({
+      {{"Tolong buat slide tentang batik. isinya motif, pewarnaan. banyaknya 7 saja"}, {}, Points{"motif", "pewarnaan"}, 7, "id", {}, {}},
+      {{"Deck about kites: frames, tails.", "The number is 9."}, {}, Points{"frames", "tails"}, 9, "en", {}, {}},
+      {{"Deck about kites: frames, tails.", "9 in total."}, {}, Points{"frames", "tails"}, 9, "en", {}, {}},
+      // A noun of number said of something else counts no slides.
+      {{"Deck about kites, 8 slides: frames, tails.", "The number of clubs is 6."}, {}, {}, 8, "en", {}, {}},
+  });
+}
+
+TEST(PlannerReadsCountClauses, ACountPreferredOrSaidInsteadIsTheNewCount) {
+  planner_testing::expect_reads({
+      {{"Jag behöver sex bilder om glas", "gör det nio istället."}, {}, Points{}, 9, {}, {}, {}},
+      {{"Am nevoie de o prezentare despre sticlă, 6 slide-uri: cuptor, forme", "Mai bine fă 9 slide-uri."},
+       {}, Points{"cuptor", "forme"}, 9, {}, {}, {}},
+      {{"Презентація про скло, 6 слайдів: піч, форми", "Краще зроби вісім слайдів."}, {}, Points{"піч", "форми"}, 8, {}, {}, {}},
+      {{"Deck about kites, 8 slides: frames, tails.", "Change of plan, make it 6 slides."}, {}, Points{"frames", "tails"}, 6, "en", {}, {}},
+  });
+}
+
+TEST(PlannerReadsCountClauses, AFormerCountSaidFirstOrAVerbOfMakingIntoOrACaseFormOfTheSlideWordIsNoPoint) {
+  planner_testing::expect_reads({
+      {{"Necesito una presentación sobre faros. 10 diapositivas. Puntos: lentes; torres", "y en vez de 10 que sean 8"},
+       {}, Points{"lentes", "torres"}, 8, "es", {}, {}},
+      {{"Deck about lighthouses, 10 slides: lenses, towers", "instead of 10, make it 7"}, {}, Points{"lenses", "towers"}, 7, "en", {}, {}},
+      {{"Præsentation om fyrtårne – 12 slides. Emner: linser, tårne", "gør det til 9"}, {}, Points{"linser", "tårne"}, 9, {}, {}, {}},
+      {{"Szia! Készíts egy bemutatót a világítótornyokról, 7 diával. A témák: lencsék, tornyok."},
+       {}, Points{"lencsék", "tornyok"}, 7, {}, {}, {}},
+      // A former count of something else is a swap of points.
+      {{"Deck about lighthouses, 10 slides: lenses, towers", "instead of towers, cover keepers"}, {}, {}, 10, "en", {}, {}},
+  });
+}
+
+TEST(PlannerReadsCountClauses, ACountSaidWholeBeforeAConjunctionIsReadApartFromWhatFollows) {
+  planner_testing::expect_reads({
+      {{"मुझे 'सौर ऊर्जा' पर एक प्रेजेंटेशन चाहिए। इसमें सोलर पैनल और बैटरी शामिल करें। स्लाइड 7 रखें और यह किसानों के लिए है"},
+       {}, Points{"सोलर पैनल", "बैटरी"}, 7, "hi", {}, {}},
+      {{"Deck about solar power: panels, batteries.", "Number of slides 8 and add inverters."},
+       {}, Points{"panels", "batteries", "inverters"}, 8, "en", {}, {}},
+      // Two points joined stay two points.
+      {{"Deck about solar power, 6 slides: panels, inverters and batteries"}, {}, Points{"panels", "inverters", "batteries"}, 6, "en", {}, {}},
+  });
+}
+
+TEST(PlannerReadsCountClauses, ANewCountSaidLaterWithAPronounAPreferenceOrANumberOfTwoWordsIsTheCount) {
+  planner_testing::expect_reads({
+      {{"Prezentace o sovách, 8 snímků: hnízda, lov", "udělej jich dvanáct"}, {}, Points{"hnízda", "lov"}, 12, {}, {}, {}},
+      {{"Презентация о совах, 8 слайдов: гнёзда, охота", "давай лучше двенадцать"}, {}, Points{"гнёзда", "охота"}, 12, {}, {}, {}},
+      {{"Presentatie over uilen, 8 dia's: nesten, jacht", "doe maar twaalf"}, {}, Points{"nesten", "jacht"}, 12, {}, {}, {}},
+      {{"Baykuşlar hakkında sunum, 8 slayt: yuvalar, avlanma", "on iki olsun"}, {}, Points{"yuvalar", "avlanma"}, 12, {}, {}, {}},
+      // A figure of another thing said later is no count.
+      {{"Presentatie over uilen, 8 dia's: nesten, jacht", "doe maar 3 soorten erbij"}, {}, {}, 8, {}, {}, {}},
+  });
+}
+
 }  // namespace
 }  // namespace tessaron::service

@@ -94,5 +94,81 @@ TEST(PlannerReadsSettingClauses, ADeckLanguageIsReadInEveryShapeOfItsClause) {
   });
 }
 
+TEST(PlannerReadsSettingClauses, AClosingOfAgreeingOrThankingIsNoPoint) {
+  planner_testing::expect_reads({
+      {{"Präsentation über Uhren, 5 Folien. Punkte: Federn, Zahnräder", "Danke, passt so!"}, {}, Points{"Federn", "Zahnräder"}, 5, "de", {}, {}},
+      {{"quero slides sobre relógios", "7 slides. pode ser?"}, {}, Points{}, 7, "pt", {}, {}},
+      {{"Prezentace o hodinách, 6 snímků: pružiny, ozubená kola", "díky"}, {}, Points{"pružiny", "ozubená kola"}, 6, {}, {}, {}},
+      {{"Deck about clocks, 6 slides: springs, gears.", "That works, thanks!"}, {}, Points{"springs", "gears"}, 6, "en", {}, {}},
+      {{"Presentazione sugli orologi, 6 slide: molle, ingranaggi", "Va bene così, grazie."}, {}, Points{"molle", "ingranaggi"}, 6, {}, {}, {}},
+      {{"Prezentáció az órákról, 6 dia: rugók, fogaskerekek", "Köszi, mehet!"}, {}, Points{"rugók", "fogaskerekek"}, 6, {}, {}, {}},
+      // Agreeing with more asked after it is no closing.
+      {{"Deck about clocks, 6 slides: springs, gears.", "That works, but add pendulums"}, {}, Points{"springs", "gears", "pendulums"}, 6, "en", {}, {}},
+  });
+}
+
+TEST(PlannerReadsSettingClauses, TheFrameLeftOnceTheLanguageWentIsNoPoint) {
+  planner_testing::expect_reads({
+      {{"Udělej mi prezentaci o kávě. 7 snímků. Přidej body: pražení, mletí. A ať je to v němčině"},
+       {}, Points{"pražení", "mletí"}, 7, "de", {}, {}},
+      {{"Deck about kites, 8 slides: frames, tails.", "Change of plan — it needs to be in German, and cut it down to 6 slides."},
+       {}, Points{"frames", "tails"}, 6, "de", {}, {}},
+      {{"Presentación sobre relojes: muelles, engranajes", "Y que sea en inglés"}, {}, Points{"muelles", "engranajes"}, {}, "en", {}, {}},
+      // A language name within a point keeps the point.
+      {{"Deck about learning languages: German grammar basics, French films"},
+       {}, Points{"German grammar basics", "French films"}, {}, "en", {}, {}},
+  });
+}
+
+TEST(PlannerReadsSettingClauses, ALanguageAskedByAnAdjectiveAParticleOrWithAnAsideIsNoPoint) {
+  planner_testing::expect_reads({
+      // an adjective of the language, its ending for "-language" written on or said apart
+      {{"Hei, teen esitelmän aiheesta Lapin porot", "tee siitä saksankielinen"}, {}, Points{}, {}, "de", {}, {}},
+      {{"Szia, kérlek csinálj egy német nyelvű prezentációt a következő témáról: Balaton. 8 dia, a témák: halászat, vitorlázás."},
+       {}, Points{"halászat", "vitorlázás"}, 8, "de", {}, {}},
+      // a preposition written with its article, a pronoun and a particle around the name
+      {{"Θέλω μια παρουσίαση για τις ελιές. Κάν' την στα γερμανικά."}, {}, Points{}, {}, "de", {}, {}},
+      {{"Maak een presentatie over tulpen. Onderwerpen: bollen, kweek", "kun je er Duits van maken?"},
+       {}, Points{"bollen", "kweek"}, {}, "de", {}, {}},
+      // an aside in brackets after the asking is read apart
+      {{"Présentation sur la tour Eiffel, 8 diapos, en allemand s'il te plaît (c'est pour mes cousins)"}, {}, Points{}, 8, "de", {}, {}},
+      // A bracket after a point keeps the point.
+      {{"Deck about towers, 6 slides: steel (and iron), elevators"}, {}, Points{"steel (and iron)", "elevators"}, 6, "en", {}, {}},
+  });
+}
+
+TEST(PlannerReadsSettingClauses, TheWordsLeftAroundASettingAfterItsReasonOrAsAHedgeAreNoPoint) {
+  planner_testing::expect_reads({
+      // a word of consequence and a verb of making or writing left once the language went
+      {{"Hei, teen esitelmän aiheesta Lapin porot", "Kuulijat ovat turisteja, joten tee siitä saksankielinen."}, {}, Points{}, {}, "de", {}, {}},
+      {{"Kan du lave 7 slides om te? Punkterne er dyrkning, tørring. Og skriv det hele på engelsk."},
+       {}, Points{"dyrkning", "tørring"}, 7, "en", {}, {}},
+      // a verb of cutting down in the first person plural, left once the count went
+      {{"Презентація про чай, 10 слайдів. Пункти: сорти, заварювання", "Ні, давай скоротимо до шести слайдів."},
+       {}, Points{"сорти", "заварювання"}, 6, {}, {}, {}},
+      // the rest left as it is, going ahead, a hedge, the slides named by a pronoun
+      {{"lav en præsentation om te", "punkter: dyrkning, tørring, smag", "ellers er det fint, kør bare"},
+       {}, Points{"dyrkning", "tørring", "smag"}, {}, {}, {}, {}},
+      {{"Apresentação sobre chá: cultivo, secagem, sabor, 6 slides. Se der."}, {}, Points{"cultivo", "secagem", "sabor"}, 6, "pt", {}, {}},
+      {{"slides on tidal energy and marine life, 9 of them."}, {}, Points{}, 9, "en", {}, {}},
+      // A point that opens with such a word stays.
+      {{"Deck about tea, 6 slides: growing, drying, so many kinds"}, {}, Points{"growing", "drying", "so many kinds"}, 6, "en", {}, {}},
+  });
+}
+
+TEST(PlannerReadsSettingClauses, ALanguageNameBorrowedFromEnglishOrAReasonAfterItIsReadAsTheDeckLanguage) {
+  planner_testing::expect_reads({
+      // names borrowed from English, in Devanagari or as written in Latin letters
+      {{"मेरी टीम की मीटिंग के लिए स्लाइड्स चाहिए, इंग्लिश में", "विषय: ग्राहक सेवा। पॉइंट्स - शिकायतें, समाधान"},
+       {}, Points{"शिकायतें", "समाधान"}, {}, "en", {}, {}},
+      {{"हिमालय पर 8 स्लाइड्स बनाओ, स्पैनिश में"}, {}, Points{}, 8, "es", {}, {}},
+      {{"Hi, मुझे 'हिमालय' पर 8 slides चाहिए, पर deck English में बनाना। topics: ग्लेशियर, नदियाँ"},
+       {}, Points{"ग्लेशियर", "नदियाँ"}, 8, "en", {}, {}},
+      // a reason after a Dutch word of cause
+      {{"Ik moet presenteren over windmolens: wieken, molenaars", "in het Duits want mijn klas woont in Aken"},
+       {}, Points{"wieken", "molenaars"}, {}, "de", {}, {}},
+  });
+}
+
 }  // namespace
 }  // namespace tessaron::service

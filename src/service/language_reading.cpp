@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <set>
+#include <tuple>
 
 #include <cld2/public/compact_lang_det.h>
 #include <unicode/locid.h>
@@ -318,6 +319,18 @@ const std::vector<std::pair<std::u32string, std::vector<const char*>>>& spoken_c
   return names;
 }
 
+// Names borrowed from English as Hindi speakers write them ("इंग्लिश", "स्पैनिश"), beside the names the
+// locale data give ("अंग्रेज़ी", "स्पेनिश").
+const std::vector<std::tuple<std::u32string, const char*, const char*>>& borrowed_names() {
+  static const std::vector<std::tuple<std::u32string, const char*, const char*>> names = {
+      {U"इंग्लिश", "en", "hi"}, {U"इंगलिश", "en", "hi"}, {U"इंग्लिश्", "en", "hi"}, {U"स्पैनिश", "es", "hi"},
+      {U"स्पेनिश", "es", "hi"}, {U"जैपनीज़", "ja", "hi"}, {U"जैपनीज", "ja", "hi"}, {U"चाइनीज़", "zh", "hi"},
+      {U"चाइनीज", "zh", "hi"}, {U"कोरियन", "ko", "hi"}, {U"इंडोनेशियन", "id", "hi"}, {U"पोर्चुगीज़", "pt", "hi"},
+      {U"पोर्तुगीज", "pt", "hi"}, {U"वियतनामीज़", "vi", "hi"},
+  };
+  return names;
+}
+
 }  // namespace
 
 const std::vector<LanguageName>& deck_language_names() {
@@ -358,6 +371,10 @@ const std::vector<LanguageName>& deck_language_names() {
     for (const auto& [name, languages] : spoken_chinese_names()) {
       for (const char* language : languages) written_in[name].insert(language);
       found.emplace(name, "zh");
+    }
+    for (const auto& [name, code, language] : borrowed_names()) {
+      written_in[name].insert(language);
+      found.emplace(name, code);
     }
     std::vector<LanguageName> out;
     for (auto& [name, code] : found) {

@@ -19,10 +19,11 @@ namespace {
 constexpr int kHighest = 50;
 
 // The languages whose spell-out rules are read, besides the request's own: the deck languages and
-// the languages people most often write to the planner in.
+// the languages people most often write to the planner in. The last ones write in scripts of their own
+// (Hebrew, Cyrillic, Persian), so none of their number words reads as a word of another language.
 constexpr const char* kLanguages[] = {"en", "de", "fr", "es", "pt", "it", "nl", "id", "vi", "th", "hi", "ko", "ja", "zh",
                                       "zh_Hant", "ru", "pl", "uk", "cs", "sv", "da", "nb", "fi", "tr", "ar", "el", "ro", "hu",
-                                      "mr", "bn", "ta", "te", "ms", "fil"};
+                                      "mr", "bn", "ta", "te", "ms", "fil", "he", "bg", "sr", "be", "fa", "ur"};
 
 using WordTable = std::map<std::u32string, int, std::less<>>;
 

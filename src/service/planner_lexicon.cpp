@@ -87,6 +87,11 @@ const std::vector<std::u32string>& slide_words() {
       // genitive plural ("7 διαφανειών"), Norwegian and Danish with a singular after one
       U"diaa", U"diat", U"kalvoa", U"kalvot", U"sivua", U"slaidi", U"slaidid", U"διαφανειών", U"διαφάνεια", U"lysbilde",
       U"lysbilleder", U"сторінок",
+      // Hebrew, Serbian, Bulgarian, Belarusian, Persian
+      // the count noun in its other cases: "8 diával", "с 6 слайдами", "w 7 slajdach", "v 9 snímcích"
+      U"diával", U"diára", U"diákkal", U"diányi", U"слайдами", U"слайдах", U"slajdami", U"slajdach", U"snímcích",
+      U"snímky", U"slidech", U"slidy",
+      U"שקופיות", U"שקופית", U"שקפים", U"שקף", U"слајдова", U"слајдови", U"слајд", U"слайдаў", U"اسلاید",
   });
   return list;
 }
@@ -163,6 +168,11 @@ const std::vector<std::u32string>& filler_words() {
       U"حوالي", U"من", U"فضلك", U"من فضلك", U"لو سمحت", U"تقريبا", U"في",
       // afterthoughts that turn back on what was asked, and softeners said around a request
       U"on second thought", U"on second thoughts", U"come to think of it", U"wait", U"hmm", U"eh", U"ah", U"oh",
+      U"change of plan", U"change of plans", U"or rather", U"planänderung", U"changement de plan", U"cambio de planes",
+      U"cambio de plan", U"mudança de planos", U"cambio di programma", U"cambio di piano", U"zmiana planów", U"změna plánu",
+      U"смена планов", U"зміна планів", U"plan değişikliği", U"ändrade planer", U"a jednak", U"jednak", U"przecież",
+      U"přece jen", U"всё-таки", U"все-таки", U"все ж таки",
+
       U"doch lieber", U"lieber", U"doch", U"à la réflexion", U"réflexion faite", U"finalement", U"tout compte fait",
       U"pensándolo bien", U"pensandolo bien", U"mejor", U"bueno", U"al final", U"finalmente", U"pensando bem",
       U"pensando melhor", U"melhor", U"pensandoci bene", U"anzi", U"eigenlijk", U"toch", U"liever", U"porfa", U"porfis",
@@ -369,7 +379,10 @@ const std::vector<std::u32string>& making_verbs() {
       U"سوّي", U"ساعدني", U"sediakan", U"hasilkan", U"bina", U"fă", U"fă-mi", U"faceți", U"creează", U"creați",
       U"pregătește", U"pregătiți", U"realizează", U"készíts", U"készítsen", U"készítenél", U"csinálj", U"csinálnál",
       U"készíteni", U"csinálni", U"φτιάξε", U"φτιάξτε", U"φτιάξεις", U"ετοίμασε", U"ετοιμάστε", U"ετοιμάσεις",
-      U"δημιούργησε", U"δημιουργήστε", U"κάνε",
+      U"δημιούργησε", U"δημιουργήστε", U"κάνε", U"κάν'", U"κάντε", U"κάν’",
+      U"बनाना", U"बनानी", U"बनाने",
+      // giving the deck so: "daj 4 slajdy", "dej tam 5 snímků", "дай 6 слайдов"
+      U"daj", U"dajcie", U"dej", U"dejte", U"дай", U"дайте", U"дайте мне", U"gib", U"gib mir", U"dammi", U"geef", U"geef me",
       U"hazırlamanı", U"hazırlamanızı", U"yapmanı", U"yapmanızı", U"عمل", U"تعمل", U"تسوي", U"تجهز", U"تصنع", U"تحضر",
       U"إعداد", U"اعداد", U"تحضير", U"faci", U"creezi", U"pregătești", U"realizezi",
   });

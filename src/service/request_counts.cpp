@@ -137,6 +137,14 @@ const List& bounds_after() {
       U"and that's it", U"that's it", U"y ya", U"y listo", U"nada más", U"und fertig", U"und gut", U"et c'est tout",
       U"e basta", U"e pronto", U"e chega", U"en klaar", U"aja cukup", U"là xong",
       U"достаточно", U"будет достаточно", U"yeterli", U"yeter", U"stačí", U"вистачить", U"يكفي", U"تكفي",
+      // the whole said after it: "8 in total", "9 insgesamt", "7 au total", "6 łącznie"
+      U"in total", U"in all", U"all told", U"insgesamt", U"im ganzen", U"au total", U"en tout", U"en total", U"no total",
+      U"ao todo", U"in totale", U"in tutto", U"in totaal", U"totaal", U"secara keseluruhan", U"tổng cộng", U"łącznie",
+      U"w sumie", U"celkem", U"celkom", U"всего", U"в целом", U"загалом", U"усього", U"toplam", U"totalt", U"i alt",
+      U"összesen", U"συνολικά", U"în total", U"कुल", U"בסך הכל", U"إجمالا",
+      // the slides named by a pronoun after the count: "10 of them", "8 davon", "6 de ellas"
+      U"of them", U"davon", U"d'entre elles", U"de ellas", U"de ellos", U"delas", U"deles", U"di loro", U"daarvan",
+      U"z nich", U"из них", U"з них", U"dari itu",
   }));
   return bounds;
 }
@@ -209,6 +217,8 @@ std::size_t find_slide_word(const Text& text, std::u32string_view word, std::siz
   return at;
 }
 
+const List& preferring_words();
+
 // Words that take up a bare figure as the count: accepting it ("pode ser 7", "let's say 9", "sagen wir 8")
 // or making the deck so ("fais-en 13", "make it 9", "hazlas 8"), said before the figure.
 const List& count_asking_before() {
@@ -220,7 +230,13 @@ const List& count_asking_before() {
       U"faz com", U"bota", U"põe", U"diciamo", U"facciamo", U"fanne", U"fai", U"falle", U"falla", U"fallo", U"può essere", U"laten we zeggen", U"maak er",
       U"boleh", U"bisa", U"bikin", U"jadikan", U"jadiin", U"có thể", U"để", U"cứ", U"làm", U"เอา", U"ทำ", U"可以", U"要",
       U"就", U"做", U"давай", U"пусть будет", U"пусть", U"сделай", U"сделайте", U"może być", U"zrób", U"olsun", U"yap",
-      U"låt oss säga", U"gör",
+      U"låt oss säga", U"gör", U"udělej", U"udělejte", U"zrób", U"zróbmy", U"зроби", U"зробімо", U"kör på", U"vi kör på", U"vi tar", U"doe", U"doe maar", U"neem", U"neem maar",
+      // making the deck into so many: "gør det til 10", "gör det till 9", "make it into 8", "change it to 7"
+      U"gør det til", U"gør den til", U"lav det til", U"gör det till", U"gör den till", U"gjør det til", U"gjør den til",
+      U"make it into", U"change it to", U"set it to", U"bring it to",
+      // the jussive: "que sean 9", "niech będzie 8", "let it be 7"
+      U"que sean", U"que sea", U"que seja", U"que sejam", U"che siano", U"che sia", U"let it be", U"niech będzie", U"niech bedzie",
+      U"niech będą", U"ať je", U"ať jsou", U"nech je", U"нехай буде", U"хай буде", U"нехай будуть", U"să fie", U"legyen",
       // a verb of putting with the partitive pronoun: "mets-en neuf", "prévoyez-en huit", "mettine sei"
       U"mets-en", U"mettez-en", U"prévois-en", U"prévoyez-en", U"prévois", U"prévoyez", U"pars sur", U"partons sur",
       U"mettine", U"mettiamone", U"ponle", U"ponles", U"bota", U"coloca", U"let's go with", U"lets go with",
@@ -255,6 +271,12 @@ const List& count_asking_after() {
       U"ดีกว่า", U"बेहतर होगा", U"बेहतर रहेगा", U"更好", U"比较好", U"のほうがいい", U"の方がいい", U"がいい",
       U"이 더 좋아요", U"가 더 좋아요", U"будет лучше", U"лучше", U"byłoby lepiej", U"bude lepší", U"daha iyi olur",
       U"vore bättre", U"gehen", U"machen",
+      // "instead" in the other languages that say it after the count
+      U"istället", U"i stället", U"i stedet", U"in plaats daarvan", U"zamiast tego", U"místo toho", U"namiesto toho",
+      U"вместо этого", U"замість цього", U"bunun yerine", U"helyette", U"în schimb", U"αντί γι' αυτό", U"invece",
+      U"au lieu de ça", U"en cambio", U"em vez", U"rather", U"or rather",
+      // the jussive said after the figure: "on iki olsun", "dvanáct ať je"
+      U"olsun", U"olsunlar",
       // the particle that closes Dutch "maak er 8 van", German "mach 8 daraus"
       U"van", U"daraus", U"draus", U"davon",
   });
@@ -353,7 +375,9 @@ const List& count_nouns() {
   static const List list = longest_first({U"number", U"count", U"amount", U"anzahl", U"nombre", U"número", U"numero",
                                           U"quantidade", U"cantidad", U"aantal", U"jumlah", U"banyaknya", U"số lượng", U"số",
                                           U"จำนวน", U"संख्या", U"количество", U"число", U"liczba", U"ilość", U"počet",
-                                          U"sayısı", U"sayı", U"antal", U"عدد"});
+                                          U"sayısı", U"sayı", U"antal", U"عدد",
+                                          // with the suffix that points back to the slides: "jumlahnya", "banyaknya"
+                                          U"jumlahnya", U"banyaknya", U"totalnya"});
   return list;
 }
 const List& count_links() {
@@ -362,7 +386,14 @@ const List& count_links() {
                                           U"की", U"के", U"का", U"है", U"रखें", U"रखिए", U"रखो", U"करें", U"на", U"—", U"-",
                                           U":", U"=", U"keep", U"slidenya", U"halamannya", U"total", U"insgesamt", U"au total", U"कुल",
                                           U"en total", U"no total", U"olsun", U"должно быть", U"должно", U"будет", U"пусть будет",
-                                          U"powinno być", U"ma być", U"sollen", U"sollten", U"sein"});
+                                          U"powinno być", U"ma być", U"sollen", U"sollten", U"sein",
+                                          // the jussive: "Slajdów niech będzie 7", "Слайдів хай буде сім"
+                                          U"niech będzie", U"niech bedzie", U"niech będą", U"ať je", U"ať jsou", U"nech je",
+                                          U"nech sú", U"нехай буде", U"нехай будуть", U"хай буде", U"хай будуть", U"пусть будут",
+                                          U"нека бъдат", U"нека бъде", U"neka bude", U"neka budu", U"să fie", U"sa fie",
+                                          U"legyen", U"legyenek", U"let there be", U"que sea", U"que sean", U"que seja",
+                                          U"que sejam", U"che siano", U"che sia", U"ας είναι", U"να είναι", U"буде", U"будуть",
+                                          U"będzie", U"będą", U"bude", U"budou"});
   return list;
 }
 
@@ -445,10 +476,37 @@ std::optional<CountSpan> count_span(const Text& text) {
   if (auto first = slide_word_then_figure(text)) return first;
   // A figure or a number word alone ("12", "a dozen", "열두"), bounded or not ("max 6", "5 से ज़्यादा नहीं").
   // "Fais-en 8 au lieu de 10": the former count after it goes with the span.
+  // "en vez de 10 que sean 9", "instead of 10, make it 9": the former count said first goes with the new one.
+  for (const auto& word : instead_of_words()) {
+    const Text opened = trimmed(without_leading(trimmed(text, U" ?!.？！"), {&conjunctions()}));
+    if (word.size() >= opened.size() || !starts_with_phrase(opened, word)) continue;
+    const Text after = trimmed(opened.slice(word.size(), opened.size()));
+    const auto first = words(after);
+    if (first.empty() || !number_ending_at(after, first.front().size()) || number_ending_at(after, first.front().size())->first != 0) break;
+    std::size_t to = first.front().size();
+    const Text tail = trimmed(after.slice(to, after.size()), U" ,");
+    const Text rest = trimmed(without_leading(tail, {&slide_words()}), U" ,");
+    if (rest.empty() || rest.size() == after.size()) break;
+    auto sub = count_span(rest);
+    const std::size_t offset = text.lower.rfind(rest.lower);
+    if (!sub || offset == npos || !nothing_but(rest.slice(0, sub->from), {&count_asking_before(), &filler_words(), &conjunctions()})) break;
+    return CountSpan{leading_space(text), offset + sub->to, sub->value};
+  }
   const Text said = without_trailing(without_former_count_after(trimmed(text, U" ?!.？！")), {&bounds_after(), &count_asking_after()});
   // "And make it eight", "Et prévoyez-en neuf": the word joining it to what was said before asks nothing either.
+  // "gör det nio", "make them 9", "udělej jich dvanáct": the deck's pronoun after the verb asks nothing either, nor a word
+  // of preferring ("давай лучше двенадцать").
+  static const List partitive_pronouns = {U"jich", U"ich", U"их", U"їх", U"je", U"ne", U"n'"};
   Text bare = trimmed(without_phrases(
-      without_leading(said, {&conjunctions(), &count_asking_before(), &count_qualifiers(), &filler_words()}), {&filler_words()}));
+      without_leading(said, {&conjunctions(), &count_asking_before(), &count_qualifiers(), &filler_words(), &deck_pronouns(),
+                             &partitive_pronouns, &preferring_words()}),
+      {&filler_words()}));
+  // "on iki": a number of several words stays whole though a word of it is a filler elsewhere.
+  if (const Text whole = trimmed(said); !whole.empty() && !bare.empty() && whole.size() > bare.size()) {
+    const Text words_bare = trimmed(without_leading(whole, {&conjunctions(), &count_asking_before(), &deck_pronouns(),
+                                                            &partitive_pronouns, &preferring_words()}));
+    if (auto number = number_ending_at(words_bare, words_bare.size()); number && number->first == 0 && words(words_bare).size() > 1) bare = words_bare;
+  }
   // "Folien …, 7 Stück": a counter of pieces after the figure.
   const Text uncounted = without_trailing(bare, {&piece_counters()});
   const bool counted = uncounted.size() < bare.size() && !uncounted.empty() && is_space(bare.lower[uncounted.size()]);
@@ -478,7 +536,9 @@ const List& preferring_words() {
   static const List list = longest_first({U"better", U"rather", U"preferably", U"lieber", U"besser", U"plutôt", U"mieux",
                                           U"mejor", U"melhor", U"meglio", U"piuttosto", U"liever", U"beter", U"lebih baik",
                                           U"mending", U"tốt hơn", U"thà", U"ดีกว่า", U"बेहतर", U"最好", U"还是", U"むしろ",
-                                          U"차라리", U"лучше", U"lepiej", U"raději", U"daha iyi", U"hellre", U"الأفضل"});
+                                          U"차라리", U"лучше", U"lepiej", U"raději", U"daha iyi", U"hellre", U"الأفضل",
+                                          U"mai bine", U"radši", U"radšej", U"краще", U"по-добре", U"inkább", U"καλύτερα",
+                                          U"heller", U"or rather", U"actually rather"});
   return list;
 }
 
@@ -526,6 +586,17 @@ const List& setting_verbs() {
       U"bude", U"budou", U"má být", U"musí být", U"být", U"ma być", U"musi być", U"będzie", U"być", U"будет", U"должна быть",
       U"должно быть", U"должны быть", U"буде", U"має бути", U"harus", U"akan", U"jadi", U"menjadi", U"olsun", U"olmalı",
       U"olacak", U"होनी चाहिए", U"होना चाहिए", U"हो", U"चाहिए",
+      // the copula in the plural and the existential: "e são 9 slides", "there'll be 8", "il y aura 8"
+      // ("sono" is also sleep, "son" a son: those stay out)
+      U"são", U"sont", U"sunt", U"są", U"jsou", U"sú", U"є", U"είναι", U"vannak", U"lesz", U"lesznek",
+      U"there are", U"there'll be", U"there will be", U"there should be", U"il y a", U"il y aura", U"hay", U"habrá",
+      U"há", U"haverá", U"ci sono", U"ci saranno", U"es gibt", U"es werden", U"er zijn", U"er komen", U"будут", U"будуть",
+      // the jussive that lets it be so: "let there be 8", "niech będzie", "ať je to", "que sea", "să fie"
+      U"let there be", U"let it be", U"let", U"niech będzie", U"niech bedzie", U"niech będą", U"niech", U"ať je", U"ať jsou",
+      U"ať", U"nech je", U"nech sú", U"nech", U"нехай буде", U"нехай будуть", U"хай буде", U"хай будуть", U"нехай", U"хай",
+      U"пусть будет", U"пусть будут", U"пусть", U"нека бъде", U"нека бъдат", U"нека", U"neka bude", U"neka budu", U"neka",
+      U"să fie", U"sa fie", U"que sea", U"que sean", U"que seja", U"que sejam", U"che sia", U"che siano", U"que ce soit",
+      U"legyen", U"legyenek", U"ας είναι", U"να είναι", U"låt det vara", U"lad det være", U"la det være",
       // written or made so: "should be written in Spanish", "écrite en anglais"
       U"written", U"done", U"made", U"geschrieben", U"gemacht", U"écrite", U"écrites", U"écrit", U"faite", U"escrita", U"escritas",
       U"escrito", U"hecha", U"feita", U"scritta", U"scritte", U"fatta", U"geschreven", U"napisana", U"написана", U"ditulis",
@@ -604,9 +675,18 @@ bool only_setting_words(const Text& rest) {
   for (const auto& to : ends_at) {
     if (to.size() >= said.size() || !ends_with_phrase(said, to)) continue;
     const Text verb = trimmed(said.slice(0, said.size() - to.size()));
-    const Text bare = without_phrases(verb, {&edit_verbs()});
+    // A verb of cutting down or bringing up in the first person plural too ("давай скоротимо до", "let's cut it to").
+    static const List changing = longest_first({
+        U"cut", U"cut it", U"cut it down", U"trim", U"trim it", U"bring", U"bring it down", U"reduce", U"let's cut", U"kürzen wir",
+        U"kürze", U"réduis", U"réduisons", U"reduce", U"reduzcamos", U"reduzca", U"vamos reduzir", U"reduz", U"riduci",
+        U"riduciamo", U"skróć", U"skróćmy", U"zkrať", U"zkraťme", U"сократи", U"сократим", U"сократите", U"скороти",
+        U"скоротимо", U"скоротіть", U"зменш", U"зменшимо", U"уменьши", U"уменьшим", U"kürz", U"inkorten", U"korten",
+        U"förkorta", U"forkort", U"lyhennä", U"lyhennetään", U"rövidítsd", U"scurtează", U"μείωσε", U"kısalt",
+    });
+    const Text bare = without_phrases(verb, {&edit_verbs(), &changing});
     if (trimmed(collapsed(bare)).size() < verb.size() &&
-        nothing_but(verb, {&edit_verbs(), &deck_pronouns(), &articles(), &conjunctions(), &filler_words(), &polite_words()})) {
+        nothing_but(verb, {&edit_verbs(), &changing, &count_asking_before(), &deck_pronouns(), &articles(), &conjunctions(),
+                           &filler_words(), &polite_words()})) {
       return true;
     }
   }
@@ -616,14 +696,33 @@ bool only_setting_words(const Text& rest) {
          !nothing_but(said, {&making_verbs(), &count_asking_before()});
 }
 
+namespace {
+// Words of consequence that lead on to a setting after its reason ("…, so make it in Japanese", "joten tee
+// siitä", "οπότε φτιάξ' την"), and verbs of making or writing with the deck as their object where the
+// lexicon's verbs would read other words ("tee siitä", "skriv det hele").
+const List& frame_words() {
+  static const List list = longest_first({
+      U"so", U"then", U"therefore", U"so that", U"donc", U"alors", U"entonces", U"así que", U"então", U"quindi", U"dus",
+      U"also", U"deshalb", U"daher", U"więc", U"dlatego", U"тож", U"тому", U"так что", U"поэтому", U"takže", U"proto",
+      U"tak", U"så", U"derfor", U"därför", U"joten", U"siksi", U"οπότε", U"άρα", U"tehát", U"ezért", U"deci", U"așa că",
+      U"bu yüzden", U"o yüzden", U"jadi", U"makanya", U"nên", U"vì vậy", U"इसलिए", U"तो",
+      U"tee", U"tehkää", U"siitä", U"sen", U"skriv", U"skrive", U"skriva", U"det hele", U"hele", U"allt", U"alt",
+      U"φτιάξ'", U"φτιάξ’", U"φτιάξε", U"κάν'", U"κάν’", U"κάνε",
+  });
+  return list;
+}
+}  // namespace
+
 bool only_frames_setting(const Text& rest) {
   const Text said = trimmed(rest, U" .,!?;:。！？、，");
   if (said.empty()) return true;
   // A frame needs its verb: "the deck" alone or a pronoun alone may be a point's words.
-  const Text bare = without_phrases(said, {&setting_verbs(), &making_verbs(), &count_asking_before()});
+  const Text bare = without_phrases(said, {&setting_verbs(), &making_verbs(), &count_asking_before(), &frame_words()});
   if (trimmed(collapsed(bare)).size() == said.size()) return false;
+  // "Mai bine fă", "lieber mach": a word of preferring before the verb frames it too.
   return nothing_but(said, {&setting_verbs(), &making_verbs(), &count_asking_before(), &deck_pronouns(), &articles(), &totals_and_pointers(),
-                            &vehicle_words(), &slide_words(), &conjunctions(), &filler_words(), &polite_words()});
+                            &vehicle_words(), &slide_words(), &conjunctions(), &filler_words(), &polite_words(), &preferring_words(),
+                            &frame_words()});
 }
 
 std::optional<int> count_after_its_name(const Text& clause) {
@@ -636,11 +735,23 @@ std::optional<int> count_after_its_name(const Text& clause) {
   // The name of the count: a slide word, with a word of number and its links before it or not.
   const Text after_noun = without_leading(said, {&count_nouns(), &count_links(), &articles()});
   Text after_name = without_leading(after_noun, {&slide_words(), &count_names()});
+  // "jumlahnya 8", "the number is 8", "Anzahl: 9": a noun of number with its link or its suffix that points
+  // back to the slides names the count without a slide word.
+  const Text after_number_noun = without_leading(said, {&count_nouns(), &articles()});
+  const bool number_named = after_number_noun.size() < said.size() &&
+                            (without_leading(after_number_noun, {&count_links()}).size() < after_number_noun.size() ||
+                             words(said).front().lower.ends_with(U"nya"));
   if (after_name.size() == after_noun.size()) {
     // Arabic writes the article on the word ("الشرائح").
     const auto first = words(after_noun);
-    if (first.empty() || !first.front().lower.starts_with(U"ال") || !one_of(slide_words(), first.front().lower.substr(2))) return std::nullopt;
-    after_name = trimmed(after_noun.slice(first.front().size(), after_noun.size()));
+    if (number_named && !first.empty() && digit_value(first.front().lower.front()) >= 0) {
+      after_name = after_noun;
+    } else if (number_named && !first.empty() && number_word_value(first.front().lower)) {
+      after_name = after_noun;
+    } else {
+      if (first.empty() || !first.front().lower.starts_with(U"ال") || !one_of(slide_words(), first.front().lower.substr(2))) return std::nullopt;
+      after_name = trimmed(after_noun.slice(first.front().size(), after_noun.size()));
+    }
   }
   const auto span = count_span(after_name);
   if (!span || span->from != 0) return std::nullopt;

@@ -52,7 +52,9 @@ const List& language_asking() {
       U"joten", U"siksi", U"eli", U"jadi", U"makanya", U"nên", U"vì vậy", U"vậy nên", U"इसलिए", U"所以", U"因此", U"所以请",
       U"所以請", U"请", U"請", U"だから", U"なので", U"그래서", U"그러니까", U"ώστε", U"οπότε", U"επομένως", U"ezért", U"tehát",
       // Finnish making and the deck: "tee se", "tehkää kaikki"
-      U"tee", U"tehkää", U"tehdä", U"se", U"ne", U"kaikki", U"koko", U"esitys", U"diat",
+      U"tee", U"tehkää", U"tehdä", U"se", U"ne", U"kaikki", U"koko", U"esitys", U"diat", U"siitä", U"niistä", U"sen",
+      // "em inglês mesmo", "en inglés también": a word that stresses the asking
+      U"mesmo", U"mismo", U"même", U"aussi", U"too", U"as well", U"también", U"também", U"auch", U"anche", U"ook", U"juga",
   });
   return list;
 }
@@ -247,22 +249,34 @@ std::optional<LanguageWithin> asked_between(const Text& clause, std::size_t from
     to = clause.size() - after.size() + word.size();
     break;
   }
-  const Text rest = trimmed(clause.slice(to, clause.size()));
+  Text rest = trimmed(clause.slice(to, clause.size()));
+  // "en allemand s'il te plaît (c'est pour ma classe)": an aside in brackets closing the clause stays apart from it.
+  std::size_t aside_at = npos;
+  if (!rest.empty() && (rest.typed.back() == U')' || rest.typed.back() == U'）')) {
+    const std::size_t open = rest.typed.find_last_of(U"(（");
+    if (open != npos && open > 0) {
+      aside_at = clause.size() - rest.size() + open;
+      rest = trimmed(rest.slice(0, open));
+    }
+  }
   // "ขอเป็นภาษาอังกฤษนะคะ 8 สไลด์", "in English please, 8 slides": a count after the politeness closes the clause too, and stays.
-  std::size_t closing_end = clause.size();
+  std::size_t closing_end = aside_at == npos ? clause.size() : aside_at;
+  bool count_closes = false;
   const auto count_after = count_span(rest);
   if (count_after && count_after->from > 0 && trimmed(rest.slice(count_after->to, rest.size()), U" .!?").empty() &&
       nothing_but(trimmed(rest.slice(0, count_after->from), U" ,"), {&filler_words(), &request_tails(), &polite_words(), &language_politeness()})) {
     std::size_t rest_at = to;
     while (rest_at < clause.size() && is_space(clause.lower[rest_at])) ++rest_at;
     closing_end = rest_at + count_after->from;
+    count_closes = true;
   }
   // Scripts without spaces ask with the name first and politeness alone after it ("ドイツ語でお願いします", "영어로 부탁해요").
   const bool unspaced = !clause.empty() && (spaceless(clause.lower.front()) || hangul(clause.lower.front()));
   // "… auf Spanisch erstellen?", "… in het Duits maken": languages that close the clause with the verb of making say it after.
   // A verb of doing stands for it as well ("kun je het in het Engels doen?", "kannst du es auf Englisch tun?").
-  static const List doing_verbs = {U"doen", U"tun", U"machen", U"do", U"göra", U"gøre", U"gjøre", U"zrobić", U"udělat"};
-  const bool closes = (from > 0 || unspaced) && (rest.empty() || closing_end < clause.size() ||
+  // Dutch closes "maak er Duits van" with the particle before the verb.
+  static const List doing_verbs = {U"doen", U"tun", U"machen", U"do", U"göra", U"gøre", U"gjøre", U"zrobić", U"udělat", U"van"};
+  const bool closes = (from > 0 || unspaced) && (rest.empty() || count_closes ||
                                                  nothing_but(rest, {&filler_words(), &request_tails(), &polite_words(), &language_politeness()}) ||
                                                  (from > 0 && nothing_but(rest, {&making_verbs(), &doing_verbs, &polite_words(), &language_politeness()})) ||
                                                  // "अंग्रेज़ी में होनी चाहिए", "auf Englisch sein": a verb of being closes it too
@@ -374,6 +388,9 @@ const std::vector<LanguageLead>& lead_table() {
       // verbs of using a language ("pakai bahasa Jepang", "dùng tiếng Anh")
       {U"pakai", {"id", "ms"}}, {U"pake", {"id", "ms"}}, {U"gunakan", {"id", "ms"}}, {U"menggunakan", {"id", "ms"}},
       {U"dùng", {"vi"}},
+      // Greek leads with the preposition and the article in one word ("στα γαλλικά"), Dutch "er … van maken" with
+      // the pronoun standing for the deck
+      {U"στα", {"el"}}, {U"σε", {"el"}}, {U"στο", {"el"}}, {U"στην", {"el"}}, {U"er", {"nl"}},
   };
   return table;
 }
@@ -414,7 +431,7 @@ const List& language_nouns() {
   static const List list = {U"language", U"sprache", U"langue", U"idioma", U"língua", U"lingua", U"lengua", U"taal",
                             U"język", U"języku", U"язык", U"языке", U"мові", U"мовою", U"jazyce", U"jazyk", U"bahasa",
                             U"berbahasa", U"tiếng", U"भाषा", U"dil", U"dilinde", U"dilde", U"språk", U"språket", U"limba",
-                            U"اللغة", U"باللغة", U"שפה", U"בשפה"};
+                            U"اللغة", U"باللغة", U"שפה", U"בשפה", U"nyelven", U"nyelvű", U"nyelvre", U"γλώσσα"};
   return list;
 }
 
@@ -462,6 +479,23 @@ std::optional<LanguageWithin> language_in_position(const Text& clause) {
         last = k + 1;
       }
     }
+    // "saksankielinen", "Engelstalige", "engelskspråkig": an adjective of the language, its name with the ending
+    // for "-language" written on (Finnish puts the name in the genitive first).
+    bool adjective = false;
+    if (!word) {
+      static const List adjective_endings = {U"kielinen", U"kielisen", U"kieliseksi", U"kielisenä", U"kieliset", U"kielisiä",
+                                             U"talig", U"talige", U"språkig", U"språkiga", U"språklig", U"sproget", U"sprogede",
+                                             U"språklege", U"nyelvű"};
+      for (const auto& ending : adjective_endings) {
+        const std::u32string& t = tokens[k].lower;
+        if (t.size() <= ending.size() + 2 || !t.ends_with(ending)) continue;
+        const std::u32string stem = t.substr(0, t.size() - ending.size());
+        word = language_of_word(stem);
+        if (!word && stem.back() == U'n') word = language_of_word(stem.substr(0, stem.size() - 1));
+        adjective = word.has_value();
+        break;
+      }
+    }
     if (!word) {
       // A language that is no deck language where one is asked for ("in Italian", "auf Niederländisch"):
       // its words are no content.
@@ -504,7 +538,7 @@ std::optional<LanguageWithin> language_in_position(const Text& clause) {
     static const List owning = {U"of", U"de", U"del", U"della", U"dello", U"des", U"du", U"da", U"do", U"di", U"van", U"von"};
     const bool owned = before > 0 && (in(before - 1, owning) || ((tokens[before].lower == U"der" || tokens[before].lower == U"des") &&
                                                                  !in(before - 1, language_leads())));
-    if (from == npos && after > last + 1 && !(before > 0 && in(before - 1, subject_markers())) && !owned) from = tokens[before].from;
+    if (from == npos && (after > last + 1 || adjective) && !(before > 0 && in(before - 1, subject_markers())) && !owned) from = tokens[before].from;
     if (from != npos) {
       if (auto asked = asked_between(clause, from, to, word->code)) return asked;
       continue;
@@ -730,7 +764,10 @@ const List& because_words() {
                                           U"car", U"puisque", U"weil", U"denn", U"perché", U"poiché", U"omdat", U"karena",
                                           U"sebab", U"soalnya", U"vì", U"bởi vì", U"vì là", U"เพราะ", U"เพราะว่า", U"因为", U"因為",
                                           U"ponieważ", U"bo", U"protože", U"потому что", U"так как", U"çünkü", U"eftersom",
-                                          U"fordi", U"لأن"});
+                                          U"fordi", U"لأن", U"want", U"aangezien", U"zumal", U"dato che", U"visto che",
+                                          U"pq", U"bc", U"cuz", U"'cause", U"fiindcă", U"deoarece", U"mert", U"hiszen", U"επειδή",
+                                          U"γιατί", U"koska", U"sillä", U"siden", U"ettersom", U"då", U"ведь", U"бо", U"оскільки",
+                                          U"тому що", U"כי", U"מפני ש", U"क्योंकि", U"चूंकि", U"gara-gara", U"soale"});
   return list;
 }
 

@@ -192,6 +192,16 @@ std::optional<Text> read_clause(Text clause, bool answering, Reading& reading, b
     if (!language->empty()) reading.language = *language;
     return std::nullopt;
   }
+  // "en allemand s'il te plaît (c'est pour ma classe)": an aside in brackets after the asking is read on its own.
+  if (const Text said = trimmed(clause); !holds_subject && !said.empty() && (said.typed.back() == U')' || said.typed.back() == U'）')) {
+    const std::size_t open = said.typed.find_last_of(U"(（");
+    if (open != npos && open > 0) {
+      if (auto language = language_asked(trimmed(said.slice(0, open)))) {
+        if (!language->empty()) reading.language = *language;
+        return read_clause(trimmed(said.slice(open + 1, said.size() - 1)), answering, reading, holds_subject);
+      }
+    }
+  }
   if (auto within = language_within(clause)) {
     if (!within->code.empty()) reading.language = within->code;
     clause = within->rest;
@@ -262,6 +272,21 @@ std::optional<Text> read_clause(Text clause, bool answering, Reading& reading, b
   if (auto named = holds_subject ? std::nullopt : count_after_its_name(clause)) {
     reading.slide_count = *named;
     return std::nullopt;
+  }
+  // "स्लाइड 7 रखें और यह …", "number of slides 8 and …": a count said whole before a conjunction is read apart
+  // from what follows it.
+  if (!holds_subject && !listed) {
+    for (const auto& joiner : conjunctions()) {
+      const std::size_t at = find_phrase(clause, joiner);
+      if (at == npos || at == 0 || !is_space(clause.lower[at - 1]) || spaceless(joiner.front())) continue;
+      const Text head = trimmed(clause.slice(0, at), U" ,");
+      const Text tail = trimmed(clause.slice(at + joiner.size(), clause.size()));
+      if (auto named = tail.empty() ? std::nullopt : count_after_its_name(head)) {
+        reading.slide_count = *named;
+        clause = tail;
+        break;
+      }
+    }
   }
   if (auto target = holds_subject ? std::nullopt : count_target_of(clause)) {
     reading.slide_count = *target;

@@ -1879,6 +1879,41 @@ const List& agreements() {
       U"ottimo", U"mantap", U"sip", U"sempurna", U"tuyệt", U"tuyệt vời", U"tốt quá", U"좋아요", U"좋아", U"좋습니다", U"좋네요",
       U"いいですね", U"よかった", U"太好了", U"完美", U"เยี่ยม", U"ดีเลย", U"ดีมาก", U"बढ़िया", U"बहुत अच्छा", U"świetnie",
       U"отлично", U"супер", U"чудово", U"skvělé", U"výborně", U"harika", U"süper", U"toppen", U"utmärkt", U"ممتاز", U"رائع",
+      // saying what stands will do, thanking, and letting it go ahead: "that works", "passt so", "pode ser",
+      // "dík", "va bene così", "mehet"
+      U"that works", U"works for me", U"fine as is", U"good as is", U"as is", U"sounds good", U"looks good", U"all good",
+      U"that'll do", U"it'll do", U"that will do", U"that's fine", U"that's all", U"thanks", U"thank you", U"cheers",
+      U"go ahead", U"go for it", U"passt", U"passt so", U"passt schon", U"so passt es", U"geht klar", U"alles klar",
+      U"in ordnung", U"danke", U"danke schön", U"leg los", U"los geht's", U"das wär's", U"das war's", U"ça marche",
+      U"ça me va", U"c'est bon", U"ça roule", U"vas-y", U"allez-y", U"c'est tout", U"merci", U"me vale", U"me sirve",
+      U"así está bien", U"está bien así", U"está bien", U"dale", U"adelante", U"eso es todo", U"listo", U"gracias",
+      U"pode ser", U"tá bom", U"está bom", U"fechado", U"pode mandar", U"manda ver", U"é isso", U"só isso", U"valeu",
+      U"obrigado", U"obrigada", U"va bene", U"va bene così", U"così va bene", U"vai pure", U"procedi", U"è tutto",
+      U"grazie", U"prima zo", U"is goed", U"dat is het", U"ga je gang", U"bedankt", U"dank je", U"dzięki", U"pasuje",
+      U"może być", U"w porządku", U"to wszystko", U"śmiało", U"dziękuję", U"dík", U"díky", U"děkuji", U"to je vše",
+      U"může být", U"hodí se", U"v pohodě", U"vďaka", U"ďakujem", U"подходит", U"пойдёт", U"пойдет", U"сойдёт",
+      U"сойдет", U"годится", U"спасибо", U"это всё", U"это все", U"підходить", U"піде", U"згодиться", U"дякую",
+      U"на цьому все", U"e bine", U"e ok", U"gata", U"mersi", U"mulțumesc", U"asta e tot", U"jó így", U"köszi",
+      U"köszönöm", U"mehet", U"rendben", U"ennyi", U"εντάξει", U"μια χαρά", U"ευχαριστώ", U"tack", U"funkar",
+      U"det funkar", U"bra så", U"kör", U"kör på", U"tak", U"takk", U"fint", U"det er fint", U"det går fint", U"tamam",
+      U"olur", U"teşekkürler", U"teşekkür ederim", U"sağ ol", U"bu kadar", U"makasih", U"terima kasih", U"itu aja",
+      U"segitu aja", U"được rồi", U"ok rồi", U"cảm ơn", U"vậy thôi", U"תודה", U"תודה רבה", U"מעולה", U"סבבה", U"זהו",
+      U"تمام", U"شكرا", U"خلاص", U"धन्यवाद", U"शुक्रिया", U"बस इतना ही", U"चलेगा",
+      // the rest left as it is, and going ahead: "otherwise it's fine", "ellers er det fint", "kør bare"
+      U"otherwise it's fine", U"otherwise fine", U"the rest is fine", U"sonst passt alles", U"sonst alles gut",
+      U"le reste est bien", U"lo demás está bien", U"o resto está bom", U"il resto va bene", U"verder is het goed",
+      U"ellers er det fint", U"ellers fint", U"annars är det bra", U"ellers er det bra", U"poza tym ok", U"jinak dobrý",
+      U"в остальном всё хорошо", U"kør bare", U"bare kør", U"kör bara", U"bare kjør", U"just go ahead", U"go on",
+      U"mach einfach", U"vas-y", U"dale nomás", U"pode ir", U"vai em frente", U"fai pure", U"ga maar", U"śmiało",
+      // a hedge that leaves it to the maker: "if it works", "se der", "si se puede"
+      U"if it works", U"if that works", U"if possible", U"se der", U"se for possível", U"si se puede", U"si ça se peut",
+      U"wenn es geht", U"falls es geht", U"se si può", U"als het kan", U"jeśli się da", U"pokud to půjde", U"если получится",
+      U"якщо вийде", U"om det går", U"hvis det går", U"jos mahdollista", U"kalau bisa",
+      // a sorry said before taking something back: "sorry,", "सॉरी,", "pardon,"
+      U"sorry", U"sry", U"pardon", U"désolé", U"désolée", U"perdón", U"perdona", U"desculpa", U"desculpe", U"scusa",
+      U"scusami", U"sorry hoor", U"entschuldigung", U"sorry nha", U"xin lỗi", U"maaf", U"извините", U"извини", U"вибач",
+      U"вибачте", U"przepraszam", U"promiň", U"pardon", U"özür dilerim", U"förlåt", U"undskyld", U"סליחה", U"آسف",
+      U"सॉरी", U"माफ़ कीजिए", U"माफ कीजिए",
   });
   return list;
 }
