@@ -241,4 +241,39 @@ TEST(PlannerReadsEditPlaces, ARoleOfLastOrFirstAndTheDanishEditsPlaceThePoint) {
   });
 }
 
+TEST(PlannerReadsEditPlaces, APointKeptBesideADropStaysOrComesBackWhereItStood) {
+  planner_testing::expect_reads({
+      {{"A deck on home composting, 6 slides: bins, worms, leaves, odours", "remove worms",
+        "hmm, leave worms in but take out odours instead"},
+       {}, Points{"bins", "worms", "leaves"}},
+      {{"Make a deck about bread for my baking club, 6 slides: flour, yeast, proving, shaping", "cut yeast",
+        "on second thought keep yeast but drop shaping"},
+       {}, Points{"flour", "yeast", "proving"}},
+      {{"Haz una presentación sobre el té, 6 diapositivas: cultivo, secado, preparación, cata", "quita la cata pero mantén el secado"},
+       {}, Points{"cultivo", "secado", "preparación"}},
+      {{"Eine Präsentation über Imkerei, 5 Folien: Bienenstock, Honigernte, Überwintern, Wachs", "Streich Wachs.",
+        "Behalte Wachs doch, aber lösche Überwintern"},
+       {}, Points{"Bienenstock", "Honigernte", "Wachs"}},
+      {{"「町の古い建物」のスライドを5枚お願いします。項目は寺院、商家、洋館です。", "寺院は残して、洋館を削除してください"},
+       {}, Points{"寺院", "商家"}},
+      // what is kept names none of the points: a point of its own
+      {{"A deck on home composting, 6 slides: bins, worms, leaves, odours", "keep weekends free but drop odours"},
+       {}, Points{"bins", "worms", "leaves", "keep weekends free"}},
+  });
+}
+
+TEST(PlannerReadsEditPlaces, APlaceSaidBeforeTheVerbOrClosedByAParticleAndAListAfterAShortVerb) {
+  planner_testing::expect_reads({
+      {{"ทำสไลด์เรื่องการปลูกผักในเมือง 6 สไลด์ หัวข้อ ดิน / น้ำ / แสงแดด", "เพิ่มเรื่องปุ๋ยไว้ก่อนน้ำด้วย"},
+       {}, Points{"ดิน", "ปุ๋ย", "น้ำ", "แสงแดด"}},
+      {{"做一份关于城市骑行的演示，5页，内容：路线规划、安全装备、车辆保养", "在2和3之间加一个交通规则"},
+       {}, Points{"路线规划", "安全装备", "交通规则", "车辆保养"}},
+      {{"做一份关于城市骑行的演示，5页，内容：路线规划、安全装备、车辆保养", "在第二个后面加上交通规则"},
+       {}, Points{"路线规划", "安全装备", "交通规则", "车辆保养"}},
+      // an item that opens with a word of cause is an item still
+      {{"Quero uns slides sobre vulcões para a minha turma", "Põe: onde nascem, como entram em erupção, porque são perigosos"},
+       {}, Points{"onde nascem", "como entram em erupção", "porque são perigosos"}},
+  });
+}
+
 }  // namespace tessaron::service
