@@ -276,4 +276,28 @@ TEST(PlannerReadsEditPlaces, APlaceSaidBeforeTheVerbOrClosedByAParticleAndAListA
   });
 }
 
+TEST(PlannerReadsEditPlaces, AVerbAfterThePointItDropsOrMovesAndAPronounForTheDroppedPoint) {
+  planner_testing::expect_reads({
+      {{"Сделай презентацию о чае, 6 слайдов. Пункты: выращивание, сушка, заваривание, дегустация", "Дегустацию убери"},
+       {}, Points{"выращивание", "сушка", "заваривание"}},
+      {{"Сделай презентацию о чае, 6 слайдов. Пункты: выращивание, сушка, заваривание, дегустация", "Сушку убери, вместо неё — хранение"},
+       {}, Points{"выращивание", "хранение", "заваривание", "дегустация"}},
+      {{"Сделай презентацию о чае, 6 слайдов. Пункты: выращивание, сушка, заваривание, дегустация", "Заваривание поставь первым"},
+       {}, Points{"заваривание", "выращивание", "сушка", "дегустация"}},
+      {{"चाय पर प्रस्तुति बनाओ, 6 स्लाइड: खेती, तुड़ाई, पैकिंग", "पैकिंग हटा दो और इसकी जगह निर्यात डाल दो"},
+       {}, Points{"खेती", "तुड़ाई", "निर्यात"}},
+      {{"Fă o prezentare despre cafea, 6 slide-uri: prăjire, măcinare, ambalaj", "Pune ambalajul primul"},
+       {}, Points{"ambalaj", "prăjire", "măcinare"}},
+      {{"Maak een presentatie over koffie, 6 dia's: branden, malen, zetten", "Zet zetten vóór malen"},
+       {}, Points{"branden", "zetten", "malen"}},
+      {{"Tee esitys kahvista, 6 diaa. Aiheet: paahtaminen, jauhaminen, uuttaminen", "Lisää vielä viljely ensimmäiseksi"},
+       {}, Points{"viljely", "paahtaminen", "jauhaminen", "uuttaminen"}},
+      {{"A deck on tea, 6 slides: growing, drying, brewing, tasting", "swap the first two so that drying comes first"},
+       {}, Points{"drying", "growing", "brewing", "tasting"}},
+      // a drop said after a list in another sentence drops only what it names
+      {{"Сделай презентацию о чае, 6 слайдов. Пункты: выращивание, сушка, заваривание. Хотя нет, сушку убери."},
+       {}, Points{"выращивание", "заваривание"}},
+  });
+}
+
 }  // namespace tessaron::service

@@ -783,6 +783,8 @@ const List& more_drop_leads() {
       U"βγάλε", U"βγάλτε", U"αφαίρεσε", U"αφαιρέστε", U"σβήσε", U"σβήστε", U"διάγραψε", U"διαγράψτε", U"κόψε", U"κόψτε",
       U"πέτα", U"poista", U"poistakaa", U"karsi", U"jätä pois", U"ota pois", U"הורד", U"תוריד", U"מחק", U"תמחק", U"הוצא",
       U"תוציא",
+      // Arabic writes "and" on the verb ("…واحذف X")
+      U"واحذف", U"وأزل", U"وامسح", U"وشيل",
   });
   return list;
 }
@@ -820,6 +822,9 @@ const List& passive_drop_tails() {
       U"은 필요 없어요", U"는 필요 없어요", U"은 없어도 돼요", U"는 없어도 돼요", U"은 빼도 돼요", U"는 빼도 돼요",
       U"не нужен", U"не нужна", U"не нужно", U"не нужны", U"можно убрать", U"niepotrzebne", U"można usunąć", U"gerek yok",
       U"olmasın", U"kan strykas", U"behövs inte",
+      // the imperative after its object ("X убери", "X прибери", "X wywal", "X βγάλε")
+      U"убери", U"уберите", U"удали", U"удалите", U"выкинь", U"прибери", U"приберіть", U"видали", U"видаліть", U"викинь",
+      U"wywal", U"usuń", U"wyrzuć", U"vyhoď", U"odstraň", U"βγάλε", U"poista", U"çıkar", U"sil",
       // "…はなしで", "…抜きで": the point said as left out
       U"はなしで", U"はなしでお願いします", U"はなしでいいです", U"は無しで", U"なしで", U"無しで", U"は抜きで", U"抜きで",
   });
@@ -970,6 +975,8 @@ const List& afterthought_words() {
       // "after all", said of the choice made last ("make it 7 after all", "Κάνε το 7 τελικά").
       U"after all", U"τελικά", U"finalmente", U"alla fine", U"al final", U"no fim", U"letztendlich", U"doch lieber",
       U"uiteindelijk", U"в итоге", U"ostatecznie", U"sonuçta",
+      // "however", "though no": a second thought said before the edit
+      U"jednak", U"jednak nie", U"хотя нет", U"хоча ні", U"всё-таки", U"все-таки", U"dạ", U"ồ",
   });
   return list;
 }
@@ -1280,6 +1287,9 @@ const List& add_leads() {
       U"ergänze", U"ergänz",
       // Danish, Norwegian, Romanian
       U"tilføj", U"tilføje", U"legg til", U"læg til", U"adaugă", U"adauga",
+      // Finnish, Greek, Hebrew; Russian and Ukrainian said as "let's add"
+      U"lisää", U"lisätkää", U"πρόσθεσε", U"προσθέστε", U"βάλε και", U"תוסיף", U"הוסף", U"תוסיפי", U"הוסיפו",
+      U"давайте добавим", U"добавим", U"давай добавим", U"давайте додамо", U"додамо",
   });
   return list;
 }
@@ -1329,7 +1339,7 @@ const List& also_words() {
                                           U"請", U"请", U"的", U"actually", U"oh", U"and", U"und", U"et", U"y", U"e",
                                           U"jeszcze", U"ještě", U"také", U"taky", U"též", U"ще", U"також", U"теж", U"även",
                                           U"أيضا", U"أيضاً", U"más", U"mais", U"più", U"daha",
-                                          U"bir de",
+                                          U"bir de", U"vielä", U"myös", U"και", U"גם", U"și",
                                           // "另外再加…": "besides" before the verb
                                           U"另外", U"此外", U"还有", U"還有"});
   return list;
@@ -2524,6 +2534,9 @@ bool continues_drop(const Text& clause, Reading& reading) {
 void drops_listed_before(const Text& clause, const Text& named, Reading& reading) {
   // The verb last, so what it drops opens the clause.
   if (!starts_with_phrase(trimmed(clause), trimmed(named).lower) && trimmed(clause).lower.find(trimmed(named).lower) != 0) return;
+  // Cyrillic and Greek put the verb after one object for stress ("X прибери"), never after a list.
+  const auto stressed = [](char32_t c) { return (c >= 0x0400 && c <= 0x04FF) || (c >= 0x0370 && c <= 0x03FF); };
+  if (std::any_of(clause.lower.begin(), clause.lower.end(), stressed)) return;
   const bool only_items = !reading.rest.empty() && reading.added.empty() && reading.replaced.empty() && reading.placed.empty() &&
                           !reading.slide_count && !reading.tone && !reading.language && reading.count_step == 0 &&
                           reading.count_change == 0 && reading.dropped.empty();
@@ -2606,7 +2619,9 @@ bool names_point(std::string_view named, std::string_view point) {
   static const std::u32string_view vowels = U"aeiouyáéíóúýąęěůаеёиоуыэюяьйіїєािीुूेैोौंँ";
   // and the endings of more than a vowel ("kosztów", "рыбой", "domům")
   static const std::u32string_view endings[] = {U"ów", U"om", U"ům", U"ách", U"ov", U"ом", U"ой", U"ей", U"ем", U"ам",
-                                                U"ах", U"ов", U"ев", U"ям", U"ях", U"ою", U"ів"};
+                                                U"ах", U"ов", U"ев", U"ям", U"ях", U"ою", U"ів",
+                                                // the article written on in Romanian ("turismul", "țării")
+                                                U"ul", U"ului", U"lui"};
   const auto inflected = [](std::u32string_view x, std::u32string_view y) {
     if (x == y) return true;
     std::size_t common = 0;

@@ -80,7 +80,8 @@ const List& start_words() {
       U"i starten", U"i begyndelsen", U"i begynnelsen", U"allerførst", U"la început", U"la inceput", U"la începutul listei",
       // Finnish, Greek, Hungarian
       U"ensimmäiseksi", U"ensimmäiseen", U"alkuun", U"ihan alkuun", U"kärkeen", U"στην αρχή", U"πρώτο", U"az elejére",
-      U"elsőnek",
+      U"elsőnek", U"primul", U"pe primul loc", U"أولاً", U"أولا", U"первой", U"первым", U"первую", U"першою", U"першим",
+      U"først", U"בהתחלה", U"ראשון",
   });
   return list;
 }
@@ -93,7 +94,8 @@ const List& after_leads() {
                                           U"direct na", U"meteen na",
                                           U"hinter", U"dopo", U"subito dopo", U"setelah", U"sesudah", U"sau", U"ngay sau",
                                           U"tiếp sau", U"vào sau", U"ở sau", U"หลัง", U"หลังจาก", U"ต่อจาก", U"ถัดจาก",
-                                          U"ไว้หลัง", U"ไว้หลังจาก", U"ไว้ต่อจาก"});
+                                          U"ไว้หลัง", U"ไว้หลังจาก", U"ไว้ต่อจาก", U"אחרי", U"μετά από", U"μετά το", U"μετά τη",
+                                          U"efter", U"după", U"после", U"після"});
   return list;
 }
 const List& before_leads() {
@@ -101,7 +103,8 @@ const List& before_leads() {
                                           U"juste avant", U"antes de", U"antes del", U"antes do", U"antes da", U"vor",
                                           U"direkt vor", U"prima di", U"prima del", U"prima della", U"voor", U"sebelum",
                                           U"antes dos", U"antes das", U"trước", U"ngay trước", U"vào trước", U"ở trước", U"ก่อน",
-                                          U"ก่อนหน้า", U"ไว้ก่อน"});
+                                          U"ก่อนหน้า", U"ไว้ก่อน", U"vóór", U"לפני", U"πριν από", U"πριν", U"før", U"înainte de",
+                                          U"перед"});
   return list;
 }
 // "Y के बाद", "Yのあとに", "Y 다음에", "在Y后面": the point named stands before the word.
@@ -345,14 +348,19 @@ const List& moving_verbs() {
                                           U"mettere", U"spostare",
                                           // Finnish, Greek, Hungarian, Romanian
                                           U"laita", U"laittakaa", U"siirrä", U"siirtäkää", U"pane", U"βάλε", U"βάλτε",
-                                          U"μετακίνησε", U"μετακινήστε", U"tedd", U"helyezd", U"mută", U"pune"});
+                                          U"μετακίνησε", U"μετακινήστε", U"tedd", U"helyezd", U"mută", U"pune", U"اجعل",
+                                          U"إجعل", U"sæt", U"flyt", U"שים", U"תשים", U"העבר", U"תעביר"});
   return list;
 }
 const List& moving_tails() {
   static const List list = longest_first({U"रखो", U"रखें", U"रखिए", U"रख दो", U"को", U"を置いて", U"を移して", U"を入れて",
                                           U"置いて", U"移して", U"をしてください", U"をしてもらえますか", U"をしてもらえませんか",
                                           U"をしてほしいです", U"をしてほしい", U"をして", U"を", U"옮겨 줘", U"옮겨 주세요", U"옮겨", U"al", U"koy", U"taşı", U"넣어 줘", U"넣어",
-                                          U"을", U"를", U"放", U"移到", U"挪到"});
+                                          U"을", U"를", U"放", U"移到", U"挪到",
+                                          // the imperative after the point it moves, for stress ("X поставь первым")
+                                          U"поставь", U"поставьте", U"перенеси", U"перенесите", U"перемести", U"постав",
+                                          U"поставте", U"перенеси", U"przenieś", U"przesuń", U"daj", U"dej", U"přesuň",
+                                          U"βάλε", U"βάλτε", U"laita", U"siirrä"});
   return list;
 }
 
@@ -706,7 +714,9 @@ const List& instead_leads() {
                                           U"in plaats van", U"alih-alih", U"sebagai ganti", U"thay cho", U"thay vì",
                                           // Czech, Polish, Russian, Ukrainian, Swedish, Arabic, Malay
                                           U"místo", U"namísto", U"zamiast", U"вместо", U"замість", U"istället för",
-                                          U"i stället för", U"بدل", U"بدلا من", U"بدلاً من", U"sebagai ganti kepada"});
+                                          U"i stället för", U"بدل", U"بدلا من", U"بدلاً من", U"sebagai ganti kepada",
+                                          // Greek, Hebrew, Danish, Norwegian, Romanian
+                                          U"αντί για", U"αντί", U"במקום", U"i stedet for", U"istedenfor", U"în loc de"});
   return list;
 }
 // "X 대신 Y", "Xの代わりにY", "X की जगह Y", "XじゃなくてY": the point that goes stands before the word.
@@ -723,7 +733,9 @@ const List& instead_words() {
                                           U"thay vào đó", U"thay bằng", U"thay vào bằng", U"đổi thành", U"đổi bằng", U"इसके बजाय", U"उसकी जगह", U"代わりに", U"대신", U"대신에",
                                           U"改成", U"换成", U"換成", U"místo toho", U"zamiast tego", U"вместо этого",
                                           U"натомість", U"istället", U"bunun yerine", U"onun yerine", U"بدلا من ذلك",
-                                          U"sebaliknya"});
+                                          U"sebaliknya", U"вместо неё", U"вместо него", U"вместо них", U"замість неї",
+                                          U"замість нього", U"zamiast niej", U"zamiast niego", U"इसकी जगह", U"στη θέση του",
+                                          U"στη θέση της", U"i stedet", U"sen sijaan", U"במקום זה", U"în schimb"});
   return list;
 }
 // Verbs before the point that comes in ("put", "use", "mets", "nimm", "usa", "dùng", "ใส่").
@@ -1031,7 +1043,9 @@ const List& swap_verbs() {
   static const List list = longest_first({U"swap", U"switch", U"exchange", U"échange", U"inverse", U"intercambia",
                                           U"invierte", U"troca", U"inverte", U"tausche", U"tausch", U"vertausche",
                                           U"scambia", U"inverti", U"wissel", U"tukar", U"tukarkan", U"đổi chỗ", U"hoán đổi",
-                                          U"สลับ", U"交换", U"交換", U"调换", U"調換", U"对调", U"對調", U"reverse"});
+                                          U"สลับ", U"交换", U"交換", U"调换", U"調換", U"对调", U"對調", U"reverse",
+                                          U"byt om på", U"byt om", U"bytt om på", U"bytt om", U"vaihda keskenään",
+                                          U"άλλαξε θέση", U"αντάλλαξε", U"החלף בין", U"inversează", U"schimbă între ele"});
   return list;
 }
 
@@ -1072,23 +1086,33 @@ std::optional<std::pair<Text, Text>> pair_of(const Text& said) {
 std::optional<int> neighbours_named(const Text& body) {
   static const List twos = longest_first({U"two", U"both", U"2", U"zwei", U"beiden", U"beide", U"dos", U"deux", U"due",
                                           U"dois", U"duas", U"twee", U"två", U"båda", U"dwa", U"dwie", U"oba", U"два", U"две",
-                                          U"dva", U"dvě", U"iki", U"dua", U"hai", U"kaksi", U"δύο", U"สอง", U"दो", U"两", U"兩",
+                                          U"dva", U"dvě", U"iki", U"dua", U"hai", U"kaksi", U"δύο", U"שני", U"שתי", U"to", U"două", U"doi",
+                                          U"สอง", U"दो", U"两", U"兩",
                                           U"二", U"2つ", U"二つ", U"두", U"둘"});
   static const List firsts = longest_first({U"first", U"top", U"opening", U"premiers", U"premières", U"primeros", U"primeras",
                                             U"primeiros", U"primeiras", U"primi", U"prime", U"ersten", U"eerste", U"första",
                                             U"pierwsze", U"первые", U"první", U"ilk", U"pertama", U"đầu", U"แรก", U"पहले",
+                                            U"første", U"ensimmäiset", U"πρώτα", U"primele",
                                             U"最初", U"前", U"처음", U"맨 앞", U"앞"});
   static const List around = longest_first({U"the", U"ones", U"one", U"points", U"items", U"topics", U"around", U"round",
                                             U"places", U"les", U"los", U"las", U"os", U"as", U"gli", U"le", U"die", U"de",
                                             U"den", U"de", U"punkte", U"puntos", U"points", U"pontos", U"punti", U"punten",
                                             U"ones", U"bullets", U"个", U"個", U"项", U"項", U"つ", U"개", U"가지", U"항목", U"の",
                                             U"의", U"를", U"을", U"는", U"ข้อ", U"อัน", U"cái", U"ý", U"poin", U"om", U"um"});
-  const Text text = trimmed(body);
+  // "swap the last two so that X comes first": what the swap is for, said after it.
+  static const List purposes = longest_first({U"so", U"so that", U"damit", U"sodass", U"para que", U"pour que", U"perché",
+                                              U"affinché", U"zodat", U"så", U"чтобы", U"щоб", U"żeby", U"aby", U"agar",
+                                              U"để", U"เพื่อ", U"ताकि"});
+  Text text = trimmed(body);
+  for (const auto& word : purposes) {
+    const std::size_t at = find_phrase(text, word);
+    if (at != npos && at > 0) text = trimmed(text.slice(0, at));
+  }
   // The plural of "last" said of the two ("las dos últimas", "les deux derniers", "gli ultimi due").
   static const List lasts = [] {
     List out = last_words();
     for (const char32_t* w : {U"últimos", U"últimas", U"derniers", U"dernières", U"ultimi", U"ultime", U"последние", U"останні",
-                              U"poslední", U"bottom"}) {
+                              U"poslední", U"bottom", U"sidste", U"siste", U"viimeiset", U"τελευταία", U"ultimele"}) {
       out.emplace_back(w);
     }
     return longest_first(std::move(out));
@@ -1202,7 +1226,17 @@ bool read_placement(const Text& clause, Reading& reading, bool listed) {
       return true;
     }
   }
+  // "X убери, вместо неё — Y": a pronoun for what goes stands for the point just dropped.
+  const auto for_dropped = [&](Text& out) {
+    static const List pronouns = {U"неё", U"нее", U"него", U"них", U"неї", U"нього", U"niej", U"niego", U"nich", U"it",
+                                  U"that", U"this", U"them", U"ella", U"él", U"elle", U"lui", U"lei", U"ele", U"ela",
+                                  U"αυτό", U"αυτή", U"ihn", U"ihm", U"ihr", U"es", U"那个", U"它", U"그것"};
+    if (reading.dropped.empty() || !one_of(pronouns, trimmed(out).lower)) return;
+    out = Text::of(reading.dropped.back());
+    reading.dropped.pop_back();
+  };
   if (auto swap = instead_within(trimmed(clause))) {
+    for_dropped(swap->second);
     const auto whole = added_of(trimmed(clause));
     // "trains instead of planes" with no verb is a point as well, in its place among the others, when
     // it names none of the deck's points.
@@ -1214,6 +1248,7 @@ bool read_placement(const Text& clause, Reading& reading, bool listed) {
     return true;
   }
   if (auto out = instead_alone(trimmed(clause))) {
+    for_dropped(*out);
     reading.placed.push_back({"", "", Placement::Where::instead, out->utf8(), 0});
     return true;
   }
@@ -1247,7 +1282,8 @@ std::optional<Text> placed_without_verb(const Text& rest) {
     if (!order) return std::nullopt;
     bare = trimmed(bare.slice(colon + 1, bare.size()));
   }
-  bare = trimmed(without_trailing(bare, {&request_tails(), &polite_words(), &filler_words(), &put_verbs()}));
+  // "Заваривание поставь первым": the verb of moving may follow the point it moves.
+  bare = trimmed(without_trailing(bare, {&request_tails(), &polite_words(), &filler_words(), &put_verbs(), &moving_verbs()}));
   bare = trimmed(without_leading(bare, {&edit_joiners(), &contrasts(), &afterthought_words(), &filler_words(), &polite_words(), &request_leads()}));
   bare = trimmed(without_trailing(bare, {&polite_words(), &filler_words()}));
   const std::size_t n = word_count(bare);
