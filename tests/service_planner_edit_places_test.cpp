@@ -300,4 +300,15 @@ TEST(PlannerReadsEditPlaces, AVerbAfterThePointItDropsOrMovesAndAPronounForTheDr
   });
 }
 
+TEST(PlannerReadsEditPlaces, AnEditOpenedByAPoliteWordASecondThoughtOrASoundKeepsItsVerb) {
+  planner_testing::expect_reads({
+      {{"Làm giúp mình 8 slide về cà phê: trồng trọt, rang xay, pha chế", "Dạ thêm phần bảo quản ngay sau phần rang xay ạ"},
+       {}, Points{"trồng trọt", "rang xay", "bảo quản", "pha chế"}},
+      {{"Zrób prezentację o herbacie, 6 slajdów: uprawa, suszenie, parzenie, degustacja", "jednak wywal degustację i daj 5 slajdów"},
+       {}, Points{"uprawa", "suszenie", "parzenie"}, 5},
+      {{"Θέλω μια παρουσίαση για την ελιά, 6 διαφάνειες. Θέματα: καλλιέργεια, συγκομιδή, λάδι", "Α, και πρόσθεσε κάτι για τη γεύση στο τέλος."},
+       {}, Points{"καλλιέργεια", "συγκομιδή", "λάδι", "τη γεύση"}},
+  });
+}
+
 }  // namespace tessaron::service

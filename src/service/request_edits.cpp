@@ -1219,7 +1219,7 @@ std::optional<Text> dropped_of(const Text& clause) {
     if (at == npos) continue;
     // Nothing but asking before it: "please drop", "can you remove", "bitte ohne", or the word that joins it to
     // the edit before ("… e togli X", "… then remove X").
-    if (at > 0 && !nothing_but(text.slice(0, at), {&filler_words(), &edit_verbs(), &request_leads(), &edit_joiners()})) continue;
+    if (at > 0 && !nothing_but(text.slice(0, at), {&filler_words(), &edit_verbs(), &request_leads(), &edit_joiners(), &afterthought_words()})) continue;
     // After an article it is a noun: "la tire sur la neige" drops nothing.
     const auto before = words(trimmed(text.slice(0, at)));
     if (!before.empty() && one_of(noun_articles(), trimmed(before.back()).lower)) continue;
