@@ -311,4 +311,15 @@ TEST(PlannerReadsEditPlaces, AnEditOpenedByAPoliteWordASecondThoughtOrASoundKeep
   });
 }
 
+TEST(PlannerReadsEditPlaces, WhatComesInForADroppedPointWithItsOwnPlaceOrAfterAVerbOfPutting) {
+  planner_testing::expect_reads({
+      {{"Moin, brauche Folien zu Docker: Images, Container, Volumes, Netzwerke. 10 Stück.", "Volumes lassen wir weg, dafür Compose ans Ende"},
+       {}, Points{"Images", "Container", "Netzwerke", "Compose"}},
+      {{"Moin, brauche Folien zu Docker: Images, Container, Volumes, Netzwerke. 10 Stück.", "Container lassen wir weg"},
+       {}, Points{"Images", "Volumes", "Netzwerke"}},
+      {{"Θέλω μια παρουσίαση για την ελιά, 6 διαφάνειες. Θέματα: καλλιέργεια, συγκομιδή, λάδι", "Βάλε ελαιόλαδο αντί για συγκομιδή"},
+       {}, Points{"καλλιέργεια", "ελαιόλαδο", "λάδι"}},
+  });
+}
+
 }  // namespace tessaron::service

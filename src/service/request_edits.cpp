@@ -822,6 +822,8 @@ const List& passive_drop_tails() {
       U"은 필요 없어요", U"는 필요 없어요", U"은 없어도 돼요", U"는 없어도 돼요", U"은 빼도 돼요", U"는 빼도 돼요",
       U"не нужен", U"не нужна", U"не нужно", U"не нужны", U"можно убрать", U"niepotrzebne", U"można usunąć", U"gerek yok",
       U"olmasın", U"kan strykas", U"behövs inte",
+      // "X lassen wir weg": the first person plural of dropping, said after it
+      U"lassen wir weg", U"lassen wir raus", U"nehmen wir raus", U"streichen wir", U"laten we weg", U"laten we eruit",
       // the imperative after its object ("X убери", "X прибери", "X wywal", "X βγάλε")
       U"убери", U"уберите", U"удали", U"удалите", U"выкинь", U"прибери", U"приберіть", U"видали", U"видаліть", U"викинь",
       U"wywal", U"usuń", U"wyrzuć", U"vyhoď", U"odstraň", U"βγάλε", U"poista", U"çıkar", U"sil",

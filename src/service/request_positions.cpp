@@ -733,7 +733,7 @@ const List& instead_words() {
                                           U"thay vào đó", U"thay bằng", U"thay vào bằng", U"đổi thành", U"đổi bằng", U"इसके बजाय", U"उसकी जगह", U"代わりに", U"대신", U"대신에",
                                           U"改成", U"换成", U"換成", U"místo toho", U"zamiast tego", U"вместо этого",
                                           U"натомість", U"istället", U"bunun yerine", U"onun yerine", U"بدلا من ذلك",
-                                          U"sebaliknya", U"вместо неё", U"вместо него", U"вместо них", U"замість неї",
+                                          U"sebaliknya", U"dafür", U"вместо неё", U"вместо него", U"вместо них", U"замість неї",
                                           U"замість нього", U"zamiast niej", U"zamiast niego", U"इसकी जगह", U"στη θέση του",
                                           U"στη θέση της", U"i stedet", U"sen sijaan", U"במקום זה", U"în schimb"});
   return list;
@@ -745,7 +745,8 @@ const List& taking_verbs() {
                                           U"metti", U"neem", U"zet", U"pakai", U"gunakan", U"taruh", U"dùng", U"để", U"ใส่",
                                           U"ใช้", U"用", U"放", U"dej", U"dejte", U"použij", U"daj", U"użyj", U"wstaw", U"сделай",
                                           U"поставь", U"используй", U"возьми", U"зроби", U"постав", U"використай", U"візьми",
-                                          U"ta", U"använd", U"ضع", U"استخدم", U"guna", U"gebruik"});
+                                          U"ta", U"använd", U"ضع", U"استخدم", U"guna", U"gebruik", U"βάλε", U"βάλτε", U"χρησιμοποίησε",
+                                          U"שים", U"תשים", U"laita", U"käytä", U"pune", U"folosește", U"brug", U"bruk", U"sæt"});
   return list;
 }
 // Endings after it in languages that put the verb last ("지붕으로 바꿔 줘", "南禅寺にして", "Y रखो").
@@ -1254,6 +1255,14 @@ bool read_placement(const Text& clause, Reading& reading, bool listed) {
   }
   if (!reading.dropped.empty()) {
     if (auto in = instead_after_drop(trimmed(clause))) {
+      // "dafür X ans Ende", "mets plutôt X au début": the place said for what comes in.
+      for (const auto& [list, where] : {std::pair{&end_words(), Placement::Where::end}, std::pair{&start_words(), Placement::Where::start}}) {
+        const Text bare = trimmed(without_trailing(*in, {list}));
+        if (bare.empty() || bare.size() == in->size()) continue;
+        reading.added.push_back(bare.utf8());
+        reading.placed.push_back({bare.utf8(), bare.utf8(), where, "", 0});
+        return true;
+      }
       reading.added.push_back(in->utf8());
       reading.placed.push_back({in->utf8(), in->utf8(), Placement::Where::instead, reading.dropped.back(), 0});
       reading.dropped.pop_back();
