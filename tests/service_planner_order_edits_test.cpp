@@ -136,5 +136,18 @@ TEST(PlannerReadsOrderEdits, TwoNeighboursNamedByTheirPlaceOrTwoNumbersTradePlac
   });
 }
 
+TEST(PlannerReadsOrderEdits, PointsThatHoldAVerbOfEditingStayPoints) {
+  planner_testing::expect_reads({
+      {{"A deck on office IT, 6 slides. Points: moving to the cloud, removing old servers, keeping backups, swapping laptops"},
+       {}, Points{"moving to the cloud", "removing old servers", "keeping backups", "swapping laptops"}},
+      {{"Une présentation sur l'accessibilité, 5 diapos. Points : supprimer les obstacles, garder le contact, remplacer les escaliers"},
+       {}, Points{"supprimer les obstacles", "garder le contact", "remplacer les escaliers"}},
+      {{"Eine Präsentation über Büro-IT, 6 Folien. Punkte: alte Server entfernen, Daten behalten, Laptops tauschen"},
+       {}, Points{"alte Server entfernen", "Daten behalten", "Laptops tauschen"}},
+      {{"A deck on the history of the bicycle, 8 slides. points: boneshakers, the safety bicycle", "add keeping bikes safe and removing rust"},
+       {}, Points{"boneshakers", "the safety bicycle", "keeping bikes safe", "removing rust"}},
+  });
+}
+
 }  // namespace
 }  // namespace tessaron::service
