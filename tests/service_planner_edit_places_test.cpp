@@ -322,4 +322,13 @@ TEST(PlannerReadsEditPlaces, WhatComesInForADroppedPointWithItsOwnPlaceOrAfterAV
   });
 }
 
+TEST(PlannerReadsEditPlaces, AFrameBeforeAColonAfterTheAddingVerbIsNoPartOfThePoint) {
+  planner_testing::expect_reads({
+      {{"A deck on kite making, 6 slides: picking paper, building the frame, first flight", "Add one more point: repairs at home, put it first"},
+       {}, Points{"repairs at home", "picking paper", "building the frame", "first flight"}},
+      {{"Fais une présentation sur le pain, 5 diapos : farine, levain, cuisson", "Ajoute un point : la conservation"},
+       {}, Points{"farine", "levain", "cuisson", "la conservation"}},
+  });
+}
+
 }  // namespace tessaron::service

@@ -1808,6 +1808,20 @@ std::optional<Text> added_of(const Text& clause) {
                                             &edit_verbs(), &request_tails(), &polite_words()})) {
     return std::nullopt;
   }
+  // "add one more point: X", "ajoute un point : X": what stands before the colon only frames what is added after it.
+  if (named) {
+    for (const std::u32string_view colon : {U":", U"："}) {
+      const std::size_t at = named->lower.find(colon);
+      if (at == npos || at == 0) continue;
+      const Text head = trimmed(named->slice(0, at));
+      const Text tail = trimmed(named->slice(at + colon.size(), named->size()));
+      static const List plurals = {U"points", U"items", U"topics", U"slides", U"things", U"punkte", U"puntos", U"pontos", U"punti"};
+      if (!tail.empty() && nothing_but(without_numbers(head), {&frame_nouns(), &plurals, &also_words(), &articles(), &noun_articles(),
+                                                                &number_word_list(), &filler_words(), &slide_words(), &counters()})) {
+        return tail;
+      }
+    }
+  }
   return named;
 }
 
