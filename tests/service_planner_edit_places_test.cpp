@@ -241,4 +241,94 @@ TEST(PlannerReadsEditPlaces, ARoleOfLastOrFirstAndTheDanishEditsPlaceThePoint) {
   });
 }
 
+TEST(PlannerReadsEditPlaces, APointKeptBesideADropStaysOrComesBackWhereItStood) {
+  planner_testing::expect_reads({
+      {{"A deck on home composting, 6 slides: bins, worms, leaves, odours", "remove worms",
+        "hmm, leave worms in but take out odours instead"},
+       {}, Points{"bins", "worms", "leaves"}},
+      {{"Make a deck about bread for my baking club, 6 slides: flour, yeast, proving, shaping", "cut yeast",
+        "on second thought keep yeast but drop shaping"},
+       {}, Points{"flour", "yeast", "proving"}},
+      {{"Haz una presentación sobre el té, 6 diapositivas: cultivo, secado, preparación, cata", "quita la cata pero mantén el secado"},
+       {}, Points{"cultivo", "secado", "preparación"}},
+      {{"Eine Präsentation über Imkerei, 5 Folien: Bienenstock, Honigernte, Überwintern, Wachs", "Streich Wachs.",
+        "Behalte Wachs doch, aber lösche Überwintern"},
+       {}, Points{"Bienenstock", "Honigernte", "Wachs"}},
+      {{"「町の古い建物」のスライドを5枚お願いします。項目は寺院、商家、洋館です。", "寺院は残して、洋館を削除してください"},
+       {}, Points{"寺院", "商家"}},
+      // what is kept names none of the points: a point of its own
+      {{"A deck on home composting, 6 slides: bins, worms, leaves, odours", "keep weekends free but drop odours"},
+       {}, Points{"bins", "worms", "leaves", "keep weekends free"}},
+  });
+}
+
+TEST(PlannerReadsEditPlaces, APlaceSaidBeforeTheVerbOrClosedByAParticleAndAListAfterAShortVerb) {
+  planner_testing::expect_reads({
+      {{"ทำสไลด์เรื่องการปลูกผักในเมือง 6 สไลด์ หัวข้อ ดิน / น้ำ / แสงแดด", "เพิ่มเรื่องปุ๋ยไว้ก่อนน้ำด้วย"},
+       {}, Points{"ดิน", "ปุ๋ย", "น้ำ", "แสงแดด"}},
+      {{"做一份关于城市骑行的演示，5页，内容：路线规划、安全装备、车辆保养", "在2和3之间加一个交通规则"},
+       {}, Points{"路线规划", "安全装备", "交通规则", "车辆保养"}},
+      {{"做一份关于城市骑行的演示，5页，内容：路线规划、安全装备、车辆保养", "在第二个后面加上交通规则"},
+       {}, Points{"路线规划", "安全装备", "交通规则", "车辆保养"}},
+      // an item that opens with a word of cause is an item still
+      {{"Quero uns slides sobre vulcões para a minha turma", "Põe: onde nascem, como entram em erupção, porque são perigosos"},
+       {}, Points{"onde nascem", "como entram em erupção", "porque são perigosos"}},
+  });
+}
+
+TEST(PlannerReadsEditPlaces, AVerbAfterThePointItDropsOrMovesAndAPronounForTheDroppedPoint) {
+  planner_testing::expect_reads({
+      {{"Сделай презентацию о чае, 6 слайдов. Пункты: выращивание, сушка, заваривание, дегустация", "Дегустацию убери"},
+       {}, Points{"выращивание", "сушка", "заваривание"}},
+      {{"Сделай презентацию о чае, 6 слайдов. Пункты: выращивание, сушка, заваривание, дегустация", "Сушку убери, вместо неё — хранение"},
+       {}, Points{"выращивание", "хранение", "заваривание", "дегустация"}},
+      {{"Сделай презентацию о чае, 6 слайдов. Пункты: выращивание, сушка, заваривание, дегустация", "Заваривание поставь первым"},
+       {}, Points{"заваривание", "выращивание", "сушка", "дегустация"}},
+      {{"चाय पर प्रस्तुति बनाओ, 6 स्लाइड: खेती, तुड़ाई, पैकिंग", "पैकिंग हटा दो और इसकी जगह निर्यात डाल दो"},
+       {}, Points{"खेती", "तुड़ाई", "निर्यात"}},
+      {{"Fă o prezentare despre cafea, 6 slide-uri: prăjire, măcinare, ambalaj", "Pune ambalajul primul"},
+       {}, Points{"ambalaj", "prăjire", "măcinare"}},
+      {{"Maak een presentatie over koffie, 6 dia's: branden, malen, zetten", "Zet zetten vóór malen"},
+       {}, Points{"branden", "zetten", "malen"}},
+      {{"Tee esitys kahvista, 6 diaa. Aiheet: paahtaminen, jauhaminen, uuttaminen", "Lisää vielä viljely ensimmäiseksi"},
+       {}, Points{"viljely", "paahtaminen", "jauhaminen", "uuttaminen"}},
+      {{"A deck on tea, 6 slides: growing, drying, brewing, tasting", "swap the first two so that drying comes first"},
+       {}, Points{"drying", "growing", "brewing", "tasting"}},
+      // a drop said after a list in another sentence drops only what it names
+      {{"Сделай презентацию о чае, 6 слайдов. Пункты: выращивание, сушка, заваривание. Хотя нет, сушку убери."},
+       {}, Points{"выращивание", "заваривание"}},
+  });
+}
+
+TEST(PlannerReadsEditPlaces, AnEditOpenedByAPoliteWordASecondThoughtOrASoundKeepsItsVerb) {
+  planner_testing::expect_reads({
+      {{"Làm giúp mình 8 slide về cà phê: trồng trọt, rang xay, pha chế", "Dạ thêm phần bảo quản ngay sau phần rang xay ạ"},
+       {}, Points{"trồng trọt", "rang xay", "bảo quản", "pha chế"}},
+      {{"Zrób prezentację o herbacie, 6 slajdów: uprawa, suszenie, parzenie, degustacja", "jednak wywal degustację i daj 5 slajdów"},
+       {}, Points{"uprawa", "suszenie", "parzenie"}, 5},
+      {{"Θέλω μια παρουσίαση για την ελιά, 6 διαφάνειες. Θέματα: καλλιέργεια, συγκομιδή, λάδι", "Α, και πρόσθεσε κάτι για τη γεύση στο τέλος."},
+       {}, Points{"καλλιέργεια", "συγκομιδή", "λάδι", "τη γεύση"}},
+  });
+}
+
+TEST(PlannerReadsEditPlaces, WhatComesInForADroppedPointWithItsOwnPlaceOrAfterAVerbOfPutting) {
+  planner_testing::expect_reads({
+      {{"Moin, brauche Folien zu Docker: Images, Container, Volumes, Netzwerke. 10 Stück.", "Volumes lassen wir weg, dafür Compose ans Ende"},
+       {}, Points{"Images", "Container", "Netzwerke", "Compose"}},
+      {{"Moin, brauche Folien zu Docker: Images, Container, Volumes, Netzwerke. 10 Stück.", "Container lassen wir weg"},
+       {}, Points{"Images", "Volumes", "Netzwerke"}},
+      {{"Θέλω μια παρουσίαση για την ελιά, 6 διαφάνειες. Θέματα: καλλιέργεια, συγκομιδή, λάδι", "Βάλε ελαιόλαδο αντί για συγκομιδή"},
+       {}, Points{"καλλιέργεια", "ελαιόλαδο", "λάδι"}},
+  });
+}
+
+TEST(PlannerReadsEditPlaces, AFrameBeforeAColonAfterTheAddingVerbIsNoPartOfThePoint) {
+  planner_testing::expect_reads({
+      {{"A deck on kite making, 6 slides: picking paper, building the frame, first flight", "Add one more point: repairs at home, put it first"},
+       {}, Points{"repairs at home", "picking paper", "building the frame", "first flight"}},
+      {{"Fais une présentation sur le pain, 5 diapos : farine, levain, cuisson", "Ajoute un point : la conservation"},
+       {}, Points{"farine", "levain", "cuisson", "la conservation"}},
+  });
+}
+
 }  // namespace tessaron::service

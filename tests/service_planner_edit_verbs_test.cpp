@@ -59,5 +59,23 @@ TEST(PlannerReadsEditVerbs, WhatComesInTheDroppedPointsPlaceAfterAVerbOfReplacin
   });
 }
 
+TEST(PlannerReadsAddsSaid, ADropOrAReplacementSaidWithCaseEndingsATopicMarkOrAGreekVerb) {
+  planner_testing::expect_reads({
+      {{"Θέλω μια παρουσίαση για την ελιά, 6 διαφάνειες. Θέματα: καλλιέργεια, συγκομιδή, λάδι", "Αφαιρέστε τη συγκομιδή"},
+       {}, Points{"καλλιέργεια", "λάδι"}},
+      {{"'텃밭 가꾸기' 발표 자료 만들어 줘. 내용: 흙 고르기, 물 주기, 수확", "'물 주기'는 '빗물 모으기'로 바꿔 주세요"},
+       {}, Points{"흙 고르기", "빗물 모으기", "수확"}},
+      {{"「町の古い建物」のスライドを5枚お願いします。項目は寺院、商家、洋館です。", "洋館は神社に変えてください"},
+       {}, Points{"寺院", "商家", "神社"}},
+      {{"Tee esitys kahvista, 6 diaa. Aiheet: paahtaminen, jauhaminen, uuttaminen", "Vaihda jauhaminen maisteluun ja siirrä paahtaminen viimeiseksi"},
+       {}, Points{"maisteluun", "uuttaminen", "paahtaminen"}},
+      {{"Tee esitys kahvista, 6 diaa. Aiheet: paahtaminen, jauhaminen, uuttaminen", "Korvaa uuttaminen maistelulla"},
+       {}, Points{"paahtaminen", "jauhaminen", "maistelulla"}},
+      // the language changed by the same verb and case is no point
+      {{"Tee esitys kahvista, 6 diaa. Aiheet: paahtaminen, jauhaminen, uuttaminen", "Vaihda kieli englanniksi"},
+       {}, Points{"paahtaminen", "jauhaminen", "uuttaminen"}, {}, "en"},
+  });
+}
+
 }  // namespace
 }  // namespace tessaron::service

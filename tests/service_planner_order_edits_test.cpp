@@ -113,5 +113,41 @@ TEST(PlannerReadsOrderEdits, AThaiPointMovedToAPlaceKeepsNoWordOfTheMove) {
   });
 }
 
+TEST(PlannerReadsOrderEdits, TwoNeighboursNamedByTheirPlaceOrTwoNumbersTradePlaces) {
+  planner_testing::expect_reads({
+      {{"A deck on kite making, 6 slides: picking paper, building the frame, first flight, repairs",
+        "could you switch the final two around?"},
+       {}, Points{"picking paper", "building the frame", "repairs", "first flight"}},
+      {{"A deck on kite making, 6 slides: picking paper, building the frame, first flight, repairs", "swap points 1 and 4 please"},
+       {}, Points{"repairs", "building the frame", "first flight", "picking paper"}},
+      {{"Haz una presentación sobre el té, 6 diapositivas: cultivo, secado, preparación, cata", "intercambia las dos últimas"},
+       {}, Points{"cultivo", "secado", "cata", "preparación"}},
+      {{"Eine Präsentation über Imkerei, 5 Folien: Bienenstock, Honigernte, Überwintern, Wachs", "Tausche die ersten beiden"},
+       {}, Points{"Honigernte", "Bienenstock", "Überwintern", "Wachs"}},
+      {{"Fais une présentation sur le pain, 5 diapos : farine, levain, cuisson, conservation", "inverse les deux derniers points"},
+       {}, Points{"farine", "levain", "conservation", "cuisson"}},
+      {{"「町の古い建物」のスライドを5枚お願いします。項目は寺院、商家、洋館です。", "最後の2つを入れ替えてください"},
+       {}, Points{"寺院", "洋館", "商家"}},
+      {{"做一份关于城市骑行的演示，5页，内容：路线规划、安全装备、车辆保养", "把最后两个调换一下"},
+       {}, Points{"路线规划", "车辆保养", "安全装备"}},
+      // a point that names two things by their place is added, with nothing moved
+      {{"A deck on kite making, 6 slides: picking paper, building the frame, first flight", "add one on the first two kites ever flown"},
+       {}, Points{"picking paper", "building the frame", "first flight", "the first two kites ever flown"}},
+  });
+}
+
+TEST(PlannerReadsOrderEdits, PointsThatHoldAVerbOfEditingStayPoints) {
+  planner_testing::expect_reads({
+      {{"A deck on office IT, 6 slides. Points: moving to the cloud, removing old servers, keeping backups, swapping laptops"},
+       {}, Points{"moving to the cloud", "removing old servers", "keeping backups", "swapping laptops"}},
+      {{"Une présentation sur l'accessibilité, 5 diapos. Points : supprimer les obstacles, garder le contact, remplacer les escaliers"},
+       {}, Points{"supprimer les obstacles", "garder le contact", "remplacer les escaliers"}},
+      {{"Eine Präsentation über Büro-IT, 6 Folien. Punkte: alte Server entfernen, Daten behalten, Laptops tauschen"},
+       {}, Points{"alte Server entfernen", "Daten behalten", "Laptops tauschen"}},
+      {{"A deck on the history of the bicycle, 8 slides. points: boneshakers, the safety bicycle", "add keeping bikes safe and removing rust"},
+       {}, Points{"boneshakers", "the safety bicycle", "keeping bikes safe", "removing rust"}},
+  });
+}
+
 }  // namespace
 }  // namespace tessaron::service

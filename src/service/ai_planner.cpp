@@ -395,6 +395,21 @@ ChatAnswer plan_chat(const ChatRequest& request, SlideRange range) {
     }
     read_run();
   }
+  // "keep X": the point X names stays, or comes back where it stood; naming none of the points given so far, what
+  // was said is a point of its own ("keep weekends free").
+  if (!opening && !said.kept.empty()) {
+    const auto earlier = earlier_points(request, true);
+    for (const auto& clause : said.kept) {
+      const auto object = planner::reading::kept_of(planner::Text::of(clause));
+      if (!object) continue;
+      const auto named = std::find_if(earlier.begin(), earlier.end(), [&](const std::string& e) { return planner::names_point(object->utf8(), e); });
+      if (named == earlier.end()) continue;
+      std::erase_if(points, [&](const std::string& p) {
+        return p == clause || planner::names_point(object->utf8(), p) || planner::names_point(p, *named);
+      });
+      if (points.size() < limits::keyPoints) points.push_back(*named);
+    }
+  }
   if (said.language) brief["language"] = *said.language;
   // A new subject stands in quotes, so that its own colon or comma never splits it when read again.
   if (said.renamed) brief["topic"] = clamp_text(opening ? *said.renamed : "\u201C" + *said.renamed + "\u201D", limits::prompt);
@@ -428,7 +443,7 @@ ChatAnswer plan_chat(const ChatRequest& request, SlideRange range) {
   }
   if (said.audience) {
     brief["audience"] = clamp_text(planner::as_written(planner::audience_without_lead(*said.audience), latest), limits::audience);
-  } else if (!opening && said.rest.size() == 1 && said.added.empty() && !planner::adds_point(said.rest.front()) &&
+  } else if (!opening && said.rest.size() == 1 && said.added.empty() && said.kept.empty() && !planner::adds_point(said.rest.front()) &&
              !planner::names_a_subject(said.rest.front()) &&
              ((asked_audience && (planner::names_listeners(planner::without_list_marker(said.rest.front())) ||
                                   (!said.slide_count && !said.tone && !planner::asks_something_else(said.rest.front())))) ||
@@ -437,7 +452,7 @@ ChatAnswer plan_chat(const ChatRequest& request, SlideRange range) {
     // The answer to the question: who, in the user's words.
     brief["audience"] = clamp_text(planner::audience_without_lead(planner::without_list_marker(said.rest.front())), limits::audience);
     points.clear();
-  } else if (!opening && brief["audience"].is_null() && said.rest.size() == 1 && said.added.empty() && !said.slide_count && !said.tone &&
+  } else if (!opening && brief["audience"].is_null() && said.rest.size() == 1 && said.added.empty() && said.kept.empty() && !said.slide_count && !said.tone &&
              planner::only_names_listeners(said.rest.front())) {
     // Listeners named later without being asked for.
     brief["audience"] = clamp_text(planner::audience_without_lead(said.rest.front()), limits::audience);

@@ -395,6 +395,8 @@ const std::vector<std::u32string>& polite_words() {
       U"if possible", U"if you can", U"se possível", U"se puder", U"si possible", U"si es posible", U"si puedes",
       U"wenn möglich", U"falls möglich", U"se possibile", U"indien mogelijk", U"jika memungkinkan", U"kalau bisa",
       U"nếu được", U"nếu có thể", U"ถ้าเป็นไปได้", U"अगर हो सके", U"できれば", U"可能であれば", U"가능하면", U"如果可以",
+      // Vietnamese answers and closes politely with "dạ", "vâng", "ạ"
+      U"dạ", U"vâng", U"ạ",
       U"如果可能", U"jeśli to możliwe", U"если можно",
       U"please", U"pls", U"kindly", U"just", U"quickly", U"bitte", U"mal", U"vielleicht", U"s'il te plaît",
       U"s'il vous plaît", U"por favor", U"per favore", U"alsjeblieft", U"пожалуйста", U"tolong", U"mohon",
@@ -638,7 +640,7 @@ const std::vector<std::u32string>& interjections() {
       U"mah", U"allora", U"nou", U"ya", U"duh", U"nah", U"wah", U"ờ", U"ừ", U"ừm", U"à", U"à mà", U"ơ", U"ờm", U"อืม",
       U"เอ่อ", U"อ้อ", U"อ๋อ", U"อ่า", U"हम्म", U"अरे", U"अच्छा", U"ओह", U"음", U"어", U"아", U"흠", U"저", U"あ", U"あっ",
       U"あの", U"あのう", U"えっと", U"えーと", U"ええと", U"うーん", U"うん", U"そうだ", U"嗯", U"呃", U"啊", U"哦", U"噢", U"唔", U"那个", U"那個",
-      U"ну", U"э", U"эм", U"ой", U"no", U"cóż", U"şey", U"ee", U"nåja", U"اممم", U"طيب",
+      U"ну", U"э", U"эм", U"ой", U"no", U"cóż", U"şey", U"ee", U"nåja", U"اممم", U"طيب", U"α", U"αχ", U"ω",
       // a change of mind said on its own: "no wait", "아니다", "算了"
       U"no wait", U"wait", U"아니다", U"아 아니다", U"算了", U"やっぱり", U"เอ้อ", U"เอ๊ะ", U"ไม่ดีกว่า", U"ไม่เอาดีกว่า",
       // remembering what was left out, before it is said: "oh I forgot", "ah j'oubliais", "아 맞다"
@@ -705,7 +707,8 @@ const std::vector<std::u32string>& point_openers() {
       U"una", U"devemos", U"dovremmo", U"main", U"key", U"de", U"du", U"des", U"les", U"los", U"las", U"os", U"die", U"gli",
       // what an added slide is, before its subject ("add something about X")
       U"something", U"quelque chose", U"algo", U"etwas", U"qualcosa", U"iets", U"coś", U"sesuatu",
-      U"einen", U"punkt", U"point", U"punto", U"ponto",
+      U"einen", U"punkt", U"point", U"punto", U"ponto", U"κάτι", U"что-нибудь", U"что-то", U"щось", U"jotain", U"něco",
+      U"משהו",
   });
   return list;
 }

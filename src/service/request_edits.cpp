@@ -312,6 +312,49 @@ const List& object_particles_of_points() {
 }
 }  // namespace
 
+namespace {
+
+// "Vaihda X Y:hen", "vaihda X marjastukseen", "korvaa X Y:llä": Finnish says what comes by a case ending on it (into:
+// illative or translative; with: adessive), with no word between. What comes is the run of words at the end that
+// carry the ending; the ending written after a colon goes.
+std::optional<Replaced> replaced_by_cases(const Text& text) {
+  static const List verbs = longest_first({U"vaihda", U"vaihtakaa", U"korvaa", U"korvatkaa", U"muuta", U"muuttakaa"});
+  static const List endings = longest_first({U"seen", U"siin", U"hin", U"hen", U"han", U"hon", U"hun", U"hyn", U"hän",
+                                             U"hön", U"aan", U"een", U"iin", U"oon", U"uun", U"yyn", U"ään", U"öön", U"ksi",
+                                             U"lla", U"llä"});
+  Text body;
+  for (const auto& verb : verbs) {
+    if (verb.size() < text.size() && starts_with_phrase(text, verb)) {
+      body = trimmed(text.slice(verb.size(), text.size()));
+      break;
+    }
+  }
+  if (body.empty()) return std::nullopt;
+  const auto all = words(body);
+  const auto starts = word_starts(body, all);
+  const auto cased = [&](const Text& word) {
+    const std::u32string w = trimmed(word).lower;
+    return std::any_of(endings.begin(), endings.end(), [&](const auto& e) { return w.size() > e.size() + 2 && w.ends_with(e); });
+  };
+  std::size_t first = all.size();
+  while (first > 1 && cased(all[first - 1])) --first;
+  if (first == all.size() || first == 0) return std::nullopt;
+  const Text out = trimmed(body.slice(0, starts[first]));
+  Text in = trimmed(body.slice(starts[first], body.size()));
+  // "SEO:hon": the ending after a colon is none of the name.
+  if (const std::size_t colon = in.lower.rfind(U':'); colon != npos && colon > 0 && colon + 5 > in.size()) in = trimmed(in.slice(0, colon));
+  // "vaihda kieli englanniksi", "muuta sävy rennommaksi": a part of the deck changed, no point.
+  static const List deck_parts = {U"kieli", U"kielen", U"sävy", U"sävyn", U"otsikko", U"otsikon", U"yleisö", U"yleisön",
+                                  U"kohderyhmä", U"kohderyhmän", U"aihe", U"aiheen", U"määrä", U"määrän", U"diojen", U"dioja",
+                                  U"diat", U"esitys", U"esityksen", U"se", U"sen", U"ne", U"tyyli", U"tyylin"};
+  if (out.empty() || in.empty() || nothing_but(out, {&deck_parts, &filler_words()}) || language_asked(text) || count_span(text)) {
+    return std::nullopt;
+  }
+  return Replaced{out, in};
+}
+
+}  // namespace
+
 std::optional<Replaced> replaced_of(const Text& clause) {
   static const List verbs = longest_first({U"swap", U"replace", U"switch", U"exchange", U"troca", U"trocar", U"substitui",
                                            U"substitua", U"substituir", U"cambia", U"sustituye", U"reemplaza", U"remplace",
@@ -405,6 +448,14 @@ std::optional<Replaced> replaced_of(const Text& clause) {
           const std::size_t at = body.lower.find(mark);
           if (at != npos && at > 0) return Replaced{trimmed(body.slice(0, at)), trimmed(body.slice(at + mark.size(), body.size()))};
         }
+        // "X는 Y로 바꿔 주세요", "XはYに変えて": what goes may be the topic instead of the object. "는" also closes
+        // a verb before its noun ("하는 방법"), so the last topic mark parts them.
+        for (const std::u32string_view mark : {U"는 ", U"은 ", U"は"}) {
+          const std::size_t at = body.lower.rfind(mark);
+          if (at == npos || at == 0 || at + mark.size() >= body.size()) continue;
+          const Text out = trimmed(body.slice(0, at)), in = trimmed(body.slice(at + mark.size(), body.size()));
+          if (!out.empty() && !in.empty()) return Replaced{out, in};
+        }
         break;
       }
     }
@@ -420,7 +471,10 @@ std::optional<Replaced> replaced_of(const Text& clause) {
       }
     }
   }
-  if (body.empty()) return std::nullopt;
+  if (body.empty()) {
+    if (auto cased = replaced_by_cases(text)) return cased;
+    return std::nullopt;
+  }
   // The first word that joins them parts them ("rename X to clothing for rain": "for" is of what comes).
   std::vector<std::pair<std::size_t, std::u32string>> found_joins;
   for (const auto& join : joins) {
@@ -725,6 +779,12 @@ const List& more_drop_leads() {
       U"hagyd ki", U"hagyjuk ki", U"töröld", U"vedd ki", U"húzd ki",
       // Danish, Norwegian, Romanian
       U"fjern", U"fjern venligst", U"slet", U"drop", U"udelad", U"slett", U"dropp", U"sløyf", U"elimină", U"șterge", U"scoate",
+      // Greek, Finnish, Hebrew
+      U"βγάλε", U"βγάλτε", U"αφαίρεσε", U"αφαιρέστε", U"σβήσε", U"σβήστε", U"διάγραψε", U"διαγράψτε", U"κόψε", U"κόψτε",
+      U"πέτα", U"poista", U"poistakaa", U"karsi", U"jätä pois", U"ota pois", U"הורד", U"תוריד", U"מחק", U"תמחק", U"הוצא",
+      U"תוציא",
+      // Arabic writes "and" on the verb ("…واحذف X")
+      U"واحذف", U"وأزل", U"وامسح", U"وشيل",
   });
   return list;
 }
@@ -762,6 +822,11 @@ const List& passive_drop_tails() {
       U"은 필요 없어요", U"는 필요 없어요", U"은 없어도 돼요", U"는 없어도 돼요", U"은 빼도 돼요", U"는 빼도 돼요",
       U"не нужен", U"не нужна", U"не нужно", U"не нужны", U"можно убрать", U"niepotrzebne", U"można usunąć", U"gerek yok",
       U"olmasın", U"kan strykas", U"behövs inte",
+      // "X lassen wir weg": the first person plural of dropping, said after it
+      U"lassen wir weg", U"lassen wir raus", U"nehmen wir raus", U"streichen wir", U"laten we weg", U"laten we eruit",
+      // the imperative after its object ("X убери", "X прибери", "X wywal", "X βγάλε")
+      U"убери", U"уберите", U"удали", U"удалите", U"выкинь", U"прибери", U"приберіть", U"видали", U"видаліть", U"викинь",
+      U"wywal", U"usuń", U"wyrzuć", U"vyhoď", U"odstraň", U"βγάλε", U"poista", U"çıkar", U"sil",
       // "…はなしで", "…抜きで": the point said as left out
       U"はなしで", U"はなしでお願いします", U"はなしでいいです", U"は無しで", U"なしで", U"無しで", U"は抜きで", U"抜きで",
   });
@@ -912,6 +977,8 @@ const List& afterthought_words() {
       // "after all", said of the choice made last ("make it 7 after all", "Κάνε το 7 τελικά").
       U"after all", U"τελικά", U"finalmente", U"alla fine", U"al final", U"no fim", U"letztendlich", U"doch lieber",
       U"uiteindelijk", U"в итоге", U"ostatecznie", U"sonuçta",
+      // "however", "though no": a second thought said before the edit
+      U"jednak", U"jednak nie", U"хотя нет", U"хоча ні", U"всё-таки", U"все-таки", U"dạ", U"ồ",
   });
   return list;
 }
@@ -1154,7 +1221,7 @@ std::optional<Text> dropped_of(const Text& clause) {
     if (at == npos) continue;
     // Nothing but asking before it: "please drop", "can you remove", "bitte ohne", or the word that joins it to
     // the edit before ("… e togli X", "… then remove X").
-    if (at > 0 && !nothing_but(text.slice(0, at), {&filler_words(), &edit_verbs(), &request_leads(), &edit_joiners()})) continue;
+    if (at > 0 && !nothing_but(text.slice(0, at), {&filler_words(), &edit_verbs(), &request_leads(), &edit_joiners(), &afterthought_words()})) continue;
     // After an article it is a noun: "la tire sur la neige" drops nothing.
     const auto before = words(trimmed(text.slice(0, at)));
     if (!before.empty() && one_of(noun_articles(), trimmed(before.back()).lower)) continue;
@@ -1222,6 +1289,9 @@ const List& add_leads() {
       U"ergänze", U"ergänz",
       // Danish, Norwegian, Romanian
       U"tilføj", U"tilføje", U"legg til", U"læg til", U"adaugă", U"adauga",
+      // Finnish, Greek, Hebrew; Russian and Ukrainian said as "let's add"
+      U"lisää", U"lisätkää", U"πρόσθεσε", U"προσθέστε", U"βάλε και", U"תוסיף", U"הוסף", U"תוסיפי", U"הוסיפו",
+      U"давайте добавим", U"добавим", U"давай добавим", U"давайте додамо", U"додамо",
   });
   return list;
 }
@@ -1271,7 +1341,7 @@ const List& also_words() {
                                           U"請", U"请", U"的", U"actually", U"oh", U"and", U"und", U"et", U"y", U"e",
                                           U"jeszcze", U"ještě", U"také", U"taky", U"též", U"ще", U"також", U"теж", U"även",
                                           U"أيضا", U"أيضاً", U"más", U"mais", U"più", U"daha",
-                                          U"bir de",
+                                          U"bir de", U"vielä", U"myös", U"και", U"גם", U"și",
                                           // "另外再加…": "besides" before the verb
                                           U"另外", U"此外", U"还有", U"還有"});
   return list;
@@ -1738,6 +1808,20 @@ std::optional<Text> added_of(const Text& clause) {
                                             &edit_verbs(), &request_tails(), &polite_words()})) {
     return std::nullopt;
   }
+  // "add one more point: X", "ajoute un point : X": what stands before the colon only frames what is added after it.
+  if (named) {
+    for (const std::u32string_view colon : {U":", U"："}) {
+      const std::size_t at = named->lower.find(colon);
+      if (at == npos || at == 0) continue;
+      const Text head = trimmed(named->slice(0, at));
+      const Text tail = trimmed(named->slice(at + colon.size(), named->size()));
+      static const List plurals = {U"points", U"items", U"topics", U"slides", U"things", U"punkte", U"puntos", U"pontos", U"punti"};
+      if (!tail.empty() && nothing_but(without_numbers(head), {&frame_nouns(), &plurals, &also_words(), &articles(), &noun_articles(),
+                                                                &number_word_list(), &filler_words(), &slide_words(), &counters()})) {
+        return tail;
+      }
+    }
+  }
   return named;
 }
 
@@ -2174,7 +2258,7 @@ const List& edit_joiners() {
                                  U"จากนั้น", U"फिर", U"और फिर", U"然后", U"再", U"それから", U"그리고 나서", U"potem",
                                  U"a potem", U"i potem", U"pak", U"a pak", U"потом", U"затем", U"а потом", U"и потом",
                                  U"потім", U"а потім", U"sonra", U"ve sonra", U"sedan", U"och sedan", U"dan", U"daarna",
-                                 U"en dan", U"en", U"ثم", U"وبعدين"}) {
+                                 U"en dan", U"en", U"ثم", U"وبعدين", U"ja", U"ja sitten", U"sitten", U"sekä"}) {
       all.push_back(word);
     }
     return longest_first(std::move(all));
@@ -2201,7 +2285,99 @@ std::optional<Text> replacement_across(const Text& first, const Text& second) {
   return whole;
 }
 
+namespace {
+
+// Verbs of keeping a point, said before it ("keep X", "behalte X", "mantén X", "оставь X", "保留X").
+const List& keeping_verbs_first() {
+  static const List list = longest_first({
+      U"keep", U"leave", U"retain", U"behalte", U"behaltet", U"behalten sie", U"lass", U"lasst", U"lassen sie", U"garde",
+      U"gardez", U"laisse", U"laissez", U"conserve", U"conservez", U"mantén", U"manten", U"mantenga", U"mantened", U"deja",
+      U"deje", U"conserva", U"mantém", U"mantem", U"mantenha", U"deixa", U"deixe", U"mantieni", U"tieni", U"tenga",
+      U"lascia", U"lasci", U"houd", U"hou", U"behoud", U"laat", U"behåll", U"låt", U"behold", U"zostaw", U"zostawcie",
+      U"zachowaj", U"pozostaw", U"оставь", U"оставьте", U"сохрани", U"сохраните", U"залиш", U"залиште", U"збережи",
+      U"nech", U"nechte", U"ponech", U"ponechte", U"zachovej", U"tetap", U"pertahankan", U"biarkan", U"simpan", U"giữ lại",
+      U"giữ", U"để lại", U"เก็บ", U"คง", U"保留", U"留着", U"留著", U"留下", U"κράτα", U"κρατήστε", U"άφησε", U"αφήστε",
+      U"pidä", U"säilytä", U"jätä", U"păstrează", U"lasă", U"hagyd meg", U"tartsd meg"});
+  return list;
+}
+
+// The same said after the point, in the languages that put the verb last ("Xは残して", "X는 남겨 주세요", "X रखो").
+const List& keeping_verbs_last() {
+  static const List list = longest_first({U"残して", U"残しておいて", U"残す", U"残しましょう", U"남겨", U"남겨 주세요",
+                                          U"남겨 줘", U"남겨두고", U"남기고", U"유지해", U"유지해 주세요", U"유지하고",
+                                          U"रहने दो", U"रहने दें", U"kalsın", U"bırak", U"tut", U"koru",
+                                          U"留着", U"留著", U"保留"});
+  return list;
+}
+
+}  // namespace
+
+namespace {
+
+// Words that join a second edit to a first, "but" among them ("keep X but cut Y", "quita X pero mantén Y").
+const List& contrast_joiners() {
+  static const List list = [] {
+    List all = edit_joiners();
+    for (const char32_t* word : {U"but", U"aber", U"sondern", U"pero", U"sino", U"mais", U"mas", U"porém", U"ma", U"però",
+                                 U"maar", U"men", U"ale", U"но", U"а", U"але", U"ama", U"fakat", U"tapi", U"tetapi",
+                                 U"nhưng", U"แต่", U"लेकिन", U"पर", U"但", U"但是", U"可是", U"不过", U"不過", U"でも",
+                                 U"けど", U"하지만", U"그런데", U"αλλά", U"mutta"}) {
+      all.push_back(word);
+    }
+    return longest_first(std::move(all));
+  }();
+  return list;
+}
+
+}  // namespace
+
+std::optional<Text> kept_of(const Text& clause) {
+  static const List marks = longest_first({U"は", U"を", U"も", U"는", U"은", U"를", U"을", U"도", U"को"});
+  // "keep" is a filler word too: only the words of a second thought come off before it.
+  const Text said = trimmed(without_trailing(trimmed(without_leading(trimmed(clause), {&afterthought_words(), &edit_joiners(),
+                                                                                      &polite_words()})),
+                                             {&polite_words(), &request_tails(), &afterthought_words()}));
+  if (said.empty() || edits_points(said)) return std::nullopt;
+  std::optional<Text> kept;
+  for (const auto& verb : keeping_verbs_first()) {
+    if (verb.size() < said.size() && starts_with_phrase(said, verb)) {
+      kept = trimmed(said.slice(verb.size(), said.size()));
+      break;
+    }
+  }
+  for (const auto& verb : keeping_verbs_last()) {
+    if (kept || verb.size() >= said.size() || !said.lower.ends_with(verb)) continue;
+    kept = trimmed(without_trailing(trimmed(said.slice(0, said.size() - verb.size())), {&marks}));
+  }
+  if (!kept) return std::nullopt;
+  // "keep X but put it first": the clause does more than keep.
+  for (const auto& word : contrast_joiners()) {
+    for (std::size_t at = find_phrase(*kept, word); at != npos; at = find_phrase(*kept, word, at + 1)) {
+      const Text after = trimmed(kept->slice(at + word.size(), kept->size()));
+      if (at > 0 && !after.empty() && (edits_points(after) || edits_deck(after))) return std::nullopt;
+    }
+  }
+  // "keep it short", "garde-la simple": the deck kept so is no point.
+  *kept = trimmed(without_leading(*kept, {&noun_articles()}));
+  if (kept->empty() || nothing_but(*kept, {&deck_pronouns(), &filler_words()}) || tone_of(*kept) || edits_deck(clause)) return std::nullopt;
+  return kept;
+}
+
 std::optional<EditsJoined> edits_joined(const Text& clause) {
+  // "keep X but cut Y", "behalte X, aber streich Y", "Xは残して、Yを削除して": a point kept beside an edit; the kept
+  // point alone reads as one the deck has, or as one dropped before that comes back.
+  for (const auto& word : contrast_joiners()) {
+    for (std::size_t at = find_phrase(clause, word); at != npos; at = find_phrase(clause, word, at + 1)) {
+      if (at == 0) continue;
+      const Text first = trimmed(clause.slice(0, at));
+      const Text second = trimmed(clause.slice(at + word.size(), clause.size()));
+      if (first.empty() || second.empty()) continue;
+      // Only beside a drop or a replacement: "keep X but put it first" moves X.
+      const auto drops = [](const Text& t) { return dropped_of(t) || replaced_of(t); };
+      const auto keeps = [](const Text& t) { return kept_of(t) || edits_points(t); };
+      if ((keeps(first) && drops(second)) || (keeps(second) && drops(first))) return EditsJoined{first, second};
+    }
+  }
   // The first conjunction that parts two edits ("plus détaillée" holds another that parts none).
   std::vector<std::pair<std::size_t, std::size_t>> joins;
   for (const auto& word : edit_joiners()) {
@@ -2374,6 +2550,9 @@ bool continues_drop(const Text& clause, Reading& reading) {
 void drops_listed_before(const Text& clause, const Text& named, Reading& reading) {
   // The verb last, so what it drops opens the clause.
   if (!starts_with_phrase(trimmed(clause), trimmed(named).lower) && trimmed(clause).lower.find(trimmed(named).lower) != 0) return;
+  // Cyrillic and Greek put the verb after one object for stress ("X прибери"), never after a list.
+  const auto stressed = [](char32_t c) { return (c >= 0x0400 && c <= 0x04FF) || (c >= 0x0370 && c <= 0x03FF); };
+  if (std::any_of(clause.lower.begin(), clause.lower.end(), stressed)) return;
   const bool only_items = !reading.rest.empty() && reading.added.empty() && reading.replaced.empty() && reading.placed.empty() &&
                           !reading.slide_count && !reading.tone && !reading.language && reading.count_step == 0 &&
                           reading.count_change == 0 && reading.dropped.empty();
@@ -2383,8 +2562,13 @@ void drops_listed_before(const Text& clause, const Text& named, Reading& reading
     return word_count(text) <= 3 && text.size() <= 24;
   });
   if (!short_items) return;
-  for (auto& item : reading.rest) reading.dropped.push_back(std::move(item));
-  reading.rest.clear();
+  // What the message keeps ("Xは残して、Yを削除して") stays.
+  std::vector<std::string> kept;
+  for (auto& item : reading.rest) {
+    if (std::find(reading.kept.begin(), reading.kept.end(), item) != reading.kept.end()) kept.push_back(std::move(item));
+    else reading.dropped.push_back(std::move(item));
+  }
+  reading.rest = std::move(kept);
 }
 
 bool refers_back(const Text& clause) {
@@ -2451,7 +2635,9 @@ bool names_point(std::string_view named, std::string_view point) {
   static const std::u32string_view vowels = U"aeiouyáéíóúýąęěůаеёиоуыэюяьйіїєािीुूेैोौंँ";
   // and the endings of more than a vowel ("kosztów", "рыбой", "domům")
   static const std::u32string_view endings[] = {U"ów", U"om", U"ům", U"ách", U"ov", U"ом", U"ой", U"ей", U"ем", U"ам",
-                                                U"ах", U"ов", U"ев", U"ям", U"ях", U"ою", U"ів"};
+                                                U"ах", U"ов", U"ев", U"ям", U"ях", U"ою", U"ів",
+                                                // the article written on in Romanian ("turismul", "țării")
+                                                U"ul", U"ului", U"lui"};
   const auto inflected = [](std::u32string_view x, std::u32string_view y) {
     if (x == y) return true;
     std::size_t common = 0;

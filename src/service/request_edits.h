@@ -114,6 +114,10 @@ struct EditsJoined {
 };
 std::optional<EditsJoined> edits_joined(const Text& clause);
 
+// What a clause that keeps a point names ("keep X", "behalte X", "mantén X", "Xは残して", "X는 남겨 주세요"): the point,
+// when the clause says nothing else. Said after the point was dropped, it brings it back.
+std::optional<Text> kept_of(const Text& clause);
+
 bool refers_back(const Text& clause);
 
 // Words that join one edit to the next: the conjunctions, "then", and "and" of the languages whose word

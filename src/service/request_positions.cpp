@@ -52,6 +52,8 @@ const List& end_words() {
       U"في الآخر", U"di hujung",
       // Danish, Norwegian, Romanian
       U"til sidst", U"til slutt", U"helt til sidst", U"helt til slutt", U"la sfârșit", U"la sfarsit", U"la final",
+      // Finnish (the translative and illative of the place), Greek, Hungarian
+      U"viimeiseksi", U"viimeiseen", U"loppuun", U"ihan loppuun", U"στο τέλος", U"τελευταίο", U"a végére", U"utolsónak",
   });
   return list;
 }
@@ -76,6 +78,10 @@ const List& start_words() {
       U"na začátku", U"i början", U"först", U"en başa", U"başa", U"başına", U"في البداية", U"di permulaan",
       // Danish, Norwegian, Romanian
       U"i starten", U"i begyndelsen", U"i begynnelsen", U"allerførst", U"la început", U"la inceput", U"la începutul listei",
+      // Finnish, Greek, Hungarian
+      U"ensimmäiseksi", U"ensimmäiseen", U"alkuun", U"ihan alkuun", U"kärkeen", U"στην αρχή", U"πρώτο", U"az elejére",
+      U"elsőnek", U"primul", U"pe primul loc", U"أولاً", U"أولا", U"первой", U"первым", U"первую", U"першою", U"першим",
+      U"først", U"בהתחלה", U"ראשון",
   });
   return list;
 }
@@ -88,7 +94,8 @@ const List& after_leads() {
                                           U"direct na", U"meteen na",
                                           U"hinter", U"dopo", U"subito dopo", U"setelah", U"sesudah", U"sau", U"ngay sau",
                                           U"tiếp sau", U"vào sau", U"ở sau", U"หลัง", U"หลังจาก", U"ต่อจาก", U"ถัดจาก",
-                                          U"ไว้หลัง", U"ไว้หลังจาก", U"ไว้ต่อจาก"});
+                                          U"ไว้หลัง", U"ไว้หลังจาก", U"ไว้ต่อจาก", U"אחרי", U"μετά από", U"μετά το", U"μετά τη",
+                                          U"efter", U"după", U"после", U"після"});
   return list;
 }
 const List& before_leads() {
@@ -96,7 +103,8 @@ const List& before_leads() {
                                           U"juste avant", U"antes de", U"antes del", U"antes do", U"antes da", U"vor",
                                           U"direkt vor", U"prima di", U"prima del", U"prima della", U"voor", U"sebelum",
                                           U"antes dos", U"antes das", U"trước", U"ngay trước", U"vào trước", U"ở trước", U"ก่อน",
-                                          U"ก่อนหน้า", U"ไว้ก่อน"});
+                                          U"ก่อนหน้า", U"ไว้ก่อน", U"vóór", U"לפני", U"πριν από", U"πριν", U"før", U"înainte de",
+                                          U"перед"});
   return list;
 }
 // "Y के बाद", "Yのあとに", "Y 다음에", "在Y后面": the point named stands before the word.
@@ -337,14 +345,22 @@ const List& moving_verbs() {
                                           U"اخر", U"انقل", U"ضع",
                                           // the infinitive after a verb of asking ("pode colocar X antes de Y", "puedes poner X")
                                           U"colocar", U"pôr", U"mover", U"poner", U"mettre", U"placer", U"déplacer",
-                                          U"mettere", U"spostare"});
+                                          U"mettere", U"spostare",
+                                          // Finnish, Greek, Hungarian, Romanian
+                                          U"laita", U"laittakaa", U"siirrä", U"siirtäkää", U"pane", U"βάλε", U"βάλτε",
+                                          U"μετακίνησε", U"μετακινήστε", U"tedd", U"helyezd", U"mută", U"pune", U"اجعل",
+                                          U"إجعل", U"sæt", U"flyt", U"שים", U"תשים", U"העבר", U"תעביר"});
   return list;
 }
 const List& moving_tails() {
   static const List list = longest_first({U"रखो", U"रखें", U"रखिए", U"रख दो", U"को", U"を置いて", U"を移して", U"を入れて",
                                           U"置いて", U"移して", U"をしてください", U"をしてもらえますか", U"をしてもらえませんか",
                                           U"をしてほしいです", U"をしてほしい", U"をして", U"を", U"옮겨 줘", U"옮겨 주세요", U"옮겨", U"al", U"koy", U"taşı", U"넣어 줘", U"넣어",
-                                          U"을", U"를", U"放", U"移到", U"挪到"});
+                                          U"을", U"를", U"放", U"移到", U"挪到",
+                                          // the imperative after the point it moves, for stress ("X поставь первым")
+                                          U"поставь", U"поставьте", U"перенеси", U"перенесите", U"перемести", U"постав",
+                                          U"поставте", U"перенеси", U"przenieś", U"przesuń", U"daj", U"dej", U"přesuň",
+                                          U"βάλε", U"βάλτε", U"laita", U"siirrä"});
   return list;
 }
 
@@ -433,7 +449,11 @@ std::optional<std::pair<std::size_t, std::size_t>> anchor_after(const Text& clau
     if (at != npos && at > 0) to = std::min(to, from + at);
   }
   // "antes de Y, por favor": the comma before the word of politeness closes the point named too.
-  const Text anchor = trimmed(without_trailing(trimmed(clause.slice(from, to), U" ,.!?;"), {&request_tails(), &polite_words()}), U" ,.!?;");
+  // "ไว้ก่อน Y ด้วย", "Y 앞에 좀": a particle of asking or of "too" after it is none of it.
+  static const List particles = longest_first({U"ด้วย", U"ด้วยนะ", U"ด้วยครับ", U"ด้วยค่ะ", U"นะ", U"หน่อย", U"ครับ", U"ค่ะ",
+                                               U"คะ", U"จ้า", U"เลย", U"too", U"as well", U"also", U"吧", U"一下"});
+  const Text anchor = trimmed(without_trailing(trimmed(clause.slice(from, to), U" ,.!?;"), {&request_tails(), &polite_words(), &particles}),
+                              U" ,.!?;");
   if (anchor.empty()) return std::nullopt;
   const std::size_t at = clause.lower.find(anchor.lower, from);
   return std::make_pair(at, at + anchor.size());
@@ -694,7 +714,9 @@ const List& instead_leads() {
                                           U"in plaats van", U"alih-alih", U"sebagai ganti", U"thay cho", U"thay vì",
                                           // Czech, Polish, Russian, Ukrainian, Swedish, Arabic, Malay
                                           U"místo", U"namísto", U"zamiast", U"вместо", U"замість", U"istället för",
-                                          U"i stället för", U"بدل", U"بدلا من", U"بدلاً من", U"sebagai ganti kepada"});
+                                          U"i stället för", U"بدل", U"بدلا من", U"بدلاً من", U"sebagai ganti kepada",
+                                          // Greek, Hebrew, Danish, Norwegian, Romanian
+                                          U"αντί για", U"αντί", U"במקום", U"i stedet for", U"istedenfor", U"în loc de"});
   return list;
 }
 // "X 대신 Y", "Xの代わりにY", "X की जगह Y", "XじゃなくてY": the point that goes stands before the word.
@@ -711,7 +733,9 @@ const List& instead_words() {
                                           U"thay vào đó", U"thay bằng", U"thay vào bằng", U"đổi thành", U"đổi bằng", U"इसके बजाय", U"उसकी जगह", U"代わりに", U"대신", U"대신에",
                                           U"改成", U"换成", U"換成", U"místo toho", U"zamiast tego", U"вместо этого",
                                           U"натомість", U"istället", U"bunun yerine", U"onun yerine", U"بدلا من ذلك",
-                                          U"sebaliknya"});
+                                          U"sebaliknya", U"dafür", U"вместо неё", U"вместо него", U"вместо них", U"замість неї",
+                                          U"замість нього", U"zamiast niej", U"zamiast niego", U"इसकी जगह", U"στη θέση του",
+                                          U"στη θέση της", U"i stedet", U"sen sijaan", U"במקום זה", U"în schimb"});
   return list;
 }
 // Verbs before the point that comes in ("put", "use", "mets", "nimm", "usa", "dùng", "ใส่").
@@ -721,7 +745,8 @@ const List& taking_verbs() {
                                           U"metti", U"neem", U"zet", U"pakai", U"gunakan", U"taruh", U"dùng", U"để", U"ใส่",
                                           U"ใช้", U"用", U"放", U"dej", U"dejte", U"použij", U"daj", U"użyj", U"wstaw", U"сделай",
                                           U"поставь", U"используй", U"возьми", U"зроби", U"постав", U"використай", U"візьми",
-                                          U"ta", U"använd", U"ضع", U"استخدم", U"guna", U"gebruik"});
+                                          U"ta", U"använd", U"ضع", U"استخدم", U"guna", U"gebruik", U"βάλε", U"βάλτε", U"χρησιμοποίησε",
+                                          U"שים", U"תשים", U"laita", U"käytä", U"pune", U"folosește", U"brug", U"bruk", U"sæt"});
   return list;
 }
 // Endings after it in languages that put the verb last ("지붕으로 바꿔 줘", "南禅寺にして", "Y रखो").
@@ -933,7 +958,7 @@ std::optional<Bounded> started_or_ended(const Text& clause) {
 
 }  // namespace
 
-std::optional<std::pair<Text, Text>> swapped_points(const Text& text);
+std::optional<std::pair<Text, Text>> swapped_points(const Text& text, int* neighbours = nullptr);
 
 bool moves_a_point(const Text& clause) {
   if (started_or_ended(clause) || swapped_points(trimmed(clause))) return true;
@@ -941,6 +966,8 @@ bool moves_a_point(const Text& clause) {
   for (const auto& read : positions_in(text)) {
     if (read.together) continue;
     if (auto moved = moved_of(cut_out(text, read.from, read.to))) return !moved->empty();
+    // "在2和3之间加一个X": a place said before the verb that adds.
+    if (read.from == 0 && added_of(cut_out(text, read.from, read.to))) return true;
     // "muda a ordem: X primeiro": the order named, then the point and its place.
     const bool order = std::any_of(order_nouns().begin(), order_nouns().end(), [&](const auto& n) { return find_phrase(text, n) != npos; });
     if (order && placed_without_verb(cut_out(text, read.from, read.to))) return true;
@@ -1017,7 +1044,9 @@ const List& swap_verbs() {
   static const List list = longest_first({U"swap", U"switch", U"exchange", U"échange", U"inverse", U"intercambia",
                                           U"invierte", U"troca", U"inverte", U"tausche", U"tausch", U"vertausche",
                                           U"scambia", U"inverti", U"wissel", U"tukar", U"tukarkan", U"đổi chỗ", U"hoán đổi",
-                                          U"สลับ", U"交换", U"交換", U"调换", U"調換", U"对调", U"對調", U"reverse"});
+                                          U"สลับ", U"交换", U"交換", U"调换", U"調換", U"对调", U"對調", U"reverse",
+                                          U"byt om på", U"byt om", U"bytt om på", U"bytt om", U"vaihda keskenään",
+                                          U"άλλαξε θέση", U"αντάλλαξε", U"החלף בין", U"inversează", U"schimbă între ele"});
   return list;
 }
 
@@ -1053,11 +1082,69 @@ std::optional<std::pair<Text, Text>> pair_of(const Text& said) {
   return std::nullopt;
 }
 
+// "the last two", "die letzten beiden", "los dos primeros", "最後の2つ", "마지막 두 개": two neighbours named by
+// where they stand. The place of the first of them: 1 for the first two, -2 for the last two.
+std::optional<int> neighbours_named(const Text& body) {
+  static const List twos = longest_first({U"two", U"both", U"2", U"zwei", U"beiden", U"beide", U"dos", U"deux", U"due",
+                                          U"dois", U"duas", U"twee", U"två", U"båda", U"dwa", U"dwie", U"oba", U"два", U"две",
+                                          U"dva", U"dvě", U"iki", U"dua", U"hai", U"kaksi", U"δύο", U"שני", U"שתי", U"to", U"două", U"doi",
+                                          U"สอง", U"दो", U"两", U"兩",
+                                          U"二", U"2つ", U"二つ", U"두", U"둘"});
+  static const List firsts = longest_first({U"first", U"top", U"opening", U"premiers", U"premières", U"primeros", U"primeras",
+                                            U"primeiros", U"primeiras", U"primi", U"prime", U"ersten", U"eerste", U"första",
+                                            U"pierwsze", U"первые", U"první", U"ilk", U"pertama", U"đầu", U"แรก", U"पहले",
+                                            U"første", U"ensimmäiset", U"πρώτα", U"primele",
+                                            U"最初", U"前", U"처음", U"맨 앞", U"앞"});
+  static const List around = longest_first({U"the", U"ones", U"one", U"points", U"items", U"topics", U"around", U"round",
+                                            U"places", U"les", U"los", U"las", U"os", U"as", U"gli", U"le", U"die", U"de",
+                                            U"den", U"de", U"punkte", U"puntos", U"points", U"pontos", U"punti", U"punten",
+                                            U"ones", U"bullets", U"个", U"個", U"项", U"項", U"つ", U"개", U"가지", U"항목", U"の",
+                                            U"의", U"를", U"을", U"는", U"ข้อ", U"อัน", U"cái", U"ý", U"poin", U"om", U"um"});
+  // "swap the last two so that X comes first": what the swap is for, said after it.
+  static const List purposes = longest_first({U"so", U"so that", U"damit", U"sodass", U"para que", U"pour que", U"perché",
+                                              U"affinché", U"zodat", U"så", U"чтобы", U"щоб", U"żeby", U"aby", U"agar",
+                                              U"để", U"เพื่อ", U"ताकि"});
+  Text text = trimmed(body);
+  for (const auto& word : purposes) {
+    const std::size_t at = find_phrase(text, word);
+    if (at != npos && at > 0) text = trimmed(text.slice(0, at));
+  }
+  // The plural of "last" said of the two ("las dos últimas", "les deux derniers", "gli ultimi due").
+  static const List lasts = [] {
+    List out = last_words();
+    for (const char32_t* w : {U"últimos", U"últimas", U"derniers", U"dernières", U"ultimi", U"ultime", U"последние", U"останні",
+                              U"poslední", U"bottom", U"sidste", U"siste", U"viimeiset", U"τελευταία", U"ultimele"}) {
+      out.emplace_back(w);
+    }
+    return longest_first(std::move(out));
+  }();
+  for (const auto& [list, place] : {std::pair{&lasts, -2}, std::pair{&firsts, 1}}) {
+    for (const auto& word : *list) {
+      const std::size_t at = find_phrase(text, word);
+      if (at == npos) continue;
+      const Text rest = cut_out(text, at, at + word.size());
+      for (const auto& two : twos) {
+        const std::size_t t = find_phrase(rest, two);
+        if (t == npos) continue;
+        if (nothing_but(cut_out(rest, t, t + two.size()), {&around})) return place;
+      }
+    }
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 // "swap X and Y", "échange X et Y", "change the order of X and Y", "byt ordning på X och Y", "XとYの順番を
-// 入れ替えて", "X와 Y 순서를 바꿔 줘", "把X和Y的顺序调换一下": two points trade places.
-std::optional<std::pair<Text, Text>> swapped_points(const Text& text) {
+// 入れ替えて", "X와 Y 순서를 바꿔 줘", "把X和Y的顺序调换一下": two points trade places. Two neighbours named by
+// their place ("swap the last two") give no names: `neighbours` takes the first one's place.
+std::optional<std::pair<Text, Text>> swapped_points(const Text& text, int* neighbours) {
+  const auto by_place = [&](const Text& body) -> std::optional<std::pair<Text, Text>> {
+    const auto place = neighbours_named(body);
+    if (!place) return std::nullopt;
+    if (neighbours) *neighbours = *place;
+    return std::make_pair(Text(), Text());
+  };
   const Text asked = trimmed(without_leading(text, {&polite_words(), &request_leads(), &filler_words(), &edit_joiners()}));
   // The order named after the verb, and what it is of: "the order of", "ordning på", "die Reihenfolge von".
   const auto order_named = [](const Text& body, bool& named) {
@@ -1090,6 +1177,7 @@ std::optional<std::pair<Text, Text>> swapped_points(const Text& text) {
         }
       }
       if (changing && !named) continue;
+      if (auto pair = by_place(body)) return pair;
       if (auto pair = pair_of(body)) return pair;
     }
   }
@@ -1115,15 +1203,17 @@ std::optional<std::pair<Text, Text>> swapped_points(const Text& text) {
     if (starts_with_phrase(before, U"把") || starts_with_phrase(before, U"将") || starts_with_phrase(before, U"將")) {
       before = trimmed(before.slice(1, before.size()));
     }
+    if (auto pair = by_place(before)) return pair;
     if (auto pair = pair_of(before)) return pair;
   }
   return std::nullopt;
 }
 
 bool read_placement(const Text& clause, Reading& reading, bool listed) {
-  if (auto pair = swapped_points(trimmed(clause))) {
-    reading.added.push_back(pair->first.utf8());
-    reading.placed.push_back({pair->first.utf8(), trimmed(clause).utf8(), Placement::Where::swap, pair->second.utf8(), 0});
+  int neighbours = 0;
+  if (auto pair = swapped_points(trimmed(clause), &neighbours)) {
+    reading.added.push_back(neighbours != 0 ? trimmed(clause).utf8() : pair->first.utf8());
+    reading.placed.push_back({pair->first.utf8(), trimmed(clause).utf8(), Placement::Where::swap, pair->second.utf8(), neighbours});
     return true;
   }
   // The clause after "instead of X" says what comes.
@@ -1137,7 +1227,17 @@ bool read_placement(const Text& clause, Reading& reading, bool listed) {
       return true;
     }
   }
+  // "X убери, вместо неё — Y": a pronoun for what goes stands for the point just dropped.
+  const auto for_dropped = [&](Text& out) {
+    static const List pronouns = {U"неё", U"нее", U"него", U"них", U"неї", U"нього", U"niej", U"niego", U"nich", U"it",
+                                  U"that", U"this", U"them", U"ella", U"él", U"elle", U"lui", U"lei", U"ele", U"ela",
+                                  U"αυτό", U"αυτή", U"ihn", U"ihm", U"ihr", U"es", U"那个", U"它", U"그것"};
+    if (reading.dropped.empty() || !one_of(pronouns, trimmed(out).lower)) return;
+    out = Text::of(reading.dropped.back());
+    reading.dropped.pop_back();
+  };
   if (auto swap = instead_within(trimmed(clause))) {
+    for_dropped(swap->second);
     const auto whole = added_of(trimmed(clause));
     // "trains instead of planes" with no verb is a point as well, in its place among the others, when
     // it names none of the deck's points.
@@ -1149,11 +1249,20 @@ bool read_placement(const Text& clause, Reading& reading, bool listed) {
     return true;
   }
   if (auto out = instead_alone(trimmed(clause))) {
+    for_dropped(*out);
     reading.placed.push_back({"", "", Placement::Where::instead, out->utf8(), 0});
     return true;
   }
   if (!reading.dropped.empty()) {
     if (auto in = instead_after_drop(trimmed(clause))) {
+      // "dafür X ans Ende", "mets plutôt X au début": the place said for what comes in.
+      for (const auto& [list, where] : {std::pair{&end_words(), Placement::Where::end}, std::pair{&start_words(), Placement::Where::start}}) {
+        const Text bare = trimmed(without_trailing(*in, {list}));
+        if (bare.empty() || bare.size() == in->size()) continue;
+        reading.added.push_back(bare.utf8());
+        reading.placed.push_back({bare.utf8(), bare.utf8(), where, "", 0});
+        return true;
+      }
       reading.added.push_back(in->utf8());
       reading.placed.push_back({in->utf8(), in->utf8(), Placement::Where::instead, reading.dropped.back(), 0});
       reading.dropped.pop_back();
@@ -1182,7 +1291,8 @@ std::optional<Text> placed_without_verb(const Text& rest) {
     if (!order) return std::nullopt;
     bare = trimmed(bare.slice(colon + 1, bare.size()));
   }
-  bare = trimmed(without_trailing(bare, {&request_tails(), &polite_words(), &filler_words(), &put_verbs()}));
+  // "Заваривание поставь первым": the verb of moving may follow the point it moves.
+  bare = trimmed(without_trailing(bare, {&request_tails(), &polite_words(), &filler_words(), &put_verbs(), &moving_verbs()}));
   bare = trimmed(without_leading(bare, {&edit_joiners(), &contrasts(), &afterthought_words(), &filler_words(), &polite_words(), &request_leads()}));
   bare = trimmed(without_trailing(bare, {&polite_words(), &filler_words()}));
   const std::size_t n = word_count(bare);
@@ -1357,6 +1467,22 @@ std::optional<std::size_t> index_of_named(const std::vector<std::string>& points
   return std::nullopt;
 }
 
+// A point named by its number alone, with the plural of a word for points before it ("2", "points 2", "Punkte 2").
+std::optional<std::size_t> numbered_alone(const std::vector<std::string>& points, const std::string& named) {
+  static const reading::List labels = longest_first({U"points", U"items", U"topics", U"bullets", U"numbers", U"nos", U"nos.",
+                                                     U"puntos", U"pontos", U"punti", U"punkte", U"punten", U"punkty", U"points",
+                                                     U"nrs", U"#", U"번", U"号", U"號", U"ข้อ"});
+  const Text said = trimmed(reading::without_leading(trimmed(Text::of(named)), {&reading::definite_articles(), &labels}), U" #.");
+  if (said.empty() || said.size() > 2) return std::nullopt;
+  int n = 0;
+  for (char32_t c : said.lower) {
+    if (c < U'0' || c > U'9') return std::nullopt;
+    n = n * 10 + static_cast<int>(c - U'0');
+  }
+  if (n < 1 || n > static_cast<int>(points.size())) return std::nullopt;
+  return static_cast<std::size_t>(n - 1);
+}
+
 bool same_point(const std::string& a, const std::string& b) { return lower_u32(a) == lower_u32(b); }
 
 }  // namespace
@@ -1365,9 +1491,19 @@ std::vector<std::string> with_placements(std::vector<std::string> points, const 
                                          std::size_t limit, std::string_view conversation) {
   for (Placement p : placed) {
     if (p.where == Placement::Where::swap) {
+      // "swap the last two": the first of two neighbours by its place.
+      if (p.nth != 0) {
+        const auto size = static_cast<int>(points.size());
+        const int first = p.nth > 0 ? p.nth - 1 : size + p.nth;
+        if (first >= 0 && first + 1 < size) std::swap(points[static_cast<std::size_t>(first)], points[static_cast<std::size_t>(first + 1)]);
+        continue;
+      }
       const auto a = index_of_named(points, p.point);
       const auto b = index_of_named(points, p.anchor);
+      // "swap 2 and 3", "tausche Punkte 2 und 4": both named by their numbers alone.
+      const auto a_numbered = numbered_alone(points, p.point), b_numbered = numbered_alone(points, p.anchor);
       if (a && b && *a != *b) std::swap(points[*a], points[*b]);
+      else if (!a && !b && a_numbered && b_numbered && *a_numbered != *b_numbered) std::swap(points[*a_numbered], points[*b_numbered]);
       else if (points.size() < limit) points.push_back(p.as_said);
       continue;
     }

@@ -20,7 +20,8 @@ struct Placement {
   std::string as_said;  // the whole of what is added, when the point it names is none of the deck's
   Where where = Where::end;
   std::string anchor;   // the point named, for after and before
-  int nth = 0;          // 1 for the first place, for a numbered place
+  int nth = 0;          // 1 for the first place, for a numbered place; for a swap of two neighbours named by
+                        // place ("the last two"), the first one's (-2 for the last two)
   // Said without a verb ("X als ersten Punkt, bitte"): a move of the point X names; when it names none,
   // `as_said` is a point of its own, last.
   bool moves_only = false;

@@ -263,6 +263,12 @@ std::optional<Text> read_clause(Text clause, bool answering, Reading& reading, b
     if (adds_one_matter(clause)) reading.whole.push_back(named->utf8());
     return named;
   }
+  // "keep X", "Xは残して": a point the deck keeps, or gets back, in a follow-up; told apart from a point that opens
+  // with the verb once the points it may name are known.
+  if (!holds_subject && !listed && !reading.opening && kept_of(clause)) {
+    reading.kept.push_back(trimmed(clause).utf8());
+    return trimmed(clause);
+  }
   if (!holds_subject && names_only_slides(clause)) return std::nullopt;
   if (!holds_subject && names_former_count(clause)) return std::nullopt;
   // "Alors sept, ça ira": what is said of the count after it, apart.
@@ -539,7 +545,9 @@ class ItemRun {
       ++items_;
       return trimmed(clause);
     }
-    const bool item = left && !no_item && reading.dropped.size() == dropped && reading.added.size() == added;
+    // "Põe: X, Y, Z": the first item, added by the verb before it, opens the run all the same.
+    const bool opens_run = reading.added.size() == added + 1 && reading.placed.empty() && left && reading.added.back() == left->utf8();
+    const bool item = left && !no_item && reading.dropped.size() == dropped && (reading.added.size() == added || opens_run);
     items_ = item ? items_ + 1 : 0;
     return left;
   }

@@ -31,6 +31,8 @@ struct Reading {
   std::vector<std::string> added;       // what "add one on X", "voeg X toe" add (in `rest` as well)
   std::vector<std::string> whole;       // of those, what was said as one matter ("add one about X and Y"): never split
   std::vector<Placement> placed;        // points added with their place ("add X at the end"), not in `rest`
+  std::vector<std::string> kept;        // clauses that keep a point ("keep X"; in `rest` as well): never dropped with the
+                                        // items before a drop
   std::vector<std::string> rest;        // the clauses that are none of those
   bool opening = false;                 // the request that asks for the deck: no points yet to move
 };
