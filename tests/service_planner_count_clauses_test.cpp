@@ -128,7 +128,7 @@ TEST(PlannerReadsCountClauses, ACountPreferredOrSaidInsteadIsTheNewCount) {
 
 TEST(PlannerReadsCountClauses, AFormerCountSaidFirstOrAVerbOfMakingIntoOrACaseFormOfTheSlideWordIsNoPoint) {
   planner_testing::expect_reads({
-      {{"Necesito una presentación sobre faros. 10 diapositivas. Puntos: lentes; torres", "y en vez de 10 que sean 8"},
+      {{"Quiero diapositivas de faros, 12 en total. Puntos: lentes; torres", "y en vez de 12 que sean 8"},
        {}, Points{"lentes", "torres"}, 8, "es", {}, {}},
       {{"Deck about lighthouses, 10 slides: lenses, towers", "instead of 10, make it 7"}, {}, Points{"lenses", "towers"}, 7, "en", {}, {}},
       {{"Præsentation om fyrtårne – 12 slides. Emner: linser, tårne", "gør det til 9"}, {}, Points{"linser", "tårne"}, 9, {}, {}, {}},

@@ -2811,7 +2811,7 @@ std::string tidied_listeners(const std::string& who) {
 
 std::optional<AudienceFound> audience_read(const Text& said, bool answering, bool holds_subject);
 
-// "for a talk at our hiking club", "soll im Schachverein was dazu erzählen", "presenting it at the chess society": a
+// "for my talk at the rowing club", "soll im Schachverein was dazu erzählen", "presenting it at the chess society": a
 // club or society the deck is shown at, after a word of place, names those who watch when nothing else does. German
 // writes it as the last part of a compound ("Anglerclub", "Schachverein").
 std::optional<AudienceFound> group_shown_at(const Text& clause) {
@@ -2898,7 +2898,7 @@ std::optional<AudienceFound> audience_read(const Text& said, bool answering, boo
   if (auto shown = shown_to_as_purpose(clause, true)) return shown;
   if (auto shown = shown_to_in_hungarian(clause)) return shown;
   if (auto shown = listeners_in_front_of(clause)) return shown;
-  // A club the deck is shown at, where the clause says no more than that it is told there ("for a talk at our
+  // A club the deck is shown at, where the clause says no more than that it is told there ("for my talk at the
   // chess club", "ich soll im Schachverein was zeigen").
   if (auto group = group_shown_at(clause)) {
     static const List leads = {U"for", U"pour", U"para", U"per", U"für", U"voor", U"för", U"was", U"etwas", U"dazu", U"darüber",

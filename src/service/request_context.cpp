@@ -444,7 +444,7 @@ const List& watcher_roles() {
       U"o público", U"o público-alvo", U"el público", U"le public", U"il pubblico", U"das publikum", U"a közönség", U"a nézők",
       U"הקהל", U"the audience", U"la audiencia", U"l'auditoire", U"l’auditoire", U"a plateia", U"het publiek", U"publikum",
       U"publikummet", U"publiken", U"publiczność", U"widownia", U"posluchači", U"diváci", U"publikum", U"το κοινό",
-      // those who come, named by their coming ("the people coming are …", "les gens qui viennent sont …")
+      // those who come, named by their coming ("the people attending are …", "les gens qui viennent sont …")
       U"the people coming", U"the people attending", U"people coming", U"people attending", U"those attending",
       U"those coming", U"the ones coming", U"the guests", U"the crowd", U"the people watching", U"people watching",
       U"the people listening", U"those watching", U"those listening", U"les gens qui viennent", U"la gente que viene",
@@ -1295,7 +1295,7 @@ const List& cause_openers() {
       U"tại vì", U"เพราะว่า", U"เพราะ", U"เนื่องจาก", U"क्योंकि", U"चूँकि", U"चूंकि", U"因为", U"因為", U"由于", U"由於",
       U"siccome", U"poiché", U"perché", U"dato che", U"visto che", U"omdat", U"aangezien", U"так как", U"поскольку",
       U"потому что", U"ponieważ", U"skoro", U"eftersom", U"çünkü", U"protože",
-      // "…, so the audience is …": what follows from the clause before opens this one
+      // "…, so the listeners are …": what follows from the clause before opens this one
       U"so", U"and so", U"donc", U"alors", U"also", U"dus", U"así que", U"quindi", U"então", U"więc", U"joten", U"så", U"bo"});
   return list;
 }

@@ -231,7 +231,7 @@ const List& count_asking_before() {
       U"boleh", U"bisa", U"bikin", U"jadikan", U"jadiin", U"có thể", U"để", U"cứ", U"làm", U"เอา", U"ทำ", U"可以", U"要",
       U"就", U"做", U"давай", U"пусть будет", U"пусть", U"сделай", U"сделайте", U"może być", U"zrób", U"olsun", U"yap",
       U"låt oss säga", U"gör", U"udělej", U"udělejte", U"zrób", U"zróbmy", U"зроби", U"зробімо", U"kör på", U"vi kör på", U"vi tar", U"doe", U"doe maar", U"neem", U"neem maar",
-      // making the deck into so many: "gør det til 10", "gör det till 9", "make it into 8", "change it to 7"
+      // making the deck into so many: "gør det til 14", "gör det till 9", "make it into 8", "change it to 7"
       U"gør det til", U"gør den til", U"lav det til", U"gör det till", U"gör den till", U"gjør det til", U"gjør den til",
       U"make it into", U"change it to", U"set it to", U"bring it to",
       // the jussive: "que sean 9", "niech będzie 8", "let it be 7"
@@ -476,7 +476,7 @@ std::optional<CountSpan> count_span(const Text& text) {
   if (auto first = slide_word_then_figure(text)) return first;
   // A figure or a number word alone ("12", "a dozen", "열두"), bounded or not ("max 6", "5 से ज़्यादा नहीं").
   // "Fais-en 8 au lieu de 10": the former count after it goes with the span.
-  // "en vez de 10 que sean 9", "instead of 10, make it 9": the former count said first goes with the new one.
+  // "en vez de 12 que sean 7", "instead of 12, make it 7": the former count said first goes with the new one.
   for (const auto& word : instead_of_words()) {
     const Text opened = trimmed(without_leading(trimmed(text, U" ?!.？！"), {&conjunctions()}));
     if (word.size() >= opened.size() || !starts_with_phrase(opened, word)) continue;

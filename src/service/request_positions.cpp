@@ -1100,7 +1100,7 @@ std::optional<int> neighbours_named(const Text& body) {
                                             U"den", U"de", U"punkte", U"puntos", U"points", U"pontos", U"punti", U"punten",
                                             U"ones", U"bullets", U"个", U"個", U"项", U"項", U"つ", U"개", U"가지", U"항목", U"の",
                                             U"의", U"를", U"을", U"는", U"ข้อ", U"อัน", U"cái", U"ý", U"poin", U"om", U"um"});
-  // "swap the last two so that X comes first": what the swap is for, said after it.
+  // "swap the final pair so that X leads": what the swap is for, said after it.
   static const List purposes = longest_first({U"so", U"so that", U"damit", U"sodass", U"para que", U"pour que", U"perché",
                                               U"affinché", U"zodat", U"så", U"чтобы", U"щоб", U"żeby", U"aby", U"agar",
                                               U"để", U"เพื่อ", U"ताकि"});

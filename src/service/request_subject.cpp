@@ -1899,7 +1899,7 @@ const List& agreements() {
       U"olur", U"teşekkürler", U"teşekkür ederim", U"sağ ol", U"bu kadar", U"makasih", U"terima kasih", U"itu aja",
       U"segitu aja", U"được rồi", U"ok rồi", U"cảm ơn", U"vậy thôi", U"תודה", U"תודה רבה", U"מעולה", U"סבבה", U"זהו",
       U"تمام", U"شكرا", U"خلاص", U"धन्यवाद", U"शुक्रिया", U"बस इतना ही", U"चलेगा",
-      // the rest left as it is, and going ahead: "otherwise it's fine", "ellers er det fint", "kør bare"
+      // the rest left as it is, and going ahead: "otherwise it's fine", "the rest is fine", "just go ahead"
       U"otherwise it's fine", U"otherwise fine", U"the rest is fine", U"sonst passt alles", U"sonst alles gut",
       U"le reste est bien", U"lo demás está bien", U"o resto está bom", U"il resto va bene", U"verder is het goed",
       U"ellers er det fint", U"ellers fint", U"annars är det bra", U"ellers er det bra", U"poza tym ok", U"jinak dobrý",
