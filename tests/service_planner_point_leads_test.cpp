@@ -269,5 +269,42 @@ TEST(PlannerReadsPointLeads, ExamplesImperativesAndALeftoverBeforeAStopLeadIntoT
   });
 }
 
+TEST(PlannerReadsPointLeads, AClauseAboutTheTalkAfterOrBesideTheListIsNoPoint) {
+  planner_testing::expect_reads({
+      // A stop glued to a lower-case sentence after a name that ends the list.
+      {{"can you make eight slides on the history of jazz? points: the birth in New Orleans, swing bands, bebop, the Blue Note label. the people listening are my book club at our winter party"},
+       {}, Points{"the birth in New Orleans", "swing bands", "bebop", "the Blue Note label"}, {}, {}, {}, {}},
+      // A gerund of presenting with to whom, a person doing the talk, the event changing: context, not items.
+      {{"Need 5 slides. Pitching to the investors on Monday.\nSubject: Growth plan for a bakery chain\n• new stores\n• online orders\n• catering"},
+       {}, Points{"new stores", "online orders", "catering"}, {}, {}, {}, {}},
+      {{"I want a deck on volcanoes of Iceland", "for my daughter's class, she's giving a short talk", "8 slides"}, {}, Points{}, {}, {}, {}, {}},
+      {{"Θέλω μια παρουσίαση για τα ελληνικά νησιά, 6 διαφάνειες. Θα τη δείξω σε φοιτητές από τη Γαλλία."}, {}, Points{}, {}, {}, {}, {}},
+      {{"Ciao, fammi 5 slide sul caffè espresso", "La presento a un gruppo di turisti. Argomenti: la storia, le macchine, la tostatura"},
+       {}, Points{"la storia", "le macchine", "la tostatura"}, {}, {}, {}, {}},
+      {{"Kapadokya hakkında 6 slaytlık sunum lazım. Başlıklar: peribacaları, balon turları, yeraltı şehirleri. Ankara'daki bir okulda sunacağım."},
+       {}, Points{"peribacaları", "balon turları", "yeraltı şehirleri"}, {}, {}, {}, {}},
+      // Items that are short clauses of their own stay points, however the talk changes after them.
+      {{"Deck on coral reefs. Key points are why reefs matter, how bleaching works, and restoration projects", "10 slides",
+        "Sorry, the meeting was moved up — make it 5."},
+       {}, Points{"why reefs matter", "how bleaching works", "restoration projects"}, 5, {}, {}, {}},
+      {{"Slides on the Black Death: 1. where it began 2. how it spread 3. why cities suffered most 4. what changed after. 6 slides"},
+       {}, Points{"where it began", "how it spread", "why cities suffered most", "what changed after"}, 6, {}, {}, {}},
+  });
+}
+
+TEST(PlannerReadsPointLeads, ALabelWithItsArticleOrCopulaAndASubjunctiveFrameLeadIntoTheFirstItem) {
+  planner_testing::expect_reads({
+      {{"Tolong buat slide tentang Batik Jawa", "Poin-poinnya sejarah, motif, proses pembuatan, pemasaran"},
+       {}, Points{"sejarah", "motif", "proses pembuatan", "pemasaran"}, {}, {}, {}, {}},
+      {{"Une présentation de 6 diapositives sur les abeilles. Les points sont la pollinisation, les ruches urbaines et les pesticides."},
+       {}, Points{"la pollinisation", "les ruches urbaines", "les pesticides"}, 6, {}, {}, {}},
+      {{"Hazme 6 diapositivas sobre el tango, y que traten de los orígenes, la milonga y los grandes bailarines"},
+       {}, Points{"los orígenes", "la milonga", "los grandes bailarines"}, 6, {}, {}, {}},
+      // A label with an article and no copula names a point of its own.
+      {{"Slides sur le tennis. Sujets : les points forts du service, le revers, le filet"},
+       {}, Points{"les points forts du service", "le revers", "le filet"}, {}, {}, {}, {}},
+  });
+}
+
 }  // namespace
 }  // namespace tessaron::service

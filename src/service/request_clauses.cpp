@@ -253,17 +253,24 @@ std::vector<bool> sentence_stops(const std::u32string& s) {
   // word of four letters or more in lower case is no abbreviation unless it is one of the few written so.
   static const List long_abbreviations = {U"approx", U"incl", U"excl", U"inkl", U"exkl", U"bzgl", U"resp", U"dept",
                                           U"corp", U"univ", U"prof", U"publ", U"vols", U"figs", U"nros", U"núms",
-                                          U"págs", U"ibid"};
+                                          U"págs", U"ibid", U"sept", U"prov", U"gouv"};
   for (std::size_t i = 4; i + 2 < s.size(); ++i) {
     if (stops[i] || s[i] != U'.' || !is_space(s[i + 1]) || !u_islower(static_cast<UChar32>(s[i + 2]))) continue;
     std::size_t start = i;
     while (start > 0 && u_isalpha(static_cast<UChar32>(s[start - 1]))) --start;
-    if (i - start < 4 || (start > 0 && !is_space(s[start - 1]))) continue;
-    if (!std::all_of(s.begin() + static_cast<std::ptrdiff_t>(start), s.begin() + static_cast<std::ptrdiff_t>(i),
-                     [](char32_t c) { return u_islower(static_cast<UChar32>(c)) && !spaceless(c); })) {
-      continue;
-    }
-    if (!one_of(long_abbreviations, s.substr(start, i - start))) stops[i] = true;
+    if (start > 0 && !is_space(s[start - 1])) continue;
+    const auto lower_from = [&](std::size_t from) {
+      return std::all_of(s.begin() + static_cast<std::ptrdiff_t>(from), s.begin() + static_cast<std::ptrdiff_t>(i),
+                         [](char32_t c) { return u_islower(static_cast<UChar32>(c)) && !spaceless(c); });
+    };
+    // A name ("… the Grand Tour. the riders …") closes its sentence as a word in lower case does; so does
+    // a word in capitals ("… for the NHS. most of them …"), which no abbreviation with its own stop is.
+    const bool lower_word = i - start >= 4 && lower_from(start);
+    const bool name = i - start >= 4 && u_isupper(static_cast<UChar32>(s[start])) && lower_from(start + 1);
+    const bool capitals = i - start >= 2 && std::all_of(s.begin() + static_cast<std::ptrdiff_t>(start), s.begin() + static_cast<std::ptrdiff_t>(i),
+                                                        [](char32_t c) { return u_isupper(static_cast<UChar32>(c)) != 0; });
+    if (!lower_word && !name && !capitals) continue;
+    if (!one_of(long_abbreviations, Text::of(s.substr(start, i - start)).lower)) stops[i] = true;
   }
   // "Infante D. Henrique", "Charles A. Lindbergh": a capital alone before its stop, after a name and before
   // another, is an initial ("… vitamin D. Five slides" ends a sentence).

@@ -117,6 +117,17 @@ const List& covering_leads() {
       U"incluya", U"falando de", U"falando sobre", U"fale de", U"fale sobre", U"cobrindo", U"cubra", U"tratando de",
       U"explorando", U"mostrando", U"parlando di", U"parli di", U"trattando", U"coprendo",
       U"behandle", U"behandelt", U"umfasst",
+      // the subjunctive after "que"/"qu'il"/"che", said of the deck in the singular and plural ("que toquen X",
+      // "qu'elle aborde X", "che trattino X")
+      U"toque", U"toquen", U"toque en", U"toquen en", U"hablen de", U"hablen sobre", U"hable del", U"hablen del",
+      U"traten de", U"traten sobre", U"trate del", U"traten del", U"cubran", U"incluyan", U"expliquen",
+      U"mencione", U"mencionen", U"muestre", U"muestren", U"presente", U"presenten",
+      U"abordem", U"falem de", U"falem sobre", U"tratem de", U"inclua", U"incluam", U"cubram", U"toque em", U"toquem em",
+      U"expliquem", U"mostrem",
+      U"parle de", U"parlent de", U"parlent des", U"parlent du", U"abordent", U"traitent de", U"traitent", U"couvrent",
+      U"évoquent", U"présente", U"présentent", U"inclue", U"incluent",
+      U"parlino di", U"tratti", U"trattino", U"copra", U"coprano", U"includa", U"includano", U"affronti", U"affrontino",
+      U"spieghi", U"spieghino", U"illustri", U"illustrino",
       U"isinya", U"berisi", U"meliputi", U"mencakup", U"membahas", U"bahas", U"menjelaskan", U"tentang",
       U"gồm có", U"gồm", U"bao gồm", U"về các", U"nói về", U"trình bày về", U"đề cập",
       U"ครอบคลุม", U"เรื่อง", U"เกี่ยวกับ", U"พูดถึง", U"อธิบาย",
@@ -158,7 +169,7 @@ const List& covering_leads() {
 const List& relative_openers() {
   static const List list = longest_first({U"en", U"que", U"qui", U"which", U"that", U"che", U"yang", U"mà", U"ที่",
                                           U"जिसमें", U"जिनमें", U"इसमें", U"उसमें",
-                                          U"qu'on", U"qu'il", U"qu'elle", U"j'aimerais", U"gostaria", U"อยากให้", U"ให้",
+                                          U"qu'on", U"qu'il", U"qu'elle", U"qu'ils", U"qu'elles", U"j'aimerais", U"gostaria", U"อยากให้", U"ให้",
                                           U"donde se", U"donde", U"en la que se", U"en el que se", U"où l'on", U"où on",
                                           U"onde se", U"em que se", U"要", U"có"});
   return list;
@@ -760,6 +771,8 @@ Text without_point_opening(Text text) {
 const List& closing_verbs() {
   static const List list = {U"sprechen", U"reden", U"erzählen", U"besprechen", U"behandeln", U"eingehen", U"praten",
                             U"vertellen", U"bespreken",
+                            // after "dass es …", "dat het …": the verb of covering said of the deck
+                            U"behandelt", U"bespricht", U"abdeckt", U"anspricht", U"bespreekt",
                             // verbs of order in the same place: "mit X beginnen", "met X eindigen"
                             U"beginnen", U"anfangen", U"starten", U"weitermachen", U"fortfahren", U"abschließen",
                             U"aufhören", U"enden", U"schließen", U"eindigen", U"afsluiten", U"verdergaan",
@@ -1112,8 +1125,61 @@ Text after_glued_stop(const Text& text) {
   return text;
 }
 
+// "Poin-poinnya X", "les points sont X", "the topics are X", "dass es X …": the label of the list with its
+// article, possessive or copula, or the conjunction and pronoun of a verb-last clause about the deck, before
+// the first item. A label alone with its article stays ("les points forts").
+Text without_label_frame(const Text& text) {
+  static const List determiners = {U"the", U"my", U"our", U"les", U"mes", U"nos", U"los", U"las", U"mis", U"nuestros",
+                                    U"os", U"as", U"meus", U"i", U"gli", U"le", U"miei", U"die", U"meine", U"unsere",
+                                    U"de", U"mijn", U"onze"};
+  static const List copulas = longest_first({U"are", U"will be", U"would be", U"sont", U"seront", U"son", U"serán",
+                                             U"são", U"serão", U"sono", U"saranno", U"sind", U"wären", U"zijn", U"adalah",
+                                             U"yaitu", U"yakni", U"ialah", U"är", U"er", U"są", U"include",
+                                             U"incluent", U"incluyen", U"incluem", U"includono", U"umfassen"});
+  static const List verb_last_openers = longest_first({U"dass es", U"dass sie", U"dass er", U"dass man", U"dat het",
+                                                       U"dat ze", U"dat hij"});
+  Text t = trimmed(text);
+  for (const auto& opener : verb_last_openers) {
+    if (opener.size() < t.size() && starts_with_phrase(t, opener)) return trimmed(t.slice(opener.size(), t.size()));
+  }
+  for (const auto& word : determiners) {
+    if (word.size() < t.size() && starts_with_phrase(t, word)) {
+      t = trimmed(t.slice(word.size(), t.size()));
+      break;
+    }
+  }
+  const auto all = words(t);
+  if (all.size() < 2) return text;
+  // The label, once or doubled as Indonesian writes plurals ("poin-poin"), with its possessive "-nya".
+  std::u32string head = all.front().lower;
+  bool marked = false;
+  if (head.size() > 1 && (head.back() == U':' || head.back() == U'：')) {
+    head.pop_back();
+    marked = true;
+  }
+  if (head.size() > 3 && head.ends_with(U"nya")) {
+    head.resize(head.size() - 3);
+    marked = true;
+  }
+  if (const std::size_t dash = head.find(U'-'); dash != npos && head.substr(0, dash) == head.substr(dash + 1)) head.resize(dash);
+  if (!one_of(point_labels(), head)) return text;
+  Text rest = trimmed(t.slice(all.front().size(), t.size()));
+  for (const auto& copula : copulas) {
+    if (copula.size() < rest.size() && starts_with_phrase(rest, copula)) {
+      rest = trimmed(rest.slice(copula.size(), rest.size()));
+      marked = true;
+      break;
+    }
+  }
+  if (!rest.empty() && (rest.typed.front() == U':' || rest.typed.front() == U'：')) {
+    rest = trimmed(rest.slice(1, rest.size()));
+    marked = true;
+  }
+  return marked && !rest.empty() ? rest : text;
+}
+
 Text without_point_lead(Text text) {
-  text = after_glued_stop(text);
+  text = without_label_frame(after_glued_stop(text));
   for (bool changed = true; changed;) {
     const std::size_t before = text.size();
     text = without_counted_label(without_named_part(text));
@@ -2570,7 +2636,11 @@ bool tells_of_the_deck(const Text& clause, const std::optional<std::string>& lan
                               U"est", U"sera", U"serait", U"va", U"vais", U"allons", U"doit", U"peut",
                               U"ist", U"wird", U"war", U"soll", U"kann", U"muss", U"es", U"será", U"sería", U"voy",
                               U"vamos", U"van", U"está", U"estará", U"é", U"vai", U"vou", U"vão", U"está",
-                              U"è", U"sarà", U"verrà", U"andrà", U"is", U"wordt", U"zal", U"gaat"};
+                              U"è", U"sarà", U"verrà", U"andrà", U"is", U"wordt", U"zal", U"gaat",
+                              // first persons of making and showing after a clitic for the deck ("la presento a …")
+                              U"faccio", U"farò", U"presento", U"presenterò", U"mostro", U"mostrerò", U"hago", U"haré",
+                              U"presentaré", U"muestro", U"mostraré", U"faço", U"farei", U"apresento", U"apresentarei",
+                              U"fais", U"ferai", U"présente", U"présenterai", U"montre", U"montrerai"};
   // Pronouns that stand for the deck or the talk as subject, and Romance clitics that stand for it as object.
   // English "it" may stand for the subject ("it should be served cold"), so English goes by the kind.
   static const List deck_pronouns = {U"elle", U"ça", U"cela", U"sie", U"es", U"ella", U"esta",
@@ -2584,13 +2654,79 @@ bool tells_of_the_deck(const Text& clause, const std::optional<std::string>& lan
   if (all.size() < 2) return false;
   // "It will cover X and Y", "The talk is about X": what the deck covers or is about is said on.
   const Text said_on = trimmed(bare.slice(bare.lower.find(all[1].lower, all[0].size()), bare.size()));
+  std::vector<std::u32string> w;
+  for (const auto& word : all) w.push_back(trimmed(word).lower);
+  // The clauses below tell of the talk unless they go on to cover items ("we'll cover X and Y").
+  const auto said_with = [&](std::initializer_list<const List*> lists) {
+    for (const List* leads : lists) {
+      for (const auto& lead : *leads) {
+        if (find_phrase(said_on, lead) != npos) return true;
+      }
+    }
+    return false;
+  };
+  // "I want to talk about X", "we'll go through X": a wish or intent to present leads into items.
+  const bool covers = said_with({&covering_leads(), &list_openings(), &opening_verbs()}) ||
+                      without_presenting_lead(bare).size() != bare.size();
+  static const List definite = {U"the", U"this", U"my", U"our", U"la", U"le", U"el", U"a", U"o", U"die", U"der",
+                                U"das", U"het", U"de", U"ma", U"notre", U"mi", U"nuestra", U"minha", U"nossa"};
+  static const List contracted = {U"i'm", U"i’m", U"i'll", U"i’ll", U"i've", U"i'd", U"he's", U"he’s", U"he'll", U"she's",
+                                  U"she’s", U"she'll", U"we're", U"we’re", U"we'll", U"we’ll", U"we've", U"they're",
+                                  U"they’re", U"they'll", U"it's going", U"you'll"};
+  // After a contracted person the verb comes first: "we'll also cover X" leads into items, "she's giving a
+  // talk" tells of one (the verb's noun, "a talk", is none of the verbs of covering).
+  const bool verb_covers = [&] {
+    static const List adverbs = {U"also", U"then", U"just", U"probably", U"definitely", U"now", U"mainly", U"mostly"};
+    Text rest = said_on;
+    for (const auto& adverb : adverbs) {
+      if (adverb.size() < rest.size() && starts_with_phrase(rest, adverb)) rest = trimmed(rest.slice(adverb.size(), rest.size()));
+    }
+    for (const List* leads : {&covering_leads(), &list_openings(), &opening_verbs()}) {
+      for (const auto& lead : *leads) {
+        if (lead.size() < rest.size() && starts_with_phrase(rest, lead)) return true;
+      }
+    }
+    return false;
+  }();
+  if (!covers || (one_of(contracted, w[0]) && !verb_covers && without_presenting_lead(bare).size() == bare.size())) {
+    if (one_of(contracted, w[0])) return true;
+    // "she's giving it at school", "we are running a workshop", "ils la verront": a person as the subject of
+    // a finite verb tells of the talk; an item that is a clause opens with a word of asking ("how it spread").
+    static const List persons = {U"i", U"he", U"she", U"we", U"they", U"je", U"j'", U"il", U"nous", U"ils", U"elles",
+                                 U"ich", U"er", U"wir", U"yo", U"él", U"nosotros", U"ellos", U"ellas", U"eu", U"ele", U"nós",
+                                 U"eles", U"elas", U"io", U"lui", U"lei", U"noi", U"loro", U"ik", U"wij", U"zij", U"jag", U"han",
+                                 U"hon", U"vi", U"de", U"saya", U"aku", U"kami", U"kita", U"dia", U"mereka"};
+    static const List english_finite = {U"am", U"are", U"is", U"was", U"were", U"will", U"would", U"have", U"has", U"had",
+                                        U"got", U"get", U"gets", U"do", U"does", U"did", U"can", U"could", U"need", U"needs",
+                                        U"want", U"wants", U"plan", U"plans", U"teach", U"teaches", U"present", U"presents",
+                                        U"give", U"gives", U"run", U"runs", U"show", U"shows", U"host", U"hosts"};
+    if (one_of(persons, w[0]) && w[0] != U"de" && (one_of(english_finite, w[1]) || one_of(finite, w[1])) && w[1] != U"es") return true;
+    // "presenting to the board on Monday", "pitching at a meetup": the gerund of presenting with where or to
+    // whom tells of the talk.
+    static const List presenting_gerunds = {U"presenting", U"showing", U"pitching", U"speaking", U"giving", U"delivering",
+                                            U"teaching", U"running", U"hosting"};
+    static const List places = {U"to", U"at", U"for", U"before", U"in", U"on", U"next", U"this", U"tomorrow", U"it"};
+    if (one_of(presenting_gerunds, w[0]) && one_of(places, w[1])) return true;
+    // "the meeting got moved", "the class was cut short": the event as the subject of a finite verb.
+    static const List events = {U"session", U"meeting", U"class", U"lesson", U"workshop", U"event", U"seminar", U"webinar",
+                                U"conference", U"lecture", U"slot", U"time"};
+    static const List event_finite = {U"got", U"was", U"is", U"has", U"will", U"gets", U"moved", U"changed", U"became"};
+    if (w.size() >= 3 && one_of(definite, w[0]) && one_of(events, w[1]) && one_of(event_finite, w[2])) return true;
+    // Greek "θα" marks the future of a finite verb ("θα το δείξω"); the Turkish first-person future ("göstereceğim")
+    // closes a clause about the talk (a wish to speak of items, "… konuşmak istiyorum", leads into them).
+    if (w[0] == U"θα") return true;
+    {
+      static const List endings = {U"acağım", U"eceğim", U"acağız", U"eceğiz"};
+      for (const auto& ending : endings) {
+        if (w.back().size() > ending.size() + 1 && w.back().ends_with(ending)) return true;
+      }
+    }
+  }
   for (const List* leads : {&opening_verbs(), &covering_leads(), &subject_markers(), &list_openings()}) {
     for (const auto& lead : *leads) {
       if (find_phrase(said_on, lead) != npos) return false;
     }
   }
-  std::vector<std::u32string> w;
-  for (const auto& word : all) w.push_back(trimmed(word).lower);
   if (all.size() >= 3 && one_of(opening_copulas, w[0]) && one_of(purpose, w[1])) return true;
   // "Elle sera projetée": a pronoun for the deck, then a finite verb.
   std::size_t at = 0;
@@ -2604,8 +2740,6 @@ bool tells_of_the_deck(const Text& clause, const std::optional<std::string>& lan
   // "on en parlera": the French impersonal subject leads a clause.
   if (language && *language == "fr" && w[0] == U"on" && all.size() >= 2) return true;
   // "The talk is for the parents", "Le diaporama sera montré": the kind as subject, then a finite verb.
-  static const List definite = {U"the", U"this", U"my", U"our", U"la", U"le", U"el", U"a", U"o", U"die", U"der",
-                                U"das", U"het", U"de", U"ma", U"notre", U"mi", U"nuestra", U"minha", U"nossa"};
   if (const VehicleAt kind = vehicle_in(bare); kind.from != npos && kind.to < bare.size() &&
                                                (kind.from == 0 || nothing_but(bare.slice(0, kind.from), {&definite}))) {
     const auto after = words(trimmed(bare.slice(kind.to, bare.size())));
