@@ -124,6 +124,9 @@ TEST(PlannerReadsCountChanges, AShorteningVerbInAnyFormAndAFigureMarkedWhereItEn
       // The figure opens the clause and carries where it ends on itself.
       {{"Seramik hakkında 11 slayt hazırla", "9'a indir"}, {}, Points{}, 9, {}, nullptr, {}},
       {{"מצגת על קרמיקה, 12 שקפים", "תקצר ל-7"}, {}, Points{}, 7, {}, nullptr, {}},
+      // Arabic writes the article onto the slides and "and" onto the verb; three to ten count them in the short form.
+      {{"عرض عن الخزف، 10 شرائح", "اختصر الشرائح إلى سبع"}, {}, Points{}, 7, {}, nullptr, {}},
+      {{"عرض عن الخزف، 10 شرائح", "شكرا، وخفّض العدد إلى ٦"}, {}, Points{}, 6, {}, nullptr, {}},
       // A word of second thought before the former count said first.
       {{"Haz 12 diapositivas sobre cerámica", "bueno, en lugar de 12 que sean 9"}, {}, Points{}, 9, "es", nullptr, {}},
       {{"Make 12 slides on pottery", "actually, instead of 12 make it 9"}, {}, Points{}, 9, "en", nullptr, {}},

@@ -636,6 +636,8 @@ const List& resizing_verbs() {
       U"zkrať", U"azaltın", U"düşürün", U"indirin", U"kısalt", U"perkecil", U"rút", U"rút gọn", U"rút ngắn", U"thu gọn",
       U"קצר", U"תקצר", U"תקצרי", U"צמצם", U"תצמצם", U"הורד", U"תוריד", U"הגדל", U"תגדיל", U"שנה", U"תשנה",
       U"vähennä", U"lyhennä", U"lisää", U"μείωσε", U"αύξησε", U"csökkentsd", U"növeld", U"redu", U"micșorează",
+      // Arabic writes "and" onto the verb ("وقلل العدد إلى ستة")
+      U"خفض", U"خفّض", U"اختصر", U"قصر", U"قصّر", U"وقلل", U"وقلّل", U"فقلل", U"وزد", U"وخفض", U"وخفّض", U"واختصر",
   });
   return list;
 }
@@ -704,6 +706,9 @@ std::optional<int> count_target_of(const Text& clause) {
     static const List turkish_forms = {U"'e", U"'a", U"'ye", U"'ya", U"slaytları", U"slaytı", U"slayt sayısını", U"sayısını"};
     List marked_forms = turkish_forms;
     marked_forms.insert(marked_forms.end(), {said_word, U"ל", U"ל-"});
+    // Arabic writes the article onto the slides and their number ("الشرائح", "العدد").
+    static const List with_article = {U"الشرائح", U"الشريحات", U"الصفحات", U"العدد", U"عدد"};
+    marked_forms.insert(marked_forms.end(), with_article.begin(), with_article.end());
     // "I think", "acho", "je pense": an opinion said before the change asks nothing else.
     static const List opinions = longest_first({U"i think", U"i guess", U"acho", U"acho que", U"creo", U"creo que", U"je pense",
                                                 U"je crois", U"ich glaube", U"ich denke", U"penso", U"credo", U"ik denk",
