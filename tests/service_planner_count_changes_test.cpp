@@ -113,5 +113,27 @@ TEST(PlannerReadsCountChanges, ACountChangedLaterWinsAndItsWordsAreNoPoint) {
   });
 }
 
+TEST(PlannerReadsCountChanges, AShorteningVerbInAnyFormAndAFigureMarkedWhereItEndsSetTheCount) {
+  planner_testing::expect_reads({
+      // The verb unbent after a word of preferring.
+      {{"Faça 11 slides sobre azulejos portugueses", "Acho melhor diminuir para 6"}, {}, Points{}, 6, "pt", nullptr, {}},
+      {{"Haz 10 diapositivas sobre cerámica", "mejor reducir a 5"}, {}, Points{}, 5, "es", nullptr, {}},
+      {{"Mach 12 Folien über Keramik", "lieber auf 7 reduzieren"}, {}, Points{}, 7, "de", nullptr, {}},
+      // A verb of shortening with the word of lowering ("rút gọn còn", "сократи до").
+      {{"Làm 12 slide về gốm Bát Tràng", "rút gọn còn 7 slide thôi"}, {}, Points{}, 7, "vi", nullptr, {}},
+      // The figure opens the clause and carries where it ends on itself.
+      {{"Seramik hakkında 11 slayt hazırla", "9'a indir"}, {}, Points{}, 9, {}, nullptr, {}},
+      {{"מצגת על קרמיקה, 12 שקפים", "תקצר ל-7"}, {}, Points{}, 7, {}, nullptr, {}},
+      // Arabic writes the article onto the slides and "and" onto the verb; three to ten count them in the short form.
+      {{"عرض عن الخزف، 10 شرائح", "اختصر الشرائح إلى سبع"}, {}, Points{}, 7, {}, nullptr, {}},
+      {{"عرض عن الخزف، 10 شرائح", "شكرا، وخفّض العدد إلى ٦"}, {}, Points{}, 6, {}, nullptr, {}},
+      // A word of second thought before the former count said first.
+      {{"Haz 12 diapositivas sobre cerámica", "bueno, en lugar de 12 que sean 9"}, {}, Points{}, 9, "es", nullptr, {}},
+      {{"Make 12 slides on pottery", "actually, instead of 12 make it 9"}, {}, Points{}, 9, "en", nullptr, {}},
+      // Near miss: a point with a verb of lowering and a figure in it stays a point, the count stays.
+      {{"Make 8 slides on pottery", "add how to reduce cracks in 3 steps"}, {}, Points{"how to reduce cracks in 3 steps"}, 8, "en", {}, {}},
+  });
+}
+
 }  // namespace
 }  // namespace tessaron::service

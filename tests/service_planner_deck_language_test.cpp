@@ -96,6 +96,18 @@ TEST(PlannerReadsDeckLanguages, AChangeOfLanguageInAFollowUpOrAnAnswer) {
   });
 }
 
+TEST(PlannerReadsDeckLanguages, ChangingTheLanguageByItsNounAsksForTheLanguageAlone) {
+  planner_testing::expect_reads({
+      {{"عرض عن تربية النحل، 7 شرائح", "من فضلك بدّل اللغة إلى الألمانية"}, {}, Points{}, 7, "de", nullptr},
+      {{"Presentasi tentang tenun ikat, 7 slide", "tolong ubah bahasanya ke bahasa Jepang"}, {}, Points{}, 7, "ja", nullptr},
+      {{"Thuyết trình về nghề dệt lụa, 7 slide", "chuyển ngôn ngữ sang tiếng Pháp nhé"}, {}, Points{}, 7, "fr", nullptr},
+      {{"रेशम की बुनाई पर 7 स्लाइड बनाओ", "भाषा बदलकर स्पैनिश कर दीजिए"}, {}, Points{}, 7, "es", nullptr},
+      {{"Slides on silk weaving, 7 slides", "switch the language to Korean"}, {}, Points{}, 7, "ko", nullptr},
+      // Near miss: a change of something else to a name that is no language leaves the language.
+      {{"Slides on silk weaving, 7 slides", "change the last point to silk in Korea"}, {}, {}, 7, "en"},
+  });
+}
+
 TEST(PlannerReadsDeckLanguages, APeopleOrALanguageNamedAmongPointsIsAPoint) {
   planner_testing::expect_reads({
       {{"Presentasi tentang sejarah Malaka", "siswa SMA", "kedatangan Portugis, Belanda, Inggris"}, {},

@@ -6,6 +6,7 @@
 
 #include "service/number_reading.h"
 #include "service/planner_lexicon.h"
+#include "service/request_edits.h"
 #include "service/request_text.h"
 
 namespace tessaron::service::planner::reading {
@@ -476,9 +477,14 @@ std::optional<CountSpan> count_span(const Text& text) {
   if (auto first = slide_word_then_figure(text)) return first;
   // A figure or a number word alone ("12", "a dozen", "열두"), bounded or not ("max 6", "5 से ज़्यादा नहीं").
   // "Fais-en 8 au lieu de 10": the former count after it goes with the span.
-  // "en vez de 12 que sean 7", "instead of 12, make it 7": the former count said first goes with the new one.
+  // "en vez de 12 que sean 7", "instead of 12, make it 7": the former count said first goes with the new one,
+  // also after a word of preferring or second thought ("better, instead of 12 …", "eigentlich statt 12 …").
   for (const auto& word : instead_of_words()) {
-    const Text opened = trimmed(without_leading(trimmed(text, U" ?!.？！"), {&conjunctions()}));
+    const Text plain = trimmed(text, U" ?!.？！");
+    Text opened = trimmed(without_leading(plain, {&conjunctions()}));
+    if (!starts_with_phrase(opened, word)) {
+      opened = trimmed(without_leading(plain, {&conjunctions(), &preferring_words(), &afterthought_words()}), U" ,");
+    }
     if (word.size() >= opened.size() || !starts_with_phrase(opened, word)) continue;
     const Text after = trimmed(opened.slice(word.size(), opened.size()));
     const auto first = words(after);
@@ -489,7 +495,7 @@ std::optional<CountSpan> count_span(const Text& text) {
     if (rest.empty() || rest.size() == after.size()) break;
     auto sub = count_span(rest);
     const std::size_t offset = text.lower.rfind(rest.lower);
-    if (!sub || offset == npos || !nothing_but(rest.slice(0, sub->from), {&count_asking_before(), &filler_words(), &conjunctions()})) break;
+    if (!sub || offset == npos || !nothing_but(rest.slice(0, sub->from), {&count_asking_before(), &filler_words(), &conjunctions(), &preferring_words()})) break;
     return CountSpan{leading_space(text), offset + sub->to, sub->value};
   }
   const Text said = without_trailing(without_former_count_after(trimmed(text, U" ?!.？！")), {&bounds_after(), &count_asking_after()});

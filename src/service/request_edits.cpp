@@ -627,6 +627,17 @@ const List& resizing_verbs() {
       U"muda", U"modifica", U"imposta", U"verander", U"zet", U"zmień", U"ustaw", U"измени", U"поменяй", U"установи",
       U"зміни", U"změň", U"nastav", U"ändra", U"sätt", U"ubah", U"ganti", U"atur", U"đổi", U"chỉnh", U"เปลี่ยน", U"ปรับ",
       U"बदल", U"बदलो", U"बदल दो",
+      // the same verbs unbent, after a word of wanting or preferring ("mejor reducir a 8", "besser auf 6 kürzen"),
+      // and those of shortening ("rút xuống còn 8", "сократи до 8", "תקצר ל-6")
+      U"reducir", U"disminuir", U"bajar", U"subir", U"ampliar", U"aumentar", U"reduzir", U"diminuir", U"réduire",
+      U"diminuer", U"augmenter", U"ramener", U"passer", U"ridurre", U"aumentare", U"portare", U"reduzieren", U"kürzen",
+      U"erhöhen", U"verkleinern", U"verkleinere", U"verklein", U"verminderen", U"verhoog", U"verhogen", U"zmniejszyć",
+      U"сократи", U"сократите", U"сократить", U"уменьшить", U"скороти", U"скоротіть", U"зменшити", U"snížit", U"sniž",
+      U"zkrať", U"azaltın", U"düşürün", U"indirin", U"kısalt", U"perkecil", U"rút", U"rút gọn", U"rút ngắn", U"thu gọn",
+      U"קצר", U"תקצר", U"תקצרי", U"צמצם", U"תצמצם", U"הורד", U"תוריד", U"הגדל", U"תגדיל", U"שנה", U"תשנה",
+      U"vähennä", U"lyhennä", U"lisää", U"μείωσε", U"αύξησε", U"csökkentsd", U"növeld", U"redu", U"micșorează",
+      // Arabic writes "and" onto the verb ("وقلل العدد إلى ستة")
+      U"خفض", U"خفّض", U"اختصر", U"قصر", U"قصّر", U"وقلل", U"وقلّل", U"فقلل", U"وزد", U"وخفض", U"وخفّض", U"واختصر",
   });
   return list;
 }
@@ -656,13 +667,27 @@ std::optional<int> count_target_of(const Text& clause) {
   // The number and the word before it: a marker of where it ends, or the deck's pronoun after a verb of
   // making ("make it 8", "mach es 8").
   const auto all = words(rest);
-  for (std::size_t k = 1; k < all.size(); ++k) {
+  // From the first word: a figure that carries where it ends may open the clause ("8'e düşür", "ל-6").
+  for (std::size_t k = 0; k < all.size(); ++k) {
     Text word = trimmed(all[k]);
     // "8'e", "10'a": Turkish writes where it ends on the figure.
     static const List to_endings = {U"e", U"a", U"ye", U"ya"};
     const std::size_t mark = word.lower.find_first_of(U"'’");
-    const bool ends_on = mark != npos && mark > 0 && one_of(to_endings, std::u32string_view(word.lower).substr(mark + 1));
+    bool ends_on = mark != npos && mark > 0 && one_of(to_endings, std::u32string_view(word.lower).substr(mark + 1));
     if (ends_on) word = word.slice(0, mark);
+    // Hebrew writes it before the figure as a letter of its own ("לשישה", "ל-6", "ל6").
+    const std::u32string said_word = word.lower;
+    if (!ends_on && word.size() >= 2 && word.lower[0] == U'ל') {
+      const std::size_t skip = word.lower[1] == U'-' || word.lower[1] == U'־' ? 2 : 1;
+      const Text figure = word.slice(skip, word.size());
+      const bool counts = !figure.empty() && (number_word_value(figure.lower) ||
+                                              std::all_of(figure.lower.begin(), figure.lower.end(), [](char32_t c) { return digit_value(c) >= 0; }));
+      if (counts) {
+        word = figure;
+        ends_on = true;
+      }
+    }
+    if (k == 0 && !ends_on) continue;
     std::optional<int> value;
     if (!word.empty() && word.size() <= 2 && std::all_of(word.lower.begin(), word.lower.end(), [](char32_t c) { return digit_value(c) >= 0; })) {
       value = 0;
@@ -673,14 +698,23 @@ std::optional<int> count_target_of(const Text& clause) {
     if (!value || *value < 1 || *value > 50) continue;
     // A marker that is also a number word elsewhere ("to" is two in Danish) marks, never counts.
     if (one_of(target_markers(), word.lower)) continue;
-    const Text before = trimmed(all[k - 1]);
+    const Text before = k >= 1 ? trimmed(all[k - 1]) : Text{};
     const bool marked = resized && (ends_on || one_of(target_markers(), before.lower));
-    const bool made = one_of(deck_pronouns(), before.lower) && k >= 2 && one_of(edit_verbs(), trimmed(all[k - 2]).lower);
+    const bool made = k >= 2 && one_of(deck_pronouns(), before.lower) && one_of(edit_verbs(), trimmed(all[k - 2]).lower);
     if (!marked && !made) continue;
     // Turkish marks the slides it acts on ("slaytları", "slayt sayısını") and the figure it ends on ("8'e").
-    static const List marked_forms = {U"'e", U"'a", U"'ye", U"'ya", U"slaytları", U"slaytı", U"slayt sayısını", U"sayısını"};
+    static const List turkish_forms = {U"'e", U"'a", U"'ye", U"'ya", U"slaytları", U"slaytı", U"slayt sayısını", U"sayısını"};
+    List marked_forms = turkish_forms;
+    marked_forms.insert(marked_forms.end(), {said_word, U"ל", U"ל-"});
+    // Arabic writes the article onto the slides and their number ("الشرائح", "العدد").
+    static const List with_article = {U"الشرائح", U"الشريحات", U"الصفحات", U"العدد", U"عدد"};
+    marked_forms.insert(marked_forms.end(), with_article.begin(), with_article.end());
+    // "I think", "acho", "je pense": an opinion said before the change asks nothing else.
+    static const List opinions = longest_first({U"i think", U"i guess", U"acho", U"acho que", U"creo", U"creo que", U"je pense",
+                                                U"je crois", U"ich glaube", U"ich denke", U"penso", U"credo", U"ik denk",
+                                                U"saya rasa", U"kayaknya", U"tôi nghĩ", U"मुझे लगता है", U"думаю", U"myślę"});
     const Text left = without_numbers(rest);
-    if (!nothing_but(left, {&marked_forms, &slide_count_nouns(), &noun_articles(), &resizing_verbs(), &target_markers(), &less_words(), &degree_words(), &fewer_words(), &more_words(),
+    if (!nothing_but(left, {&opinions, &marked_forms, &slide_count_nouns(), &noun_articles(), &resizing_verbs(), &target_markers(), &less_words(), &degree_words(), &fewer_words(), &more_words(),
                             &slide_words(), &edit_verbs(), &deck_pronouns(), &filler_words(), &request_tails(), &request_leads(),
                             &polite_words(), &afterthought_words()})) {
       break;

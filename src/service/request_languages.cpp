@@ -53,6 +53,11 @@ const List& language_asking() {
       U"所以請", U"请", U"請", U"だから", U"なので", U"그래서", U"그러니까", U"ώστε", U"οπότε", U"επομένως", U"ezért", U"tehát",
       // Finnish making and the deck: "tee se", "tehkää kaikki"
       U"tee", U"tehkää", U"tehdä", U"se", U"ne", U"kaikki", U"koko", U"esitys", U"diat", U"siitä", U"niistä", U"sen",
+      // changing the language by its noun: "ganti bahasanya ke …", "đổi ngôn ngữ sang …", "غيّر اللغة إلى …",
+      // "भाषा बदलकर … कर दो", "dilini … değiştir"
+      U"change", U"switch", U"switch to", U"change to", U"bahasanya", U"ngôn ngữ", U"ngôn ngữ của", U"chuyển sang", U"đổi sang",
+      U"إلى", U"الى", U"غير", U"غيّر", U"غيري", U"بدل", U"بدّل", U"حوّل", U"اللغة", U"لغة", U"العرض",
+      U"बदलकर", U"बदल कर", U"भाषा", U"dilini", U"dili", U"jazyk", U"язык", U"мову", U"γλώσσα",
       // "em inglês mesmo", "en inglés también": a word that stresses the asking
       U"mesmo", U"mismo", U"même", U"aussi", U"too", U"as well", U"también", U"também", U"auch", U"anche", U"ook", U"juga",
   });
