@@ -183,6 +183,7 @@ TEST(PlannerReadsListenerShapes, PeopleTaughtOrPresentedForAreTheListeners) {
        std::nullopt, "alla lärare på skolan"},
       {{"Jeg skal fremlægge årets regnskab for nye forældre i børnehaven. 5 slides"}, std::nullopt, std::nullopt, 5, std::nullopt,
        "nye forældre i børnehaven"},
+      {{"Jeg skal fremlægge planen for medlemmerne i klubben. 5 slides"}, std::nullopt, std::nullopt, 5, std::nullopt, "medlemmerne"},
       // Romanian puts whom in the dative straight before the object, with no word between.
       {{"Bună! Trebuie să prezint comisiei raportul anual despre deșeuri. 6 slide-uri"}, std::nullopt, std::nullopt, 6,
        std::nullopt, "comisiei"},

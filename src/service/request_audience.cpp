@@ -2901,8 +2901,15 @@ std::optional<Text> people_phrase_at(const Text& clause, std::size_t from) {
     if (trimmed(word, U" ").typed.find_first_of(U",;:.!?()\"«»“”") != std::u32string::npos) break;
   }
   const Text who = trimmed(tail.slice(0, end));
-  if (who.empty() || !listeners_in(who)) return std::nullopt;
-  return who;
+  if (who.empty()) return std::nullopt;
+  if (listeners_in(who)) return who;
+  // The Nordic definite plural is written on the noun ("medlemmerne", "lärarna"): the noun without it.
+  for (std::u32string_view definite : {U"ne", U"na"}) {
+    if (who.size() > 6 && who.lower.ends_with(definite) && listeners_in(trimmed(who.slice(0, who.size() - definite.size())))) {
+      return who;
+    }
+  }
+  return std::nullopt;
 }
 
 // "skal undervise nye kolleger", "teaching our volunteers", "ska introducera policyn för alla chefer", "holde et
