@@ -1212,6 +1212,22 @@ std::optional<std::pair<Text, Text>> swapped_points(const Text& text, int* neigh
 }
 
 bool read_placement(const Text& clause, Reading& reading, bool listed) {
+  // "把X挪到第一个讲", "放在最后讲": a verb of telling after the place only says the point is talked about there.
+  {
+    static const List telling = longest_first({U"讲", U"講", U"说", U"說", U"介绍", U"介紹", U"谈", U"談", U"讲解", U"講解",
+                                               U"来讲", U"來講", U"再讲", U"再講"});
+    const Text text = trimmed(clause, U" \t.!。！吧");
+    for (const auto& verb : telling) {
+      if (text.size() <= verb.size() + 1 || !text.lower.ends_with(verb)) continue;
+      const Text rest = trimmed(text.slice(0, text.size() - verb.size()));
+      const auto ends_in = [&](const List& list) {
+        return std::any_of(list.begin(), list.end(), [&](const auto& w) { return !w.empty() && spaceless(w.front()) && rest.lower.ends_with(w); });
+      };
+      const bool placed = rest.lower.back() == U'个' || rest.lower.back() == U'個' || ends_in(start_words()) || ends_in(end_words());
+      if (placed) return read_placement(rest, reading, listed);
+      break;
+    }
+  }
   int neighbours = 0;
   if (auto pair = swapped_points(trimmed(clause), &neighbours)) {
     reading.added.push_back(neighbours != 0 ? trimmed(clause).utf8() : pair->first.utf8());
