@@ -47,6 +47,18 @@ TEST(PlannerReadsDeckClausesAsia, JapaneseGatheringOrTrainingNamedByThoseItIsFor
   });
 }
 
+TEST(PlannerReadsDeckClausesAsia, KoreanGatheringOrTrainingNamedByThoseWhoAttendIt) {
+  expect_reads({
+      {{"다음 주 신입사원 연수에서 발표해야 해요. 주제는 고객 응대 예절이고, 인사법, 전화 응대, 불만 처리를 넣어 주세요"},
+       "고객 응대 예절", Points{"인사법", "전화 응대", "불만 처리"}, std::nullopt, "ko", "신입사원"},
+      {{"다음 달 학부모 설명회에서 발표할 자료가 필요해요. 주제는 여름 방학 독서 지도이고, 추천 도서, 독서 기록장을 다뤄 주세요"},
+       "여름 방학 독서 지도", Points{"추천 도서", "독서 기록장"}, std::nullopt, "ko", "학부모"},
+      // A training named by what it is held for names no one.
+      {{"다음 주 사내 교육에서 발표해야 해요. 주제는 고객 응대 예절이고, 인사법, 전화 응대, 불만 처리를 넣어 주세요"},
+       "고객 응대 예절", Points{"인사법", "전화 응대", "불만 처리"}, std::nullopt, "ko", nullptr},
+  });
+}
+
 TEST(PlannerReadsDeckClausesAsia, AJapaneseSubjectKeepsNoParticleOfTheCountOrCopula) {
   expect_reads({
       {{"新商品の価格戦略を、7枚でまとめてもらえる？"}, "新商品の価格戦略", std::nullopt, 7, "ja"},

@@ -167,6 +167,30 @@ TEST(PlannerReadsMoves, ACountRaisedOrLoweredToANumberIsSetToIt) {
       {{"Slides on composting for our allotment club, 6 slides", "Add 2 more slides."}, {}, {}, 8},
       {{"家庭菜園クラブ向けの堆肥づくりのスライドを6枚", "2枚増やして"}, {}, {}, 8},
       {{"텃밭 동아리를 위한 퇴비 만들기 발표 8장", "슬라이드 2장 줄여 주세요"}, {}, {}, 6},
+      // Vietnamese verbs of shortening, with the edit beside them.
+      {{"Làm 10 slide về ủ phân cho câu lạc bộ làm vườn: chọn thùng, nguyên liệu, đảo trộn, thu hoạch", "Rút gọn còn 6 slide nhé"},
+       {}, Points{"chọn thùng", "nguyên liệu", "đảo trộn", "thu hoạch"}, 6},
+      {{"Làm 10 slide về ủ phân cho câu lạc bộ làm vườn: chọn thùng, nguyên liệu, đảo trộn, thu hoạch",
+        "Rút xuống còn 7 slide và bỏ phần thu hoạch"},
+       {}, Points{"chọn thùng", "nguyên liệu", "đảo trộn"}, 7},
+  });
+}
+
+TEST(PlannerReadsMoves, AFrameOfReorderingOrAThaiClosingParticleLeavesTheMoveAndCountApart) {
+  planner_testing::expect_reads({
+      {{"공방 수강생을 위한 도자기 발표. 목차는 1. 흙 반죽 2. 물레 성형 3. 유약 바르기", "순서 바꿔서 유약 바르기를 맨 앞으로 해 주세요"},
+       {}, Points{"유약 바르기", "흙 반죽", "물레 성형"}},
+      {{"ทำสไลด์เรื่องงานปั้นดินเผา หัวข้อ: การนวดดิน แป้นหมุน การเผา การเคลือบ", "เอาการเผาขึ้นก่อนค่ะ 6 สไลด์"},
+       {}, Points{"การเผา", "การนวดดิน", "แป้นหมุน", "การเคลือบ"}, 6},
+      {{"ทำสไลด์เรื่องงานปั้นดินเผา หัวข้อ: การนวดดิน แป้นหมุน การเผา การเคลือบ", "เอาการนวดดินไว้หลังสุดนะครับ"},
+       {}, Points{"แป้นหมุน", "การเผา", "การเคลือบ", "การนวดดิน"}},
+      // A Chinese verb of telling after the place only says the point is talked about there.
+      {{"帮我做一份陶艺的幻灯片，要讲的点：1. 揉泥 2. 拉坯 3. 上釉", "把上釉挪到第一个讲"}, {}, Points{"上釉", "揉泥", "拉坯"}},
+      {{"幫我做一份陶藝的投影片，要講的點：1. 揉泥 2. 拉坯 3. 上釉", "把揉泥放到最後再講"}, {}, Points{"拉坯", "上釉", "揉泥"}},
+      {{"帮我做一份陶艺的幻灯片，要讲的点：1. 揉泥 2. 拉坯 3. 上釉", "把上釉挪到第一个"}, {}, Points{"上釉", "揉泥", "拉坯"}},
+      // Without a word of place the order stays as listed.
+      {{"ทำสไลด์เรื่องงานปั้นดินเผา หัวข้อ: การนวดดิน แป้นหมุน การเผา การเคลือบ", "ขอบคุณค่ะ 6 สไลด์"},
+       {}, Points{"การนวดดิน", "แป้นหมุน", "การเผา", "การเคลือบ"}, 6},
   });
 }
 

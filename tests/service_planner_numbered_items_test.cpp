@@ -49,6 +49,19 @@ TEST(PlannerReadsNumberedItems, WhatClosesTheListIsNoPartOfTheLastItem) {
   });
 }
 
+TEST(PlannerReadsNumberedItems, ALabelMadeTheTopicLeadsIntoTheNumbersLikeAColon) {
+  planner_testing::expect_reads({
+      {{"캠핑 장비 소개 슬라이드 만들어 주세요", "항목은 1. LED 랜턴 2. 침낭 3. 버너 세트"},
+       {}, Points{"LED 랜턴", "침낭", "버너 세트"}, {}, "ko", {}, {}},
+      {{"天体観測のスライドを6枚ください", "項目は 1. 望遠鏡 2. 星座の探し方 3. GPS アプリ"},
+       {}, Points{"望遠鏡", "星座の探し方", "GPS アプリ"}, 6, "ja", {}, {}},
+      {{"帮我做一份露营入门的幻灯片", "重点是 1. 帐篷搭建 2. LED 照明 3. 野外做饭"},
+       {}, Points{"帐篷搭建", "LED 照明", "野外做饭"}, {}, "zh", {}, {}},
+      // Numbers in a name with no label before them make no list.
+      {{"Präsentation über den 1. FC Köln und die 2. Liga, 8 Folien"}, "1. FC Köln und die 2. Liga", Points{}, 8, "de", {}, {}},
+  });
+}
+
 TEST(PlannerReadsNumberedItems, ALineOfAListAfterADashIsOneItemCommasAndAll) {
   planner_testing::expect_reads({
       {{"Presentación sobre pintura al óleo para mi taller\n- pinceles\n- rojo, azul y amarillo\n- barnices"},

@@ -2441,6 +2441,26 @@ Text with_use_suffix_as_tail(const Text& clause) {
       }
       out += (out.empty() ? U"" : U" ") + kept;
     }
+    // "신입 교사 연수에서 발표", "학부모 설명회 때 보여 줄": a gathering named by those who attend it, where the deck
+    // is shown, is theirs.
+    static const List gatherings = longest_first({U"교육", U"연수", U"설명회", U"세미나", U"워크숍", U"워크샵", U"오리엔테이션",
+                                                  U"간담회", U"모임", U"총회", U"강의", U"수업"});
+    static const List places = {U"에서", U"에서는", U"에서도", U"때", U"때에", U"시간에", U"시간에서", U"자리에서", U"날"};
+    const auto all = words(Text::of(out));
+    for (std::size_t k = 0; k + 1 < all.size(); ++k) {
+      const Text people = trimmed(all[k]);
+      if (people.empty() || !names_people(people)) continue;
+      std::u32string next = trimmed(all[k + 1]).lower;
+      if (k + 2 < all.size() && one_of(places, trimmed(all[k + 2]).lower)) next += trimmed(all[k + 2]).lower;
+      const bool held = std::any_of(gatherings.begin(), gatherings.end(), [&](const auto& g) {
+        return next.starts_with(g) && one_of(places, next.substr(g.size()));
+      });
+      if (!held) continue;
+      const std::size_t at = out.find(people.typed);
+      if (at == npos) break;
+      out = out.substr(0, at + people.size()) + U" 대상으로" + out.substr(at + people.size());
+      break;
+    }
     return Text::of(out);
   }
   if (japanese) {

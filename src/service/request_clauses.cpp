@@ -545,6 +545,12 @@ std::vector<Text> split_clauses_at_marks(const Text& text) {
     bool split = clause_mark(c) || stops[i];
     // Thai writes words together and puts a space between phrases ("การชาร์จ ระยะทาง และราคา").
     if (c == U' ' && i > 0 && i + 1 < s.size() && thai(s[i - 1]) && thai(s[i + 1])) split = !thai_abbreviation_after(s, i + 1);
+    // "…ค่ะ 8 สไลด์": a particle of politeness closes a Thai sentence whatever script follows it.
+    if (c == U' ' && i > 0 && i + 1 < s.size() && thai(s[i - 1]) && !thai(s[i + 1])) {
+      static const List closings = {U"ค่ะ", U"คะ", U"ครับ", U"นะคะ", U"นะครับ", U"จ้ะ", U"จ้า", U"ค่า"};
+      const std::u32string_view so_far = std::u32string_view(s).substr(start, i - start);
+      if (std::any_of(closings.begin(), closings.end(), [&](const auto& w) { return so_far.ends_with(w) && so_far.size() > w.size(); })) split = true;
+    }
     // "要讲 蛋白质 脂肪": after a Chinese lead of covering, spaces part the items of its list.
     if (c == U' ' && i > 0 && i + 1 < s.size() && chinese_han(s[i - 1]) && chinese_han(s[i + 1])) {
       static const List leads = {U"讲", U"講", U"包括", U"包含", U"涵盖", U"涵蓋"};

@@ -622,6 +622,9 @@ const List& resizing_verbs() {
       U"indir", U"minska", U"öka", U"قلل", U"قلّل", U"زد", U"kurangi", U"kurangkan", U"tambah", U"naikkan", U"turunkan",
       U"giảm", U"tăng", U"ลด", U"เพิ่ม", U"घटा", U"घटाओ", U"घटाएं", U"बढ़ा", U"बढ़ाओ", U"बढ़ाएं", U"減らして", U"増やして",
       U"줄여", U"늘려", U"减少", U"减到", U"缩减", U"增加",
+      // Vietnamese verbs of shortening and raising ("rút xuống còn 8", "nâng lên 12").
+      U"rút", U"rút gọn", U"rút ngắn", U"cắt bớt", U"bớt", U"nâng", U"nâng lên", U"giảm bớt", U"tăng thêm",
+      U"压缩", U"压缩到", U"壓縮", U"删减到", U"刪減到", U"缩短到", U"縮短到", U"縮めて", U"短くして",
       // verbs that set a count said as a noun ("setze die Anzahl der Folien auf 9", "zmień liczbę slajdów na 9")
       U"set", U"change", U"setze", U"stelle", U"ändere", U"änder", U"mets", U"change", U"cambia", U"cambie", U"pon", U"mude",
       U"muda", U"modifica", U"imposta", U"verander", U"zet", U"zmień", U"ustaw", U"измени", U"поменяй", U"установи",
@@ -2293,6 +2296,12 @@ const List& edit_joiners() {
                                  U"a potem", U"i potem", U"pak", U"a pak", U"потом", U"затем", U"а потом", U"и потом",
                                  U"потім", U"а потім", U"sonra", U"ve sonra", U"sedan", U"och sedan", U"dan", U"daarna",
                                  U"en dan", U"en", U"ثم", U"وبعدين", U"ja", U"ja sitten", U"sitten", U"sekä"}) {
+      all.push_back(word);
+    }
+    // "순서 바꿔서 X를 맨 앞으로", "順番を変えてXを最初に": a frame of reordering that opens the move it leads to.
+    for (const char32_t* word : {U"순서 바꿔서", U"순서를 바꿔서", U"순서 바꾸고", U"순서를 바꾸고", U"순서 바꿔", U"순서를 바꿔",
+                                 U"順番を変えて", U"順番を入れ替えて", U"順序を変えて", U"调整顺序", U"调整一下顺序", U"調整順序",
+                                 U"换个顺序", U"換個順序", U"đổi thứ tự", U"thay đổi thứ tự", U"สลับลำดับ", U"เปลี่ยนลำดับ"}) {
       all.push_back(word);
     }
     return longest_first(std::move(all));

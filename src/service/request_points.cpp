@@ -2973,6 +2973,28 @@ bool took_trailing(Text& text, const List& list) {
 }
 
 // A label of points at the end of the text, bare or with the particle of a topic ("내용은", "内容は"), taken off.
+// "목차는", "項目は", "要点是": a label of points with the particle or copula that makes it the topic.
+const List& topic_labels() {
+  static const List list = [] {
+    List out;
+    static const List more = {U"항목", U"구성", U"순서", U"項目", U"構成", U"流れ", U"目录", U"目錄", U"大纲", U"大綱",
+                              U"要點", U"重点", U"重點", U"几点", U"幾點"};
+    for (const List* labels : {&point_labels(), &more_point_labels(), &more}) {
+      for (const auto& label : *labels) {
+        if (hangul(label.back())) {
+          out.push_back(label + (label.back() >= U'가' && (label.back() - U'가') % 28 == 0 ? U"는" : U"은"));
+          out.push_back(label + U"으로는");
+          out.push_back(label + U"로는");
+        } else if (spaceless(label.back()) && !thai(label.back())) {
+          for (const char32_t* topic : {U"は", U"としては", U"是", U"为", U"為", U"有", U"包括", U"包含"}) out.push_back(label + topic);
+        }
+      }
+    }
+    return longest_first(std::move(out));
+  }();
+  return list;
+}
+
 bool took_trailing_label(Text& text) {
   static const List labels = [] {
     List out = point_labels();
@@ -3156,8 +3178,11 @@ Text with_numbered_items_below(const Text& text, bool first_line_asks) {
     const Text head = trimmed(line.slice(0, run.empty() ? 0 : run.front().at), U" \t");
     // Something leads into the list: a mark, a verb of covering or a label ("covering 1. …", "Punkte: 1. …");
     // "den 1. FC … die 2. Liga" names things with their numbers.
+    // "목차는 1. …", "項目は 1. …": a label made the topic stands for the colon.
+    Text topic = head;
+    const bool topical = took_trailing(topic, topic_labels());
     const bool led = head.empty() || std::u32string_view(U",，、;；:：.!?。！？").find(head.typed.back()) != npos ||
-                     without_list_lead(head).typed != head.typed;
+                     without_list_lead(head).typed != head.typed || one_of(topic_labels(), head.lower) || topical;
     if (run.size() < 2 || !led || (first && first_line_asks && head.empty())) {
       out += line.typed;
       continue;
@@ -3171,7 +3196,8 @@ Text with_numbered_items_below(const Text& text, bool first_line_asks) {
     // What closes the list in its own sentence ("… の順で8枚に") goes with the head, unless it only
     // asks; a sentence after it stands on a line of its own.
     const Text after = trimmed(line.slice(end.rest, line.size()), U" \t");
-    std::u32string said = without_list_lead(head).typed;
+    std::u32string said = one_of(topic_labels(), head.lower) ? std::u32string() : without_list_lead(head).typed;
+    if (said == head.typed && topical) said = trimmed(topic, U" ,，、").typed;
     if (end.sentence_goes_on && !after.empty() && !nothing_but(trimmed(after, U" .!?。！？"), {&request_tails(), &polite_words()})) {
       if (!said.empty() && std::u32string_view(U",，、;；.!?。！？").find(said.back()) == npos) {
         said += spaceless(said.back()) ? U"、" : U",";

@@ -39,7 +39,8 @@ const List& end_words() {
       U"per ultimo", U"aan het eind", U"aan het einde", U"achteraan", U"als laatste", U"di akhir", U"di bagian akhir",
       U"paling akhir", U"di paling akhir", U"di urutan terakhir", U"terakhir", U"vào cuối", U"ở cuối", U"cuối cùng",
       U"vào cuối danh sách", U"ở cuối danh sách", U"sau cùng", U"ไว้ท้ายสุด", U"ท้ายสุด", U"ไว้ท้าย", U"ตอนท้าย",
-      U"ไว้ตอนท้าย", U"ไว้สุดท้าย", U"สุดท้าย", U"ต่อท้าย", U"अंत में", U"आखिर में", U"आख़िर में", U"सबसे आखिर में",
+      U"ไว้ตอนท้าย", U"ไว้สุดท้าย", U"สุดท้าย", U"ไว้หลังสุด", U"หลังสุด", U"เป็นอันดับสุดท้าย",
+      U"ไว้อันดับสุดท้าย", U"ต่อท้าย", U"अंत में", U"आखिर में", U"आख़िर में", U"सबसे आखिर में",
       U"सबसे अंत में", U"सबसे आख़िर में", U"最後に", U"一番最後に", U"末尾に", U"最後", U"맨 끝에", U"맨 뒤에", U"마지막에",
       U"맨 마지막에", U"마지막으로", U"끝에", U"放在最后", U"放在最後", U"放最后", U"放最後", U"放到最后", U"放到最後", U"加在最后", U"加在最後", U"在最后", U"在最後",
       U"最后", U"末尾",
@@ -66,7 +67,8 @@ const List& start_words() {
       U"am anfang", U"an den anfang", U"ganz am anfang", U"ganz vorne", U"zuerst", U"als erstes", U"all'inizio",
       U"per primo", U"in cima", U"aan het begin", U"vooraan", U"als eerste", U"di awal", U"di bagian awal",
       U"paling awal", U"paling depan", U"vào đầu", U"ở đầu", U"lên đầu", U"đầu tiên", U"vào đầu danh sách",
-      U"ไว้แรกสุด", U"แรกสุด", U"ไว้ตอนต้น", U"ตอนต้น", U"ไว้ข้างหน้า", U"शुरू में", U"शुरुआत में", U"सबसे पहले",
+      U"ไว้แรกสุด", U"แรกสุด", U"ไว้ตอนต้น", U"ตอนต้น", U"ไว้ข้างหน้า", U"ขึ้นก่อน", U"ขึ้นก่อนเลย", U"ขึ้นแรกสุด",
+      U"ขึ้นเป็นอันดับแรก", U"เป็นอันดับแรก", U"ไว้อันดับแรก", U"ไว้เป็นอันแรก", U"เป็นอันแรก", U"ไว้ก่อนเลย", U"ไปไว้ข้างหน้า", U"शुरू में", U"शुरुआत में", U"सबसे पहले",
       U"सबसे ऊपर", U"最初に", U"一番最初に", U"先頭に", U"冒頭に", U"最初", U"맨 앞에", U"제일 앞에", U"처음에",
       U"맨 처음에", U"放在最前面", U"放在最前", U"放最前面", U"放到最前面", U"放在开头", U"放在開頭", U"放开头", U"放開頭", U"在开头", U"在開頭", U"最前面", U"开头",
       U"開頭",
@@ -1210,6 +1212,22 @@ std::optional<std::pair<Text, Text>> swapped_points(const Text& text, int* neigh
 }
 
 bool read_placement(const Text& clause, Reading& reading, bool listed) {
+  // "把X挪到第一个讲", "放在最后讲": a verb of telling after the place only says the point is talked about there.
+  {
+    static const List telling = longest_first({U"讲", U"講", U"说", U"說", U"介绍", U"介紹", U"谈", U"談", U"讲解", U"講解",
+                                               U"来讲", U"來講", U"再讲", U"再講"});
+    const Text text = trimmed(clause, U" \t.!。！吧");
+    for (const auto& verb : telling) {
+      if (text.size() <= verb.size() + 1 || !text.lower.ends_with(verb)) continue;
+      const Text rest = trimmed(text.slice(0, text.size() - verb.size()));
+      const auto ends_in = [&](const List& list) {
+        return std::any_of(list.begin(), list.end(), [&](const auto& w) { return !w.empty() && spaceless(w.front()) && rest.lower.ends_with(w); });
+      };
+      const bool placed = rest.lower.back() == U'个' || rest.lower.back() == U'個' || ends_in(start_words()) || ends_in(end_words());
+      if (placed) return read_placement(rest, reading, listed);
+      break;
+    }
+  }
   int neighbours = 0;
   if (auto pair = swapped_points(trimmed(clause), &neighbours)) {
     reading.added.push_back(neighbours != 0 ? trimmed(clause).utf8() : pair->first.utf8());
