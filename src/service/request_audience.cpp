@@ -1581,7 +1581,10 @@ bool names_gathering(const Text& word) {
   static const List talks = {U"talk", U"lecture", U"lesson", U"class", U"course", U"training", U"briefing", U"in-service",
                              U"charla", U"plática", U"ponencia", U"clase", U"curso", U"aula", U"classe", U"cours", U"exposé",
                              U"lezione", U"corso", U"vortrag", U"unterricht", U"kurs", U"schulung", U"lezing",
-                             U"cursus", U"training", U"föreläsning", U"lektion", U"kurssi", U"luento", U"oppitunti"};
+                             U"cursus", U"training", U"föreläsning", U"lektion", U"kurssi", U"luento", U"oppitunti",
+                             // gatherings the list above lacks in some languages
+                             U"assemblea", U"vergadering", U"bijeenkomst", U"möte", U"sammankomst", U"kokous",
+                             U"tilaisuus", U"seminaari", U"congresso", U"convegno", U"congrès", U"kongress", U"congreso"};
   const Text w = trimmed(word, U" ,.;:!?");
   return one_of(occasion_nouns(), w.lower) || one_of(talks, w.lower);
 }
