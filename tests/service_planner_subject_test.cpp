@@ -366,6 +366,8 @@ TEST(PlannerReadsSubjects, EndBeforeWhomOrWhatTheDeckIsFor) {
       {{"Quiero una presentación sobre huertos urbanos para un taller en la biblioteca municipal, 6 diapositivas"},
        "Huertos urbanos", Points{}, 6},
       {{"faz slides sobre capoeira pra minha aula de educação física"}, "Capoeira"},
+      {{"Devo presentare il rendiconto 2023 del circolo all'assemblea degli iscritti. Mi fai 6 slide?"},
+       "Il rendiconto 2023 del circolo", Points{}, 6},
       {{"Mi prepari 6 slide sul restauro del teatro comunale all'assemblea dei residenti?"}, "Restauro del teatro comunale", Points{}, 6},
       {{"Tarvitsen esityksen kaupungin pyöräteistä 2025 valtuustolle. 5 diaa."}, "Kaupungin pyöräteistä 2025", Points{}, 5},
       // Near misses: a title with "for" in it, and what follows "for" that names no people nor gathering.

@@ -1109,7 +1109,11 @@ Text without_time_words_around(Text text) {
 
 // The object as said, up to a word of time or the occasion of the talk ("our 2024 budget review |
 // tomorrow to the board", "the roadmap | at the team meeting").
+Text without_gathering_after(const Text& subject);
+
 Text object_without_setting(Text object) {
+  // "presentare il bilancio | all'assemblea": to a gathering, as to people.
+  object = without_gathering_after(object);
   for (const auto& word : time_words()) {
     const std::size_t at = find_phrase(object, word);
     if (at != npos && at > 0) object = without_time_lead_after(trimmed(object.slice(0, at)));
