@@ -353,5 +353,28 @@ TEST(PlannerReadsSubjects, FromATitleInQuotesWithinTheSentenceAndNotFromWhoAsks)
   });
 }
 
+// What follows "for", "voor", "para", "pra" or a dative is whom or what the deck is for when it heads with
+// people, a group or a gathering (where it is may trail after them), and the subject ends before it; Finnish
+// says it with the allative. A title that holds "for" keeps it, and so does a bare group after a subject.
+TEST(PlannerReadsSubjects, EndBeforeWhomOrWhatTheDeckIsFor) {
+  planner_testing::expect_reads({
+      {{"Could you put together a deck on tidal energy in Scotland for a visiting trade delegation? 6 slides"},
+       "Tidal energy in Scotland", Points{}, 6},
+      {{"Need slides about office recycling for Friday's staff meeting, 5 slides"}, "Office recycling", Points{}, 5},
+      {{"Maak een presentatie van 7 slides over de Afsluitdijk voor Belgische studenten op excursie"}, "De Afsluitdijk",
+       Points{}, 7},
+      {{"Quiero una presentación sobre huertos urbanos para un taller en la biblioteca municipal, 6 diapositivas"},
+       "Huertos urbanos", Points{}, 6},
+      {{"faz slides sobre capoeira pra minha aula de educação física"}, "Capoeira"},
+      {{"Devo presentare il rendiconto 2023 del circolo all'assemblea degli iscritti. Mi fai 6 slide?"},
+       "Il rendiconto 2023 del circolo", Points{}, 6},
+      {{"Mi prepari 6 slide sul restauro del teatro comunale all'assemblea dei residenti?"}, "Restauro del teatro comunale", Points{}, 6},
+      {{"Tarvitsen esityksen kaupungin pyöräteistä 2025 valtuustolle. 5 diaa."}, "Kaupungin pyöräteistä 2025", Points{}, 5},
+      // Near misses: a title with "for" in it, and what follows "for" that names no people nor gathering.
+      {{"I need a presentation called Baking for One, 5 slides"}, "Baking for One", Points{}, 5},
+      {{"Make a deck on preparing for job interviews in tech, 5 slides"}, "Preparing for job interviews in tech", Points{}, 5},
+  });
+}
+
 }  // namespace
 }  // namespace tessaron::service

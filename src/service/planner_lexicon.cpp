@@ -350,6 +350,7 @@ const std::vector<std::u32string>& wanting_verbs() {
       U"aș vrea", U"aș dori", U"îmi trebuie", U"szeretnék", U"kellene", U"kell", U"szükségem van", U"kérek", U"kérnék", U"θέλω",
       U"χρειάζομαι", U"θα ήθελα", U"χρειαζόμαστε",
       U"willen", U"hebben", U"isterim",
+      U"tarvitsen", U"tarvitsisin", U"tarvitsemme", U"tarvitsisimme", U"haluan", U"haluaisin", U"haluaisimme", U"toivoisin",
   });
   return list;
 }

@@ -1576,6 +1576,19 @@ bool ends_in_occasion(const Text& phrase) {
 
 }  // namespace
 
+bool names_gathering(const Text& word) {
+  // Talks and lessons are gatherings as well ("una charla", "minha aula", "de les").
+  static const List talks = {U"talk", U"lecture", U"lesson", U"class", U"course", U"training", U"briefing", U"in-service",
+                             U"charla", U"plática", U"ponencia", U"clase", U"curso", U"aula", U"classe", U"cours", U"exposé",
+                             U"lezione", U"corso", U"vortrag", U"unterricht", U"kurs", U"schulung", U"lezing",
+                             U"cursus", U"training", U"föreläsning", U"lektion", U"kurssi", U"luento", U"oppitunti",
+                             // gatherings the list above lacks in some languages
+                             U"assemblea", U"vergadering", U"bijeenkomst", U"möte", U"sammankomst", U"kokous",
+                             U"tilaisuus", U"seminaari", U"congresso", U"convegno", U"congrès", U"kongress", U"congreso"};
+  const Text w = trimmed(word, U" ,.;:!?");
+  return one_of(occasion_nouns(), w.lower) || one_of(talks, w.lower);
+}
+
 bool names_only_occasion(const Text& clause) {
   const Text text = trimmed(clause, U" .!?。！？〜~");
   const auto is_occasion = [](const Text& phrase) { return ends_in_occasion(phrase) || one_of(occasion_nouns(), phrase.lower); };

@@ -24,6 +24,9 @@ bool thai_phrase_ends_at(const Text& text, std::size_t at);
 // Whether a word names people: a listener noun, or a noun built to name persons ("-eurs", "들", "นัก…").
 bool names_people(const Text& word);
 
+// Whether a word names a gathering where a deck is shown ("meeting", "charla", "vergadering").
+bool names_gathering(const Text& word);
+
 std::optional<AudienceFound> audience_of(const Text& clause, bool answering, bool holds_subject);
 
 // "…, um sie unserem Chor zu zeigen", "… à présenter aux élus", "… để trình bày với ban giám khảo": the purpose of

@@ -82,8 +82,11 @@ bool object_follows(const Text& rest) {
 
 // Kinds named before what they are about, in languages that put a noun's qualifiers after it.
 const List& head_first_kinds() {
+  // Finnish puts the kind in the object's case after a verb of needing and what it is about after it, in
+  // the elative ("Tarvitsen esityksen | Suomen järvistä").
   static const List list = {U"presentasi", U"materi", U"salindia", U"bài thuyết trình", U"bài trình bày", U"bài giảng",
-                            U"การนำเสนอ", U"งานนำเสนอ"};
+                            U"การนำเสนอ", U"งานนำเสนอ", U"esityksen", U"esitelmän", U"diaesityksen", U"diaesitys", U"esitys",
+                            U"esitelmä", U"diat"};
   return list;
 }
 
@@ -1106,7 +1109,11 @@ Text without_time_words_around(Text text) {
 
 // The object as said, up to a word of time or the occasion of the talk ("our 2024 budget review |
 // tomorrow to the board", "the roadmap | at the team meeting").
+Text without_gathering_after(const Text& subject);
+
 Text object_without_setting(Text object) {
+  // "presentare il bilancio | all'assemblea": to a gathering, as to people.
+  object = without_gathering_after(object);
   for (const auto& word : time_words()) {
     const std::size_t at = find_phrase(object, word);
     if (at != npos && at > 0) object = without_time_lead_after(trimmed(object.slice(0, at)));
@@ -1367,6 +1374,71 @@ bool names_own_talk(const Text& purpose) {
   return !one_of(groups, purpose.lower.substr(kind.from, kind.to - kind.from));
 }
 
+// "solar power | for a visiting delegation", "de Deltawerken | voor Duitse scholieren", "X | para una charla en
+// el centro", "X | for Monday's staff meeting": what follows "for" heads with people, a group or a gathering
+// (where and when it is may trail after them), so it says whom or what the deck is for. A title keeps its
+// "for" ("Cooking for One", "Design for Kids"): every word before it and the one after it are capitalised.
+bool whom_or_occasion(const Text& before, const Text& said, const Text& purpose, bool determined) {
+  static const List groups = {U"delegation", U"délégation", U"delegación", U"delegação", U"delegazione", U"delegatie",
+                              U"delegaatio", U"group", U"groupe", U"grupo", U"gruppo", U"gruppe", U"groep", U"grupp",
+                              U"audience", U"crowd", U"crew", U"squad", U"public", U"publiek", U"pubblico", U"público"};
+  const auto all = words(purpose);
+  if (all.empty()) return false;
+  const auto capital = [](const Text& w) { return !w.empty() && w.typed.front() != w.lower.front(); };
+  const auto ahead = words(before);
+  // "for One on a Budget": the title's word after "for" may read as an article.
+  const auto spoken = words(said);
+  if (capital(spoken.front()) && std::all_of(ahead.begin(), ahead.end(), capital)) return false;
+  // "Monday's meeting": a possessive name determines the noun as an article does.
+  const std::u32string& first = all.front().lower;
+  if (first.ends_with(U"'s") || first.ends_with(U"’s")) determined = true;
+  // With no article the phrase must say more than who they are ("Python for beginners", "cooking for busy
+  // parents" are subjects of their own); "voor Duitse scholieren op schoolreis" says where too.
+  if (!determined && (all.size() < 3 || ahead.size() < 2)) return false;
+  for (std::size_t k = 0; k < all.size() && k < 4; ++k) {
+    const Text w = trimmed(all[k], U" ,.;:!?");
+    // A clause or a marker of the subject ends the head: "for people who…" is read at its noun.
+    if (one_of(clause_starters(), w.lower)) break;
+    if (names_people(w) || names_gathering(w) || one_of(groups, w.lower)) return true;
+  }
+  return false;
+}
+
+// "il bilancio 2024 | all'assemblea dei soci", "le budget | à la réunion du conseil": "to" a gathering, the
+// article elided onto it or not, closes the subject; "acceso al agua" stays.
+Text without_gathering_after(const Text& subject) {
+  static const List datives = {U"all'", U"all’", U"alla ", U"allo ", U"al ", U"à l'", U"à l’", U"à la ", U"au ",
+                               U"to the ", U"to our ", U"to a "};
+  for (const auto& dative : datives) {
+    for (std::size_t at = subject.lower.find(dative); at != npos; at = subject.lower.find(dative, at + 1)) {
+      if (at == 0 || word_char(subject.lower[at - 1])) continue;
+      const auto rest = words(subject.slice(at + dative.size(), subject.size()));
+      if (rest.empty() || !names_gathering(rest.front())) continue;
+      const Text before = trimmed(subject.slice(0, at), U" ,");
+      if (word_count(before) >= 2) return before;
+    }
+  }
+  return subject;
+}
+
+// "yrityksen historiasta | hallitukselle": Finnish says whom a deck is for in the allative ("-lle") closing the
+// phrase, after a subject in the elative ("-sta", "-stä"); French and Italian words in "-lle" ("famille",
+// "delle") stand in no such phrase.
+Text without_allative_after(const Text& subject) {
+  const auto all = words(subject);
+  if (all.size() < 2) return subject;
+  const Text last = trimmed(all.back(), U" ,.;:!?");
+  if (last.size() < 8 || !last.lower.ends_with(U"lle")) return subject;
+  const bool elative = std::any_of(all.begin(), all.end() - 1, [](const Text& w) {
+    const Text t = trimmed(w, U" ,.;:");
+    return t.size() > 5 && (t.lower.ends_with(U"sta") || t.lower.ends_with(U"stä"));
+  });
+  if (!elative) return subject;
+  const std::size_t at = subject.lower.rfind(last.lower);
+  const Text before = trimmed(subject.slice(0, at), U" ,");
+  return before.empty() ? subject : before;
+}
+
 // "batik | buat tugas sekolah", "volcanoes | for my homework": a word of purpose, an article or possessive,
 // and what the deck is for, closing the subject.
 Text without_purpose_after(const Text& subject) {
@@ -1378,13 +1450,15 @@ Text without_purpose_after(const Text& subject) {
       // Languages with articles put one before what the deck is for ("for my homework"); "tips for exams"
       // is a subject.
       static const List with_articles = {U"for", U"pour", U"para", U"pra", U"für", U"per", U"voor"};
+      const Text before = trimmed(subject.slice(0, at), U" ,");
+      if (before.empty()) continue;
+      if (one_of(with_articles, lead) && whom_or_occasion(before, said, purpose, purpose.size() != said.size())) return before;
       if (purpose.size() == said.size() && one_of(with_articles, lead)) continue;
       if ((!names_purpose(said) && !names_own_talk(purpose)) || word_count(purpose) > 3) continue;
-      const Text before = trimmed(subject.slice(0, at), U" ,");
-      if (!before.empty()) return before;
+      return before;
     }
   }
-  return subject;
+  return without_allative_after(without_gathering_after(subject));
 }
 
 }  // namespace
