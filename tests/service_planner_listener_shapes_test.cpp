@@ -172,39 +172,5 @@ TEST(PlannerReadsListenerShapes, ThaiParticleClosingWhomTaughtIsNoPartOfThem) {
   });
 }
 
-TEST(PlannerReadsListenerShapes, PeopleTaughtOrPresentedForAreTheListeners) {
-  planner_testing::expect_reads({
-      // A verb of teaching takes whom it teaches as its object.
-      {{"Kan du lave 6 slides om biavl? Jeg skal undervise mine elever."}, std::nullopt, std::nullopt, 6, std::nullopt, "mine elever"},
-      {{"Make 5 slides on composting, next month I teach our new volunteers"}, std::nullopt, std::nullopt, 5, "en",
-       "our new volunteers"},
-      // Nordic verbs of presenting name them after "för"/"for", with what is presented between.
-      {{"Hej! Jag ska presentera vår nya läsplan för alla lärare på skolan. 6 bilder tack"}, std::nullopt, std::nullopt, 6,
-       std::nullopt, "alla lärare på skolan"},
-      {{"Jeg skal fremlægge årets regnskab for nye forældre i børnehaven. 5 slides"}, std::nullopt, std::nullopt, 5, std::nullopt,
-       "nye forældre i børnehaven"},
-      {{"Jeg skal fremlægge planen for medlemmerne i klubben. 5 slides"}, std::nullopt, std::nullopt, 5, std::nullopt, "medlemmerne"},
-      // Romanian puts whom in the dative straight before the object, with no word between.
-      {{"Bună! Trebuie să prezint comisiei raportul anual despre deșeuri. 6 slide-uri"}, std::nullopt, std::nullopt, 6,
-       std::nullopt, "comisiei"},
-      {{"O să arăt vecinilor noștri de la etajul doi planul de reciclare."}, std::nullopt, std::nullopt, std::nullopt, std::nullopt,
-       "vecinilor noștri de la etajul doi"},
-      // Near misses: teaching as a topic, and "to the point", name no one.
-      {{"Slides on teaching methods for algebra, 5 slides"}, std::nullopt, std::nullopt, 5, "en", nullptr},
-      {{"A presentation to the point about tides"}, std::nullopt, std::nullopt, std::nullopt, "en", nullptr},
-  });
-}
-
-TEST(PlannerReadsListenerShapes, WhomEndsAtATopicOrBeforeATitle) {
-  planner_testing::expect_reads({
-      {{"Next month I'm running a workshop for our warehouse staff on Forklift safety. 6 slides"}, std::nullopt, std::nullopt, 6,
-       "en", "our warehouse staff"},
-      {{"I need slides called Saving Money: Simple Habits for my night-school learners. 6 slides"}, std::nullopt, std::nullopt, 6,
-       "en", "my night-school learners"},
-      // Those on a shift they work stay whole.
-      {{"A deck on sleep for nurses on night shifts, 5 slides"}, std::nullopt, std::nullopt, 5, "en", "nurses on night shifts"},
-  });
-}
-
 }  // namespace
 }  // namespace tessaron::service

@@ -2082,10 +2082,7 @@ std::optional<AudienceFound> shown_to_in_dative(const Text& clause) {
                                U"budu", U"budeme", U"będę", U"będziemy", U"będzie", U"bude", U"буду", U"будем", U"будет",
                                U"буду", U"voi", U"vom", U"va", U"o să", U"să", U"chcę", U"chci", U"хочу", U"ją tam"};
   static const List datives = {U"om", U"ym", U"im", U"ům", U"ám", U"ím", U"ým", U"ám", U"ем", U"ам", U"ям", U"ым", U"им", U"ому",
-                               U"ему", U"ilor", U"elor", U"lor", U"lui", U"owi", U"ovi", U"ému", U"ej", U"ului", U"ii", U"ei"};
-  // Romanian writes the article on the noun, so the object may follow whom with no word between ("să prezint
-  // comisiei raportul"): whom are the words in the dative.
-  static const List romanian = {U"prezint", U"prezenta", U"arăt", U"arăta"};
+                               U"ему", U"ilor", U"elor", U"lor", U"lui", U"owi", U"ovi", U"ému", U"ej"};
   static const List places = {U"na", U"w", U"we", U"v", U"ve", U"podczas", U"při", U"в", U"во", U"на", U"în", U"pe", U"في"};
   const auto all = words(clause);
   // Turkish writes whose and to whom on the noun that opens the sentence ("Sınıfıma … sunum yapacağım").
@@ -2121,13 +2118,9 @@ std::optional<AudienceFound> shown_to_in_dative(const Text& clause) {
     std::size_t last = first;
     while (last < all.size() && (last == first || (!one_of(places, trimmed(all[last]).lower) && !one_of(about, trimmed(all[last]).lower)))) ++last;
     const bool told_of = last < all.size() && one_of(about, trimmed(all[last]).lower);
-    bool told_of_rest = false;
     std::vector<std::u32string> who_words;
     for (std::size_t w = first; w < last; ++w) who_words.push_back(trimmed(all[w], U" .,!?;:").typed);
-    const bool romanian_verb =
-        !arabic_verb && std::any_of(romanian.begin(), romanian.end(), [&](const auto& st) { return word.starts_with(st); });
-    // A Romanian object follows whom unmarked, so the phrase is cut at it below.
-    if (who_words.empty() || who_words.size() > (romanian_verb ? 14u : 6u)) continue;
+    if (who_words.empty() || who_words.size() > 6) continue;
     if (arabic_verb && who_words.size() > 1 && (who_words.front() == U"أمام" || who_words.front() == U"امام")) {
       // "سأعرضه أمام أولياء الأمور": in front of whom it is presented.
       who_words.erase(who_words.begin());
@@ -2144,30 +2137,6 @@ std::optional<AudienceFound> shown_to_in_dative(const Text& clause) {
       };
       if (!dative(who_words.front()) && !(who_words.size() > 1 && dative(who_words[1]))) continue;
     }
-    if (romanian_verb) {
-      // Whom run on over their possessives and ties ("colegilor mei de la …") up to the object, a noun with the
-      // article of the nominative on it ("raportul", "strategia", "rezultatele") or a title in quotes.
-      static const List theirs = {U"mei", U"mele", U"noștri", U"noastre", U"tăi", U"tale", U"săi", U"sale", U"voștri",
-                                  U"voastre", U"la", U"ale", U"a"};
-      std::size_t keep = 1;
-      while (keep < who_words.size()) {
-        const std::u32string next = Text::of(who_words[keep]).lower;
-        if (next.empty()) break;
-        const bool object = (next.size() > 3 && !next.ends_with(U"ului") && next.ends_with(U"ul")) ||
-                            (!one_of(theirs, next) && next.size() > 3 && (next.ends_with(U"a") || next.ends_with(U"ele"))) ||
-                            std::u32string_view(U"„\"«“'").find(next.front()) != std::u32string_view::npos;
-        // After a tie the noun is theirs, whatever its article ("de la etajul doi").
-        static const List ties = {U"la", U"din", U"de", U"al", U"ai", U"ale", U"pe"};
-        if (object && !one_of(ties, Text::of(who_words[keep - 1]).lower)) break;
-        ++keep;
-      }
-      if (keep < who_words.size()) {
-        last = first + keep;
-        who_words.resize(keep);
-        told_of_rest = true;
-      }
-      if (who_words.size() > 6) continue;
-    }
     std::u32string who;
     for (const auto& w : who_words) who += (who.empty() ? U"" : U" ") + w;
     const Text said = Text::of(who);
@@ -2183,7 +2152,7 @@ std::optional<AudienceFound> shown_to_in_dative(const Text& clause) {
     std::u32string rest;
     for (std::size_t w = 0; w < upto; ++w) rest += (rest.empty() ? U"" : U" ") + all[w].typed;
     // What they are told of stays with the verb, to be read as the subject.
-    if (told_of || told_of_rest) {
+    if (told_of) {
       for (std::size_t w = k; w < all.size(); ++w) {
         if (w < first || w >= last) rest += (rest.empty() ? U"" : U" ") + all[w].typed;
       }
@@ -2913,131 +2882,9 @@ std::optional<AudienceFound> group_shown_at(const Text& clause) {
   return std::nullopt;
 }
 
-// The people a phrase names, from `from` to a topic preposition, a place, a time, a list or the clause's end
-// ("nye kolleger", "styrelsen | i vår förening", "our nurses | on hygiene"); none when its head names no people.
-std::optional<Text> people_phrase_at(const Text& clause, std::size_t from) {
-  static const List stops = {U"about", U"on", U"om", U"über", U"zum", U"zur", U"sur", U"sobre", U"su", U"over", U"at", U"in",
-                             U"i", U"på", U"to", U"til", U"till", U"next", U"this", U"tomorrow", U"on", U"how", U"hvordan",
-                             U"hur", U"wie", U"and", U"og", U"och", U"und", U"et", U"y", U"e", U"before", U"for", U"för",
-                             U"om", U"inom", U"ved", U"vid", U"with", U"med", U"mit", U"in", U"im", U"am"};
-  const Text tail = clause.slice(from, clause.size());
-  std::size_t end = 0;
-  std::size_t count = 0;
-  for (const auto& word : words(tail)) {
-    const Text bare = trimmed(word);
-    if (bare.empty() || one_of(stops, bare.lower)) break;
-    const std::size_t at = tail.lower.find(word.lower, end);
-    if (at == npos) break;
-    end = at + bare.size();
-    if (++count > 5) return std::nullopt;
-    // A mark after the word closes the phrase ("nye kolleger.", "alla chefer, …").
-    if (trimmed(word, U" ").typed.find_first_of(U",;:.!?()\"«»“”") != std::u32string::npos) break;
-  }
-  const Text who = trimmed(tail.slice(0, end));
-  if (who.empty()) return std::nullopt;
-  if (listeners_in(who)) return who;
-  // The Nordic definite plural is written on the noun ("medlemmerne", "lärarna"): the noun without it.
-  for (std::u32string_view definite : {U"ne", U"na"}) {
-    if (who.size() > 6 && who.lower.ends_with(definite) && listeners_in(trimmed(who.slice(0, who.size() - definite.size())))) {
-      return who;
-    }
-  }
-  return std::nullopt;
-}
-
-// "skal undervise nye kolleger", "teaching our volunteers", "ska introducera policyn för alla chefer", "holde et
-// oplæg for medlemmerne om …": a verb of teaching takes the people taught as its object; a verb or noun of presenting
-// in the Nordic languages names them after "för" or "for", with what is presented between.
-std::optional<AudienceFound> taught_or_presented_for(const Text& clause) {
-  static const List teaching = {U"teach", U"teaching", U"train", U"training", U"coach", U"coaching", U"undervise",
-                                U"underviser", U"undervisa", U"undervisar", U"lære", U"lära", U"unterrichten",
-                                U"unterrichte", U"schulen", U"schule", U"onderwijzen", U"opleiden", U"instruere",
-                                U"instruera", U"instruerer", U"instruerar"};
-  // Said by whoever teaches ("I teach", "jeg skal undervise", "to train"), not a title's noun ("Training new hires").
-  static const List teachers = {U"i", U"we", U"i'm", U"we're", U"am", U"are", U"be", U"to", U"will", U"i'll", U"we'll", U"must",
-                                U"should", U"can", U"and", U"jeg", U"vi", U"jag", U"skal", U"ska", U"skall", U"vil", U"kan",
-                                U"må", U"måste", U"ich", U"wir", U"werde", U"werden", U"soll", U"muss", U"möchte", U"ik",
-                                U"we", U"ga", U"moet", U"wil", U"zal"};
-  // Verbs and nouns of presenting by stem, and the word that names whom for each language they belong to.
-  static const List swedish = {U"presenter", U"introducer", U"visa", U"föredra", U"föreläs", U"dragning", U"genomgång",
-                               U"redovis", U"berätta", U"pitch"};
-  static const List danish = {U"præsenter", U"presentere", U"presenterer", U"introducere", U"introducerer", U"fremlæg",
-                              U"fremleg", U"oplæg", U"foredrag", U"forelæs", U"fortælle", U"fortelle", U"vise", U"viser",
-                              U"præsentation", U"presentasjon", U"gennemgå", U"gjennomgå"};
-  const auto all = words(clause);
-  std::size_t pos = 0;
-  for (std::size_t k = 0; k < all.size(); ++k) {
-    const Text bare = trimmed(all[k]);
-    const std::size_t at = clause.lower.find(all[k].lower, pos);
-    if (at == npos) break;
-    pos = at + all[k].size();
-    if (bare.empty()) continue;
-    if (one_of(teaching, bare.lower) && bare.size() == trimmed(all[k], U" ").size() && k > 0 &&
-        one_of(teachers, trimmed(all[k - 1], U" ").lower)) {
-      std::size_t from = pos;
-      while (from < clause.size() && is_space(clause.lower[from])) ++from;
-      if (auto who = people_phrase_at(clause, from)) {
-        const std::size_t to = clause.lower.find(who->lower, from) + who->size();
-        return AudienceFound{who->utf8(), cut_out(clause, from, to)};
-      }
-      continue;
-    }
-    const auto stem_of = [&](const List& stems) {
-      return std::any_of(stems.begin(), stems.end(), [&](const auto& s) { return bare.lower.starts_with(s); });
-    };
-    const bool sv = stem_of(swedish), da = stem_of(danish);
-    if (!sv && !da) continue;
-    // Whom, a few words on, in the same clause: "… vår nya policy för alla chefer".
-    for (std::size_t j = k + 1; j < all.size() && j <= k + 8; ++j) {
-      const Text mark = trimmed(all[j]);
-      if (trimmed(all[j - 1], U" ").typed.find_first_of(U".;!?:") != std::u32string::npos) break;
-      if (!((sv && mark.lower == U"för") || (da && mark.lower == U"for"))) continue;
-      const std::size_t at_mark = clause.lower.find(U" " + all[j].lower, pos);
-      if (at_mark == npos) break;
-      std::size_t from = at_mark + 1 + all[j].size();
-      while (from < clause.size() && is_space(clause.lower[from])) ++from;
-      if (auto who = people_phrase_at(clause, from)) {
-        const std::size_t to = clause.lower.find(who->lower, from) + who->size();
-        return AudienceFound{who->utf8(), cut_out(clause, at_mark + 1, to)};
-      }
-      break;
-    }
-  }
-  return std::nullopt;
-}
-
 std::optional<AudienceFound> audience_of(const Text& said, bool answering, bool holds_subject) {
   auto found = audience_read(said, answering, holds_subject);
-  if (!found) return found;
-  found->who = tidied_listeners(found->who);
-  const Text who = Text::of(found->who);
-  const auto all = words(who);
-  const auto starts = word_starts(who, all);
-  const auto keep = [&](std::size_t from, std::size_t to) {
-    const Text left = trimmed(Text::of(who.slice(0, from).typed + U" " + who.slice(to, who.size()).typed));
-    found->rest = trimmed(Text::of(found->rest.typed + U" " + left.typed));
-    found->who = trimmed(who.slice(from, to)).utf8();
-  };
-  // "Cooking Alone: Quick Meals for my night-class students": a title before a colon ran into the phrase; whom it
-  // is for follows its last "for".
-  if (who.typed.find(U':') != std::u32string::npos) {
-    static const List fors = {U"for", U"für", U"pour", U"para", U"per", U"voor", U"för"};
-    for (std::size_t k = all.size(); k-- > 1;) {
-      if (!one_of(fors, trimmed(all[k - 1]).lower) || who.typed.rfind(U':') > starts[k]) continue;
-      if (listeners_in(trimmed(who.slice(starts[k], who.size())))) keep(starts[k], who.size());
-      break;
-    }
-    return found;
-  }
-  // "our ward nurses on Wound care", "les bénévoles sur le tri": a topic preposition after whom opens what is told.
-  static const List topics = {U"about", U"über", U"sur", U"sobre", U"om"};
-  for (std::size_t k = 1; k + 1 < all.size(); ++k) {
-    const std::u32string word = trimmed(all[k]).lower;
-    const bool topic = one_of(topics, word) || (word == U"on" && all[k + 1].typed.front() != all[k + 1].lower.front());
-    if (!topic) continue;
-    if (listeners_in(trimmed(who.slice(0, starts[k])))) keep(0, starts[k]);
-    break;
-  }
+  if (found) found->who = tidied_listeners(found->who);
   return found;
 }
 
@@ -3100,7 +2947,6 @@ std::optional<AudienceFound> audience_read(const Text& said, bool answering, boo
       return AudienceFound{group->who, Text()};
     }
   }
-  if (auto taught = taught_or_presented_for(clause)) return taught;
   if (!answering) return std::nullopt;
   if (auto shown = shown_to_in_answer(clause)) return shown;
   if (auto first = listeners_before_asking(clause)) return AudienceFound{first->who, Text()};
