@@ -622,7 +622,7 @@ const List& resizing_verbs() {
       U"indir", U"minska", U"öka", U"قلل", U"قلّل", U"زد", U"kurangi", U"kurangkan", U"tambah", U"naikkan", U"turunkan",
       U"giảm", U"tăng", U"ลด", U"เพิ่ม", U"घटा", U"घटाओ", U"घटाएं", U"बढ़ा", U"बढ़ाओ", U"बढ़ाएं", U"減らして", U"増やして",
       U"줄여", U"늘려", U"减少", U"减到", U"缩减", U"增加",
-      // Vietnamese verbs of shortening and raising ("rút xuống còn 8", "nâng lên 12").
+      // Vietnamese verbs of shortening and raising ("rút xuống còn 6", "nâng lên 12").
       U"rút", U"rút gọn", U"rút ngắn", U"cắt bớt", U"bớt", U"nâng", U"nâng lên", U"giảm bớt", U"tăng thêm",
       U"压缩", U"压缩到", U"壓縮", U"删减到", U"刪減到", U"缩短到", U"縮短到", U"縮めて", U"短くして",
       // verbs that set a count said as a noun ("setze die Anzahl der Folien auf 9", "zmień liczbę slajdów na 9")
@@ -631,7 +631,7 @@ const List& resizing_verbs() {
       U"зміни", U"změň", U"nastav", U"ändra", U"sätt", U"ubah", U"ganti", U"atur", U"đổi", U"chỉnh", U"เปลี่ยน", U"ปรับ",
       U"बदल", U"बदलो", U"बदल दो",
       // the same verbs unbent, after a word of wanting or preferring ("mejor reducir a 8", "besser auf 6 kürzen"),
-      // and those of shortening ("rút xuống còn 8", "сократи до 8", "תקצר ל-6")
+      // and those of shortening ("rút xuống còn 6", "сократи до 8", "תקצר ל-6")
       U"reducir", U"disminuir", U"bajar", U"subir", U"ampliar", U"aumentar", U"reduzir", U"diminuir", U"réduire",
       U"diminuer", U"augmenter", U"ramener", U"passer", U"ridurre", U"aumentare", U"portare", U"reduzieren", U"kürzen",
       U"erhöhen", U"verkleinern", U"verkleinere", U"verklein", U"verminderen", U"verhoog", U"verhogen", U"zmniejszyć",
@@ -639,7 +639,7 @@ const List& resizing_verbs() {
       U"zkrať", U"azaltın", U"düşürün", U"indirin", U"kısalt", U"perkecil", U"rút", U"rút gọn", U"rút ngắn", U"thu gọn",
       U"קצר", U"תקצר", U"תקצרי", U"צמצם", U"תצמצם", U"הורד", U"תוריד", U"הגדל", U"תגדיל", U"שנה", U"תשנה",
       U"vähennä", U"lyhennä", U"lisää", U"μείωσε", U"αύξησε", U"csökkentsd", U"növeld", U"redu", U"micșorează",
-      // Arabic writes "and" onto the verb ("وقلل العدد إلى ستة")
+      // Arabic writes "and" onto the verb ("وقلل العدد إلى سبعة")
       U"خفض", U"خفّض", U"اختصر", U"قصر", U"قصّر", U"وقلل", U"وقلّل", U"فقلل", U"وزد", U"وخفض", U"وخفّض", U"واختصر",
   });
   return list;

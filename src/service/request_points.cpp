@@ -2701,7 +2701,7 @@ bool tells_of_the_deck(const Text& clause, const std::optional<std::string>& lan
                                         U"want", U"wants", U"plan", U"plans", U"teach", U"teaches", U"present", U"presents",
                                         U"give", U"gives", U"run", U"runs", U"show", U"shows", U"host", U"hosts"};
     if (one_of(persons, w[0]) && w[0] != U"de" && (one_of(english_finite, w[1]) || one_of(finite, w[1])) && w[1] != U"es") return true;
-    // "presenting to the board on Monday", "pitching at a meetup": the gerund of presenting with where or to
+    // "presenting to the trustees next week", "pitching at a meetup": the gerund of presenting with where or to
     // whom tells of the talk.
     static const List presenting_gerunds = {U"presenting", U"showing", U"pitching", U"speaking", U"giving", U"delivering",
                                             U"teaching", U"running", U"hosting"};

@@ -1374,8 +1374,8 @@ bool names_own_talk(const Text& purpose) {
   return !one_of(groups, purpose.lower.substr(kind.from, kind.to - kind.from));
 }
 
-// "solar power | for a visiting delegation", "de Deltawerken | voor Duitse scholieren", "X | para una charla en
-// el centro", "X | for Monday's staff meeting": what follows "for" heads with people, a group or a gathering
+// "solar power | for a visiting delegation", "de Afsluitdijk | voor Belgische studenten", "X | para un taller en
+// la biblioteca", "X | for Thursday's board meeting": what follows "for" heads with people, a group or a gathering
 // (where and when it is may trail after them), so it says whom or what the deck is for. A title keeps its
 // "for" ("Cooking for One", "Design for Kids"): every word before it and the one after it are capitalised.
 bool whom_or_occasion(const Text& before, const Text& said, const Text& purpose, bool determined) {
@@ -1386,14 +1386,14 @@ bool whom_or_occasion(const Text& before, const Text& said, const Text& purpose,
   if (all.empty()) return false;
   const auto capital = [](const Text& w) { return !w.empty() && w.typed.front() != w.lower.front(); };
   const auto ahead = words(before);
-  // "for One on a Budget": the title's word after "for" may read as an article.
+  // "for Two in a Hurry": the title's word after "for" may read as an article.
   const auto spoken = words(said);
   if (capital(spoken.front()) && std::all_of(ahead.begin(), ahead.end(), capital)) return false;
   // "Monday's meeting": a possessive name determines the noun as an article does.
   const std::u32string& first = all.front().lower;
   if (first.ends_with(U"'s") || first.ends_with(U"’s")) determined = true;
   // With no article the phrase must say more than who they are ("Python for beginners", "cooking for busy
-  // parents" are subjects of their own); "voor Duitse scholieren op schoolreis" says where too.
+  // parents" are subjects of their own); "voor Belgische studenten op excursie" says where too.
   if (!determined && (all.size() < 3 || ahead.size() < 2)) return false;
   for (std::size_t k = 0; k < all.size() && k < 4; ++k) {
     const Text w = trimmed(all[k], U" ,.;:!?");
