@@ -501,6 +501,16 @@ ChatAnswer plan_chat(const ChatRequest& request, SlideRange range) {
         placed = true;
       }
     }
+    // "replace 'remote work' with 'hybrid work'": naming no point but the subject, it renames the deck.
+    if (!placed && !opening && brief["topic"].is_string()) {
+      const planner::Text title = planner::Text::of(title_from_prompt(brief["topic"].get<std::string>()));
+      const planner::Text gone = planner::Text::of(out);
+      if (const std::size_t at = gone.empty() ? std::u32string::npos : planner::find_phrase(title, gone.lower); at != std::u32string::npos) {
+        const std::u32string renamed = title.typed.substr(0, at) + planner::Text::of(in).typed + title.typed.substr(at + gone.size());
+        brief["topic"] = clamp_text("\u201C" + planner::to_utf8(renamed) + "\u201D", limits::prompt);
+        continue;
+      }
+    }
     if (!placed && now.size() < limits::keyPoints) now.push_back(clamp_text(in, limits::keyPoint));
     brief["keyPoints"] = now;
   }

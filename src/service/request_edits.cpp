@@ -970,14 +970,46 @@ bool names_no_subject_yet(const Text& named) {
   return std::any_of(placeholders.begin(), placeholders.end(), [&](const auto& p) { return starts_with_phrase(named, p); });
 }
 
+// "'Fueling Your Body' instead", "« X » et ajoute …": a name opened by a quote ends where the quote
+// closes; what follows is said of the deck apart from its name. nullopt when the text opens with no quote
+// that closes. An apostrophe closes only before a word's edge ("'Let's Bake'").
+std::optional<std::pair<Text, Text>> quoted_head(const Text& text) {
+  static const std::u32string_view opens = U"\"'«“‘„「『《";
+  static const std::u32string_view closes = U"\"'»”’“」』》";
+  if (text.empty()) return std::nullopt;
+  const std::size_t kind = opens.find(text.typed.front());
+  if (kind == std::u32string_view::npos) return std::nullopt;
+  for (std::size_t i = 1; i < text.size(); ++i) {
+    const char32_t c = text.typed[i];
+    const bool closing = c == closes[kind] || (text.typed.front() == U'\'' && c == U'’') || (text.typed.front() == U'„' && c == U'”') ||
+                         (text.typed.front() == U'“' && c == U'”');
+    if (!closing) continue;
+    if ((c == U'\'' || c == U'’') && i + 1 < text.size() && word_char(text.typed[i + 1])) continue;
+    const Text inside = trimmed(text.slice(1, i));
+    if (inside.empty()) return std::nullopt;
+    return std::make_pair(inside, trimmed(text.slice(i + 1, text.size())));
+  }
+  return std::nullopt;
+}
+
 std::optional<Text> new_subject_after(Text rest, bool needs_becoming) {
   // "a" and "de" are both a frame and what the subject becomes ("cambia el público a niños").
   const auto becomes = [](const Text& t) {
     return std::any_of(becoming_words().begin(), becoming_words().end(), [&](const auto& w) { return starts_with_phrase(t, w); });
   };
   rest = trimmed(rest);
+  // The words before a name were taken off with the quote that opened it: the quote is looked for again.
+  const Text said = rest;
+  const auto quoted_at = [&](const Text& tail) -> std::optional<std::pair<Text, Text>> {
+    if (tail.empty() || tail.size() >= said.size() || !said.typed.ends_with(tail.typed)) return quoted_head(tail);
+    std::size_t at = said.size() - tail.size();
+    while (at > 0 && is_space(said.typed[at - 1])) --at;
+    return at > 0 ? quoted_head(said.slice(at - 1, said.size())) : std::nullopt;
+  };
   if (becomes(rest) && !becomes(without_leading(rest, {&renaming_frame()}))) {
-    const Text named = without_quotes_around(without_leading(rest, {&becoming_words()}));
+    const Text after = without_leading(rest, {&becoming_words()});
+    const auto head = quoted_at(after);
+    const Text named = head ? head->first : without_quotes_around(after);
     if (!named.empty() && word_count(named) <= 12 && !nothing_but(named, {&renaming_frame(), &filler_words(), &deck_pronouns()})) return named;
   }
   rest = without_leading(rest, {&renaming_frame()});
@@ -993,7 +1025,8 @@ std::optional<Text> new_subject_after(Text rest, bool needs_becoming) {
   if (needs_becoming && rest.size() == before.size() && !quoted) {
     return std::nullopt;
   }
-  const Text named = without_quotes_around(rest);
+  const auto head = quoted_at(rest);
+  const Text named = head ? head->first : without_quotes_around(rest);
   if (names_no_subject_yet(named)) return std::nullopt;
   if (named.empty() || word_count(named) > 12 || nothing_but(named, {&renaming_frame(), &filler_words(), &deck_pronouns()})) return std::nullopt;
   return named;
@@ -1173,7 +1206,9 @@ std::optional<Text> changed_audience(const Text& clause) {
 
 std::optional<Text> renamed_subject(const Text& clause) {
   if (auto by_label = renamed_by_label(clause)) return names_no_subject_yet(*by_label) ? std::nullopt : by_label;
-  const Text text = without_leading(trimmed(clause), {&afterthought_words(), &request_leads(), &polite_words()});
+  // "let's title it X": the first person plural asks as a request does.
+  static const List hortative = {U"let's", U"let’s", U"lets", U"let us"};
+  const Text text = without_leading(trimmed(clause), {&afterthought_words(), &request_leads(), &polite_words(), &hortative});
   if (text.empty()) return std::nullopt;
   for (const auto& verb : changing_verbs()) {
     if (!starts_with_phrase(text, verb)) continue;
@@ -1248,6 +1283,24 @@ std::optional<Text> renamed_subject(const Text& clause) {
     }
   }
   return std::nullopt;
+}
+
+Text said_after_rename(const Text& clause, const Text& named) {
+  const std::size_t at = clause.lower.find(named.lower);
+  if (at == npos || at == 0) return {};
+  static const std::u32string_view opens = U"\"'«“‘„「『《";
+  if (opens.find(clause.typed[at - 1]) == std::u32string_view::npos) return {};
+  const auto head = quoted_head(clause.slice(at - 1, clause.size()));
+  if (!head || head->first.lower != named.lower) return {};
+  // "… instead", "… and cover A": the word of a change of mind goes, a joiner before what is added too.
+  static const List instead = {U"instead", U"then", U"à la place", U"plutôt", U"stattdessen", U"en su lugar", U"em vez disso",
+                               U"invece", U"in plaats daarvan"};
+  Text rest = trimmed(head->second, U" ,;.!");
+  for (Text before; before.size() != rest.size();) {
+    before = rest;
+    rest = trimmed(without_leading(rest, {&instead, &conjunctions(), &filler_words(), &polite_words()}), U" ,;.!");
+  }
+  return rest;
 }
 
 std::optional<Text> dropped_of(const Text& clause) {

@@ -79,6 +79,9 @@ std::optional<Replaced> replaced_of(const Text& clause);
 // The subject changed: "change the topic to X", "muda o tema pra 'X'", "renomme-la « X »", "テーマを「X」に変えて",
 // "把主题改成X". The new subject, without its quotes.
 std::optional<Text> renamed_subject(const Text& clause);
+// What a clause that renamed the deck says after the new name in its quotes ("rename it to 'X' and cover
+// A" leaves "cover A"); empty when nothing is, or the name stood in no quotes.
+Text said_after_rename(const Text& clause, const Text& named);
 
 // The listeners changed: "change the audience to teenagers", "ändere die Zielgruppe auf Lehrer". Who they are now.
 std::optional<Text> changed_audience(const Text& clause);

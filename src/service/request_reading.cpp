@@ -139,6 +139,7 @@ std::optional<Text> read_clause(Text clause, bool answering, Reading& reading, b
   }
   if (auto renamed = holds_subject ? std::nullopt : renamed_subject(clause)) {
     reading.renamed = renamed->utf8();
+    if (const Text more = said_after_rename(clause, *renamed); !more.empty()) return read_clause(more, answering, reading, false, listed, listeners_apart);
     return std::nullopt;
   }
   if (auto about = listed || reading.subject ? std::nullopt : deck_said_about(clause)) {
