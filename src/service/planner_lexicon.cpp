@@ -544,7 +544,7 @@ const std::vector<std::u32string>& vehicle_words() {
       U"발표", U"발표 자료", U"발표자료", U"자료", U"수업", U"강의", U"프레젠테이션", U"슬라이드",
       U"プレゼン", U"プレゼンテーション", U"授業", U"講義", U"スライド", U"資料",
       U"演示", U"演示文稿", U"投影片", U"课", U"课程", U"讲座", U"幻灯片", U"汇报", U"培训", U"简报", U"簡報", U"演讲", U"演講",
-      U"atelier", U"prez", U"pres", U"präsi", U"発表", U"trình bày", U"bài trình bày", U"प्रेज़ेंटेशन", U"प्रज़ेंटेशन",
+      U"atelier", U"prez", U"pres", U"prés", U"präsi", U"in-service", U"inservice", U"発表", U"trình bày", U"bài trình bày", U"प्रेज़ेंटेशन", U"प्रज़ेंटेशन",
       // Italian, Dutch, Polish, Czech, Slovak, Russian, Ukrainian, Turkish, Nordic, Arabic, Malay, Romanian, Hungarian, Greek; their case forms are read from the ending
       U"presentazione", U"presentazioni", U"lezione", U"conferenza", U"presentatie", U"presentaties", U"lezing",
       U"voordracht", U"spreekbeurt", U"prezentacja", U"prezentacje", U"prezka", U"wykład", U"lekcja", U"pokaz slajdów",

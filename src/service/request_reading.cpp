@@ -1159,6 +1159,56 @@ std::optional<std::string> korean_choice_named(const std::string& subject, std::
   return chosen.utf8();
 }
 
+namespace {
+
+// The words that name the deck itself, never what it is about.
+const List& deck_itself_words() {
+  static const List list = longest_first({U"deck", U"slide deck", U"slides", U"slideshow", U"slide show", U"presentation",
+                                          U"powerpoint", U"ppt", U"présentation", U"diaporama", U"präsentation", U"folien",
+                                          U"presentación", U"diapositivas", U"apresentação", U"presentazione"});
+  return list;
+}
+
+// "quick sprint retrospective deck", "Kickoff deck for the office move": how long the deck runs, said before
+// its subject, and the word for the deck between a subject and its "for" or "on", are no part of the title.
+// nullopt when the title holds neither.
+std::optional<Text> without_deck_words(const Text& title, const Text& said) {
+  auto all = words(title);
+  if (all.size() < 2) return std::nullopt;
+  static const List lengths = {U"quick", U"short", U"brief"};
+  // The size said of the deck: the words after it, two at least, run on to a word for the kind in what was said.
+  if (one_of(lengths, trimmed(all.front()).lower)) {
+    const std::size_t second = title.lower.find(all[1].lower, all.front().size());
+    const Text rest = trimmed(title.slice(second, title.size()));
+    const std::size_t at = find_phrase(said, rest.lower);
+    const VehicleAt kind = at == npos ? VehicleAt{} : vehicle_in(said.slice(at + rest.size(), said.size()));
+    const bool kind_next = kind.from != npos && trimmed(said.slice(at + rest.size(), at + rest.size() + kind.from)).empty();
+    if (kind_next && word_count(rest) >= 2) return rest;
+  }
+  // "X deck for Y": the deck word goes from between them.
+  static const List joins = {U"for", U"on", U"about", U"pour", U"sur", U"für", U"über", U"para", U"sobre", U"per", U"su"};
+  std::size_t from = 0;
+  for (std::size_t k = 0; k + 1 < all.size(); ++k) {
+    from = title.lower.find(all[k].lower, from);
+    if (from == npos) return std::nullopt;
+    if (k == 0 || !one_of(joins, trimmed(all[k + 1]).lower) || !one_of(deck_itself_words(), trimmed(all[k]).lower)) {
+      from += all[k].size();
+      continue;
+    }
+    const Text before = trimmed(title.slice(0, from));
+    if (nothing_but(before, {&articles(), &possessives(), &filler_words(), &tone_words()})) return std::nullopt;
+    // "Tips for a great presentation for beginners": the deck word inside a phrase of its own stays.
+    for (std::size_t j = 1; j < k; ++j) {
+      const std::u32string w = trimmed(all[j]).lower;
+      if (one_of(articles(), w) || one_of(possessives(), w) || one_of(joins, w)) return std::nullopt;
+    }
+    return Text::of(before.typed + U" " + trimmed(title.slice(from + all[k].size(), title.size())).typed);
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
 Request read_request(std::string_view said, std::size_t point_limit) {
   const std::string joined = with_thai_marker_joined(said);
   const std::string quoted = with_named_question_quoted(joined);
@@ -1207,6 +1257,10 @@ Request read_request(std::string_view said, std::size_t point_limit) {
   if (auto chosen = korean_choice_named(request.subject, text)) {
     request.subject = *chosen;
     request.title = capitalised(*chosen);
+  }
+  if (const auto bare = without_deck_words(Text::of(request.title), Text::of(text))) {
+    request.title = capitalised(bare->utf8());
+    request.subject = bare->utf8();
   }
   return request;
 }

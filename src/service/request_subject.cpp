@@ -498,8 +498,11 @@ std::optional<Text> object_of_doing_before_asking(const Text& clause) {
         const auto next = words(after.slice(found + marker.size(), after.size()));
         return next.empty() || !one_of(deck_pronouns(), trimmed(next.front(), U" ,.!?").lower);
       });
+      // "… and want to pitch our catering to offices": a verb of presenting there takes a subject of its own.
+      const auto presented = after.empty() ? std::nullopt : presented_subject(after, true);
+      const bool presents_own = presented && !nothing_but(*presented, {&deck_pronouns(), &filler_words()});
       // The subject said after a colon, or in the clause of doing itself, is read where it stands.
-      if (after.empty() || own_subject || (!pronoun && vehicle_in(after).from == npos) || after.typed.find(U':') != npos ||
+      if (after.empty() || own_subject || presents_own || (!pronoun && vehicle_in(after).from == npos) || after.typed.find(U':') != npos ||
           vehicle_in(before).from != npos || holds_subject_marker(before)) {
         continue;
       }
@@ -1007,6 +1010,11 @@ const List& presenting_verbs() {
       // as asked of someone: "me pidió que presente sobre …", "pediu que eu fale sobre …"
       U"presente sobre", U"hable de", U"hable sobre", U"apresente sobre", U"fale de", U"fale sobre", U"parle de", U"parle du",
       U"presenti su", U"parli di",
+      // offering something to those who may take it up: "pitch our catering to offices"
+      U"pitch", U"pitching", U"show", U"showing",
+      // the Nordic verbs of talking take "om" for what about ("prata om", "snakke om", "tale om")
+      U"prata om", U"tala om", U"berätta om", U"föreläsa om", U"presentera", U"snakke om", U"fortelle om", U"presentere",
+      U"tale om", U"fortælle om", U"præsentere",
   });
   return list;
 }
@@ -1196,8 +1204,11 @@ std::optional<Text> object_after_verb(const Text& clause, bool after_asking) {
   // Someone says they present ("I have to present", "我要讲"); a verb first may head a subject ("Present
   // simple tense", "Teaching methods"), and one after "how to" is part of it.
   if (verb_at == npos) return std::nullopt;
-  // At the start, only with a marker of the subject after it ("นำเสนอเรื่อง…", "talk about …").
-  if (verb_at == 0 && !after_asking) {
+  // At the start, only with a marker of the subject after it ("นำเสนอเรื่อง…", "talk about …"); a bid to explain
+  // asks for the deck on what it names ("Explain tides to my class").
+  static const List bids = {U"explain", U"erkläre", U"erklär", U"explique", U"explica", U"spiega", U"leg uit", U"förklara"};
+  const bool bid = verb_at == 0 && one_of(bids, clause.lower.substr(0, verb_end));
+  if (verb_at == 0 && !after_asking && !bid) {
     const Text after = trimmed(clause.slice(verb_end, clause.size()));
     const bool marked = std::any_of(subject_markers().begin(), subject_markers().end(), [&](const auto& m) {
       return m.size() > 1 && m.size() < after.size() && starts_with_phrase(after, m);
@@ -1263,6 +1274,11 @@ std::optional<Text> object_after_verb(const Text& clause, bool after_asking) {
     break;
   }
   object = object_without_setting(without_time_words_around(object));
+  // "pitch our catering to local offices": what is offered goes to whoever may take it, people or not.
+  static const List offering = {U"pitch", U"pitching"};
+  if (one_of(offering, clause.lower.substr(verb_at, verb_end - verb_at))) {
+    if (const std::size_t to = find_phrase(object, U"to"); to != npos && to > 0) object = trimmed(object.slice(0, to));
+  }
   if (object.empty() || names_no_subject(object)) return std::nullopt;
   return object;
 }
@@ -1758,8 +1774,17 @@ bool tells_of_talk_only(const std::vector<Text>& given) {
 }
 
 std::optional<Text> subject_before_kind(const Text& text) {
-  const VehicleAt vehicle = vehicle_in(text);
+  VehicleAt vehicle = vehicle_in(text);
   if (vehicle.from == npos || vehicle.from == 0 || text.lower[vehicle.from] >= 0x0250) return std::nullopt;
+  // "sourdough baking workshop slides": the slides of a workshop; the last word for the kind is the deck's.
+  if (const auto two = words(text.slice(vehicle.from, vehicle.to)); two.size() == 2) {
+    const auto whole_kind = [](const Text& w) {
+      const VehicleAt at = vehicle_in(w);
+      return at.from == 0 && at.to == w.size();
+    };
+    const std::size_t last = text.lower.rfind(two.back().lower, vehicle.to);
+    if (whole_kind(trimmed(two.front())) && whole_kind(trimmed(two.back())) && last != npos && last > vehicle.from) vehicle.from = last;
+  }
   const Text kind = text.slice(vehicle.from, vehicle.to);
   if (words(kind).size() != 1) return std::nullopt;
   // After the kind, only when it is for ("for tomorrow", "due Friday").
