@@ -796,6 +796,9 @@ bool tells_what_asker_runs(const Text& clause) {
                                   U"pracuję", U"работаю", U"держу"};
     if (!one_of(personal, first)) return false;
   }
+  // "I have to put together …", "tengo que preparar …": a verb of having before "to" says what must be done.
+  static const List obliged = {U"to", U"que"};
+  if (const std::size_t next = joined ? 1 : verb + 1; next < all.size() && one_of(obliged, trimmed(all[next]).lower)) return false;
   return tells_of_asker(text);
 }
 

@@ -487,6 +487,8 @@ namespace reading {
 
 bool tells_of_asker(const Text& sentence) {
   Text text = trimmed(sentence, U" .!。！");
+  // "My manager asked me to put together our hiring plan": a bidding to make something asks for it.
+  if (after_bidding(text)) return false;
   // A greeting before it ("مرحبا، أنا معلمة علوم", "Hi, I'm a nurse").
   const auto clauses = split_clauses(text);
   if (clauses.empty()) return false;
@@ -504,6 +506,7 @@ bool tells_of_asker(const Text& sentence) {
 // about who asks, said through what they own or with the pronoun left out, before a sentence that asks.
 bool tells_of_asker_before_asking(const Text& sentence, bool asked_after) {
   if (tells_of_asker(sentence)) return true;
+  if (after_bidding(trimmed(sentence, U" .!。！"))) return false;
   const Text text = trimmed(sentence, U" .!。！");
   if (text.empty() || vehicle_in(text).from != npos || holds_asking(text) || count_span(text) || presented_subject(text) ||
       subject_by_marker(text)) {

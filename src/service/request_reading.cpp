@@ -2013,6 +2013,11 @@ Request read_request_with_marks_held(std::string_view text, std::size_t point_li
     // "quarterly sales review deck": the kind after a bare subject is no part of it.
     if (auto bare = !named_later && request.names_subject ? subject_before_kind(asked) : std::nullopt) title = subject = *bare;
   } else {
+    // "put together a quarterly sales review": the article of what is made is no part of its name.
+    if (static const List indefinite = {U"a", U"an"}; asking && !holds_subject_marker(asked)) {
+      const Text bare = without_leading(asked, {&indefinite});
+      if (bare.size() < asked.size() && word_count(bare) >= 2) title = subject = bare;
+    }
     // "Quarterly report on our bakery's sales": the title as said, headings about what follows "on".
     for (const auto& marker : {std::u32string(U"on"), std::u32string(U"about"), std::u32string(U"for")}) {
       const std::size_t on = find_phrase(asked, marker);

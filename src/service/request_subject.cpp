@@ -144,8 +144,24 @@ Text without_leading_on(const Text& text) {
 
 }  // namespace
 
+std::optional<Text> after_bidding(const Text& text) {
+  static const List bidding = longest_first({U"asked me to", U"wants me to", U"told me to", U"needs me to", U"would like me to",
+                                             U"been asked to", U"was asked to", U"were asked to", U"supposed to", U"have to",
+                                             U"has to", U"need to", U"got to"});
+  for (const auto& frame : bidding) {
+    const std::size_t at = find_phrase(text, frame);
+    if (at == npos || word_count(text.slice(0, at)) > 5) continue;
+    const Text after = trimmed(text.slice(at + frame.size(), text.size()));
+    if (leading_of(after, making_verbs()).empty() || vehicle_in(text.slice(0, at)).from != npos) continue;
+    return after;
+  }
+  return std::nullopt;
+}
+
 Text without_request_leads(Text text) {
   text = without_leading_on(text);
+  // "my boss asked me to put together …": the bidding is no part of what is made.
+  if (auto after = after_bidding(text)) text = *after;
   for (bool changed = true; changed && !text.empty();) {
     const std::size_t before = text.size();
     // A run of lead words is the asking when it holds who asks or a word of politeness ("could you",

@@ -13,6 +13,10 @@ namespace tessaron::service::planner::reading {
 
 Text without_request_leads(Text text);
 
+// "my boss asked me to put together …", "I've been asked to prepare …", "I have to make …": someone's bidding
+// or a duty, then a verb of making: what follows the bidding; nullopt when the text does not read so.
+std::optional<Text> after_bidding(const Text& text);
+
 // Where the first word naming a kind of presentation, or slides, stands; npos when none does. The word
 // for a presentation is one stem in most languages that write it in Latin or Cyrillic ("presentazione",
 // "presentatie", "prezentacja", "презентация").
