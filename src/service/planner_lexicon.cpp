@@ -115,7 +115,7 @@ const std::vector<std::u32string>& filler_words() {
       U"somewhat", U"ish", U"really", U"actually", U"instead", U"hi", U"hello", U"hey", U"hi there", U"hello there", U"hey there", U"thx",
       U"honestly", U"frankly", U"hmm", U"hm", U"um", U"uh",
       // German
-      U"bitte", U"etwa", U"ungefähr", U"circa", U"ca", U"so", U"mach", U"mache", U"macht", U"es", U"ich", U"brauche",
+      U"bitte", U"und zwar", U"zwar", U"etwa", U"ungefähr", U"circa", U"ca", U"so", U"mach", U"mache", U"macht", U"es", U"ich", U"brauche",
       U"möchte", U"hätte", U"gern", U"gerne", U"wir", U"mit", U"in", U"im", U"insgesamt", U"maximal", U"höchstens",
       U"sehr", U"eher", U"halte", U"halten", U"sie", U"sein", U"soll", U"sollte", U"sollen", U"der", U"die", U"das",
       U"den", U"alles", U"auf", U"ins", U"danke", U"ja", U"gut", U"schreib", U"schreibe", U"übersetze", U"bitte",

@@ -1814,6 +1814,23 @@ Request read_request_with_marks_held(std::string_view text, std::size_t point_li
     return request;
   }
 
+  // "Mein Chef will, | dass ich X vorstelle": the clause of "that" after the comma carries what is asked.
+  if (rest.size() > 1 && (!asking_left || *asking_left == 0)) {
+    Text joined = Text::of(rest[0].typed + U", " + rest[1].typed);
+    if (auto bid = after_bidding(joined); bid && bid->size() < rest[1].size() && !after_bidding(rest[0])) {
+      // "… dass ich X auf Englisch vorstelle": the language it is to be given in, said inside.
+      if (auto within = language_within(joined)) {
+        if (!within->code.empty() && !request.said.language) request.said.language = within->code;
+        joined = within->rest;
+      }
+      rest[0] = joined;
+      rest.erase(rest.begin() + 1);
+      for (std::size_t* at : {&listed_from, &bare_end}) {
+        if (*at != npos && *at > 1) --*at;
+      }
+      if (content_in_rest && *content_in_rest > 1) --*content_in_rest;
+    }
+  }
   Text asked = rest.front();
   const Text unasked = without_request_leads(asked);
   bool asking = unasked.size() != asked.size();

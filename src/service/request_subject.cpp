@@ -155,6 +155,17 @@ std::optional<Text> after_bidding(const Text& text) {
     if (leading_of(after, making_verbs()).empty() || vehicle_in(text.slice(0, at)).from != npos) continue;
     return after;
   }
+  // "Mein Chef will, dass ich X vorstelle", "मेरे बॉस ने कहा है कि X पर प्रेजेंटेशन बनाऊँ": what someone wants or
+  // said, in a clause of "that" with who asks as its subject, when it presents or asks for a kind.
+  static const List that = {U"dass", U"daß", U"कि"};
+  static const List self = {U"ich", U"wir", U"मैं", U"हम"};
+  for (const auto& word : that) {
+    const std::size_t at = find_phrase(text, word);
+    if (at == npos || at == 0 || word_count(text.slice(0, at)) > 6 || vehicle_in(text.slice(0, at)).from != npos) continue;
+    const Text after = without_leading(trimmed(text.slice(at + word.size(), text.size())), {&self});
+    if (after.empty()) continue;
+    if (vehicle_in(after).from != npos || presented_subject(after, true)) return after;
+  }
   return std::nullopt;
 }
 
@@ -1015,7 +1026,9 @@ const List& presenting_verbs() {
       U"forme", U"presentar", U"presento", U"explicar", U"explico", U"hablar de", U"hablar sobre", U"exponer",
       U"apresentar", U"apresento", U"falar de", U"falar sobre", U"presentare", U"spiegare", U"parlare di",
       U"parlare del", U"präsentieren", U"präsentiere", U"vorstellen", U"erklären", U"sprechen über", U"presenteren",
-      U"uitleggen", U"przedstawić", U"omówić", U"выступить", U"выступать", U"рассказать о", U"рассказать про",
+      U"uitleggen", U"przedstawić", U"omówić",
+      // in a clause of "that", the verb last in the first person ("dass ich X vorstelle")
+      U"vorstelle", U"vorstellen soll", U"präsentieren soll", U"erkläre", U"rede", U"spreche", U"выступить", U"выступать", U"рассказать о", U"рассказать про",
       U"рассказать", U"рассказывать", U"расскажу", U"opowiedzieć", U"opowiem",
       U"представить", U"объяснить", U"mempresentasikan", U"menjelaskan", U"menyampaikan", U"berbicara tentang",
       U"trình bày về", U"giải thích", U"nói về", U"นำเสนอ", U"อธิบาย", U"พูดเรื่อง", U"สอนเรื่อง", U"บรรยายเรื่อง", U"讲", U"讲解", U"講", U"講解",
@@ -1265,6 +1278,13 @@ std::optional<Text> object_after_verb(const Text& clause, bool after_asking) {
     static const List datives = {U"meinem", U"meiner", U"unserem", U"unserer", U"deinem", U"dem"};
     if (const auto all = words(object); all.size() > 2 && one_of(datives, all[0].lower)) {
       object = trimmed(object.slice(object.lower.find(all[2].lower, all[0].size() + all[1].size()), object.size()));
+    }
+    // "… dass ich über Vulkane rede": the marker of what about opens the object.
+    for (const auto& marker : subject_markers()) {
+      if (marker.size() > 1 && marker.size() < object.size() && starts_with_phrase(object, marker)) {
+        object = trimmed(object.slice(marker.size(), object.size()));
+        break;
+      }
     }
   }
   // "hablar sobre X en clase mañana": the class is where the talk is given.
