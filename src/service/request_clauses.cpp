@@ -423,7 +423,7 @@ std::size_t list_colon(const Text& clause) {
   if (at == npos || at == 0) return npos;
   const Text head = trimmed(clause.slice(0, at));
   const Text item = trimmed(clause.slice(at + 1, clause.size()));
-  if (head.empty() || item.empty() || word_count(item) > 6 || labelled_field(clause) || label_alone(head)) return npos;
+  if (head.empty() || item.empty() || word_count(item) > 6 || labelled_field(clause) || label_alone(head) || setting_label(head)) return npos;
   if (vehicle_in(item).from != npos || holds_subject_marker(item) || points_back_at_items(item)) return npos;
   static const List following = {U"following", U"folgende", U"folgenden", U"suivants", U"suivantes", U"siguientes",
                                  U"seguintes", U"seguenti", U"volgende", U"these", U"diese", U"ces", U"estos", U"estes",

@@ -375,6 +375,8 @@ std::optional<Text> read_clause(Text clause, bool answering, Reading& reading, b
     reading.audience = who->who;
     clause = who->rest;
     if (nothing_but(clause, {&filler_words()})) return std::nullopt;
+    // "que sea para …", "it should be for …": the verb of being whom it is for was said with.
+    if (!holds_subject && !listed && only_frames_setting(clause)) return std::nullopt;
     // "留学生向けなので英語にして", "외국인 손님들이라 영어로 해 주세요": the listeners given as the reason for
     // the language leave the asking for it alone.
     if (auto language = holds_subject ? std::nullopt : language_asked(clause)) {
@@ -436,6 +438,7 @@ std::optional<Text> read_clause(Text clause, bool answering, Reading& reading, b
     }
   }
   if (!holds_subject && !listed && continues_drop(clause, reading)) return std::nullopt;
+  if (!holds_subject && !listed && names_setting(clause)) return std::nullopt;
   return clause;
 }
 
@@ -527,6 +530,14 @@ class ItemRun {
       ++items_;
       return trimmed(clause);
     }
+    // "facas, trabalho em equipe, queimaduras": a noun that is also a verb telling of who asks ("trabajo",
+    // "lavoro") opens one more item among others.
+    if (!no_item && short_item(clause) && (items_ >= 2 || (items_ >= 1 && next && short_item(*next)))) {
+      if (const auto told = after_asker_told(clause); told && told->empty()) {
+        ++items_;
+        return trimmed(clause);
+      }
+    }
     const std::size_t dropped = reading.dropped.size(), added = reading.added.size();
     const auto audience = reading.audience;
     auto left = read_it();
@@ -551,6 +562,9 @@ class ItemRun {
     items_ = item ? items_ + 1 : 0;
     return left;
   }
+
+  // A colon opened a list: what follows it is read as one more item would be.
+  void opened_by_colon() { items_ = std::max(items_, 1); }
 
  private:
   int items_ = 0;
@@ -714,7 +728,12 @@ Reading read_message(std::string_view text, bool answering_audience) {
       reading.rest.push_back(clause.listed ? listed(clause.text).utf8() : clause.text.utf8());
       continue;
     }
-    if (edited && !clause.listed && reason_beside_edit(clause.text)) continue;
+    // "make it 8, people won't read 12 slides": the count a reason names is the one given up, no new one.
+    const auto counted = edited && !clause.listed ? count_span(clause.text) : std::nullopt;
+    if (edited && !clause.listed &&
+        (reason_beside_edit(clause.text) || (counted && reason_beside_edit(cut_out(clause.text, counted->from, counted->to))))) {
+      continue;
+    }
     // "대상을 바꿀게. X로 해 줘", "Change the audience. It's for X now.": the change named, who they become said next.
     if (!clause.listed && k + 1 < clauses.size() && announces_audience_change(clause.text)) {
       if (auto who = new_listeners_in(clauses[k + 1].text)) {
@@ -1664,6 +1683,7 @@ Request read_request_with_marks_held(std::string_view text, std::size_t point_li
       const bool apart = (k == asking && (watchers_later || labels_after || listeners_named_apart(before_list, k + 1))) || for_said_apart ||
                          (labels_after && labelled_field(clauses[k]));
       const Text* next = k + 1 < clauses.size() ? &clauses[k + 1] : nullptr;
+      if (k == list_from && k > asking) run.opened_by_colon();
       auto left = language_named_as_item(clauses, k)
                       ? std::optional<Text>(clauses[k])
                       : run.item_or(clauses[k], next, request.said, k <= asking,

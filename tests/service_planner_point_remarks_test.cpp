@@ -1,0 +1,71 @@
+// Points read beside the words around them: a dash after the subject that opens its list, a count or a
+// setting said as a label, remarks on the count, the language or plainness, and nouns that read as verbs.
+#include "planner_test_support.h"
+
+namespace tessaron::service {
+namespace {
+
+using planner_testing::ReadCase;
+using Points = std::vector<std::string>;
+
+TEST(PlannerReadsPointRemarks, ADashAfterTheSubjectOpensItsList) {
+  planner_testing::expect_reads({
+      {{"Presentation for my reading circle about Moby Dick — symbolism, Ahab's obsession, and whether Ishmael matters. 6 slides"},
+       "Moby Dick", Points{"symbolism", "Ahab's obsession", "whether Ishmael matters"}, 6, "en", {}, {}},
+      {{"Vortrag über Solarenergie auf dem Dach – Förderung, Ertrag, Wartung. Zehn Folien, für die Nachbarn."},
+       "Solarenergie auf dem Dach", Points{"Förderung", "Ertrag", "Wartung"}, 10, "de", {}, {}},
+      // Near miss: one phrase after the dash and a count only is the subject's subtitle.
+      {{"A deck on bees – the quiet workers, 8 slides"}, "Bees – the quiet workers", Points{}, 8, "en", {}, {}},
+  });
+}
+
+TEST(PlannerReadsPointRemarks, ACountOrASettingSaidAsALabelIsNoPoint) {
+  planner_testing::expect_reads({
+      {{"Make me a deck on cycling to work", "my coworkers", "4 points: health, saving money, traffic, the bike racks. 6 slides"},
+       {}, Points{"health", "saving money", "traffic", "the bike racks"}, 6, {}, {}, {}},
+      {{"Mach mir eine Präsentation über Radfahren", "drei Punkte: Gesundheit, Geld, Verkehr"}, {}, Points{"Gesundheit", "Geld", "Verkehr"}, {}, {}, {}, {}},
+      {{"我要跟學生介紹我們的畢業旅行", "地點是台南，重點是交通、住宿、預算"}, {}, Points{"交通", "住宿", "預算"}, {}, {}, {}, {}},
+      {{"I'm presenting our class trip to parents", "the place is the science museum, the points are schedule, rules, costs"},
+       {}, Points{"schedule", "rules", "costs"}, {}, {}, {}, {}},
+      {{"駅前の歴史について発表します。", "ポイントは、開業、戦後の復興、再開発、の順で"}, {}, Points{"開業", "戦後の復興", "再開発"}, {}, {}, {}, {}},
+      // Near misses: a figure inside an item, and a label of time said of something, stay.
+      {{"Deck on sleep: 8 hours, naps, caffeine"}, {}, Points{"8 hours", "naps", "caffeine"}, {}, "en", {}, {}},
+      {{"A deck on time management: time is money, planning, breaks"}, {}, Points{"time is money", "planning", "breaks"}, {}, "en", {}, {}},
+  });
+}
+
+TEST(PlannerReadsPointRemarks, RemarksOnTheCountTheLanguageOrPlainnessAreNoPoints) {
+  planner_testing::expect_reads({
+      {{"Need a 12 slide deck on our new travel policy for staff", "make it 8, people won't read 12 slides"}, {}, Points{}, 8, {}, {}, {}},
+      {{"Need a 12 slide deck on our new travel policy for staff", "make it 8, nobody reads that much"}, {}, Points{}, 8, {}, {}, {}},
+      {{"Explain cloud storage to my aunt, she keeps asking me. 4 slides, very basic"}, {}, Points{}, {}, "en", {}, {}},
+      {{"Erklär meinen Eltern Photovoltaik, 5 Folien, ganz einfach"}, {}, Points{}, 5, {}, {}, {}},
+      {{"Sağlıklı beslenme hakkında bir sunum hazırlar mısın", "öğrencilerim için. sebze, meyve ve su",
+        "sunum Almanca olsun, okulumuz Alman okulu. 5 slayt"},
+       {}, Points{"sebze", "meyve", "su"}, 5, "de", {}, {}},
+      {{"Make a deck about healthy eating", "in French please, our school is bilingual"}, {}, Points{}, {}, "fr", {}, {}},
+      {{"quiero una presentación sobre el reciclaje", "que sea para los vecinos del edificio, y que hable de vidrio, papel y aceite usado"},
+       {}, Points{"vidrio", "papel", "aceite usado"}, {}, {}, "los vecinos del edificio", {}},
+      // Near misses: items after the language, and a plain word inside an item, stay.
+      {{"Make a deck about healthy eating", "in French please, our school lunches, snacks, water"},
+       {}, Points{"our school lunches", "snacks", "water"}, {}, "fr", {}, {}},
+      {{"A deck on physics for kids: simple machines, light"}, {}, Points{"simple machines", "light"}, {}, "en", {}, {}},
+  });
+}
+
+TEST(PlannerReadsPointRemarks, ItemsKeepTheirWordsWhole) {
+  planner_testing::expect_reads({
+      // a noun that is also a verb telling of who asks
+      {{"Preciso de slides sobre segurança na cozinha", "tópicos: facas, trabalho em equipe, queimaduras"},
+       {}, Points{"facas", "trabalho em equipe", "queimaduras"}, {}, {}, {}, {}},
+      {{"Presentación sobre la oficina: trabajo en equipo, horarios, pausas"}, {}, Points{"trabajo en equipo", "horarios", "pausas"}, {}, "es", {}, {}},
+      // a quote written on to the words about it
+      {{"我想做一个关于沟通技巧的演示文稿", "重点：倾听、提问。再加一个：说“谢谢”的习惯"}, {}, Points{"倾听", "提问", "说谢谢的习惯"}, {}, {}, {}, {}},
+      // a Turkish verb of containing after the noun of topic
+      {{"Su tasarrufu hakkında 5 slaytlık bir sunum hazırlar mısın? Musluklar, duş süresi ve yağmur suyu konularını içersin."},
+       {}, Points{"Musluklar", "duş süresi", "yağmur suyu"}, 5, {}, {}, {}},
+  });
+}
+
+}  // namespace
+}  // namespace tessaron::service
