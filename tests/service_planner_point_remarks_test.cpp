@@ -67,5 +67,23 @@ TEST(PlannerReadsPointRemarks, ItemsKeepTheirWordsWhole) {
   });
 }
 
+TEST(PlannerReadsPointRemarks, ListsAfterTheListenersKeepTheirFirstItem) {
+  planner_testing::expect_reads({
+      // a short word in lower case closes the sentence before the list
+      {{"hi, can you help with a presentation?", "it's about dog training basics", "for new puppy owners at the adoption day. sit, stay, leash walking"},
+       {}, Points{"sit", "stay", "leash walking"}, {}, {}, {}, {}},
+      // an answer of who watches, with their ages, then the list
+      {{"My son's class asked me to talk about rockets", "the kids, ages 6-7. fuel, gravity, launch. 5 slides"},
+       {}, Points{"fuel", "gravity", "launch"}, 5, {}, "the kids, ages 6-7", {}},
+      {{"My son's class asked me to talk about rockets", "los niños de primaria. el combustible, la gravedad. 5 diapositivas"},
+       {}, Points{"el combustible", "la gravedad"}, 5, {}, "los niños de primaria", {}},
+      // a line of a list that opens with the word for the audience names a group as its item
+      {{"Presentación: Plan de ventas 2026.\n- Clientes actuales\n- Público nuevo\n- Precios"},
+       "Plan de ventas 2026", Points{"Clientes actuales", "Público nuevo", "Precios"}, {}, {}, {}, {}},
+      // Near miss: an abbreviation of three letters goes on with its sentence.
+      {{"Deck on first aid: burns, cuts, etc. and what to pack"}, {}, Points{"burns", "cuts", "what to pack"}, {}, "en", {}, {}},
+  });
+}
+
 }  // namespace
 }  // namespace tessaron::service

@@ -370,7 +370,14 @@ std::optional<Text> read_clause(Text clause, bool answering, Reading& reading, b
   }
   // A line of a list names a point whole ("3. Talking to kids about strangers online"): it names the
   // listeners only when they are all it says.
-  if (auto who = listeners_apart ? std::nullopt : audience_of(clause, answering, holds_subject);
+  // "- Público objetivo": a line whose first word is a label of the listeners with no mark after it names that
+  // group as an item ("target audience"), no value of the label.
+  const auto label_in_item = [&] {
+    const auto all = words(clause);
+    return listed && all.size() >= 2 && all.size() <= 3 && one_of(audience_labels(), trimmed(all.front()).lower) &&
+           clause.typed.find_first_of(U":：=-–—") == npos;
+  };
+  if (auto who = listeners_apart || label_in_item() ? std::nullopt : audience_of(clause, answering, holds_subject);
       who && (!listed || nothing_but(who->rest, {&filler_words()}))) {
     reading.audience = who->who;
     clause = who->rest;
@@ -716,6 +723,25 @@ Reading read_message(std::string_view text, bool answering_audience) {
       if (asked) reading.language = asked;
       reading.audience = first->who;
       return reading;
+    }
+    // "the scouts, ages 8-10. square knot, bowline": a first sentence that answers alone with the listeners,
+    // the rest read as said.
+    if (const auto sentences = split_sentences(answer); sentences.size() >= 2) {
+      // "the scouts, ages 8-10": a few words with a figure after them tell their age or grade.
+      const auto parts = split_clauses(sentences.front());
+      const bool qualified = parts.size() >= 2 && std::all_of(parts.begin() + 1, parts.end(), [](const Text& part) {
+        return word_count(part) <= 3 && !count_span(part) &&
+               std::any_of(part.lower.begin(), part.lower.end(), [](char32_t c) { return digit_value(c) >= 0; });
+      });
+      auto who = reading::listeners_answer(sentences.front());
+      if (!who && qualified && reading::listeners_answer(parts.front())) who = trimmed(sentences.front()).utf8();
+      if (who) {
+        const std::size_t at = answer.lower.find(sentences[1].lower);
+        Reading more = at == npos ? Reading() : read_message(answer.slice(at, answer.size()).utf8());
+        if (asked) more.language = asked;
+        if (!more.audience) more.audience = *who;
+        return more;
+      }
     }
   }
   std::vector<Text> texts;
