@@ -46,7 +46,10 @@ TEST(PlannerReadsPointRemarks, RemarksOnTheCountTheLanguageOrPlainnessAreNoPoint
       {{"Make a deck about healthy eating", "in French please, our school is bilingual"}, {}, Points{}, {}, "fr", {}, {}},
       {{"quiero una presentación sobre el reciclaje", "que sea para los vecinos del edificio, y que hable de vidrio, papel y aceite usado"},
        {}, Points{"vidrio", "papel", "aceite usado"}, {}, {}, "los vecinos del edificio", {}},
-      // Near misses: items after the language, and a plain word inside an item, stay.
+      // Near misses: people named with what they belong to, items after the language, and a plain word inside an
+      // item, stay.
+      {{"Presentación sobre la empresa en inglés, la gente de la oficina, costos y horarios"},
+       {}, Points{"la gente de la oficina", "costos", "horarios"}, {}, "en", {}, {}},
       {{"Make a deck about healthy eating", "in French please, our school lunches, snacks, water"},
        {}, Points{"our school lunches", "snacks", "water"}, {}, "fr", {}, {}},
       {{"A deck on physics for kids: simple machines, light"}, {}, Points{"simple machines", "light"}, {}, "en", {}, {}},
@@ -69,6 +72,9 @@ TEST(PlannerReadsPointRemarks, ItemsKeepTheirWordsWhole) {
 
 TEST(PlannerReadsPointRemarks, ListsAfterTheListenersKeepTheirFirstItem) {
   planner_testing::expect_reads({
+      // what is pitched names the subject, the slides after it hold the whole list
+      {{"I run a food truck and I'm pitching our catering menu to event planners in town. slides on our dishes, prices, booking, and why street food works. 6 slides"},
+       {}, Points{"our dishes", "prices", "booking", "why street food works"}, 6, "en", {}, {}},
       // a short word in lower case closes the sentence before the list
       {{"hi, can you help with a presentation?", "it's about dog training basics", "for new puppy owners at the adoption day. sit, stay, leash walking"},
        {}, Points{"sit", "stay", "leash walking"}, {}, {}, {}, {}},

@@ -356,11 +356,6 @@ const List& statement_quantifiers() {
       U"hầu hết", U"ส่วนใหญ่", U"कई", U"ज़्यादातर", U"ज्यादातर", U"अधिकतर", U"很多", U"大部分", U"多くの", U"많은", U"대부분",
       U"wielu", U"większość", U"niektórzy", U"многие", U"большинство", U"некоторые", U"багато", U"більшість", U"mnoho",
       U"většina", U"många", U"de flesta", U"flera", U"çoğu", U"birçok", U"bazıları", U"معظم", U"أغلب", U"كثير", U"ramai",
-      // people at large, or none of them ("people won't sit through 10", "nadie lee tanto", "niemand liest das")
-      U"people", U"folks", U"nobody", U"no one", U"everyone", U"everybody", U"la gente", U"nadie", U"todo el mundo",
-      U"les gens", U"personne", U"tout le monde", U"die leute", U"niemand", U"keiner", U"as pessoas", U"ninguém",
-      U"todo mundo", U"nessuno", U"de mensen", U"iedereen", U"orang-orang", U"mọi người", U"không ai", U"люди", U"никто",
-      U"ludzie", U"nikt", U"folk", U"ingen", U"alla", U"insanlar", U"kimse", U"herkes",
   });
   return list;
 }
@@ -577,6 +572,24 @@ bool reason_beside_edit(const Text& clause) {
   // "make it in German, we'll also cover tariffs" adds a point.
   if (std::any_of(point_verbs().begin(), point_verbs().end(), [&](const auto& v) { return find_phrase(text, v) != npos; })) return false;
   if (opens_statement(text, statement_pronouns(), true) || opens_statement(text, statement_quantifiers(), false)) return true;
+  // People at large, or none of them, as the subject of a verb ("people won't sit through 10", "nadie lee tanto");
+  // "la gente de la empresa" names people, with no verb after them.
+  static const List people = longest_first({
+      U"people", U"folks", U"nobody", U"no one", U"everyone", U"everybody", U"la gente", U"nadie", U"todo el mundo",
+      U"les gens", U"personne", U"tout le monde", U"die leute", U"niemand", U"keiner", U"as pessoas", U"ninguém",
+      U"todo mundo", U"nessuno", U"de mensen", U"iedereen", U"orang-orang", U"mọi người", U"không ai", U"люди", U"никто",
+      U"ludzie", U"nikt", U"folk", U"ingen", U"insanlar", U"kimse", U"herkes"});
+  static const List linking = {U"of", U"from", U"in", U"at", U"with", U"who", U"that", U"de", U"del", U"des", U"du", U"di",
+                               U"da", U"do", U"von", U"van", U"en", U"em", U"na", U"no", U"con", U"mit", U"avec", U"que",
+                               U"qui", U"die", U"der", U"за", U"из", U"в", U"z", U"w"};
+  if (opens_statement(text, people, true)) {
+    for (const auto& word : people) {
+      if (word.size() >= text.size() || !starts_with_phrase(text, word)) continue;
+      const auto after = words(trimmed(text.slice(word.size(), text.size())));
+      if (!after.empty() && !one_of(linking, trimmed(after.front()).lower)) return true;
+      break;
+    }
+  }
   // "our school is bilingual", "notre club est international": what the asker has, said of it with a copula.
   static const List ours = longest_first({U"our", U"my", U"nuestra", U"nuestro", U"nuestros", U"nuestras", U"mi", U"mis",
                                           U"notre", U"nos", U"mon", U"ma", U"mes", U"unsere", U"unser", U"meine", U"mein",
