@@ -14,6 +14,13 @@ TEST(PlannerReadsPointRemarks, ADashAfterTheSubjectOpensItsList) {
        "Moby Dick", Points{"symbolism", "Ahab's obsession", "whether Ishmael matters"}, 6, "en", {}, {}},
       {{"Vortrag über Solarenergie auf dem Dach – Förderung, Ertrag, Wartung. Zehn Folien, für die Nachbarn."},
        "Solarenergie auf dem Dach", Points{"Förderung", "Ertrag", "Wartung"}, 10, "de", {}, {}},
+      // A bare subject before the dash, and a sentence of its own naming the asker's people.
+      {{"Sourdough for beginners — starters, flour types, proofing, scoring loaves. My cooking club. Six slides."},
+       "Sourdough for beginners", Points{"starters", "flour types", "proofing", "scoring loaves"}, 6, "en", "My cooking club", {}},
+      {{"Vogelbeobachtung für Anfänger – Ferngläser, Bestimmungsbücher, Uhrzeiten. Meine Wandergruppe. Acht Folien."},
+       "Vogelbeobachtung für Anfänger", Points{"Ferngläser", "Bestimmungsbücher", "Uhrzeiten"}, 8, "de", "Meine Wandergruppe", {}},
+      // Near miss: a sentence naming something of the asker's that is no people stays a point.
+      {{"Tomatoes in pots. My garden. 5 slides"}, {}, Points{"My garden"}, 5, "en", {}, {}},
       // Near miss: one phrase after the dash and a count only is the subject's subtitle.
       {{"A deck on bees – the quiet workers, 8 slides"}, "Bees – the quiet workers", Points{}, 8, "en", {}, {}},
   });

@@ -1541,6 +1541,41 @@ std::optional<std::pair<std::string, Text>> thai_listeners_phrase(const Text& li
   return std::nullopt;
 }
 
+// "Birdwatching for beginners — binoculars, field guides, hotspots.": a bare subject, no asking, and a dash
+// before a list of its points, which leads to them as a colon does.
+Text with_bare_subject_dash_as_colon(const Text& line) {
+  for (std::u32string_view dash : {U" – ", U" — ", U" - "}) {
+    const std::size_t at = line.typed.find(dash);
+    if (at == npos || line.typed.find(dash, at + 1) != npos) continue;
+    const Text before = trimmed(line.slice(0, at));
+    if (before.empty() || word_count(before) > 5 || before.typed.find_first_of(U":：.!?,;") != npos || vehicle_in(before).from != npos ||
+        without_request_leads(before).size() != before.size()) {
+      continue;
+    }
+    const std::size_t end = std::min(line.typed.find_first_of(U".!?。！？\n", at), line.size());
+    const Text after = line.slice(at + dash.size(), end);
+    std::size_t commas = 0;
+    for (char32_t c : after.typed) commas += c == U',' || c == U'，' || c == U'、';
+    if (commas < 2) continue;
+    return Text::of(line.typed.substr(0, at) + U": " + line.typed.substr(at + dash.size()));
+  }
+  return line;
+}
+
+// "My hiking group.": a sentence of its own that is only the asker's group or people names whom the deck is for.
+std::optional<Text> own_people_alone(const Text& sentence) {
+  static const List own = {U"my", U"our", U"mi", U"mis", U"nuestro", U"nuestra", U"nuestros", U"nuestras", U"mon", U"ma",
+                           U"mes", U"notre", U"nos", U"mein", U"meine", U"meinen", U"unser", U"unsere", U"meu", U"minha",
+                           U"meus", U"minhas", U"nosso", U"nossa", U"nossos", U"nossas", U"il mio", U"la mia", U"i miei",
+                           U"le mie", U"il nostro", U"la nostra", U"i nostri", U"le nostre", U"mijn", U"onze", U"ons"};
+  const Text said = trimmed(sentence, U" .!?");
+  const auto all = words(said);
+  if (all.size() < 2 || all.size() > 4 || said.typed.find_first_of(U",;:：") != npos) return std::nullopt;
+  if (!std::any_of(own.begin(), own.end(), [&](const auto& w) { return w.size() < said.size() && starts_with_phrase(said, w); })) return std::nullopt;
+  if (!names_people(trimmed(all.back())) || count_span(said)) return std::nullopt;
+  return said;
+}
+
 Request read_request_with_marks_held(std::string_view text, std::size_t point_limit) {
   Request request;
 
@@ -1607,7 +1642,7 @@ Request read_request_with_marks_held(std::string_view text, std::size_t point_li
     request.subject = cut_at_word(whole->utf8(), 80);
     return request;
   }
-  if (!lines.empty() && !request.said.subject) lines.front() = with_kind_dash_as_colon(lines.front());
+  if (!lines.empty() && !request.said.subject) lines.front() = with_bare_subject_dash_as_colon(with_kind_dash_as_colon(lines.front()));
   if (!lines.empty() && !request.said.subject) lines.front() = with_subtitle_dash_held(with_points_after_request(without_kind_as_means(lines.front())));
   // "Para los socios del club:" on a line of its own over the line that asks: whom it is for.
   if (lines.size() > 1 && vehicle_in(lines.front()).from == npos && vehicle_in(lines[1]).from != npos) {
@@ -1675,7 +1710,7 @@ Request read_request_with_marks_held(std::string_view text, std::size_t point_li
   // "… un club de lecture pour enfants ? Ce sont les parents de mes clients qui la verront."
   bool watchers_later = false;
   for (std::size_t s = sentence + 1; s < sentences.size() && !watchers_later; ++s) {
-    watchers_later = names_watchers(sentences[s]) || labels_listeners(sentences[s]);
+    watchers_later = names_watchers(sentences[s]) || labels_listeners(sentences[s]) || own_people_alone(sentences[s]).has_value();
   }
   // "… sobre X para principiantes? Es para el club de lectura.": a later sentence
   // whose first clause only says whom the deck is for.
@@ -1728,6 +1763,10 @@ Request read_request_with_marks_held(std::string_view text, std::size_t point_li
   const bool subject_named = !rest.empty() && !names_no_subject(rest.front());
   std::optional<std::size_t> content_named;  // a later label of content with one item ("内容は X で")
   for (; sentence < sentences.size(); ++sentence) {
+    if (auto who = own_people_alone(sentences[sentence])) {
+      request.said.audience = who->utf8();
+      continue;
+    }
     auto clauses = split_clauses(sentences[sentence], nullptr, subject_named);
     for (std::size_t k = 0; k + 1 < clauses.size(); ++k) {
       if (auto item = placed_first_item(clauses[k], clauses[k + 1])) clauses[k] = *item;
