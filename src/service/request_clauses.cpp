@@ -202,13 +202,22 @@ std::vector<bool> sentence_stops(const std::u32string& s) {
   // its items inline ("1. intro 2. tools").
   std::size_t numbered_stops = 0;
   for (std::size_t i = 1; i + 1 < s.size(); ++i) {
-    if (s[i] == U'.' && digit_value(s[i - 1]) >= 0 && is_space(s[i + 1]) && (i < 2 || digit_value(s[i - 2]) < 0)) ++numbered_stops;
+    if (s[i] == U'.' && digit_value(s[i - 1]) >= 0 && is_space(s[i + 1]) &&
+        (i < 2 || digit_value(s[i - 2]) < 0 || i < 3 || digit_value(s[i - 3]) < 0)) {
+      ++numbered_stops;
+    }
   }
   for (std::size_t i = 2; numbered_stops == 1 && i + 2 < s.size(); ++i) {
     if (stops[i] || s[i] != U'.' || digit_value(s[i - 1]) < 0 || !is_space(s[i + 1]) || !u_islower(static_cast<UChar32>(s[i + 2]))) continue;
     std::size_t figure = i;
     while (figure > 0 && digit_value(s[figure - 1]) >= 0) --figure;
-    if (i - figure > 2 || figure < 2 || !is_space(s[figure - 1]) || !word_char(s[figure - 2])) continue;
+    if (i - figure > 2) continue;
+    // "ages 8-10. square knot": a range of figures closes its sentence as one figure does.
+    if (figure >= 2 && (s[figure - 1] == U'-' || s[figure - 1] == U'–') && digit_value(s[figure - 2]) >= 0) {
+      --figure;
+      while (figure > 0 && digit_value(s[figure - 1]) >= 0) --figure;
+    }
+    if (figure < 2 || !is_space(s[figure - 1]) || !word_char(s[figure - 2])) continue;
     if (!writes_ordinals_with_stop()) stops[i] = true;
   }
   // Chat leaves a new sentence in lower case when it asks ("… on hand hygiene. can you help me?"),
@@ -265,7 +274,13 @@ std::vector<bool> sentence_stops(const std::u32string& s) {
     };
     // A name ("… the Grand Tour. the riders …") closes its sentence as a word in lower case does; so does
     // a word in capitals ("… for the NHS. most of them …"), which no abbreviation with its own stop is.
-    const bool lower_word = i - start >= 4 && lower_from(start);
+    // Three letters are a word as well ("… adoption day. sit, stay"), unless written as an abbreviation.
+    static const List short_abbreviations = {U"etc", U"vol", U"fig", U"cap", U"art", U"sec", U"ref", U"esp", U"pág", U"núm",
+                                             U"aka", U"ave", U"ing", U"lic", U"cfr", U"tel", U"ext", U"est", U"inc", U"ltd",
+                                             U"min", U"max", U"sra", U"dra", U"nro", U"num", U"pag", U"cit", U"ibd", U"sig",
+                                             U"vgl", U"bzw", U"ggf", U"usw", U"evtl", U"zzgl", U"inkl", U"eng", U"ver"};
+    const bool lower_word = (i - start >= 4 || (i - start == 3 && !one_of(short_abbreviations, Text::of(s.substr(start, 3)).lower))) &&
+                            lower_from(start);
     const bool name = i - start >= 4 && u_isupper(static_cast<UChar32>(s[start])) && lower_from(start + 1);
     const bool capitals = i - start >= 2 && std::all_of(s.begin() + static_cast<std::ptrdiff_t>(start), s.begin() + static_cast<std::ptrdiff_t>(i),
                                                         [](char32_t c) { return u_isupper(static_cast<UChar32>(c)) != 0; });
@@ -423,7 +438,7 @@ std::size_t list_colon(const Text& clause) {
   if (at == npos || at == 0) return npos;
   const Text head = trimmed(clause.slice(0, at));
   const Text item = trimmed(clause.slice(at + 1, clause.size()));
-  if (head.empty() || item.empty() || word_count(item) > 6 || labelled_field(clause) || label_alone(head)) return npos;
+  if (head.empty() || item.empty() || word_count(item) > 6 || labelled_field(clause) || label_alone(head) || setting_label(head)) return npos;
   if (vehicle_in(item).from != npos || holds_subject_marker(item) || points_back_at_items(item)) return npos;
   static const List following = {U"following", U"folgende", U"folgenden", U"suivants", U"suivantes", U"siguientes",
                                  U"seguintes", U"seguenti", U"volgende", U"these", U"diese", U"ces", U"estos", U"estes",

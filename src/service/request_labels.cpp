@@ -1163,6 +1163,12 @@ Text with_subtitle_dash_held(const Text& line) {
     const auto opens_with = [&](const List& list) { return std::any_of(list.begin(), list.end(), [&](const auto& w) { return starts_with_phrase(subtitle, w); }); };
     if (opens_with(audience_leads()) || opens_with(edit_verbs()) || opens_with(request_leads()) || opens_with(polite_words())) continue;
     if (!tail.empty() && !count_span(tail)) continue;
+    // "X – A, B, C. 8 slides": a comma after the phrase makes it the first of a list; only a count may follow it
+    // ("X – a subtitle, 8 slides").
+    if (!tail.empty() && std::u32string_view(U",;，、").find(after.typed[stop]) != std::u32string_view::npos) {
+      const std::size_t end = after.typed.find_first_of(U".!?。！？", stop);
+      if (!only_a_count(trimmed(after.slice(stop + 1, end == npos ? after.size() : end)))) continue;
+    }
     const std::size_t mark = dash.find_first_not_of(U' ');
     std::u32string held = line.typed;
     held[at + mark] = kFirstHeld + static_cast<char32_t>(kHeldMarks.find(dash[mark]));
@@ -1250,7 +1256,11 @@ Text with_quoted_items_bare(const Text& clause) {
       from = open;
     }
     const std::size_t end = std::min(close + 1, clause.size());
-    const std::u32string joined = clause.typed.substr(0, from) + (from > 0 ? U" " : U"") + inside.typed + clause.typed.substr(end);
+    // "说“不”的技巧": in writing without spaces, a quote with words written on to both its ends is part of one word
+    // run, and no space takes the place of its marks.
+    const bool written_on = from == open && from > 0 && end < clause.size() && spaceless(clause.lower[from - 1]) &&
+                            word_char(clause.lower[end]) && spaceless(clause.lower[end]);
+    const std::u32string joined = clause.typed.substr(0, from) + (from > 0 && !written_on ? U" " : U"") + inside.typed + clause.typed.substr(end);
     return with_quoted_items_bare(Text::of(joined));
   }
   return clause;

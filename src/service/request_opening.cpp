@@ -574,7 +574,46 @@ bool reason_beside_edit(const Text& clause) {
   const Text text = trimmed(clause);
   // "make it in German, we'll also cover tariffs" adds a point.
   if (std::any_of(point_verbs().begin(), point_verbs().end(), [&](const auto& v) { return find_phrase(text, v) != npos; })) return false;
-  return opens_statement(text, statement_pronouns(), true) || opens_statement(text, statement_quantifiers(), false);
+  if (opens_statement(text, statement_pronouns(), true) || opens_statement(text, statement_quantifiers(), false)) return true;
+  // People at large, or none of them, as the subject of a verb ("people won't sit through 10", "nadie lee tanto");
+  // "la gente de la empresa" names people, with no verb after them.
+  static const List people = longest_first({
+      U"people", U"folks", U"nobody", U"no one", U"everyone", U"everybody", U"la gente", U"nadie", U"todo el mundo",
+      U"les gens", U"personne", U"tout le monde", U"die leute", U"niemand", U"keiner", U"as pessoas", U"ninguém",
+      U"todo mundo", U"nessuno", U"de mensen", U"iedereen", U"orang-orang", U"mọi người", U"không ai", U"люди", U"никто",
+      U"ludzie", U"nikt", U"folk", U"ingen", U"insanlar", U"kimse", U"herkes"});
+  static const List linking = {U"of", U"from", U"in", U"at", U"with", U"who", U"that", U"de", U"del", U"des", U"du", U"di",
+                               U"da", U"do", U"von", U"van", U"en", U"em", U"na", U"no", U"con", U"mit", U"avec", U"que",
+                               U"qui", U"die", U"der", U"за", U"из", U"в", U"z", U"w"};
+  if (opens_statement(text, people, true)) {
+    for (const auto& word : people) {
+      if (word.size() >= text.size() || !starts_with_phrase(text, word)) continue;
+      const auto after = words(trimmed(text.slice(word.size(), text.size())));
+      if (!after.empty() && !one_of(linking, trimmed(after.front()).lower)) return true;
+      break;
+    }
+  }
+  // "our school is bilingual", "notre club est international": what the asker has, said of it with a copula.
+  static const List ours = longest_first({U"our", U"my", U"nuestra", U"nuestro", U"nuestros", U"nuestras", U"mi", U"mis",
+                                          U"notre", U"nos", U"mon", U"ma", U"mes", U"unsere", U"unser", U"meine", U"mein",
+                                          U"nossa", U"nosso", U"nossos", U"nossas", U"minha", U"meu", U"la nostra", U"il nostro",
+                                          U"la mia", U"il mio", U"onze", U"ons", U"mijn", U"vår", U"vårt", U"min", U"mitt"});
+  static const List copulas = {U"is", U"are", U"ist", U"sind", U"est", U"sont", U"es", U"son", U"está", U"están", U"é", U"são",
+                               U"está", U"estão", U"è", U"sono", U"zijn", U"är", U"er"};
+  const auto all = words(text);
+  if (all.size() >= 3 && opens_statement(text, ours, false)) {
+    for (std::size_t w = 1; w + 1 < all.size() && w <= 3; ++w) {
+      if (one_of(copulas, trimmed(all[w]).lower)) return true;
+    }
+  }
+  // "okulumuz iki dilli": Turkish says it with the possessive of the first person on the noun and no copula.
+  if (all.size() >= 3 && all.size() <= 5) {
+    const std::u32string first = trimmed(all[0]).lower;
+    for (std::u32string_view ending : {U"ımız", U"imiz", U"umuz", U"ümüz"}) {
+      if (first.size() > ending.size() + 2 && first.ends_with(ending)) return true;
+    }
+  }
+  return false;
 }
 
 bool statement_about_them(const Text& clause) { return opens_statement(trimmed(clause), statement_pronouns(), true); }

@@ -399,7 +399,12 @@ bool counts_the_items(const Text& text) {
     numbered = numbered || number;
     if (!number && !one_of(pointing, w) && !one_of(items, w)) return false;
   }
-  return numbered && one_of(pointing, all.front().lower);
+  if (numbered && one_of(pointing, all.front().lower)) return true;
+  // "3 points", "drei Punkte", "tres temas": the count and the noun alone, said before the list as its label.
+  const std::u32string& first = all.front().lower;
+  const bool counted_first = std::all_of(first.begin(), first.end(), [](char32_t c) { return digit_value(c) >= 0; }) ||
+                             number_word_value(first).value_or(0) > 1;
+  return counted_first && all.size() == 2 && one_of(items, all.back().lower);
 }
 
 bool tells_of_purpose(const Text& text) {

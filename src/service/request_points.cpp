@@ -309,7 +309,9 @@ Text without_korean_copula(const Text& text) {
 Text without_turkish_topic_noun(const Text& text) {
   static const List verbs = longest_first({U"ekle", U"ekleyin", U"ekler misin", U"anlat", U"anlatın", U"anlatır mısın",
                                            U"koy", U"koyun", U"işle", U"işleyin", U"ele al", U"ele alın", U"dahil et",
-                                           U"dahil edin", U"değin", U"değinin", U"ver", U"verin"});
+                                           U"dahil edin", U"değin", U"değinin", U"ver", U"verin",
+                                           // the verb of containing, in the jussive or as a wish ("… konularını içersin")
+                                           U"içersin", U"içermeli", U"içersin lütfen", U"içeriyor olsun", U"kapsasın", U"kapsamalı"});
   static const List nouns = {U"konularını", U"konusunu", U"konuları", U"konusu", U"konularına", U"konusuna",
                              U"başlıklarını", U"başlığını", U"başlıkları", U"maddelerini", U"bölümlerini"};
   const Text bare = without_trailing(text, {&verbs});
@@ -583,6 +585,58 @@ bool asks_only_for_manner(const Text& clause) {
   return false;
 }
 
+namespace {
+
+const List& setting_labels() {
+  static const List list = longest_first({
+      U"place", U"location", U"venue", U"date", U"time", U"ort", U"datum", U"zeit", U"veranstaltungsort", U"lieu", U"heure",
+      U"lugar", U"fecha", U"hora", U"local", U"data", U"horário", U"luogo", U"ora", U"plaats", U"tijd", U"locatie",
+      U"tempat", U"tanggal", U"waktu", U"lokasi", U"địa điểm", U"thời gian", U"ngày", U"สถานที่", U"วันที่", U"เวลา",
+      U"स्थान", U"जगह", U"तारीख", U"समय", U"地点", U"地點", U"时间", U"時間", U"日期", U"场地", U"場地", U"场所", U"場所",
+      U"日時", U"会場", U"장소", U"날짜", U"시간", U"место", U"дата", U"время", U"miejsce", U"czas", U"yer", U"tarih",
+      U"saat", U"plats", U"tid", U"místo", U"čas"});
+  return list;
+}
+
+const List& setting_copulas() {
+  static const List list = longest_first({U"is", U"will be", U"ist", U"est", U"sera", U"es", U"será", U"é", U"è", U"sarà",
+                                          U"is", U"wordt", U"adalah", U"là", U"คือ", U"है", U"是", U"在", U"は", U"는", U"은",
+                                          U"—", U"-", U":", U"：", U"="});
+  return list;
+}
+
+}  // namespace
+
+bool setting_label(const Text& text) {
+  const Text bare = without_leading(trimmed(text), {&articles(), &possessives()});
+  return std::any_of(setting_labels().begin(), setting_labels().end(), [&](const auto& label) {
+    if (!starts_with_phrase(bare, label) && !(spaceless(label.front()) && bare.lower.starts_with(label))) return false;
+    return trimmed(bare.slice(label.size(), bare.size())).empty();
+  });
+}
+
+bool names_setting(const Text& clause) {
+  const Text said = trimmed(clause, U" .!?。！？");
+  const Text bare = without_leading(said, {&articles(), &possessives()});
+  // "time is money" says something of time: a word of being after a bare label asks for its article first
+  // ("the place is …"); a mark or a script without spaces needs none.
+  const bool determined = bare.size() < said.size();
+  for (const auto& label : setting_labels()) {
+    const bool glued = spaceless(label.front()) || hangul(label.front()) || thai(label.front());
+    if (label.size() >= bare.size() || (glued ? !bare.lower.starts_with(label) : !starts_with_phrase(bare, label))) continue;
+    const Text after = trimmed(bare.slice(label.size(), bare.size()), U" \t");
+    for (const auto& copula : setting_copulas()) {
+      const bool on = spaceless(copula.front()) || hangul(copula.front()) || !word_char(copula.front());
+      if (copula.size() >= after.size() || (on ? !after.lower.starts_with(copula) : !starts_with_phrase(after, copula))) continue;
+      if (!on && !glued && !determined) return false;
+      const Text value = trimmed(after.slice(copula.size(), after.size()));
+      // One place or time, no list of them.
+      return !value.empty() && word_count(value) <= 6 && value.typed.find_first_of(U",、，;；") == npos;
+    }
+  }
+  return false;
+}
+
 bool wishes_only_plainness(const Text& clause) {
   static const List wishing = longest_first({
       U"needs to be", U"need it to be", U"it needs to be", U"has to be", U"must be", U"should be", U"ought to be", U"want",
@@ -616,6 +670,16 @@ bool wishes_only_plainness(const Text& clause) {
   if (std::any_of(nothing.begin(), nothing.end(), [&](const auto& w) { return starts_with_phrase(t, w); }) && holds(complex) &&
       nothing_but(t, {&nothing, &complex, &filler_words(), &polite_words(), &conjunctions(), &deck_pronouns()})) {
     return true;
+  }
+  // "super simple", "very basic", "nice and easy", "kurz und knapp": plainness said with a word of degree, or twice.
+  static const List degree = longest_first({
+      U"super", U"very", U"really", U"real", U"extra", U"nice", U"pretty", U"quite", U"totally", U"ultra", U"súper", U"muy",
+      U"bien", U"très", U"vraiment", U"sehr", U"ganz", U"richtig", U"muito", U"bem", U"molto", U"davvero", U"heel", U"erg",
+      U"echt", U"sangat", U"rất", U"очень", U"bardzo", U"velmi", U"mycket", U"jätte", U"çok", U"gayet"});
+  if (holds(plain) && nothing_but(t, {&degree, &plain, &filler_words(), &polite_words(), &conjunctions()})) {
+    std::size_t plain_words = 0;
+    for (const auto& word : words(t)) plain_words += one_of(plain, trimmed(word).lower) ? 1 : 0;
+    if (holds(degree) || plain_words >= 2) return true;
   }
   return holds(plain) && (holds(wishing) || holds(something)) &&
          nothing_but(t, {&wishing, &something, &plain, &filler_words(), &polite_words(), &conjunctions(), &deck_pronouns()});
@@ -2894,7 +2958,7 @@ namespace {
 // "… in that order", "… theo thứ tự này"): they close the list and belong to no item.
 const List& order_closings() {
   static const List list = longest_first({
-      U"の順で", U"の順に", U"の順番で", U"の順番に", U"という順で", U"순서로", U"순으로", U"순서대로", U"的顺序", U"的順序",
+      U"の順で", U"の順に", U"の順", U"の順番", U"という順", U"の順番で", U"の順番に", U"という順で", U"순서로", U"순으로", U"순서대로", U"的顺序", U"的順序",
       U"这个顺序", U"這個順序", U"in that order", U"in this order", U"in order", U"en ese orden", U"en este orden",
       U"en ese mismo orden", U"dans cet ordre", U"dans cet ordre-là", U"dans l'ordre", U"in dieser reihenfolge",
       U"in der reihenfolge", U"nessa ordem", U"nesta ordem", U"nessa sequência", U"in quest'ordine", U"in questo ordine",

@@ -36,6 +36,13 @@ bool asks_only_for_manner(const Text& clause);
 // the deck is, with a modal or "something" and no item.
 bool wishes_only_plainness(const Text& clause);
 
+// "地點是科學館", "the place is the old mill", "Ort: Stadthalle", "日時は5月3日": where or when the talk is, by
+// a label of its setting and a value; no point.
+bool names_setting(const Text& clause);
+
+// Whether a label of where or when the talk is opens the text ("Location", "地點", "Datum").
+bool setting_label(const Text& text);
+
 // Whether a clause opens with an imperative of covering, putting in or talking of, with more after it
 // ("Aborde la sécurité", "cover safety", "nimm X dazu").
 bool opens_with_covering_verb(const Text& clause);

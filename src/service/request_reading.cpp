@@ -371,11 +371,20 @@ std::optional<Text> read_clause(Text clause, bool answering, Reading& reading, b
   }
   // A line of a list names a point whole ("3. Talking to kids about strangers online"): it names the
   // listeners only when they are all it says.
-  if (auto who = listeners_apart ? std::nullopt : audience_of(clause, answering, holds_subject);
+  // "- Público objetivo": a line whose first word is a label of the listeners with no mark after it names that
+  // group as an item ("target audience"), no value of the label.
+  const auto label_in_item = [&] {
+    const auto all = words(clause);
+    return listed && all.size() >= 2 && all.size() <= 3 && one_of(audience_labels(), trimmed(all.front()).lower) &&
+           clause.typed.find_first_of(U":：=-–—") == npos;
+  };
+  if (auto who = listeners_apart || label_in_item() ? std::nullopt : audience_of(clause, answering, holds_subject);
       who && (!listed || nothing_but(who->rest, {&filler_words()}))) {
     reading.audience = who->who;
     clause = who->rest;
     if (nothing_but(clause, {&filler_words()})) return std::nullopt;
+    // "que sea para …", "it should be for …": the verb of being whom it is for was said with.
+    if (!holds_subject && !listed && only_frames_setting(clause)) return std::nullopt;
     // "留学生向けなので英語にして", "외국인 손님들이라 영어로 해 주세요": the listeners given as the reason for
     // the language leave the asking for it alone.
     if (auto language = holds_subject ? std::nullopt : language_asked(clause)) {
@@ -437,6 +446,7 @@ std::optional<Text> read_clause(Text clause, bool answering, Reading& reading, b
     }
   }
   if (!holds_subject && !listed && continues_drop(clause, reading)) return std::nullopt;
+  if (!holds_subject && !listed && names_setting(clause)) return std::nullopt;
   return clause;
 }
 
@@ -528,6 +538,14 @@ class ItemRun {
       ++items_;
       return trimmed(clause);
     }
+    // "facas, trabalho em equipe, queimaduras": a noun that is also a verb telling of who asks ("trabajo",
+    // "lavoro") opens one more item among others.
+    if (!no_item && short_item(clause) && (items_ >= 2 || (items_ >= 1 && next && short_item(*next)))) {
+      if (const auto told = after_asker_told(clause); told && told->empty()) {
+        ++items_;
+        return trimmed(clause);
+      }
+    }
     const std::size_t dropped = reading.dropped.size(), added = reading.added.size();
     const auto audience = reading.audience;
     auto left = read_it();
@@ -552,6 +570,9 @@ class ItemRun {
     items_ = item ? items_ + 1 : 0;
     return left;
   }
+
+  // A colon opened a list: what follows it is read as one more item would be.
+  void opened_by_colon() { items_ = std::max(items_, 1); }
 
  private:
   int items_ = 0;
@@ -704,6 +725,25 @@ Reading read_message(std::string_view text, bool answering_audience) {
       reading.audience = first->who;
       return reading;
     }
+    // "the scouts, ages 8-10. square knot, bowline": a first sentence that answers alone with the listeners,
+    // the rest read as said.
+    if (const auto sentences = split_sentences(answer); sentences.size() >= 2) {
+      // "the scouts, ages 8-10": a few words with a figure after them tell their age or grade.
+      const auto parts = split_clauses(sentences.front());
+      const bool qualified = parts.size() >= 2 && std::all_of(parts.begin() + 1, parts.end(), [](const Text& part) {
+        return word_count(part) <= 3 && !count_span(part) &&
+               std::any_of(part.lower.begin(), part.lower.end(), [](char32_t c) { return digit_value(c) >= 0; });
+      });
+      auto who = reading::listeners_answer(sentences.front());
+      if (!who && qualified && reading::listeners_answer(parts.front())) who = trimmed(sentences.front()).utf8();
+      if (who) {
+        const std::size_t at = answer.lower.find(sentences[1].lower);
+        Reading more = at == npos ? Reading() : read_message(answer.slice(at, answer.size()).utf8());
+        if (asked) more.language = asked;
+        if (!more.audience) more.audience = *who;
+        return more;
+      }
+    }
   }
   std::vector<Text> texts;
   for (const auto& clause : clauses) texts.push_back(clause.text);
@@ -715,7 +755,12 @@ Reading read_message(std::string_view text, bool answering_audience) {
       reading.rest.push_back(clause.listed ? listed(clause.text).utf8() : clause.text.utf8());
       continue;
     }
-    if (edited && !clause.listed && reason_beside_edit(clause.text)) continue;
+    // "make it 8, people won't read 12 slides": the count a reason names is the one given up, no new one.
+    const auto counted = edited && !clause.listed ? count_span(clause.text) : std::nullopt;
+    if (edited && !clause.listed &&
+        (reason_beside_edit(clause.text) || (counted && reason_beside_edit(cut_out(clause.text, counted->from, counted->to))))) {
+      continue;
+    }
     // "대상을 바꿀게. X로 해 줘", "Change the audience. It's for X now.": the change named, who they become said next.
     if (!clause.listed && k + 1 < clauses.size() && announces_audience_change(clause.text)) {
       if (auto who = new_listeners_in(clauses[k + 1].text)) {
@@ -1551,6 +1596,41 @@ std::optional<std::pair<std::string, Text>> thai_listeners_phrase(const Text& li
   return std::nullopt;
 }
 
+// "Birdwatching for beginners — binoculars, field guides, hotspots.": a bare subject, no asking, and a dash
+// before a list of its points, which leads to them as a colon does.
+Text with_bare_subject_dash_as_colon(const Text& line) {
+  for (std::u32string_view dash : {U" – ", U" — ", U" - "}) {
+    const std::size_t at = line.typed.find(dash);
+    if (at == npos || line.typed.find(dash, at + 1) != npos) continue;
+    const Text before = trimmed(line.slice(0, at));
+    if (before.empty() || word_count(before) > 5 || before.typed.find_first_of(U":：.!?,;") != npos || vehicle_in(before).from != npos ||
+        without_request_leads(before).size() != before.size()) {
+      continue;
+    }
+    const std::size_t end = std::min(line.typed.find_first_of(U".!?。！？\n", at), line.size());
+    const Text after = line.slice(at + dash.size(), end);
+    std::size_t commas = 0;
+    for (char32_t c : after.typed) commas += c == U',' || c == U'，' || c == U'、';
+    if (commas < 2) continue;
+    return Text::of(line.typed.substr(0, at) + U": " + line.typed.substr(at + dash.size()));
+  }
+  return line;
+}
+
+// "My hiking group.": a sentence of its own that is only the asker's group or people names whom the deck is for.
+std::optional<Text> own_people_alone(const Text& sentence) {
+  static const List own = {U"my", U"our", U"mi", U"mis", U"nuestro", U"nuestra", U"nuestros", U"nuestras", U"mon", U"ma",
+                           U"mes", U"notre", U"nos", U"mein", U"meine", U"meinen", U"unser", U"unsere", U"meu", U"minha",
+                           U"meus", U"minhas", U"nosso", U"nossa", U"nossos", U"nossas", U"il mio", U"la mia", U"i miei",
+                           U"le mie", U"il nostro", U"la nostra", U"i nostri", U"le nostre", U"mijn", U"onze", U"ons"};
+  const Text said = trimmed(sentence, U" .!?");
+  const auto all = words(said);
+  if (all.size() < 2 || all.size() > 4 || said.typed.find_first_of(U",;:：") != npos) return std::nullopt;
+  if (!std::any_of(own.begin(), own.end(), [&](const auto& w) { return w.size() < said.size() && starts_with_phrase(said, w); })) return std::nullopt;
+  if (!names_people(trimmed(all.back())) || count_span(said)) return std::nullopt;
+  return said;
+}
+
 Request read_request_with_marks_held(std::string_view text, std::size_t point_limit) {
   Request request;
 
@@ -1617,7 +1697,7 @@ Request read_request_with_marks_held(std::string_view text, std::size_t point_li
     request.subject = cut_at_word(whole->utf8(), 80);
     return request;
   }
-  if (!lines.empty() && !request.said.subject) lines.front() = with_kind_dash_as_colon(lines.front());
+  if (!lines.empty() && !request.said.subject) lines.front() = with_bare_subject_dash_as_colon(with_kind_dash_as_colon(lines.front()));
   if (!lines.empty() && !request.said.subject) lines.front() = with_subtitle_dash_held(with_points_after_request(without_kind_as_means(lines.front())));
   // "Para los socios del club:" on a line of its own over the line that asks: whom it is for.
   if (lines.size() > 1 && vehicle_in(lines.front()).from == npos && vehicle_in(lines[1]).from != npos) {
@@ -1685,7 +1765,7 @@ Request read_request_with_marks_held(std::string_view text, std::size_t point_li
   // "… un club de lecture pour enfants ? Ce sont les parents de mes clients qui la verront."
   bool watchers_later = false;
   for (std::size_t s = sentence + 1; s < sentences.size() && !watchers_later; ++s) {
-    watchers_later = names_watchers(sentences[s]) || labels_listeners(sentences[s]);
+    watchers_later = names_watchers(sentences[s]) || labels_listeners(sentences[s]) || own_people_alone(sentences[s]).has_value();
   }
   // "… sobre X para principiantes? Es para el club de lectura.": a later sentence
   // whose first clause only says whom the deck is for.
@@ -1719,6 +1799,7 @@ Request read_request_with_marks_held(std::string_view text, std::size_t point_li
       const bool apart = (k == asking && (watchers_later || labels_after || listeners_named_apart(before_list, k + 1))) || for_said_apart ||
                          (labels_after && labelled_field(clauses[k]));
       const Text* next = k + 1 < clauses.size() ? &clauses[k + 1] : nullptr;
+      if (k == list_from && k > asking) run.opened_by_colon();
       auto left = language_named_as_item(clauses, k)
                       ? std::optional<Text>(clauses[k])
                       : run.item_or(clauses[k], next, request.said, k <= asking,
@@ -1737,6 +1818,10 @@ Request read_request_with_marks_held(std::string_view text, std::size_t point_li
   const bool subject_named = !rest.empty() && !names_no_subject(rest.front());
   std::optional<std::size_t> content_named;  // a later label of content with one item ("内容は X で")
   for (; sentence < sentences.size(); ++sentence) {
+    if (auto who = own_people_alone(sentences[sentence])) {
+      request.said.audience = who->utf8();
+      continue;
+    }
     auto clauses = split_clauses(sentences[sentence], nullptr, subject_named);
     for (std::size_t k = 0; k + 1 < clauses.size(); ++k) {
       if (auto item = placed_first_item(clauses[k], clauses[k + 1])) clauses[k] = *item;

@@ -1020,7 +1020,7 @@ namespace {
 // Verbs that take what is presented as their object, in languages that put the object after the verb.
 const List& presenting_verbs() {
   static const List list = longest_first({
-      U"present", U"presenting", U"explain", U"explaining", U"talk about", U"talk on", U"speak about", U"speak on",
+      U"present", U"presenting", U"pitch", U"pitching", U"explain", U"explaining", U"talk about", U"talk on", U"speak about", U"speak on",
       U"teach", U"teaching", U"train", U"give a talk on", U"give a talk about",
       U"présenter", U"présente", U"expliquer", U"explique", U"parler de", U"parler du", U"parler des", U"former",
       U"forme", U"presentar", U"presento", U"explicar", U"explico", U"hablar de", U"hablar sobre", U"exponer",
