@@ -12,6 +12,7 @@
 #include "service/request_audience.h"
 #include "service/request_counts.h"
 #include "service/request_labels.h"
+#include "service/request_points.h"
 #include "service/request_positions.h"
 #include "service/request_reading.h"
 #include "service/request_subject.h"
@@ -816,6 +817,7 @@ const List& more_drop_leads() {
       U"hagyd ki", U"hagyjuk ki", U"töröld", U"vedd ki", U"húzd ki",
       // Danish, Norwegian, Romanian
       U"fjern", U"fjern venligst", U"slet", U"drop", U"udelad", U"slett", U"dropp", U"sløyf", U"elimină", U"șterge", U"scoate",
+      U"renunță la", U"renunța la", U"renunta la", U"renunțați la", U"renunțăm la", U"eliminați", U"ștergeți", U"scoateți", U"fără",
       // Greek, Finnish, Hebrew
       U"βγάλε", U"βγάλτε", U"αφαίρεσε", U"αφαιρέστε", U"σβήσε", U"σβήστε", U"διάγραψε", U"διαγράψτε", U"κόψε", U"κόψτε",
       U"πέτα", U"poista", U"poistakaa", U"karsi", U"jätä pois", U"ota pois", U"הורד", U"תוריד", U"מחק", U"תמחק", U"הוצא",
@@ -1287,7 +1289,7 @@ std::optional<Text> dropped_of(const Text& clause) {
   static const List frame_tails = longest_first({U"のところ", U"の所", U"の部分", U"のスライド", U"の話", U"부분은", U"부분",
                                                  U"那部分", U"这部分", U"部分", U"的部分", U"वाला हिस्सा", U"वाले हिस्से",
                                                  U"ส่วนของ", U"ส่วน", U"kısmını", U"bölümünü", U"part", U"section",
-                                                 U"slide", U"bit", U"stuff", U"one",
+                                                 U"slide", U"bit", U"stuff", U"one", U"point", U"topic", U"item", U"bullet",
                                                  // "लागत वाली स्लाइड", "비용 슬라이드", "关于费用的那页", "maliyet hakkındaki slaytı"
                                                  U"वाली स्लाइड", U"वाला स्लाइड", U"वाले स्लाइड", U"की स्लाइड", U"स्लाइड",
                                                  U"슬라이드는", U"슬라이드를", U"슬라이드", U"的那页", U"那页", U"那一页", U"这一页",
@@ -1860,6 +1862,61 @@ std::optional<Text> added_of(const Text& clause) {
     }
   }
   return named;
+}
+
+bool only_leads_into_added(const Text& clause) {
+  const Text text = trimmed(clause, U" .!?:：");
+  return !text.empty() && (only_leads_into_items(text) ||
+                           nothing_but(text, {&point_verbs(), &add_leads(), &polite_words(), &filler_words(), &also_words(),
+                                              &request_leads(), &point_labels()}));
+}
+
+bool adds_only_a_frame(const Text& clause) {
+  const Text text = trimmed(without_trailing(trimmed(clause, U" .!?:："), {&request_tails(), &polite_words(), &filler_words()}), U" .!?:：");
+  for (const auto& lead : add_leads()) {
+    const std::size_t at = find_phrase(text, lead);
+    if (at == npos || (at > 0 && !nothing_but(text.slice(0, at), {&filler_words(), &edit_verbs(), &request_leads(), &also_words(),
+                                                                    &edit_joiners(), &afterthought_words()}))) {
+      continue;
+    }
+    const Text rest = trimmed(text.slice(at + lead.size(), text.size()));
+    return nothing_but(without_numbers(rest), {&add_frames(), &frame_nouns(), &also_words(), &filler_words(), &polite_words(),
+                                               &articles(), &slide_words(), &counters()});
+  }
+  return false;
+}
+
+std::vector<Text> adds_apart(const Text& clause) {
+  if (!added_of(clause)) return {};
+  // The verb said first, with nothing but asking before it.
+  std::size_t lead_end = npos;
+  for (const auto& lead : add_leads()) {
+    const std::size_t at = find_phrase(clause, lead);
+    if (at == npos || (at > 0 && !nothing_but(clause.slice(0, at), {&filler_words(), &edit_verbs(), &request_leads(), &also_words(),
+                                                                      &edit_joiners(), &afterthought_words()}))) {
+      continue;
+    }
+    lead_end = at + lead.size();
+    break;
+  }
+  if (lead_end == npos) return {};
+  // "… and one on Y", "… et un sur Y": a frame and the marker of its subject again after the joiner.
+  for (const auto& join : conjunctions()) {
+    for (std::size_t at = find_phrase(clause, join, lead_end); at != npos; at = find_phrase(clause, join, at + 1)) {
+      const Text first = trimmed(clause.slice(0, at), U" ,");
+      const Text rest = trimmed(clause.slice(at + join.size(), clause.size()));
+      if (rest.empty() || !added_of(first)) continue;
+      const Framed framed = without_leading_frame(rest);
+      if (!framed.topic || framed.named.empty() || framed.named.size() >= rest.size()) continue;
+      std::vector<Text> out = {first};
+      const Text second = Text::of(clause.typed.substr(0, lead_end) + U" " + rest.typed);
+      const auto more = adds_apart(second);
+      if (more.empty()) out.push_back(second);
+      else out.insert(out.end(), more.begin(), more.end());
+      return out;
+    }
+  }
+  return {};
 }
 
 namespace {
@@ -2436,6 +2493,8 @@ std::optional<EditsJoined> edits_joined(const Text& clause) {
     if (first.empty() || second.empty() || ends_inside_pair(first)) continue;
     if (edits_points(first) && edits_or_names_slides(second)) return EditsJoined{first, second};
     if (edits_deck(first) && edits_points(second)) return EditsJoined{first, second};
+    // "cut it to 7 and include: X, Y": the second only leads into the items that follow.
+    if (edits_deck(first) && only_leads_into_added(second)) return EditsJoined{first, second};
     // "quita X y pon Y": what comes in the dropped point's place.
     if (dropped_of(first) && puts_a_point(second)) return EditsJoined{first, second};
     // "hazla en francés y más corta", "in German and 8 slides": a language beside a length, a count or a tone.
@@ -2614,6 +2673,174 @@ void drops_listed_before(const Text& clause, const Text& named, Reading& reading
   reading.rest = std::move(kept);
 }
 
+namespace {
+
+// Verbs that make one point of two or more, said before them ("merge", "fusionne", "junta", "połącz", "объедини").
+const List& merging_verbs() {
+  static const List list = longest_first({
+      U"merge", U"combine", U"join", U"unite", U"consolidate", U"fold", U"fusionne", U"fusionnez", U"regroupe",
+      U"regroupez", U"combinez", U"réunis", U"réunissez", U"rassemble", U"fusiona", U"fusioná", U"junta", U"juntá",
+      U"combina", U"agrupa", U"unifica", U"junte", U"combine", U"agrupe", U"funde", U"unisci",
+      U"accorpa", U"raggruppa", U"fondi", U"kombiniere", U"kombinier", U"verbinde", U"vereine", U"combineer", U"połącz",
+      U"połączcie", U"scal", U"spoj", U"spojte", U"sluč", U"slučte", U"slouč", U"объедини", U"объедините", U"совмести",
+      U"соедини", U"об'єднай", U"обʼєднай", U"об’єднай", U"об'єднайте", U"поєднай", U"gabungkan", U"gabungin",
+      U"satukan", U"gộp", U"kết hợp", U"รวม", U"birleştir", U"kombinera", U"yhdistä", U"combină", U"unește",
+      U"συγχώνευσε", U"ένωσε",
+      // with a particle of togetherness after their objects ("fasse X und Y zusammen", "voeg X en Y samen")
+      U"fasse", U"fass", U"führe", U"leg", U"lege", U"voeg", U"neem", U"slå", U"put", U"bring", U"metti", U"mets"});
+  return list;
+}
+
+// The particles those verbs close with, and words of togetherness said beside the others ("together", "ensemble").
+const List& together_words() {
+  static const List list = longest_first({U"together", U"zusammen", U"samen", U"ihop", U"samman", U"sammen", U"insieme",
+                                          U"ensemble", U"juntos", U"juntas", U"juntos", U"razem", U"вместе", U"разом",
+                                          U"spolu", U"bersama", U"lại", U"เข้าด้วยกัน", U"ด้วยกัน"});
+  return list;
+}
+
+// Verbs that merge only with such a particle ("fasse … zusammen", "put … together").
+const List& particle_merging_verbs() {
+  static const List list = {U"fasse", U"fass", U"führe", U"leg", U"lege", U"voeg", U"neem", U"slå", U"put", U"bring", U"metti", U"mets"};
+  return list;
+}
+
+// What the merged points become, after them ("into", "en", "zu", "w", "в", "thành"); the first words only say so
+// with a new point after them.
+const List& merging_intos() {
+  static const List list = longest_first({U"into", U"to form", U"zu", U"tot", U"menjadi", U"jadi", U"thành", U"เป็น",
+                                          U"in", U"as", U"en", U"dans", U"como", U"em", U"num", U"numa", U"in één", U"w",
+                                          U"we", U"в", U"у", U"till", U"i", U"olarak", U"în", U"σε", U"under", U"sous"});
+  return list;
+}
+const List& plain_merging_intos() {
+  static const List list = {U"into", U"to form", U"zu", U"tot", U"menjadi", U"jadi", U"thành", U"เป็น"};
+  return list;
+}
+
+// "one", "a single", "un seul", "один": the one point they become.
+const List& single_words() {
+  static const List list = longest_first({U"one", U"a single", U"single", U"a", U"an", U"un seul", U"une seule", U"un", U"une",
+                                          U"uno solo", U"una sola", U"uno", U"una", U"um só", U"uma só", U"um", U"uma",
+                                          U"einen einzigen", U"einen", U"eine", U"ein", U"einem", U"één", U"een", U"jeden",
+                                          U"jedną", U"jedno", U"jednu", U"один", U"одну", U"одно", U"один", U"одну", U"satu",
+                                          U"một", U"bir", U"en", U"ett", U"ένα", U"μία", U"unul singur", U"unul", U"o singură",
+                                          U"the same", U"la même", U"el mismo", U"la misma", U"o mesmo", U"a mesma"});
+  return list;
+}
+
+// "and call it X", "et appelle-le X", "y llámalo X": the new point named after the merge.
+const List& calling_words() {
+  static const List list = longest_first({U"and call it", U"and name it", U"and title it", U"call it", U"name it",
+                                          U"et appelle-le", U"et appelle-la", U"et appelle le", U"et appelle la", U"y llámalo",
+                                          U"y llámala", U"y ponle", U"e chama de", U"e chame de", U"e chame", U"und nenne es",
+                                          U"und nenn es", U"und nenne ihn", U"und nenn ihn", U"e chiamalo", U"e chiamala",
+                                          U"en noem het", U"i nazwij", U"и назови", U"і назви", U"dan beri nama", U"dan namai"});
+  return list;
+}
+
+// "with" between two points merged ("merge X with Y", "fusionne X avec Y").
+const List& merging_withs() {
+  static const List list = longest_first({U"with", U"avec", U"con", U"com", U"mit", U"met", U"ze", U"z", U"с", U"со", U"з",
+                                          U"dengan", U"với", U"กับ", U"ile", U"med", U"cu"});
+  return list;
+}
+
+// The points named between the verb and what they become: "X and Y", "X, Y and Z", "X with Y".
+std::vector<Text> merged_parts(const Text& said) {
+  std::vector<Text> parts;
+  std::size_t start = 0;
+  const auto push = [&](const Text& part) {
+    const Text bare = trimmed(without_quotes(trimmed(without_leading(trimmed(part), {&noun_articles(), &articles()}), U" ,.;")));
+    if (!bare.empty()) parts.push_back(bare);
+  };
+  for (std::size_t i = 0; i <= said.size(); ++i) {
+    if (i < said.size() && std::u32string_view(U",，、;；").find(said.typed[i]) == std::u32string_view::npos) continue;
+    Text chunk = trimmed(said.slice(start, i));
+    start = i + 1;
+    // The joiner of the last two ("…, and Z") opens the chunk.
+    chunk = trimmed(without_leading(chunk, {&conjunctions()}));
+    // Polish and Czech "and" ("i", "a") only where no other word joins them.
+    static const List slavic_ands = {U"i", U"a"};
+    const bool joined = std::any_of(conjunctions().begin(), conjunctions().end(), [&](const auto& j) { return find_phrase(chunk, j) != npos; }) ||
+                        std::any_of(merging_withs().begin(), merging_withs().end(), [&](const auto& j) { return find_phrase(chunk, j) != npos; });
+    for (bool split = true; split;) {
+      split = false;
+      for (const List* joins : {&conjunctions(), &merging_withs(), joined ? &conjunctions() : &slavic_ands}) {
+        for (const auto& join : *joins) {
+          const std::size_t at = find_phrase(chunk, join);
+          if (at == npos || at == 0 || at + join.size() >= chunk.size()) continue;
+          push(chunk.slice(0, at));
+          chunk = trimmed(chunk.slice(at + join.size(), chunk.size()));
+          split = true;
+          break;
+        }
+        if (split) break;
+      }
+    }
+    push(chunk);
+  }
+  return parts;
+}
+
+}  // namespace
+
+std::optional<Merged> merged_of(const Text& clause) {
+  Text text = trimmed(without_trailing(trimmed(clause, U" .!?"), {&request_tails(), &polite_words(), &filler_words()}), U" .!?");
+  text = trimmed(without_leading(text, {&filler_words(), &request_leads(), &polite_words(), &edit_joiners(), &afterthought_words()}));
+  for (const auto& verb : merging_verbs()) {
+    if (verb.size() >= text.size() || !starts_with_phrase(text, verb)) continue;
+    Text body = trimmed(text.slice(verb.size(), text.size()));
+    // A particle of togetherness, required by the verbs that merge only with it, goes wherever it stands.
+    bool together = false;
+    for (const auto& word : together_words()) {
+      const std::size_t at = find_phrase(body, word);
+      if (at == npos) continue;
+      body = trimmed(cut_out(body, at, at + word.size()));
+      together = true;
+      break;
+    }
+    if (!together && one_of(particle_merging_verbs(), verb)) return std::nullopt;
+    std::optional<Text> name;
+    Text named = body;
+    for (const auto& calling : calling_words()) {
+      const std::size_t at = find_phrase(body, calling);
+      if (at == npos || at == 0) continue;
+      name = trimmed(body.slice(at + calling.size(), body.size()));
+      named = trimmed(body.slice(0, at), U" ,");
+      break;
+    }
+    // Where the parts end and what they become starts: a word of "into" with a point after it.
+    if (!name) {
+      for (const bool plain : {false, true}) {
+        for (const auto& into : plain ? plain_merging_intos() : merging_intos()) {
+          for (std::size_t at = find_phrase(body, into); at != npos && !name; at = find_phrase(body, into, at + 1)) {
+            if (at == 0) continue;
+            const Text after = trimmed(body.slice(at + into.size(), body.size()));
+            const Text bare = trimmed(without_leading(after, {&single_words(), &add_frames(), &frame_nouns(), &articles()}));
+            const bool led = bare.size() < after.size() || (!after.empty() && std::u32string_view(U"\"'“‘«„「『").find(after.typed.front()) != npos);
+            if (after.empty() || (!plain && !led) || merged_parts(body.slice(0, at)).size() < 2) continue;
+            name = bare;
+            named = trimmed(body.slice(0, at));
+          }
+          if (name) break;
+        }
+        if (name) break;
+      }
+    }
+    const auto parts = merged_parts(named);
+    if (parts.size() < 2) return std::nullopt;
+    Text into = name ? trimmed(without_leading(*name, {&title_naming_words(), &single_words(), &add_frames(), &frame_nouns()})) : Text();
+    into = trimmed(without_quotes(trimmed(into, U" :.,")));
+    if (into.empty() || nothing_but(into, {&single_words(), &add_frames(), &frame_nouns(), &deck_pronouns()})) into = trimmed(without_quotes(named));
+    Merged merged;
+    for (const auto& part : parts) merged.parts.push_back(part);
+    merged.into = into;
+    return merged;
+  }
+  return std::nullopt;
+}
+
 bool refers_back(const Text& clause) {
   if (word_count(clause) > 10) return false;
   // A Chinese word of one character ("写", "像") is part of a Japanese compound in a clause with kana ("写真と画像").
@@ -2637,7 +2864,7 @@ bool edits_a_point(std::string_view message) {
   // By its verb: "teachers rather than pupils" answers who watches.
   const Text text = trimmed(Text::of(message));
   return reading::added_of(text) || reading::dropped_of(text) || reading::replaced_of(text) || reading::puts_instead(text) ||
-         reading::moves_a_point(text);
+         reading::moves_a_point(text) || reading::merged_of(text);
 }
 
 namespace {
@@ -2683,6 +2910,11 @@ bool names_point(std::string_view named, std::string_view point) {
                                                 U"ul", U"ului", U"lui"};
   const auto inflected = [](std::u32string_view x, std::u32string_view y) {
     if (x == y) return true;
+    // "crosswalk" names "crosswalks": the word said without the plural ending the point has (never the other way round).
+    if (x.size() >= 4 && y.size() > x.size() && y.starts_with(x) && (y.substr(x.size()) == U"s" || y.substr(x.size()) == U"es") &&
+        std::all_of(x.begin(), x.end(), [](char32_t c) { return c < 0x250; })) {
+      return true;
+    }
     std::size_t common = 0;
     while (common < x.size() && common < y.size() && x[common] == y[common]) ++common;
     if (common < 3 || x.size() - common > 3 || y.size() - common > 3) return false;
