@@ -1404,7 +1404,8 @@ const List& add_frames() {
                                           U"punkt", U"sekcja", U"rozdział", U"раздел", U"розділ", U"частина", U"bölüm",
                                           U"kısım", U"bahagian", U"sezione", U"onderdeel", U"stukje", U"جزء", U"قسم",
                                           U"extra", U"new", U"separate", U"nouvelle", U"autre",
-                                          U"otra", U"outra", U"nova", U"nuevo", U"nueva", U"neue", U"neuen", U"weitere",
+                                          U"otra", U"otro", U"outra", U"outro", U"altro", U"nova", U"nuevo", U"nueva", U"neue",
+                                          U"neuen", U"weitere",
                                           U"nieuwe", U"altra", U"nuova", U"nowy", U"новый",
                                           // a language's word for a point of the deck ("một ý về X", "un tema sobre X")
                                           U"ý", U"điểm", U"item", U"topic", U"bullet", U"apartado", U"tema", U"sujet",
@@ -2725,7 +2726,9 @@ const List& single_words() {
                                           U"einen einzigen", U"einen", U"eine", U"ein", U"einem", U"één", U"een", U"jeden",
                                           U"jedną", U"jedno", U"jednu", U"один", U"одну", U"одно", U"один", U"одну", U"satu",
                                           U"một", U"bir", U"en", U"ett", U"ένα", U"μία", U"unul singur", U"unul", U"o singură",
-                                          U"the same", U"la même", U"el mismo", U"la misma", U"o mesmo", U"a mesma"});
+                                          U"the same", U"la même", U"el mismo", U"la misma", U"o mesmo", U"a mesma", U"un solo",
+                                          U"una sola", U"un único", U"una única", U"solo", U"sola", U"único", U"única", U"seul",
+                                          U"seule", U"einzigen", U"einzige", U"unico", U"unica", U"só", U"único"});
   return list;
 }
 
