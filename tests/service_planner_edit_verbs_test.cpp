@@ -97,6 +97,13 @@ TEST(PlannerReadsEditVerbs, MergedPointsBecomeOneWhereTheFirstStood) {
        {}, Points{"Beutenarten und Honigernte", "Schwärme"}},
       {{"prezentacja o pszczelarstwie dla koła", "punkty: ule, roje, miodobranie", "połącz ule i roje w jeden punkt"},
        {}, Points{"ule i roje", "miodobranie"}},
+      // the verb last: what they become before it, or after it in Chinese
+      {{"養蜂のスライドを作って", "クラブのメンバー向けです", "巣箱、分蜂、採蜜", "分蜂と採蜜を「群れの管理」にまとめてください"},
+       {}, Points{"巣箱", "群れの管理"}},
+      {{"養蜂のスライドを作って", "クラブのメンバー向けです", "巣箱、分蜂、採蜜", "分蜂と採蜜を1つにまとめて"}, {}, Points{"巣箱", "分蜂と採蜜"}},
+      {{"做一个养蜂的幻灯片", "给俱乐部成员看", "要点：蜂箱、分蜂、采蜜", "把分蜂和采蜜合并成蜂群管理"}, {}, Points{"蜂箱", "蜂群管理"}},
+      {{"양봉 발표 자료 만들어줘", "동호회 사람들한테 보여줄 거야", "벌통, 분봉, 꿀 수확", "분봉이랑 꿀 수확을 하나로 합쳐줘"},
+       {}, Points{"벌통", "분봉이랑 꿀 수확"}},
       // a verb of merging that opens no clause is part of a point; naming none of the points, the clause is a point of its own
       {{"slides on beekeeping for my club", "points: hive types, how to combine honey and wax sales, swarms"},
        {}, Points{"hive types", "how to combine honey and wax sales", "swarms"}},
@@ -162,6 +169,8 @@ TEST(PlannerReadsEditVerbs, MovesSwapsAndDropsInMoreLanguagesAndShapes) {
       {{"apresentação sobre apicultura, 10 slides", "diminui pra 6 e inclui: colmeias, enxames, mel"}, {}, Points{"colmeias", "enxames", "mel"}, 6},
       {{"slides about beekeeping for my club", "points: hive types, swarms", "cut it to 6 and add: bee biology, pollination"},
        {}, Points{"hive types", "swarms", "bee biology", "pollination"}, 6},
+      {{"Präsentation über Imkerei für meinen Verein, 10 Folien", "Punkte: Beuten, Schwärme", "reduziere auf 7 und nimm auf: Wachs, Pollen"},
+       {}, Points{"Beuten", "Schwärme", "Wachs", "Pollen"}, 7},
       // a short word before a stop ends the sentence when a second thought opens the next
       {{"slides about beekeeping for my club", "points: hive types, swarms", "and add one on pollination at the end. oh also make it in German"},
        {}, Points{"hive types", "swarms", "pollination"}, {}, "de"},

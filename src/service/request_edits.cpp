@@ -1867,9 +1867,12 @@ std::optional<Text> added_of(const Text& clause) {
 
 bool only_leads_into_added(const Text& clause) {
   const Text text = trimmed(clause, U" .!?:：");
+  // "nimm auf", "füge hinzu": a verb parted from its particle.
+  static const List parted = longest_first({U"nimm auf", U"nehmt auf", U"nimm dazu", U"füge hinzu", U"füg hinzu", U"füge dazu",
+                                             U"neem op", U"neem mee", U"voeg toe"});
   return !text.empty() && (only_leads_into_items(text) ||
-                           nothing_but(text, {&point_verbs(), &add_leads(), &polite_words(), &filler_words(), &also_words(),
-                                              &request_leads(), &point_labels()}));
+                           nothing_but(text, {&point_verbs(), &add_leads(), &parted, &polite_words(), &filler_words(),
+                                              &also_words(), &request_leads(), &point_labels()}));
 }
 
 bool adds_only_a_frame(const Text& clause) {
@@ -2788,6 +2791,104 @@ std::vector<Text> merged_parts(const Text& said) {
 
 }  // namespace
 
+namespace {
+
+// "分蜂と採蜜を1つにまとめて", "분봉이랑 꿀 수확을 하나로 합쳐 줘", "把分蜂和采蜜合并成一个", "X और Y को मिलाकर एक
+// बिंदु बनाओ": the verb after the points, what they become before it (Japanese, Korean) or after it (Chinese).
+std::optional<Merged> merged_before_verb(const Text& text) {
+  static const List verbs = longest_first({U"まとめて", U"まとめる", U"統合して", U"合わせて", U"一緒にして", U"合体して",
+                                           U"합쳐", U"합치", U"통합해", U"묶어", U"合并", U"合併", U"整合", U"并成", U"併成",
+                                           U"मिलाकर", U"मिला दो", U"मिला दें", U"मिला दीजिए"});
+  // What they become said as one ("1つに", "하나로", "一个"), and the marks of the object.
+  static const List single = longest_first({U"1つに", U"一つに", U"ひとつに", U"1つの項目に", U"一つの項目に", U"하나로", U"한 개로",
+                                            U"한 항목으로", U"하나의 항목으로", U"一个", U"一個", U"一项", U"一項", U"一点", U"一點",
+                                            U"一个点", U"一個點", U"一个部分", U"一個部分", U"一", U"एक बिंदु", U"एक", U"बनाओ", U"बनाइए",
+                                            U"बना दो", U"吧", U"一下"});
+  static const List object_marks = {U"を", U"は", U"も", U"를", U"을", U"는", U"은", U"도", U"को"};
+  static const List chinese_into = {U"成", U"为", U"為"};
+  static const List joins = longest_first({U"と", U"や", U"、", U",", U"，", U"和", U"与", U"與", U"跟", U"及", U"और", U"तथा"});
+  static const List korean_joins = longest_first({U"이랑", U"랑", U"하고", U"와", U"과"});
+  for (const auto& verb : verbs) {
+    const std::size_t at = text.lower.find(verb);
+    if (at == npos || at == 0) continue;
+    Text head = trimmed(text.slice(0, at));
+    Text tail = trimmed(text.slice(at + verb.size(), text.size()));
+    for (const auto& lead : {U"把", U"将", U"將"}) {
+      if (head.lower.starts_with(lead)) head = trimmed(head.slice(std::u32string_view(lead).size(), head.size()));
+    }
+    // Written on in these scripts: endings are taken off as letters, not as words.
+    const auto without_end = [](Text t, const List& list) {
+      for (bool more = true; more;) {
+        more = false;
+        for (const auto& w : list) {
+          if (t.size() > w.size() && t.lower.ends_with(w)) {
+            t = trimmed(t.slice(0, t.size() - w.size()));
+            more = true;
+            break;
+          }
+        }
+      }
+      return t;
+    };
+    std::optional<Text> name;
+    // "…合并成C": the new point after the word of becoming.
+    for (const auto& into : chinese_into) {
+      if (!tail.lower.starts_with(into)) continue;
+      const Text named = without_end(trimmed(tail.slice(into.size(), tail.size())), single);
+      if (!named.empty() && !nothing_but(named, {&single, &counters()}) && !one_of(single, named.lower)) name = without_quotes(named);
+    }
+    // "…を1つにまとめて", "…를 하나로 합쳐": one, said; "…を群れの管理にまとめて", "…를 벌떼 관리로 합쳐": the new point.
+    static const List becoming = longest_first({U"に", U"으로", U"로"});
+    head = without_end(head, single);
+    for (const auto& mark : becoming) {
+      if (head.size() <= mark.size() || !head.lower.ends_with(mark)) continue;
+      const Text before = trimmed(head.slice(0, head.size() - mark.size()));
+      std::size_t object = npos, width = 0;
+      for (const auto& o : {U"を", U"를", U"을"}) {
+        const std::size_t at = before.lower.rfind(o);
+        if (at != npos && (object == npos || at > object)) {
+          object = at;
+          width = std::u32string_view(o).size();
+        }
+      }
+      if (object == npos) break;
+      const Text named = trimmed(without_quotes(trimmed(before.slice(object + width, before.size()))));
+      if (!named.empty() && !one_of(single, named.lower)) name = named;
+      head = trimmed(before.slice(0, object + width));
+      break;
+    }
+    head = without_end(head, object_marks);
+    std::vector<Text> parts;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i <= head.size(); ++i) {
+      std::size_t width = 0;
+      if (i < head.size()) {
+        for (const auto& join : joins) {
+          if (head.lower.compare(i, join.size(), join) == 0 && (spaceless(join.front()) || (i > 0 && is_space(head.lower[i - 1])))) {
+            width = join.size();
+            break;
+          }
+        }
+        for (const auto& join : korean_joins) {
+          if (width == 0 && head.lower.compare(i, join.size(), join) == 0 && i + join.size() < head.size() && is_space(head.lower[i + join.size()])) {
+            width = join.size();
+          }
+        }
+        if (width == 0) continue;
+      }
+      const Text part = trimmed(head.slice(start, i), U" ,、，");
+      if (!part.empty()) parts.push_back(part);
+      start = i + width;
+      if (i < head.size()) i += width - 1;
+    }
+    if (parts.size() < 2) continue;
+    return Merged{parts, name ? *name : head};
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
 std::optional<Merged> merged_of(const Text& clause) {
   Text text = trimmed(without_trailing(trimmed(clause, U" .!?"), {&request_tails(), &polite_words(), &filler_words()}), U" .!?");
   text = trimmed(without_leading(text, {&filler_words(), &request_leads(), &polite_words(), &edit_joiners(), &afterthought_words()}));
@@ -2841,7 +2942,7 @@ std::optional<Merged> merged_of(const Text& clause) {
     merged.into = into;
     return merged;
   }
-  return std::nullopt;
+  return merged_before_verb(text);
 }
 
 bool refers_back(const Text& clause) {
