@@ -131,7 +131,7 @@ TEST(PlannerReadsEditVerbs, AFrameWithItsPlaceTakesThePointAfterTheColon) {
       {{"slides about beekeeping for my club", "points: hive types, swarms, honey", "add one more point at the start: bee biology. 9 slides"},
        {}, Points{"bee biology", "hive types", "swarms", "honey"}, 9},
       {{"bikin slide soal lebah madu buat klub saya", "isinya: jenis sarang, kawanan, panen madu",
-        "tambah satu poin lagi di awal: biologi lebah. 9 slide ya"},
+        "tambahin satu bagian lagi di awal: biologi lebah. 9 slide ya"},
        {}, Points{"biologi lebah", "jenis sarang", "kawanan", "panen madu"}, 9},
   });
 }
@@ -166,13 +166,16 @@ TEST(PlannerReadsEditVerbs, MovesSwapsAndDropsInMoreLanguagesAndShapes) {
       {{"Prezentacja o pszczołach dla koła", "punkty: ule, roje, miód. Usuń roje"}, {}, Points{"ule", "miód"}},
       {{"ทำสไลด์เรื่องการเลี้ยงผึ้ง", "ประเด็น: รังผึ้ง น้ำผึ้ง เกสร", "เอาเกสรออก แล้วทำเป็นภาษาญี่ปุ่นนะคะ"}, {}, Points{"รังผึ้ง", "น้ำผึ้ง"}, {}, "ja"},
       // a count set, then a verb that leads into the items
-      {{"apresentação sobre apicultura, 10 slides", "diminui pra 6 e inclui: colmeias, enxames, mel"}, {}, Points{"colmeias", "enxames", "mel"}, 6},
+      {{"apresentação sobre apicultura, 10 slides", "reduz pra 6 e acrescenta: colmeias, enxames, mel"}, {}, Points{"colmeias", "enxames", "mel"}, 6},
       {{"slides about beekeeping for my club", "points: hive types, swarms", "cut it to 6 and add: bee biology, pollination"},
        {}, Points{"hive types", "swarms", "bee biology", "pollination"}, 6},
       {{"Präsentation über Imkerei für meinen Verein, 10 Folien", "Punkte: Beuten, Schwärme", "reduziere auf 7 und nimm auf: Wachs, Pollen"},
        {}, Points{"Beuten", "Schwärme", "Wachs", "Pollen"}, 7},
       // a short word before a stop ends the sentence when a second thought opens the next
-      {{"slides about beekeeping for my club", "points: hive types, swarms", "and add one on pollination at the end. oh also make it in German"},
+      {{"slides about beekeeping for my club", "points: hive types, swarms", "and add one on wax too. oh and make it in German"},
+       {}, Points{"hive types", "swarms", "wax"}, {}, "de"},
+      // words of a second thought left beside the language asked for name nothing
+      {{"slides about beekeeping for my club", "points: hive types, swarms", "then add one on pollination last. oh btw make it in German"},
        {}, Points{"hive types", "swarms", "pollination"}, {}, "de"},
       // near misses: an English plural names no point in the singular; a list item that drops in another language stays
       {{"Slides on beekeeping", "Cover: hive cost, swarms, honey", "drop the costs"}, {}, Points{"hive cost", "swarms", "honey"}},

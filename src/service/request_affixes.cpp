@@ -373,7 +373,7 @@ Text with_korean_auxiliary_apart(const Text& text) {
     out += s[i];
     const char32_t c = s[i];
     if (c < 0xAC00 || c > 0xD7A3 || i + 1 >= s.size()) continue;
-    // The verb's -아/-어 form, an open syllable ("옮겨", "해", "바꿔", "넣어"), before the auxiliary of giving.
+    // The verb's -아/-어 form, an open syllable ("넣어", "해", "바꿔", "빼"), before the auxiliary of giving.
     const unsigned index = static_cast<unsigned>(c - 0xAC00);
     const unsigned vowel = (index / 28) % 21, final = index % 28;
     // ㅏ, ㅐ, ㅓ, ㅕ, ㅘ, ㅝ

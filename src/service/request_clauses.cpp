@@ -265,7 +265,7 @@ std::vector<bool> sentence_stops(const std::u32string& s) {
     };
     // A name ("… the Grand Tour. the riders …") closes its sentence as a word in lower case does; so does
     // a word in capitals ("… for the NHS. most of them …"), which no abbreviation with its own stop is.
-    // A shorter word closes one where a word of a second thought opens the next ("… at the end. oh also …").
+    // A shorter word closes one where a word of a second thought opens the next ("… for the kids. oh and …").
     const auto second_thought_next = [&] {
       std::size_t end = i + 2;
       while (end < s.size() && word_char(s[end])) ++end;

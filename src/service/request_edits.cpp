@@ -3014,7 +3014,7 @@ bool names_point(std::string_view named, std::string_view point) {
                                                 U"ul", U"ului", U"lui"};
   const auto inflected = [](std::u32string_view x, std::u32string_view y) {
     if (x == y) return true;
-    // "crosswalk" names "crosswalks": the word said without the plural ending the point has (never the other way round).
+    // "hedgehog" names "hedgehogs": the word said without the plural ending the point has (never the other way round).
     if (x.size() >= 4 && y.size() > x.size() && y.starts_with(x) && (y.substr(x.size()) == U"s" || y.substr(x.size()) == U"es") &&
         std::all_of(x.begin(), x.end(), [](char32_t c) { return c < 0x250; })) {
       return true;

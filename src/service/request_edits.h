@@ -110,8 +110,8 @@ std::optional<Text> added_of(const Text& clause);
 // "inclui", "add the following": a verb that only leads into the items after it.
 bool only_leads_into_added(const Text& clause);
 
-// "add one more point", "tambah satu poin lagi": a verb of adding with nothing but the frame of what it adds, which
-// what follows names.
+// "add one more point", "ajoute encore une partie", "tambahkan satu bagian": a verb of adding with nothing but the
+// frame of what it adds, which what follows names.
 bool adds_only_a_frame(const Text& clause);
 
 // "add a point on X and one on Y", "ajoute un point sur X et un sur Y": one add for each frame, each said with the

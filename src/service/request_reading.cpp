@@ -217,8 +217,9 @@ std::optional<Text> read_clause(Text clause, bool answering, Reading& reading, b
     clause = within->rest;
     // "Precisa ser em alemão", "la presentación tiene que ser en inglés": the verb of being it was said with.
     if (!holds_subject && only_frames_setting(clause)) return std::nullopt;
-    // "แล้ว|ทำเป็นภาษาอังกฤษ", "and then in English": the word that joined it to the edit before is all that is left.
-    if (!holds_subject && !listed && !trimmed(clause).empty() && nothing_but(clause, {&edit_joiners(), &filler_words(), &polite_words()})) {
+    // "แล้ว|ทำเป็นภาษาจีน", "oh and then in Dutch": the words that joined it to the edit before are all that is left.
+    if (!holds_subject && !listed && !trimmed(clause).empty() &&
+        nothing_but(clause, {&edit_joiners(), &afterthought_words(), &filler_words(), &polite_words(), &edit_verbs(), &deck_pronouns()})) {
       return std::nullopt;
     }
     // "会議で使うのでドイツ語で": what is left closes with a word of cause, the reason for the language and no point.
@@ -505,7 +506,7 @@ std::vector<Clause> edits_apart(std::vector<Clause> clauses) {
       }
       if (auto joined = edits_joined(text)) {
         out.push_back({joined->first, false, clause.opens_sentence});
-        // "diminui pra 7 e inclui: X, Y": a verb that only leads into the items after the colon names none of them.
+        // "reduz pra 6 e inclui: X, Y": a verb that only leads into the items after the colon names none of them.
         if (!only_leads_into_added(joined->second)) out.push_back({joined->second, false});
         continue;
       }
