@@ -164,6 +164,9 @@ TEST(PlannerReadsEditVerbs, MovesSwapsAndDropsInMoreLanguagesAndShapes) {
       {{"slides about beekeeping for my club", "points: hive types, swarms, honey. Remove swarms and add pollination at the end"},
        {}, Points{"hive types", "honey", "pollination"}},
       {{"Prezentacja o pszczołach dla koła", "punkty: ule, roje, miód. Usuń roje"}, {}, Points{"ule", "miód"}},
+      // a sentence whose drop names none of the items listed is one more item
+      {{"Slides on bike care for my shop", "Topics: chain oil. Brake pads. Tire pressure. Lights."},
+       {}, Points{"chain oil", "Brake pads", "Tire pressure", "Lights"}},
       {{"ทำสไลด์เรื่องการเลี้ยงผึ้ง", "ประเด็น: รังผึ้ง น้ำผึ้ง เกสร", "เอาเกสรออก แล้วทำเป็นภาษาญี่ปุ่นนะคะ"}, {}, Points{"รังผึ้ง", "น้ำผึ้ง"}, {}, "ja"},
       // a count set, then a verb that leads into the items
       {{"apresentação sobre apicultura, 10 slides", "reduz pra 6 e acrescenta: colmeias, enxames, mel"}, {}, Points{"colmeias", "enxames", "mel"}, 6},

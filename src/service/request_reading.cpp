@@ -535,8 +535,15 @@ class ItemRun {
   // is read as it is and ends the run (a line with a list marker, the clause that asks).
   template <class ReadIt>
   std::optional<Text> item_or(const Text& clause, const Text* next, Reading& reading, bool no_item, ReadIt read_it, bool opens_sentence = false) {
-    // "歴史、翻訳、豆の種類": a word of translating among them is an item too; a sentence of its own ends the list.
-    if (!no_item && !opens_sentence && (items_ >= 2 || (items_ >= 1 && next && !edits_a_point(next->utf8()))) &&
+    // "歴史、翻訳、豆の種類": a word of translating among them is an item too. A sentence of its own that drops one of
+    // the items just listed ends the list instead ("…, honey. Drop swarms").
+    const auto drops_listed = [&] {
+      const auto named = opens_sentence ? dropped_of(clause) : std::nullopt;
+      return named && std::any_of(reading.rest.begin(), reading.rest.end(), [&](const std::string& item) {
+               return names_point(named->utf8(), without_list_marker(item));
+             });
+    };
+    if (!no_item && (items_ >= 2 || (items_ >= 1 && next && !edits_a_point(next->utf8()))) && !drops_listed() &&
         ((dropped_of(clause) && !added_of(clause)) || only_asks_translation(clause))) {
       ++items_;
       return trimmed(clause);
