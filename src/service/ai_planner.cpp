@@ -486,6 +486,31 @@ ChatAnswer plan_chat(const ChatRequest& request, SlideRange range) {
   }
   // What the user drops that names no point is said back, never silently passed over.
   std::vector<std::string> named_none;
+  // "merge X and Y into Z": Z stands where the first of them stood, and the others go; naming none of the points,
+  // what was said is a point of its own.
+  for (const auto& merge : said.merged) {
+    std::vector<std::string> now;
+    for (const auto& p : brief["keyPoints"].is_array() ? brief["keyPoints"] : json::array()) {
+      if (p.is_string()) now.push_back(p.get<std::string>());
+    }
+    std::vector<std::size_t> named;
+    for (const auto& part : merge.parts) {
+      for (std::size_t i = 0; i < now.size(); ++i) {
+        if (std::find(named.begin(), named.end(), i) == named.end() && planner::names_point(part, now[i])) {
+          named.push_back(i);
+          break;
+        }
+      }
+    }
+    if (named.empty()) {
+      if (now.size() < limits::keyPoints && !holds_point(now, merge.as_said)) now.push_back(clamp_text(merge.as_said, limits::keyPoint));
+    } else {
+      std::sort(named.begin(), named.end());
+      now[named.front()] = clamp_text(merge.into, limits::keyPoint);
+      for (auto it = named.rbegin(); it + 1 != named.rend(); ++it) now.erase(now.begin() + static_cast<std::ptrdiff_t>(*it));
+    }
+    brief["keyPoints"] = now;
+  }
   // "swap X for Y": Y takes the place of the point X names, or comes last when none does.
   for (const auto& [out, in] : said.replaced) {
     json now = brief["keyPoints"].is_array() ? brief["keyPoints"] : json::array();

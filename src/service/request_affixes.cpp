@@ -364,6 +364,33 @@ Text without_turkish_accusative(const Text& given) {
   return out;
 }
 
+Text with_korean_auxiliary_apart(const Text& text) {
+  if (std::none_of(text.typed.begin(), text.typed.end(), [](char32_t c) { return c >= 0xAC00 && c <= 0xD7A3; })) return text;
+  static const std::u32string_view auxiliaries[] = {U"주세요", U"주시겠어요", U"주실래요", U"주시면", U"줄래요", U"줄래", U"줘요", U"줘"};
+  std::u32string out;
+  const auto& s = text.typed;
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    out += s[i];
+    const char32_t c = s[i];
+    if (c < 0xAC00 || c > 0xD7A3 || i + 1 >= s.size()) continue;
+    // The verb's -아/-어 form, an open syllable ("넣어", "해", "바꿔", "빼"), before the auxiliary of giving.
+    const unsigned index = static_cast<unsigned>(c - 0xAC00);
+    const unsigned vowel = (index / 28) % 21, final = index % 28;
+    // ㅏ, ㅐ, ㅓ, ㅕ, ㅘ, ㅝ
+    const bool open = vowel == 0 || vowel == 1 || vowel == 4 || vowel == 6 || vowel == 9 || vowel == 14;
+    if (final != 0 || !open) continue;
+    const std::u32string_view after = std::u32string_view(s).substr(i + 1);
+    for (const auto aux : auxiliaries) {
+      if (!after.starts_with(aux)) continue;
+      const std::size_t end = i + 1 + aux.size();
+      if (end < s.size() && s[end] >= 0xAC00 && s[end] <= 0xD7A3 && aux == U"줘") break;
+      out += U' ';
+      break;
+    }
+  }
+  return Text::of(out);
+}
+
 Text with_affixes_apart(const Text& text) {
   return without_article_before_kind(with_hungarian_cases_apart(with_prefixes_apart(text)));
 }

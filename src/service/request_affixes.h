@@ -15,6 +15,9 @@ namespace tessaron::service::planner {
 // say the same: the three below, in turn.
 Text with_affixes_apart(const Text& text);
 
+// "넣어주세요", "빼줘": the auxiliary of giving written on to the verb, set apart as the spaced form writes it.
+Text with_korean_auxiliary_apart(const Text& text);
+
 // The words with the case forms their endings take, longest first.
 std::vector<std::u32string> with_case_forms(std::vector<std::u32string> words);
 

@@ -279,7 +279,15 @@ std::vector<bool> sentence_stops(const std::u32string& s) {
                                              U"aka", U"ave", U"ing", U"lic", U"cfr", U"tel", U"ext", U"est", U"inc", U"ltd",
                                              U"min", U"max", U"sra", U"dra", U"nro", U"num", U"pag", U"cit", U"ibd", U"sig",
                                              U"vgl", U"bzw", U"ggf", U"usw", U"evtl", U"zzgl", U"inkl", U"eng", U"ver"};
-    const bool lower_word = (i - start >= 4 || (i - start == 3 && !one_of(short_abbreviations, Text::of(s.substr(start, 3)).lower))) &&
+    // Even one of those closes its sentence where a word of a second thought opens the next ("… a fee etc. oh and …").
+    const auto second_thought_next = [&] {
+      std::size_t end = i + 2;
+      while (end < s.size() && word_char(s[end])) ++end;
+      const std::u32string next = Text::of(s.substr(i + 2, end - i - 2)).lower;
+      return next.size() >= 2 && (one_of(interjections(), next) || one_of(afterthought_words(), next));
+    };
+    const bool lower_word = (i - start >= 4 || (i - start == 3 && (!one_of(short_abbreviations, Text::of(s.substr(start, 3)).lower) ||
+                                                                   second_thought_next()))) &&
                             lower_from(start);
     const bool name = i - start >= 4 && u_isupper(static_cast<UChar32>(s[start])) && lower_from(start + 1);
     const bool capitals = i - start >= 2 && std::all_of(s.begin() + static_cast<std::ptrdiff_t>(start), s.begin() + static_cast<std::ptrdiff_t>(i),
@@ -615,7 +623,17 @@ std::vector<Clause> clauses_by_line(const Text& text, bool subject_named) {
       if (!item.empty()) out.push_back({item, true});
       continue;
     }
-    for (auto& clause : split_clauses(line, nullptr, subject_named)) out.push_back({std::move(clause), false});
+    std::size_t from = 0;
+    for (auto& clause : split_clauses(line, nullptr, subject_named)) {
+      bool after_stop = false;
+      if (const std::size_t at = clause.empty() ? npos : line.typed.find(clause.typed, from); at != npos) {
+        std::size_t before = at;
+        while (before > 0 && is_space(line.typed[before - 1])) --before;
+        after_stop = before > 0 && std::u32string_view(U".!?。！？").find(line.typed[before - 1]) != std::u32string_view::npos;
+        from = at + clause.size();
+      }
+      out.push_back({std::move(clause), false, after_stop});
+    }
   }
   return out;
 }

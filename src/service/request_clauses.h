@@ -26,6 +26,7 @@ std::vector<Text> split_clauses(const Text& text, std::size_t* list_from = nullp
 struct Clause {
   Text text;
   bool listed = false;
+  bool opens_sentence = false;  // a stop ends what stands before it ("… honey. Drop swarms")
 };
 std::vector<Clause> clauses_by_line(const Text& text, bool subject_named = false);
 

@@ -12,6 +12,7 @@
 #include "service/request_audience.h"
 #include "service/request_counts.h"
 #include "service/request_labels.h"
+#include "service/request_points.h"
 #include "service/request_positions.h"
 #include "service/request_reading.h"
 #include "service/request_subject.h"
@@ -816,6 +817,7 @@ const List& more_drop_leads() {
       U"hagyd ki", U"hagyjuk ki", U"töröld", U"vedd ki", U"húzd ki",
       // Danish, Norwegian, Romanian
       U"fjern", U"fjern venligst", U"slet", U"drop", U"udelad", U"slett", U"dropp", U"sløyf", U"elimină", U"șterge", U"scoate",
+      U"renunță la", U"renunța la", U"renunta la", U"renunțați la", U"renunțăm la", U"eliminați", U"ștergeți", U"scoateți", U"fără",
       // Greek, Finnish, Hebrew
       U"βγάλε", U"βγάλτε", U"αφαίρεσε", U"αφαιρέστε", U"σβήσε", U"σβήστε", U"διάγραψε", U"διαγράψτε", U"κόψε", U"κόψτε",
       U"πέτα", U"poista", U"poistakaa", U"karsi", U"jätä pois", U"ota pois", U"הורד", U"תוריד", U"מחק", U"תמחק", U"הוצא",
@@ -1340,7 +1342,7 @@ std::optional<Text> dropped_of(const Text& clause) {
   static const List frame_tails = longest_first({U"のところ", U"の所", U"の部分", U"のスライド", U"の話", U"부분은", U"부분",
                                                  U"那部分", U"这部分", U"部分", U"的部分", U"वाला हिस्सा", U"वाले हिस्से",
                                                  U"ส่วนของ", U"ส่วน", U"kısmını", U"bölümünü", U"part", U"section",
-                                                 U"slide", U"bit", U"stuff", U"one",
+                                                 U"slide", U"bit", U"stuff", U"one", U"point", U"topic", U"item", U"bullet",
                                                  // "लागत वाली स्लाइड", "비용 슬라이드", "关于费用的那页", "maliyet hakkındaki slaytı"
                                                  U"वाली स्लाइड", U"वाला स्लाइड", U"वाले स्लाइड", U"की स्लाइड", U"स्लाइड",
                                                  U"슬라이드는", U"슬라이드를", U"슬라이드", U"的那页", U"那页", U"那一页", U"这一页",
@@ -1455,7 +1457,8 @@ const List& add_frames() {
                                           U"punkt", U"sekcja", U"rozdział", U"раздел", U"розділ", U"частина", U"bölüm",
                                           U"kısım", U"bahagian", U"sezione", U"onderdeel", U"stukje", U"جزء", U"قسم",
                                           U"extra", U"new", U"separate", U"nouvelle", U"autre",
-                                          U"otra", U"outra", U"nova", U"nuevo", U"nueva", U"neue", U"neuen", U"weitere",
+                                          U"otra", U"otro", U"outra", U"outro", U"altro", U"nova", U"nuevo", U"nueva", U"neue",
+                                          U"neuen", U"weitere",
                                           U"nieuwe", U"altra", U"nuova", U"nowy", U"новый",
                                           // a language's word for a point of the deck ("một ý về X", "un tema sobre X")
                                           U"ý", U"điểm", U"item", U"topic", U"bullet", U"apartado", U"tema", U"sujet",
@@ -1913,6 +1916,64 @@ std::optional<Text> added_of(const Text& clause) {
     }
   }
   return named;
+}
+
+bool only_leads_into_added(const Text& clause) {
+  const Text text = trimmed(clause, U" .!?:：");
+  // "nimm auf", "füge hinzu": a verb parted from its particle.
+  static const List parted = longest_first({U"nimm auf", U"nehmt auf", U"nimm dazu", U"füge hinzu", U"füg hinzu", U"füge dazu",
+                                             U"neem op", U"neem mee", U"voeg toe"});
+  return !text.empty() && (only_leads_into_items(text) ||
+                           nothing_but(text, {&point_verbs(), &add_leads(), &parted, &polite_words(), &filler_words(),
+                                              &also_words(), &request_leads(), &point_labels()}));
+}
+
+bool adds_only_a_frame(const Text& clause) {
+  const Text text = trimmed(without_trailing(trimmed(clause, U" .!?:："), {&request_tails(), &polite_words(), &filler_words()}), U" .!?:：");
+  for (const auto& lead : add_leads()) {
+    const std::size_t at = find_phrase(text, lead);
+    if (at == npos || (at > 0 && !nothing_but(text.slice(0, at), {&filler_words(), &edit_verbs(), &request_leads(), &also_words(),
+                                                                    &edit_joiners(), &afterthought_words()}))) {
+      continue;
+    }
+    const Text rest = trimmed(text.slice(at + lead.size(), text.size()));
+    return nothing_but(without_numbers(rest), {&add_frames(), &frame_nouns(), &also_words(), &filler_words(), &polite_words(),
+                                               &articles(), &slide_words(), &counters()});
+  }
+  return false;
+}
+
+std::vector<Text> adds_apart(const Text& clause) {
+  if (!added_of(clause)) return {};
+  // The verb said first, with nothing but asking before it.
+  std::size_t lead_end = npos;
+  for (const auto& lead : add_leads()) {
+    const std::size_t at = find_phrase(clause, lead);
+    if (at == npos || (at > 0 && !nothing_but(clause.slice(0, at), {&filler_words(), &edit_verbs(), &request_leads(), &also_words(),
+                                                                      &edit_joiners(), &afterthought_words()}))) {
+      continue;
+    }
+    lead_end = at + lead.size();
+    break;
+  }
+  if (lead_end == npos) return {};
+  // "… and one on Y", "… et un sur Y": a frame and the marker of its subject again after the joiner.
+  for (const auto& join : conjunctions()) {
+    for (std::size_t at = find_phrase(clause, join, lead_end); at != npos; at = find_phrase(clause, join, at + 1)) {
+      const Text first = trimmed(clause.slice(0, at), U" ,");
+      const Text rest = trimmed(clause.slice(at + join.size(), clause.size()));
+      if (rest.empty() || !added_of(first)) continue;
+      const Framed framed = without_leading_frame(rest);
+      if (!framed.topic || framed.named.empty() || framed.named.size() >= rest.size()) continue;
+      std::vector<Text> out = {first};
+      const Text second = Text::of(clause.typed.substr(0, lead_end) + U" " + rest.typed);
+      const auto more = adds_apart(second);
+      if (more.empty()) out.push_back(second);
+      else out.insert(out.end(), more.begin(), more.end());
+      return out;
+    }
+  }
+  return {};
 }
 
 namespace {
@@ -2489,6 +2550,8 @@ std::optional<EditsJoined> edits_joined(const Text& clause) {
     if (first.empty() || second.empty() || ends_inside_pair(first)) continue;
     if (edits_points(first) && edits_or_names_slides(second)) return EditsJoined{first, second};
     if (edits_deck(first) && edits_points(second)) return EditsJoined{first, second};
+    // "cut it to 7 and include: X, Y": the second only leads into the items that follow.
+    if (edits_deck(first) && only_leads_into_added(second)) return EditsJoined{first, second};
     // "quita X y pon Y": what comes in the dropped point's place.
     if (dropped_of(first) && puts_a_point(second)) return EditsJoined{first, second};
     // "hazla en francés y más corta", "in German and 8 slides": a language beside a length, a count or a tone.
@@ -2667,6 +2730,274 @@ void drops_listed_before(const Text& clause, const Text& named, Reading& reading
   reading.rest = std::move(kept);
 }
 
+namespace {
+
+// Verbs that make one point of two or more, said before them ("merge", "fusionne", "junta", "połącz", "объедини").
+const List& merging_verbs() {
+  static const List list = longest_first({
+      U"merge", U"combine", U"join", U"unite", U"consolidate", U"fold", U"fusionne", U"fusionnez", U"regroupe",
+      U"regroupez", U"combinez", U"réunis", U"réunissez", U"rassemble", U"fusiona", U"fusioná", U"junta", U"juntá",
+      U"combina", U"agrupa", U"unifica", U"junte", U"combine", U"agrupe", U"funde", U"unisci",
+      U"accorpa", U"raggruppa", U"fondi", U"kombiniere", U"kombinier", U"verbinde", U"vereine", U"combineer", U"połącz",
+      U"połączcie", U"scal", U"spoj", U"spojte", U"sluč", U"slučte", U"slouč", U"объедини", U"объедините", U"совмести",
+      U"соедини", U"об'єднай", U"обʼєднай", U"об’єднай", U"об'єднайте", U"поєднай", U"gabungkan", U"gabungin",
+      U"satukan", U"gộp", U"kết hợp", U"รวม", U"birleştir", U"kombinera", U"yhdistä", U"combină", U"unește",
+      U"συγχώνευσε", U"ένωσε",
+      // with a particle of togetherness after their objects ("fasse X und Y zusammen", "voeg X en Y samen")
+      U"fasse", U"fass", U"führe", U"leg", U"lege", U"voeg", U"neem", U"slå", U"put", U"bring", U"metti", U"mets"});
+  return list;
+}
+
+// The particles those verbs close with, and words of togetherness said beside the others ("together", "ensemble").
+const List& together_words() {
+  static const List list = longest_first({U"together", U"zusammen", U"samen", U"ihop", U"samman", U"sammen", U"insieme",
+                                          U"ensemble", U"juntos", U"juntas", U"juntos", U"razem", U"вместе", U"разом",
+                                          U"spolu", U"bersama", U"lại", U"เข้าด้วยกัน", U"ด้วยกัน"});
+  return list;
+}
+
+// Verbs that merge only with such a particle ("fasse … zusammen", "put … together").
+const List& particle_merging_verbs() {
+  static const List list = {U"fasse", U"fass", U"führe", U"leg", U"lege", U"voeg", U"neem", U"slå", U"put", U"bring", U"metti", U"mets"};
+  return list;
+}
+
+// What the merged points become, after them ("into", "en", "zu", "w", "в", "thành"); the first words only say so
+// with a new point after them.
+const List& merging_intos() {
+  static const List list = longest_first({U"into", U"to form", U"zu", U"tot", U"menjadi", U"jadi", U"thành", U"เป็น",
+                                          U"in", U"as", U"en", U"dans", U"como", U"em", U"num", U"numa", U"in één", U"w",
+                                          U"we", U"в", U"у", U"till", U"i", U"olarak", U"în", U"σε", U"under", U"sous"});
+  return list;
+}
+const List& plain_merging_intos() {
+  static const List list = {U"into", U"to form", U"zu", U"tot", U"menjadi", U"jadi", U"thành", U"เป็น"};
+  return list;
+}
+
+// "one", "a single", "un seul", "один": the one point they become.
+const List& single_words() {
+  static const List list = longest_first({U"one", U"a single", U"single", U"a", U"an", U"un seul", U"une seule", U"un", U"une",
+                                          U"uno solo", U"una sola", U"uno", U"una", U"um só", U"uma só", U"um", U"uma",
+                                          U"einen einzigen", U"einen", U"eine", U"ein", U"einem", U"één", U"een", U"jeden",
+                                          U"jedną", U"jedno", U"jednu", U"один", U"одну", U"одно", U"один", U"одну", U"satu",
+                                          U"một", U"bir", U"en", U"ett", U"ένα", U"μία", U"unul singur", U"unul", U"o singură",
+                                          U"the same", U"la même", U"el mismo", U"la misma", U"o mesmo", U"a mesma", U"un solo",
+                                          U"una sola", U"un único", U"una única", U"solo", U"sola", U"único", U"única", U"seul",
+                                          U"seule", U"einzigen", U"einzige", U"unico", U"unica", U"só", U"único"});
+  return list;
+}
+
+// "and call it X", "et appelle-le X", "y llámalo X": the new point named after the merge.
+const List& calling_words() {
+  static const List list = longest_first({U"and call it", U"and name it", U"and title it", U"call it", U"name it",
+                                          U"et appelle-le", U"et appelle-la", U"et appelle le", U"et appelle la", U"y llámalo",
+                                          U"y llámala", U"y ponle", U"e chama de", U"e chame de", U"e chame", U"und nenne es",
+                                          U"und nenn es", U"und nenne ihn", U"und nenn ihn", U"e chiamalo", U"e chiamala",
+                                          U"en noem het", U"i nazwij", U"и назови", U"і назви", U"dan beri nama", U"dan namai"});
+  return list;
+}
+
+// "with" between two points merged ("merge X with Y", "fusionne X avec Y").
+const List& merging_withs() {
+  static const List list = longest_first({U"with", U"avec", U"con", U"com", U"mit", U"met", U"ze", U"z", U"с", U"со", U"з",
+                                          U"dengan", U"với", U"กับ", U"ile", U"med", U"cu"});
+  return list;
+}
+
+// The points named between the verb and what they become: "X and Y", "X, Y and Z", "X with Y".
+std::vector<Text> merged_parts(const Text& said) {
+  std::vector<Text> parts;
+  std::size_t start = 0;
+  const auto push = [&](const Text& part) {
+    const Text bare = trimmed(without_quotes(trimmed(without_leading(trimmed(part), {&noun_articles(), &articles()}), U" ,.;")));
+    if (!bare.empty()) parts.push_back(bare);
+  };
+  for (std::size_t i = 0; i <= said.size(); ++i) {
+    if (i < said.size() && std::u32string_view(U",，、;；").find(said.typed[i]) == std::u32string_view::npos) continue;
+    Text chunk = trimmed(said.slice(start, i));
+    start = i + 1;
+    // The joiner of the last two ("…, and Z") opens the chunk.
+    chunk = trimmed(without_leading(chunk, {&conjunctions()}));
+    // Polish and Czech "and" ("i", "a") only where no other word joins them.
+    static const List slavic_ands = {U"i", U"a"};
+    const bool joined = std::any_of(conjunctions().begin(), conjunctions().end(), [&](const auto& j) { return find_phrase(chunk, j) != npos; }) ||
+                        std::any_of(merging_withs().begin(), merging_withs().end(), [&](const auto& j) { return find_phrase(chunk, j) != npos; });
+    for (bool split = true; split;) {
+      split = false;
+      for (const List* joins : {&conjunctions(), &merging_withs(), joined ? &conjunctions() : &slavic_ands}) {
+        for (const auto& join : *joins) {
+          const std::size_t at = find_phrase(chunk, join);
+          if (at == npos || at == 0 || at + join.size() >= chunk.size()) continue;
+          push(chunk.slice(0, at));
+          chunk = trimmed(chunk.slice(at + join.size(), chunk.size()));
+          split = true;
+          break;
+        }
+        if (split) break;
+      }
+    }
+    push(chunk);
+  }
+  return parts;
+}
+
+}  // namespace
+
+namespace {
+
+// "分蜂と採蜜を1つにまとめて", "분봉이랑 꿀 수확을 하나로 합쳐 줘", "把分蜂和采蜜合并成一个", "X और Y को मिलाकर एक
+// बिंदु बनाओ": the verb after the points, what they become before it (Japanese, Korean) or after it (Chinese).
+std::optional<Merged> merged_before_verb(const Text& text) {
+  static const List verbs = longest_first({U"まとめて", U"まとめる", U"統合して", U"合わせて", U"一緒にして", U"合体して",
+                                           U"합쳐", U"합치", U"통합해", U"묶어", U"合并", U"合併", U"整合", U"并成", U"併成",
+                                           U"मिलाकर", U"मिला दो", U"मिला दें", U"मिला दीजिए"});
+  // What they become said as one ("1つに", "하나로", "一个"), and the marks of the object.
+  static const List single = longest_first({U"1つに", U"一つに", U"ひとつに", U"1つの項目に", U"一つの項目に", U"하나로", U"한 개로",
+                                            U"한 항목으로", U"하나의 항목으로", U"一个", U"一個", U"一项", U"一項", U"一点", U"一點",
+                                            U"一个点", U"一個點", U"一个部分", U"一個部分", U"一", U"एक बिंदु", U"एक", U"बनाओ", U"बनाइए",
+                                            U"बना दो", U"吧", U"一下"});
+  static const List object_marks = {U"を", U"は", U"も", U"를", U"을", U"는", U"은", U"도", U"को"};
+  static const List chinese_into = {U"成", U"为", U"為"};
+  static const List joins = longest_first({U"と", U"や", U"、", U",", U"，", U"和", U"与", U"與", U"跟", U"及", U"और", U"तथा"});
+  static const List korean_joins = longest_first({U"이랑", U"랑", U"하고", U"와", U"과"});
+  for (const auto& verb : verbs) {
+    const std::size_t at = text.lower.find(verb);
+    if (at == npos || at == 0) continue;
+    Text head = trimmed(text.slice(0, at));
+    Text tail = trimmed(text.slice(at + verb.size(), text.size()));
+    for (const auto& lead : {U"把", U"将", U"將"}) {
+      if (head.lower.starts_with(lead)) head = trimmed(head.slice(std::u32string_view(lead).size(), head.size()));
+    }
+    // Written on in these scripts: endings are taken off as letters, not as words.
+    const auto without_end = [](Text t, const List& list) {
+      for (bool more = true; more;) {
+        more = false;
+        for (const auto& w : list) {
+          if (t.size() > w.size() && t.lower.ends_with(w)) {
+            t = trimmed(t.slice(0, t.size() - w.size()));
+            more = true;
+            break;
+          }
+        }
+      }
+      return t;
+    };
+    std::optional<Text> name;
+    // "…合并成C": the new point after the word of becoming.
+    for (const auto& into : chinese_into) {
+      if (!tail.lower.starts_with(into)) continue;
+      const Text named = without_end(trimmed(tail.slice(into.size(), tail.size())), single);
+      if (!named.empty() && !nothing_but(named, {&single, &counters()}) && !one_of(single, named.lower)) name = without_quotes(named);
+    }
+    // "…を1つにまとめて", "…를 하나로 합쳐": one, said; "…を群れの管理にまとめて", "…를 벌떼 관리로 합쳐": the new point.
+    static const List becoming = longest_first({U"に", U"으로", U"로"});
+    head = without_end(head, single);
+    for (const auto& mark : becoming) {
+      if (head.size() <= mark.size() || !head.lower.ends_with(mark)) continue;
+      const Text before = trimmed(head.slice(0, head.size() - mark.size()));
+      std::size_t object = npos, width = 0;
+      for (const auto& o : {U"を", U"를", U"을"}) {
+        const std::size_t at = before.lower.rfind(o);
+        if (at != npos && (object == npos || at > object)) {
+          object = at;
+          width = std::u32string_view(o).size();
+        }
+      }
+      if (object == npos) break;
+      const Text named = trimmed(without_quotes(trimmed(before.slice(object + width, before.size()))));
+      if (!named.empty() && !one_of(single, named.lower)) name = named;
+      head = trimmed(before.slice(0, object + width));
+      break;
+    }
+    head = without_end(head, object_marks);
+    std::vector<Text> parts;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i <= head.size(); ++i) {
+      std::size_t width = 0;
+      if (i < head.size()) {
+        for (const auto& join : joins) {
+          if (head.lower.compare(i, join.size(), join) == 0 && (spaceless(join.front()) || (i > 0 && is_space(head.lower[i - 1])))) {
+            width = join.size();
+            break;
+          }
+        }
+        for (const auto& join : korean_joins) {
+          if (width == 0 && head.lower.compare(i, join.size(), join) == 0 && i + join.size() < head.size() && is_space(head.lower[i + join.size()])) {
+            width = join.size();
+          }
+        }
+        if (width == 0) continue;
+      }
+      const Text part = trimmed(head.slice(start, i), U" ,、，");
+      if (!part.empty()) parts.push_back(part);
+      start = i + width;
+      if (i < head.size()) i += width - 1;
+    }
+    if (parts.size() < 2) continue;
+    return Merged{parts, name ? *name : head};
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<Merged> merged_of(const Text& clause) {
+  Text text = trimmed(without_trailing(trimmed(clause, U" .!?"), {&request_tails(), &polite_words(), &filler_words()}), U" .!?");
+  text = trimmed(without_leading(text, {&filler_words(), &request_leads(), &polite_words(), &edit_joiners(), &afterthought_words()}));
+  for (const auto& verb : merging_verbs()) {
+    if (verb.size() >= text.size() || !starts_with_phrase(text, verb)) continue;
+    Text body = trimmed(text.slice(verb.size(), text.size()));
+    // A particle of togetherness, required by the verbs that merge only with it, goes wherever it stands.
+    bool together = false;
+    for (const auto& word : together_words()) {
+      const std::size_t at = find_phrase(body, word);
+      if (at == npos) continue;
+      body = trimmed(cut_out(body, at, at + word.size()));
+      together = true;
+      break;
+    }
+    if (!together && one_of(particle_merging_verbs(), verb)) return std::nullopt;
+    std::optional<Text> name;
+    Text named = body;
+    for (const auto& calling : calling_words()) {
+      const std::size_t at = find_phrase(body, calling);
+      if (at == npos || at == 0) continue;
+      name = trimmed(body.slice(at + calling.size(), body.size()));
+      named = trimmed(body.slice(0, at), U" ,");
+      break;
+    }
+    // Where the parts end and what they become starts: a word of "into" with a point after it.
+    if (!name) {
+      for (const bool plain : {false, true}) {
+        for (const auto& into : plain ? plain_merging_intos() : merging_intos()) {
+          for (std::size_t at = find_phrase(body, into); at != npos && !name; at = find_phrase(body, into, at + 1)) {
+            if (at == 0) continue;
+            const Text after = trimmed(body.slice(at + into.size(), body.size()));
+            const Text bare = trimmed(without_leading(after, {&single_words(), &add_frames(), &frame_nouns(), &articles()}));
+            const bool led = bare.size() < after.size() || (!after.empty() && std::u32string_view(U"\"'“‘«„「『").find(after.typed.front()) != npos);
+            if (after.empty() || (!plain && !led) || merged_parts(body.slice(0, at)).size() < 2) continue;
+            name = bare;
+            named = trimmed(body.slice(0, at));
+          }
+          if (name) break;
+        }
+        if (name) break;
+      }
+    }
+    const auto parts = merged_parts(named);
+    if (parts.size() < 2) return std::nullopt;
+    Text into = name ? trimmed(without_leading(*name, {&title_naming_words(), &single_words(), &add_frames(), &frame_nouns()})) : Text();
+    into = trimmed(without_quotes(trimmed(into, U" :.,")));
+    if (into.empty() || nothing_but(into, {&single_words(), &add_frames(), &frame_nouns(), &deck_pronouns()})) into = trimmed(without_quotes(named));
+    Merged merged;
+    for (const auto& part : parts) merged.parts.push_back(part);
+    merged.into = into;
+    return merged;
+  }
+  return merged_before_verb(text);
+}
+
 bool refers_back(const Text& clause) {
   if (word_count(clause) > 10) return false;
   // A Chinese word of one character ("写", "像") is part of a Japanese compound in a clause with kana ("写真と画像").
@@ -2690,7 +3021,7 @@ bool edits_a_point(std::string_view message) {
   // By its verb: "teachers rather than pupils" answers who watches.
   const Text text = trimmed(Text::of(message));
   return reading::added_of(text) || reading::dropped_of(text) || reading::replaced_of(text) || reading::puts_instead(text) ||
-         reading::moves_a_point(text);
+         reading::moves_a_point(text) || reading::merged_of(text);
 }
 
 namespace {
@@ -2736,6 +3067,11 @@ bool names_point(std::string_view named, std::string_view point) {
                                                 U"ul", U"ului", U"lui"};
   const auto inflected = [](std::u32string_view x, std::u32string_view y) {
     if (x == y) return true;
+    // "hedgehog" names "hedgehogs": the word said without the plural ending the point has (never the other way round).
+    if (x.size() >= 4 && y.size() > x.size() && y.starts_with(x) && (y.substr(x.size()) == U"s" || y.substr(x.size()) == U"es") &&
+        std::all_of(x.begin(), x.end(), [](char32_t c) { return c < 0x250; })) {
+      return true;
+    }
     std::size_t common = 0;
     while (common < x.size() && common < y.size() && x[common] == y[common]) ++common;
     if (common < 3 || x.size() - common > 3 || y.size() - common > 3) return false;

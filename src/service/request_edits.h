@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "service/planner_text.h"
 #include "service/request_languages.h"
@@ -76,6 +77,14 @@ struct Replaced {
 };
 std::optional<Replaced> replaced_of(const Text& clause);
 
+// Points made one: "merge X and Y into one point called Z", "fusionne X et Y en Z", "combine X with Y", "połącz X i Y
+// w jeden punkt". The points named, and what the new one is called (the points as said when no name is given).
+struct Merged {
+  std::vector<Text> parts;
+  Text into;
+};
+std::optional<Merged> merged_of(const Text& clause);
+
 // The subject changed: "change the topic to X", "muda o tema pra 'X'", "renomme-la « X »", "テーマを「X」に変えて",
 // "把主题改成X". The new subject, without its quotes.
 std::optional<Text> renamed_subject(const Text& clause);
@@ -100,6 +109,17 @@ std::optional<Text> placed_first_item(const Text& clause, const Text& next);
 // Add verb + what, or what + verb in languages that put it last: "add one on X", "ajoute une diapo sur
 // X", "voeg X toe", "Xも追加して", "还要加上X", "X भी जोड़ें". What it adds, as said (articles kept).
 std::optional<Text> added_of(const Text& clause);
+
+// "inclui", "add the following": a verb that only leads into the items after it.
+bool only_leads_into_added(const Text& clause);
+
+// "add one more point", "ajoute encore une partie", "tambahkan satu bagian": a verb of adding with nothing but the
+// frame of what it adds, which what follows names.
+bool adds_only_a_frame(const Text& clause);
+
+// "add a point on X and one on Y", "ajoute un point sur X et un sur Y": one add for each frame, each said with the
+// verb; none when the clause adds one thing.
+std::vector<Text> adds_apart(const Text& clause);
 
 // Whether what is added follows a marker of its subject ("add one about X and Y", "добавь про X и Y",
 // "Xについてのスライド"): one matter, never split at its "and".

@@ -1062,6 +1062,8 @@ std::size_t title_frame(const Text& text, std::size_t open, std::size_t close) {
 
 }  // namespace
 
+const List& title_naming_words() { return title_markers(); }
+
 namespace {
 
 // Characters of private use stand for the marks while they are held: no word is made of them and no

@@ -42,6 +42,9 @@ bool labels_listeners(const Text& sentence);
 // The words that label the subject ("topic", "Thema", "विषय", "主题").
 const List& subject_label_words();
 
+// The words that name what follows them as a title ("called", "intitulé", "llamado", "под названием").
+const List& title_naming_words();
+
 // Whether the text is nothing but the label of a list ("các ý", "the main points"): no point itself.
 bool names_list(const Text& text);
 

@@ -1026,7 +1026,7 @@ const List& pair_joins() {
 const List& order_nouns() {
   static const List list = longest_first({U"order", U"ordering", U"positions", U"places", U"ordning", U"ordningen", U"plats",
                                           U"orden", U"ordre", U"ordem", U"ordine", U"reihenfolge", U"volgorde", U"kolejność",
-                                          U"pořadí", U"порядок", U"местами", U"sırasını", U"sırası", U"thứ tự", U"vị trí",
+                                          U"pořadí", U"порядок", U"местами", U"місцями", U"miejscami", U"sırasını", U"sırası", U"thứ tự", U"vị trí",
                                           U"urutan", U"posisi", U"ลำดับ", U"क्रम", U"順番", U"順序", U"順", U"位置", U"顺序",
                                           U"순서", U"자리"});
   return list;
@@ -1048,7 +1048,8 @@ const List& swap_verbs() {
                                           U"scambia", U"inverti", U"wissel", U"tukar", U"tukarkan", U"đổi chỗ", U"hoán đổi",
                                           U"สลับ", U"交换", U"交換", U"调换", U"調換", U"对调", U"對調", U"reverse",
                                           U"byt om på", U"byt om", U"bytt om på", U"bytt om", U"vaihda keskenään",
-                                          U"άλλαξε θέση", U"αντάλλαξε", U"החלף בין", U"inversează", U"schimbă între ele"});
+                                          U"άλλαξε θέση", U"αντάλλαξε", U"החלף בין", U"inversează", U"schimbă între ele",
+                                          U"přehoď", U"přehoďte", U"prohoď", U"prohoďte", U"zamień miejscami", U"zamieńcie miejscami"});
   return list;
 }
 
@@ -1056,7 +1057,9 @@ const List& swap_verbs() {
 const List& order_change_verbs() {
   static const List list = longest_first({U"change", U"flip", U"byt", U"ändra", U"cambia", U"cambie", U"change", U"changez",
                                           U"modifie", U"muda", U"mude", U"altera", U"ändere", U"änder", U"verander", U"zmień",
-                                          U"поменяй", U"поменяйте", U"измени", U"ubah", U"đổi", U"เปลี่ยน", U"把"});
+                                          U"поменяй", U"поменяйте", U"измени", U"ubah", U"đổi", U"เปลี่ยน", U"把",
+                                          U"поміняй", U"поміняйте", U"зміни", U"змініть", U"переставь", U"переставьте",
+                                          U"переставте", U"переставити", U"zamień", U"změň", U"změňte"});
   return list;
 }
 
@@ -1070,16 +1073,21 @@ const List& swap_verbs_last() {
 
 // A and B, as said between the verb and the end: each without the marks around it.
 std::optional<std::pair<Text, Text>> pair_of(const Text& said) {
-  static const List around = longest_first({U"around", U"round", U"om", U"um", U"places", U"местами", U"一下", U"下"});
+  static const List around = longest_first({U"around", U"round", U"om", U"um", U"places", U"местами", U"місцями", U"miejscami",
+                                            U"一下", U"下"});
   const Text body = trimmed(without_trailing(trimmed(said), {&request_tails(), &polite_words(), &around}));
-  for (const auto& join : pair_joins()) {
-    // "텐트 치기와 캠핑 요리": a mark written on the word closes it, a space after it.
-    const bool written_on = hangul(join.front());
-    const std::size_t at = written_on ? body.lower.find(std::u32string(join) + U" ") : find_phrase(body, join);
-    if (at == npos || at == 0) continue;
-    const Text a = trimmed(without_leading(body.slice(0, at), {&filler_words(), &definite_articles()}));
-    const Text b = trimmed(without_leading(body.slice(at + join.size(), body.size()), {&definite_articles()}));
-    if (!a.empty() && !b.empty()) return std::make_pair(a, b);
+  // Polish and Czech "and" ("i", "a") is an article or a preposition elsewhere: read only when no other joins them.
+  static const List slavic_ands = {U"i", U"a"};
+  for (const List* joins : {&pair_joins(), &slavic_ands}) {
+    for (const auto& join : *joins) {
+      // "텐트 치기와 캠핑 요리": a mark written on the word closes it, a space after it.
+      const bool written_on = hangul(join.front());
+      const std::size_t at = written_on ? body.lower.find(std::u32string(join) + U" ") : find_phrase(body, join);
+      if (at == npos || at == 0) continue;
+      const Text a = trimmed(without_leading(body.slice(0, at), {&filler_words(), &definite_articles()}));
+      const Text b = trimmed(without_leading(body.slice(at + join.size(), body.size()), {&definite_articles()}));
+      if (!a.empty() && !b.empty()) return std::make_pair(a, b);
+    }
   }
   return std::nullopt;
 }
@@ -1209,6 +1217,16 @@ std::optional<std::pair<Text, Text>> swapped_points(const Text& text, int* neigh
     if (auto pair = pair_of(before)) return pair;
   }
   return std::nullopt;
+}
+
+bool only_names_reordering(const Text& clause) {
+  const Text text = trimmed(clause, U" .!?,;:");
+  const bool order = std::any_of(order_nouns().begin(), order_nouns().end(), [&](const auto& n) { return find_phrase(text, n) != npos; });
+  const bool verb = std::any_of(swap_verbs().begin(), swap_verbs().end(), [&](const auto& v) { return find_phrase(text, v) != npos; }) ||
+                    std::any_of(order_change_verbs().begin(), order_change_verbs().end(), [&](const auto& v) { return find_phrase(text, v) != npos; });
+  return order && verb &&
+         nothing_but(text, {&swap_verbs(), &order_change_verbs(), &order_nouns(), &polite_words(), &filler_words(), &request_leads(),
+                            &request_tails(), &definite_articles(), &pair_marks(), &edit_joiners(), &afterthought_words(), &deck_pronouns()});
 }
 
 bool read_placement(const Text& clause, Reading& reading, bool listed) {
@@ -1345,6 +1363,13 @@ bool read_placed_point(const Text& clause, Reading& reading, bool listed) {
       reading.added.push_back(cut->point.utf8());
       reading.placed.push_back(where(cut->point, whole ? *whole : cut->point));
       reading.placed.back().whole = whole && (adds_one_matter(text) || adds_one_matter(cut_out(text, read.from, read.to)));
+      return true;
+    }
+    // "add one more point at the end: X": the clause after names what goes there.
+    if (!listed && !reading.opening && adds_only_a_frame(cut_out(text, read.from, read.to))) {
+      reading.placed.push_back(where(Text(), Text()));
+      reading.placed.back().point.clear();
+      reading.placed.back().as_said.clear();
       return true;
     }
     const bool unanchored = read.where == Placement::Where::start || read.where == Placement::Where::end ||
@@ -1586,7 +1611,11 @@ std::vector<std::string> with_placements(std::vector<std::string> points, const 
     }
     // What takes one point's place is one point ("quita X y pon Y y Z").
     auto items = points_of({found ? p.point : p.as_said}, limit, conversation);
-    if (items.empty() || (items.size() > 1 && ((p.where == Placement::Where::instead && found) || p.whole))) items = {found ? p.point : p.as_said};
+    // "add X and Y after Z": two words joined for one place are one point; a list of its own ("X, Y and W") is not.
+    const std::string& said_point = found ? p.point : p.as_said;
+    const bool one_place = (p.where == Placement::Where::after || p.where == Placement::Where::before) && found && items.size() == 2 &&
+                           said_point.find_first_of(",;") == std::string::npos;
+    if (items.empty() || (items.size() > 1 && ((p.where == Placement::Where::instead && found) || p.whole || one_place))) items = {said_point};
     std::erase_if(points, [&](const std::string& q) {
       return std::any_of(items.begin(), items.end(), [&](const std::string& i) { return same_point(i, q); });
     });

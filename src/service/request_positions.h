@@ -47,6 +47,9 @@ bool read_placement(const Text& clause, Reading& reading, bool listed = false);
 // 옮겨 주세요", "đưa X lên đầu"): an edit of the points, which names none of its own.
 bool moves_a_point(const Text& clause);
 
+// "change the order", "změň pořadí", "cambia el orden": a reordering named with no point, the move said next.
+bool only_names_reordering(const Text& clause);
+
 // Whether a clause puts a point in another's place with a verb of taking ("zamiast X daj Y", "X yerine Y
 // koy", "use Y instead of X"), which no answer naming listeners has.
 bool puts_instead(const Text& clause);

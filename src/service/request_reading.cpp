@@ -142,6 +142,16 @@ std::optional<Text> read_clause(Text clause, bool answering, Reading& reading, b
     if (const Text more = said_after_rename(clause, *renamed); !more.empty()) return read_clause(more, answering, reading, false, listed, listeners_apart);
     return std::nullopt;
   }
+  if (!holds_subject && !listed && only_names_reordering(clause)) return std::nullopt;
+  // "merge X and Y into Z": the points named become one.
+  if (auto merged = holds_subject || listed || reading.opening ? std::nullopt : merged_of(clause)) {
+    Merge merge;
+    for (const auto& part : merged->parts) merge.parts.push_back(part.utf8());
+    merge.into = merged->into.utf8();
+    merge.as_said = trimmed(clause).utf8();
+    reading.merged.push_back(std::move(merge));
+    return std::nullopt;
+  }
   if (auto about = listed || reading.subject ? std::nullopt : deck_said_about(clause)) {
     reading.subject = about->utf8();
     return std::nullopt;
@@ -208,6 +218,11 @@ std::optional<Text> read_clause(Text clause, bool answering, Reading& reading, b
     clause = within->rest;
     // "Precisa ser em alemão", "la presentación tiene que ser en inglés": the verb of being it was said with.
     if (!holds_subject && only_frames_setting(clause)) return std::nullopt;
+    // "แล้ว|ทำเป็นภาษาจีน", "oh and then in Dutch": the words that joined it to the edit before are all that is left.
+    if (!holds_subject && !listed && !trimmed(clause).empty() &&
+        nothing_but(clause, {&edit_joiners(), &afterthought_words(), &filler_words(), &polite_words(), &edit_verbs(), &deck_pronouns()})) {
+      return std::nullopt;
+    }
     // "会議で使うのでドイツ語で": what is left closes with a word of cause, the reason for the language and no point.
     // Korean reasons are parted before the clause is read ("…이라서 영어로").
     static const List cause_endings = {U"ので", U"から", U"ため", U"ために", U"んで"};
@@ -496,9 +511,14 @@ std::vector<Clause> edits_apart(std::vector<Clause> clauses) {
       }
     }
     if (cut == npos && !clause.listed) {
+      if (const auto adds = adds_apart(text); !adds.empty()) {
+        for (std::size_t i = 0; i < adds.size(); ++i) out.push_back({adds[i], false, clause.opens_sentence && i == 0});
+        continue;
+      }
       if (auto joined = edits_joined(text)) {
-        out.push_back({joined->first, false});
-        out.push_back({joined->second, false});
+        out.push_back({joined->first, false, clause.opens_sentence});
+        // "reduz pra 6 e inclui: X, Y": a verb that only leads into the items after the colon names none of them.
+        if (!only_leads_into_added(joined->second)) out.push_back({joined->second, false});
         continue;
       }
     }
@@ -506,7 +526,7 @@ std::vector<Clause> edits_apart(std::vector<Clause> clauses) {
       out.push_back(std::move(clause));
       continue;
     }
-    out.push_back({trimmed(text.slice(0, cut)), false});
+    out.push_back({trimmed(text.slice(0, cut)), false, clause.opens_sentence});
     out.push_back({trimmed(text.slice(resume, text.size())), false});
   }
   return out;
@@ -525,9 +545,16 @@ class ItemRun {
   // The clause kept whole when it is such an item, else what `read_it` leaves of it. `no_item`: the clause
   // is read as it is and ends the run (a line with a list marker, the clause that asks).
   template <class ReadIt>
-  std::optional<Text> item_or(const Text& clause, const Text* next, Reading& reading, bool no_item, ReadIt read_it) {
-    // "歴史、翻訳、豆の種類": a word of translating among them is an item too.
-    if (!no_item && (items_ >= 2 || (items_ >= 1 && next && !edits_a_point(next->utf8()))) &&
+  std::optional<Text> item_or(const Text& clause, const Text* next, Reading& reading, bool no_item, ReadIt read_it, bool opens_sentence = false) {
+    // "歴史、翻訳、豆の種類": a word of translating among them is an item too. A sentence of its own that drops one of
+    // the items just listed ends the list instead ("…, honey. Drop swarms").
+    const auto drops_listed = [&] {
+      const auto named = opens_sentence ? dropped_of(clause) : std::nullopt;
+      return named && std::any_of(reading.rest.begin(), reading.rest.end(), [&](const std::string& item) {
+               return names_point(named->utf8(), without_list_marker(item));
+             });
+    };
+    if (!no_item && (items_ >= 2 || (items_ >= 1 && next && !edits_a_point(next->utf8()))) && !drops_listed() &&
         ((dropped_of(clause) && !added_of(clause)) || only_asks_translation(clause))) {
       ++items_;
       return trimmed(clause);
@@ -603,6 +630,11 @@ Reading with_marks_given_back(Reading reading) {
     back(out);
     back(in);
   }
+  for (auto& merge : reading.merged) {
+    for (auto& part : merge.parts) back(part);
+    back(merge.into);
+    back(merge.as_said);
+  }
   for (auto& placed : reading.placed) {
     back(placed.point);
     back(placed.as_said);
@@ -653,7 +685,7 @@ bool names_whole_deck(const Text& rest) {
 Reading read_message(std::string_view text, bool answering_audience) {
   Reading reading;
   // A new subject in quotes is one unit: no colon or comma in it splits the message.
-  Text message = Text::of(text);
+  Text message = with_korean_auxiliary_apart(Text::of(text));
   // Quoted names are whole: "'Tee statt Kaffee'" holds no "instead", "'X और Y'" no second item.
   if (auto swap = quoted_replacement(message)) {
     Reading read = swap->rest.empty() ? Reading() : read_message(swap->rest.utf8(), answering_audience);
@@ -786,7 +818,7 @@ Reading read_message(std::string_view text, bool answering_audience) {
     const Text* next = k + 1 < clauses.size() && !clauses[k + 1].listed ? &clauses[k + 1].text : nullptr;
     auto rest = run.item_or(clause.text, next, reading, clause.listed, [&] {
       return read_clause(clause.text, answering_audience && clauses.size() == 1, reading, false, clause.listed);
-    });
+    }, clause.opens_sentence);
     // "पूरी प्रेजेंटेशन" left of "make the whole deck in English": the deck named alone is no content.
     if (rest && !clause.listed && (reading.language != before.language || reading.slide_count != before.slide_count) &&
         (asks_for_deck_only(without_leading(*rest, {&consequence_words(), &conjunctions()})) || names_whole_deck(*rest))) {
@@ -802,6 +834,8 @@ Reading read_message(std::string_view text, bool answering_audience) {
       edited = true;
     }
   }
+  // "add one more point at the end" with nothing after it to name the point: no place to fill.
+  std::erase_if(reading.placed, [](const Placement& p) { return p.point.empty() && p.as_said.empty() && p.where != Placement::Where::instead; });
   // A label or a quoted title that names the deck later ("Title: …") names its subject now.
   if (reading.subject && !reading.renamed) reading.renamed = *std::exchange(reading.subject, std::nullopt);
   return reading;

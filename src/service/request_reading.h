@@ -12,6 +12,13 @@
 
 namespace tessaron::service::planner {
 
+// Points made one: "merge X and Y into Z". `into` is what the new point is called, or the parts as said.
+struct Merge {
+  std::vector<std::string> parts;
+  std::string into;
+  std::string as_said;  // the clause, a point of its own when it names none of the deck's points
+};
+
 // One message read clause by clause.
 struct Reading {
   std::optional<int> slide_count;       // as asked, before any range
@@ -31,6 +38,7 @@ struct Reading {
   std::vector<std::string> added;       // what "add one on X", "voeg X toe" add (in `rest` as well)
   std::vector<std::string> whole;       // of those, what was said as one matter ("add one about X and Y"): never split
   std::vector<Placement> placed;        // points added with their place ("add X at the end"), not in `rest`
+  std::vector<Merge> merged;            // points made one ("merge X and Y into Z")
   std::vector<std::string> kept;        // clauses that keep a point ("keep X"; in `rest` as well): never dropped with the
                                         // items before a drop
   std::vector<std::string> rest;        // the clauses that are none of those
