@@ -19,6 +19,8 @@
 
 namespace tessaron::service::planner::reading {
 
+std::size_t before_their_gathering(const Text& who);
+
 namespace {
 
 // People are named by how their nouns are built, beyond the listener nouns themselves: an ending or
@@ -368,7 +370,7 @@ bool agents_alone(const Text& who) {
 Text without_closing_particles(Text who) {
   // Chat interjections and thanks close an answer too ("meine Oma lol", "my team thx").
   static const List particles = {U"ครับ", U"ค่ะ", U"คะ", U"นะ", U"จ้ะ", U"จ้า", U"nhé", U"nha", U"ạ", U"ya", U"dong", U"deh", U"yah",
-                                 U"lol", U"haha", U"hehe", U"xd", U"plz", U"thx", U"thanks", U"danke", U"merci", U"gracias",
+                                 U"lol", U"haha", U"hehe", U"xd", U"plz", U"thx", U"thanks", U"danke", U"merci", U"gracias", U"svp", U"stp", U"pf", U"pfv",
                                  U"obrigado", U"obrigada", U"makasih", U"porfa", U"porfis", U"pls", U"grazie", U"bitte"};
   // Vietnamese closes "cho X xem" with the verb of watching.
   static const List watching = {U"xem", U"nghe"};
@@ -694,9 +696,13 @@ std::size_t benefit_end(const Text& clause, std::size_t from, bool subject_befor
 // What heads a phrase after a word of benefit that names no one: a pronoun of the one who asks ("for me"), a
 // year or a time ("pro rok 2025", "untuk akhir bulan", "for the summer"), a kind of presentation ("for my
 // talk"), or a purpose, in the plural too ("the exams in our school").
+bool ends_in_occasion(const Text& phrase);
+
 bool headed_by_no_one(const Text& who) {
   const auto all = words(who);
   if (names_purpose(who)) return true;
+  // "for my grandma's 80th birthday party": an occasion is when the deck is shown, not who watches it.
+  if (ends_in_occasion(who) && !listeners_in(who)) return true;
   if (std::any_of(time_words().begin(), time_words().end(), [&](const auto& t) { return starts_with_phrase(who, t); })) return true;
   static const List pronouns = {U"me", U"us", U"you", U"him", U"her", U"them", U"it", U"moi", U"toi", U"nous", U"mí", U"ti",
                                 U"mim", U"mir", U"mich", U"uns", U"mij", U"ons", U"mnie", U"nas", U"mě", U"nás", U"мне", U"нас",
@@ -911,6 +917,58 @@ const List& unsaid_copula_labels() {
   static const List list = {U"közönség", U"célcsoport", U"hallgatóság", U"الحضور", U"الجمهور", U"аудитория", U"слушатели",
                             U"аудиторія", U"слухачі"};
   return list;
+}
+
+// "I'm pitching our program to café owners in the neighborhood", "want to pitch it to local cafes": an English verb of
+// presenting, said as a verb (an ending of its own, or who does it right before it), with its object between it and
+// "to", names whom after "to": a short phrase of nouns, no verb of purpose ("to win new clients"). A place they belong
+// to, closing the clause, goes with them; an occasion or a time does not.
+std::optional<AudienceFound> receivers_after_object(const Text& clause, std::size_t said, const Text& verb, std::size_t at,
+                                                    std::size_t end) {
+  const std::u32string form = trimmed(verb, U" ,.!?").lower;
+  static const List stems = {U"present", U"pitch", U"show", U"explain"};
+  const auto stem = std::find_if(stems.begin(), stems.end(), [&](const auto& st) { return form.starts_with(st); });
+  if (stem == stems.end()) return std::nullopt;
+  const std::u32string ending = form.substr(stem->size());
+  static const List endings = {U"ing", U"ed", U"s", U"es", U"n"};
+  static const List doers = {U"i", U"we", U"to", U"will", U"i'll", U"we'll", U"gonna", U"must", U"should", U"can", U"could",
+                             U"i'd", U"we'd", U"and", U"then", U"also"};
+  const auto before = words(clause.slice(0, said));
+  const bool verbal = one_of(endings, ending) || (ending.empty() && !before.empty() && one_of(doers, trimmed(before.back()).lower));
+  if (!verbal) return std::nullopt;
+  // Its object between: a few words, one phrase, no question of how.
+  const Text object = trimmed(clause.slice(said + verb.size(), at));
+  if (object.empty() || word_count(object) > 6 || object.typed.find_first_of(U",;:") != npos) return std::nullopt;
+  Text who = without_closing_particles(trimmed(clause.slice(at + 2, end), U" .!?"));
+  const auto all = words(who);
+  if (all.empty() || all.size() > 5 || vehicle_in(who).from != npos || count_span(who)) return std::nullopt;
+  // A verb of purpose opens the phrase: by its ending, or as one of those a pitch is made for.
+  static const List purposes = {U"win", U"get", U"attract", U"convince", U"persuade", U"show", U"explain", U"help", U"sell",
+                                U"raise", U"secure", U"land", U"gain", U"grow", U"reach", U"bring", U"find", U"recruit",
+                                U"encourage", U"inform", U"educate", U"teach", U"train", U"introduce", U"highlight", U"make",
+                                U"build", U"boost", U"increase", U"drive", U"promote", U"support", U"start", U"keep", U"earn",
+                                U"demonstrate", U"prove", U"justify", U"ask", U"request", U"answer", U"cover", U"present"};
+  const std::u32string opener = trimmed(all.front()).lower;
+  for (std::u32string_view suffix : {U"ize", U"ise", U"ify", U"ate"}) {
+    if (opener.size() > suffix.size() + 2 && opener.ends_with(suffix)) return std::nullopt;
+  }
+  if (one_of(purposes, opener) || one_of(making_verbs(), opener)) return std::nullopt;
+  const std::u32string head = trimmed(all.back()).lower;
+  if (!listeners_in(who) && !(head.size() > 3 && head.ends_with(U"s"))) return std::nullopt;
+  // "… | in the neighborhood": a place of theirs with its article, to the clause's end.
+  std::size_t to = end;
+  if (end < clause.size()) {
+    const Text tail = trimmed(clause.slice(end, clause.size()), U" .!?");
+    const auto place = words(tail);
+    static const List ins = {U"in", U"at", U"from", U"of"};
+    if (place.size() >= 3 && place.size() <= 4 && one_of(ins, trimmed(place[0]).lower) && trimmed(place[1]).lower == U"the" &&
+        tail.typed.find_first_of(U",;:") == npos && before_their_gathering(Text::of(who.typed + U" " + tail.typed)) > who.size() &&
+        std::none_of(time_words().begin(), time_words().end(), [&](const auto& t) { return find_phrase(tail, t) != npos; })) {
+      who = Text::of(who.typed + U" " + tail.typed);
+      to = clause.size();
+    }
+  }
+  return AudienceFound{who.utf8(), cut_out(clause, at, to)};
 }
 
 std::optional<AudienceFound> audience_in(const Text& clause, bool answering, bool holds_subject) {
@@ -1216,6 +1274,8 @@ std::optional<AudienceFound> audience_in(const Text& clause, bool answering, boo
       if (who.empty() || (!whole && !own_whole && !shown_to && !agents && !listeners_with_relative(who) && !after_kind)) continue;
       // "vor meinem Team", never "vor meinem Urlaub": "vor" also says before when.
       if (lead == U"vor" && !listeners_in(who)) continue;
+      // "for our company holiday party": the occasion it is shown at, no one who watches.
+      if (!whole && ends_in_occasion(who) && !listeners_in(who)) continue;
       if (auto subject = subject_after_heading(clause, at, end)) return AudienceFound{who.utf8(), *subject};
       return AudienceFound{who.utf8(), cut_out(clause, cut_from, end)};
     }
@@ -1294,8 +1354,16 @@ std::optional<AudienceFound> audience_in(const Text& clause, bool answering, boo
       const Text who = without_closing_particles(trimmed(clause.slice(at + dative.size(), end), U".!?"));
       // "a presentation to convince investors": a verb after "to", not listeners.
       const auto first = words(who);
-      const bool verb_after = !first.empty() && !one_of(articles(), first.front().lower) && !one_of(possessives(), first.front().lower) &&
-                              !listener_word_in(trimmed(first.front()));
+      bool verb_after = !first.empty() && !one_of(articles(), first.front().lower) && !one_of(possessives(), first.front().lower) &&
+                        !listener_word_in(trimmed(first.front()));
+      // "pitching our wholesale program to café owners", "to present the plan to local shops": after a verb said as one
+      // (its ending, or who does it before it) and its own object, "to" names whom, whatever modifies them.
+      if (verb_after && dative == U"to") {
+        if (auto whom = receivers_after_object(clause, said, word, at, end)) {
+          if (auto told = listeners_told_to(clause)) return told;
+          return whom;
+        }
+      }
       if (!verb_after && !who.empty() && word_count(who) <= 6 && listeners_in(who)) {
         // "presentare ai colleghi | il nuovo gestionale": listeners before the object end at its article.
         if (auto told = listeners_told_to(clause)) return told;
@@ -1717,6 +1785,55 @@ std::optional<std::string> listeners_answer(const Text& answer) {
   if (text.typed.find_first_of(U",;:!?、，。；：\n") != npos) return std::nullopt;
   if (!only_names_listeners(text.utf8())) return std::nullopt;
   return text.utf8();
+}
+
+// "ages 8-10", "aged 12 to 14", "grade 5", "12-14 ans": a short part said beside listeners that gives their ages or
+// class by a figure, no count of slides.
+bool ages_beside_listeners(const Text& part) {
+  const bool figure = std::any_of(part.lower.begin(), part.lower.end(), [](char32_t c) { return digit_value(c) >= 0; });
+  return figure && word_count(part) <= 4 && !count_span(part) && vehicle_in(part).from == npos && !holds_subject_marker(part);
+}
+
+std::optional<AudienceFound> listeners_sentence_first(const Text& answer) {
+  // The first stop that ends a sentence: a mark before a space or the end, or a line break.
+  std::size_t stop = npos;
+  for (std::size_t k = 0; k < answer.size() && stop == npos; ++k) {
+    const char32_t c = answer.typed[k];
+    const bool mark = std::u32string_view(U".!?。！？").find(c) != std::u32string_view::npos &&
+                      (k + 1 == answer.size() || is_space(answer.lower[k + 1]));
+    if (c == U'\n' || mark) stop = k;
+  }
+  if (stop == npos) return std::nullopt;
+  const Text first = trimmed(answer.slice(0, stop));
+  const Text rest = trimmed(answer.slice(stop + 1, answer.size()));
+  if (first.empty() || rest.empty() || first.typed.find_first_of(U";:") != npos) return std::nullopt;
+  std::vector<Text> parts;
+  for (std::size_t start = 0, comma; start <= first.size(); start = comma + 1) {
+    comma = first.typed.find(U',', start);
+    if (comma == npos) comma = first.size();
+    parts.push_back(trimmed(first.slice(start, comma)));
+  }
+  if (parts.size() > 3 || parts.front().empty() || !only_names_listeners(parts.front().utf8())) return std::nullopt;
+  for (std::size_t k = 1; k < parts.size(); ++k) {
+    if (parts[k].empty() || !(ages_beside_listeners(parts[k]) || range_of_people(parts[k]) || only_names_listeners(parts[k].utf8()))) {
+      return std::nullopt;
+    }
+  }
+  return AudienceFound{first.utf8(), rest};
+}
+
+std::optional<Text> own_group_alone(const Text& sentence) {
+  const Text text = trimmed(sentence, U" .!。！");
+  const auto all = words(text);
+  if (all.size() < 2 || all.size() > 5 || text.typed.find_first_of(U",;:()") != npos) return std::nullopt;
+  if (!opens_with_possessive(text) || !listener_word_in(trimmed(all.back()))) return std::nullopt;
+  if (vehicle_in(text).from != npos || count_span(text) || holds_subject_marker(text)) return std::nullopt;
+  // Only the possessive and nouns: no verb of asking, making or editing among its words.
+  for (const auto& word : all) {
+    const std::u32string w = trimmed(word).lower;
+    if (one_of(making_verbs(), w) || one_of(edit_verbs(), w) || one_of(wanting_verbs(), w) || one_of(request_leads(), w)) return std::nullopt;
+  }
+  return text;
 }
 
 namespace {
@@ -2554,6 +2671,23 @@ std::size_t before_their_gathering(const Text& who) {
                            (std::any_of(gatherings.begin(), gatherings.end(), [&](const auto& g) { return next_word.starts_with(g); }) ||
                             std::any_of(compound_ends.begin(), compound_ends.end(), [&](const auto& e) { return next_word.size() > e.size() + 2 && next_word.ends_with(e); }));
     if (one_of(during, word) || gathering) return pos;
+    // "new puppy owners | at the shelter's adoption day", "freshmen | at orientation": a phrase of place that closes
+    // them and names an occasion, its head last, is when they watch.
+    if (one_of(at_gathering, word) && w + 1 < inside.size()) {
+      static const List days = {U"day", U"days", U"night", U"orientation", U"open house", U"kickoff", U"kick-off", U"ceremony",
+                                U"celebration", U"expo", U"retreat", U"camp", U"convention", U"summit", U"town hall",
+                                U"breakfast", U"lunch", U"dinner", U"picnic", U"fundraiser", U"reunion", U"jornada", U"journée",
+                                U"tag", U"dag", U"dagen", U"hari"};
+      std::size_t end = who.size();
+      const std::size_t mark = who.typed.find_first_of(U",;.!?", pos);
+      if (mark != npos) end = mark;
+      const Text place = trimmed(who.slice(pos + inside[w].size(), end));
+      const auto named = words(place);
+      if (!named.empty() && named.size() <= 5) {
+        const std::u32string head = trimmed(named.back(), U" ,.!?").lower;
+        if (one_of(days, head) || one_of(occasion_nouns(), head)) return pos;
+      }
+    }
   }
   return who.size();
 }
@@ -2582,7 +2716,8 @@ std::optional<AudienceFound> receivers_of_showing(const Text& clause) {
       U"покажу", U"расскажу", U"представлю", U"рассказать", U"показать", U"покажу", U"розповім", U"представлю",
       U"bawakan", U"presentasikan", U"tunjukkan", U"sampaikan"};
   // Forms that need the deck beside them to be about it.
-  static const List of_deck = {U"shown", U"presented", U"show", U"present", U"showing", U"presenting", U"given", U"give", U"giving"};
+  static const List of_deck = {U"shown", U"presented", U"show", U"present", U"showing", U"presenting", U"given", U"give", U"giving",
+                               U"deliver", U"delivering", U"delivered"};
   // What marks whom: a preposition, or nothing where the case shows on the noun.
   static const List markers = longest_first({U"to", U"in front of", U"before", U"à", U"au", U"aux", U"à la", U"à l'", U"devant",
                                              U"pour", U"a", U"al", U"ai", U"agli", U"alle", U"ante", U"aos", U"às", U"ao", U"para",
@@ -2621,6 +2756,13 @@ std::optional<AudienceFound> receivers_of_showing(const Text& clause) {
     while (next < all.size() && one_of(carried_by_showing(), trimmed(all[next], U" ,").lower) &&
            (cases || !one_of(markers, trimmed(all[next], U" ,").lower))) {
       ++next, deck = true;
+    }
+    // "give a talk to …", "deliver this presentation to …": the kind of presentation as the verb's object is the deck.
+    if (!deck && !first && next + 1 < all.size() && (one_of(articles(), trimmed(all[next], U" ,").lower) ||
+                                                   one_of(possessives(), trimmed(all[next], U" ,").lower) ||
+                                                   one_of(deck_pronouns(), trimmed(all[next], U" ,").lower))) {
+      const Text kind = trimmed(all[next + 1], U" ,");
+      if (vehicle_in(kind).from == 0 && vehicle_in(kind).to == kind.size()) next += 2, deck = true;
     }
     if (!first && !deck) continue;
     if (next >= all.size()) continue;
