@@ -150,6 +150,8 @@ std::optional<Text> members_of_group(const Text& text) {
   return rest;
 }
 
+bool opens_with_possessive(const Text& who);
+
 // Listeners are what the phrase is about: its last word ("our retail partners", not "our community
 // garden"), or a word a complement follows ("Schüler der 9. Klasse", "students of class 5").
 bool listeners_in(const Text& text) {
@@ -158,6 +160,10 @@ bool listeners_in(const Text& text) {
   if (auto members = members_of_group(trimmed(text)); members && listeners_in(*members)) return true;
   if (spaceless(all.back().typed.front())) return listener_word_in(text);
   if (listener_word_in(trimmed(all.back()))) return true;
+  // "my history seminar", "notre cours": a course of one's own is the people who sit in it, as "my class" is.
+  static const List courses = {U"seminar", U"seminars", U"course", U"tutorial", U"seminario", U"seminário", U"curso", U"corso",
+                               U"kurs", U"cours", U"kurssi"};
+  if (all.size() >= 2 && one_of(courses, trimmed(all.back()).lower) && opens_with_possessive(trimmed(text))) return true;
   // "our team leads", "the shift leads": a listener noun of two words closes the phrase.
   if (all.size() >= 2) {
     static const List two_word = {U"team leads", U"shift leads", U"tech leads", U"project leads", U"group leads", U"line managers"};
@@ -1026,6 +1032,9 @@ std::optional<AudienceFound> audience_in(const Text& clause, bool answering, boo
     // Hungarian, Arabic and Russian leave the present copula unsaid: "A közönség diákok", "الحضور طلاب".
     if (with_article && !colon && i == before_verb && !one_of(unsaid_copula_labels(), label)) continue;
     const Text who = without_watchers_closing(without_closing_thanks(trimmed(labelled.slice(i, labelled.size()))));
+    // "Público objetivo", "public cible": with no colon or copula, a label goes on into a word of its own name; only
+    // people after it are named by it.
+    if (!colon && i == before_verb && !one_of(unsaid_copula_labels(), label) && word_count(who) == 1 && !listeners_in(who)) continue;
     // "ऑडियंस बदल दो: …": a verb and a colon after the label ask for a change; the label names no one itself.
     if (!colon && who.typed.find_first_of(U":：") != std::u32string::npos) continue;
     if (!who.empty() && i > label.size()) return AudienceFound{who.utf8(), Text()};
@@ -2182,6 +2191,30 @@ std::optional<AudienceFound> shown_to_in_turkish(const Text& clause) {
     if (!after_verb.empty()) rest += (rest.empty() ? U"" : U", ") + after_verb.typed;
     return AudienceFound{who.utf8(), Text::of(rest)};
   }
+  // "… hakkında lise öğrencilerine 7 slaytlık bir sunum hazırlar mısın": a plural of people in the dative before the kind
+  // of presentation is whom it is made for, whatever the verb. The plural, its possessive and dative aside, names them.
+  if (const VehicleAt kind = vehicle_in(clause); kind.from != npos) {
+    for (std::size_t k = 0; k < all.size() && starts[k] < kind.from; ++k) {
+      if (!dative_at(k)) continue;
+      const std::u32string w = bare(k);
+      const std::size_t plural = std::max(w.rfind(U"ler") == npos ? 0 : w.rfind(U"ler") + 3, w.rfind(U"lar") == npos ? 0 : w.rfind(U"lar") + 3);
+      if (plural < 5 || !listener_word_in(Text::of(w.substr(0, plural)))) continue;
+      std::size_t first = k;
+      while (first > 0 && k - first < 2) {
+        const Text before = trimmed(all[first - 1]);
+        const char32_t last = before.typed.empty() ? 0 : before.typed.back();
+        const std::u32string lower = bare(first - 1);
+        if (std::u32string_view(U",.!?:;'\"”’").find(last) != std::u32string_view::npos || one_of(request_leads(), lower) ||
+            one_of(subject_postpositions(), lower) || digit_value(lower.front()) >= 0 || vehicle_in(before).from != npos) {
+          break;
+        }
+        --first;
+      }
+      const Text who = trimmed(clause.slice(starts[first], starts[k] + all[k].size()), U" ,.!?:;");
+      if (holds_subject_marker(who)) continue;
+      return AudienceFound{who.utf8(), trimmed(cut_out(clause, starts[first], starts[k] + all[k].size()), U" ,")};
+    }
+  }
   return std::nullopt;
 }
 
@@ -2300,8 +2333,9 @@ std::optional<AudienceFound> shown_to_in_hungarian(const Text& clause) {
   for (std::size_t k = 0; k < all.size(); ++k) {
     const std::u32string word = bare(k);
     // "-knak/-knek", and "-inak/-inek" of a plural owned ("tanárainak", "tagjainak").
+    // "-imnak/-imnek", "-inknak/-inknek": a plural owned by who asks ("kollégáimnak", "diákjainknak").
     const bool plural = word.size() > 6 && (word.ends_with(U"knak") || word.ends_with(U"knek") || word.ends_with(U"inak") ||
-                                            word.ends_with(U"inek"));
+                                            word.ends_with(U"inek") || word.ends_with(U"imnak") || word.ends_with(U"imnek"));
     const bool people = word.size() > 5 && (word.ends_with(U"nak") || word.ends_with(U"nek")) &&
                         listener_word_in(Text::of(word.substr(0, word.size() - 3)));
     if (!plural && !people) continue;
@@ -2317,10 +2351,13 @@ std::optional<AudienceFound> shown_to_in_hungarian(const Text& clause) {
       }
       --first;
     }
+    // Their article stays with them, as written ("a kollégáimnak").
+    const std::size_t opened = first;
     while (first < k && one_of(determiners, bare(first))) ++first;
-    const Text who = trimmed(clause.slice(starts[first], starts[k] + all[k].size()), U" ,.!?:;");
-    if (vehicle_in(who).from != npos || holds_subject_marker(who)) continue;
-    Text rest = trimmed(cut_out(clause, starts[first], starts[k] + all[k].size()), U" ,.!?");
+    if (vehicle_in(clause.slice(starts[first], starts[k] + all[k].size())).from != npos) continue;
+    const Text who = trimmed(clause.slice(starts[opened], starts[k] + all[k].size()), U" ,.!?:;");
+    if (holds_subject_marker(who)) continue;
+    Text rest = trimmed(cut_out(clause, starts[opened], starts[k] + all[k].size()), U" ,.!?");
     // "Középiskolásoknak tartom": the verb of holding or showing it alone is left, and says nothing more.
     // "… tartom a klubban": where, a place in its case after a determiner, says nothing more either.
     const auto left = words(rest);
@@ -2714,7 +2751,7 @@ std::optional<AudienceFound> receivers_of_showing(const Text& clause) {
       U"apresentarei", U"mostrarei", U"presenteer", U"laat", U"presenterar", U"visar", U"presenterer", U"viser",
       U"pokażę", U"zaprezentuję", U"przedstawię", U"pokazywać", U"prezentować", U"esitän", U"näytän", U"esittelen",
       U"покажу", U"расскажу", U"представлю", U"рассказать", U"показать", U"покажу", U"розповім", U"представлю",
-      U"bawakan", U"presentasikan", U"tunjukkan", U"sampaikan"};
+      U"bawakan", U"presentasikan", U"tunjukkan", U"sampaikan", U"tampilkan", U"paparkan", U"jelaskan"};
   // Forms that need the deck beside them to be about it.
   static const List of_deck = {U"shown", U"presented", U"show", U"present", U"showing", U"presenting", U"given", U"give", U"giving",
                                U"deliver", U"delivering", U"delivered"};
@@ -2730,7 +2767,7 @@ std::optional<AudienceFound> receivers_of_showing(const Text& clause) {
   static const List speakers = {U"i", U"i'll", U"i'm", U"we", U"we'll", U"ich", U"wir", U"je", U"j'", U"que", U"qu'", U"yo", U"io",
                                 U"eu", U"ik", U"jag", U"jeg", U"vi", U"saya", U"aku", U"мне", U"я", U"нужно", U"надо", U"будет", U"akan",
                                 U"will", U"'ll", U"it'll", U"it", U"this", U"be", U"is", U"will be", U"it's", U"being", U"bude",
-                                U"będę", U"nam", U"мы", U"ми", U"я"};
+                                U"będę", U"nam", U"мы", U"ми", U"я", U"nanti", U"nantinya", U"kami", U"kita", U"mau", U"ingin"};
   const auto all = words(clause);
   for (std::size_t k = 0; k < all.size(); ++k) {
     std::u32string verb = trimmed(all[k], U" ,.!?;:").lower;
@@ -3024,6 +3061,52 @@ std::optional<AudienceFound> group_shown_at(const Text& clause) {
   return std::nullopt;
 }
 
+namespace {
+
+// "Jag ska prata om allemansrätten för nyanlända i kommunen", "Jeg skal fortælle om X for de nye elever": a Nordic verb
+// of talking, what it is about after "om", then "för"/"for" and a phrase that closes the clause: those it is told to,
+// with where they belong. A time, a purpose or a manner after "för" is none of them.
+std::optional<AudienceFound> told_about_for(const Text& clause) {
+  static const List talking = {U"prata", U"pratar", U"tala", U"talar", U"berätta", U"berättar", U"föreläsa", U"föreläser",
+                               U"snacka", U"snackar", U"snakke", U"snakker", U"tale", U"taler", U"fortælle", U"fortæller",
+                               U"fortelle", U"forteller", U"holde", U"hålla", U"håller", U"holder"};
+  static const List fors = {U"för", U"for"};
+  const auto all = words(clause);
+  const std::vector<std::size_t> starts = word_starts(clause, all);
+  const auto bare = [&](std::size_t k) { return trimmed(all[k], U" ,.!?:;").lower; };
+  for (std::size_t v = 0; v + 3 < all.size(); ++v) {
+    if (!one_of(talking, bare(v))) continue;
+    // "om" within a few words after the verb ("hålla en dragning om …").
+    std::size_t about = v + 1;
+    while (about < all.size() && about <= v + 3 && bare(about) != U"om") ++about;
+    if (about >= all.size() || bare(about) != U"om") continue;
+    for (std::size_t f = about + 2; f + 1 < all.size(); ++f) {
+      if (!one_of(fors, bare(f))) continue;
+      std::size_t end = clause.typed.find_first_of(U",;.!?:", starts[f]);
+      if (end == npos) end = clause.size();
+      const Text who = trimmed(clause.slice(starts[f] + all[f].size(), end));
+      const auto named = words(who);
+      if (named.empty() || named.size() > 5 || trimmed(clause.slice(end, clause.size()), U" ,;.!?:").size() > 0) break;
+      // "för nästa år", "for hele semesteret": a span of time.
+      static const List times = {U"nästa", U"förra", U"denna", U"detta", U"kommande", U"hela", U"næste", U"neste", U"sidste",
+                                 U"siste", U"hele", U"denne", U"dette"};
+      static const List spans = {U"år", U"året", U"vecka", U"veckan", U"månad", U"månaden", U"termin", U"terminen", U"helgen",
+                                 U"uke", U"uken", U"uge", U"ugen", U"måned", U"måneden", U"semester", U"semesteret", U"sommaren",
+                                 U"hösten", U"våren", U"vintern", U"sommeren", U"høsten", U"efteråret", U"foråret", U"våren"};
+      if (one_of(times, trimmed(named.front()).lower) || one_of(spans, trimmed(named.back()).lower)) break;
+      if (names_purpose(who) || names_manner(who) || count_span(who) || digit_value(who.lower.front()) >= 0 ||
+          one_of(conjunctions(), trimmed(named.front()).lower) || trimmed(named.front()).lower == U"att" ||
+          std::any_of(time_words().begin(), time_words().end(), [&](const auto& t) { return find_phrase(who, t) != npos; })) {
+        break;
+      }
+      return AudienceFound{who.utf8(), trimmed(cut_out(clause, starts[f], end), U" ,.")};
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
 std::optional<AudienceFound> audience_of(const Text& said, bool answering, bool holds_subject) {
   auto found = audience_read(said, answering, holds_subject);
   if (found) found->who = tidied_listeners(found->who);
@@ -3073,6 +3156,7 @@ std::optional<AudienceFound> audience_read(const Text& said, bool answering, boo
   if (auto shown = shown_to_as_purpose(clause, true)) return shown;
   if (auto shown = shown_to_in_hungarian(clause)) return shown;
   if (auto shown = listeners_in_front_of(clause)) return shown;
+  if (auto told = told_about_for(clause)) return told;
   // A club the deck is shown at, where the clause says no more than that it is told there ("for my talk at the
   // chess club", "ich soll im Schachverein was zeigen").
   if (auto group = group_shown_at(clause)) {
