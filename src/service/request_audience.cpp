@@ -1639,6 +1639,11 @@ const List& occasion_nouns() {
       U"会议", U"會議", U"活动", U"活動", U"聚会", U"聚會", U"讲座", U"講座",
       U"회의", U"모임", U"행사", U"세미나", U"총회", U"설명회", U"발표회", U"워크숍",
       U"intercambio", U"intercâmbio", U"échange", U"austausch", U"exchange", U"scambio",
+      // celebrations of a family or a school
+      U"reception", U"wedding", U"birthday", U"anniversary", U"ceremony", U"celebration", U"graduation", U"funeral",
+      U"memorial", U"reunion", U"banquet", U"fundraiser", U"mariage", U"anniversaire", U"boda", U"cumpleaños", U"casamento",
+      U"aniversário", U"matrimonio", U"compleanno", U"hochzeit", U"geburtstag", U"bruiloft", U"verjaardag", U"bröllop",
+      U"födelsedag", U"bryllup", U"fødselsdag",
       U"ゼミ", U"授業", U"講義", U"शादी", U"समारोह", U"कार्यक्रम", U"बैठक", U"सभा", U"मीटिंग"});
   return list;
 }
@@ -2122,7 +2127,10 @@ std::optional<AudienceFound> shown_to_in_turkish(const Text& clause) {
     while (first > 0 && k - 1 - first < 3) {
       const Text before = trimmed(all[first - 1]);
       const char32_t last = before.typed.empty() ? 0 : before.typed.back();
-      if (std::u32string_view(U",.!?:;'\"”’").find(last) != std::u32string_view::npos || one_of(request_leads(), bare(first - 1))) break;
+      if (std::u32string_view(U",.!?:;'\"”’").find(last) != std::u32string_view::npos || one_of(request_leads(), bare(first - 1)) ||
+          one_of(subject_postpositions(), bare(first - 1))) {
+        break;
+      }
       --first;
     }
     const Text who = trimmed(clause.slice(starts[first], starts[k - 1] + all[k - 1].size()), U" ,.!?:;");
@@ -2198,7 +2206,11 @@ std::optional<AudienceFound> shown_to_in_turkish(const Text& clause) {
       if (!dative_at(k)) continue;
       const std::u32string w = bare(k);
       const std::size_t plural = std::max(w.rfind(U"ler") == npos ? 0 : w.rfind(U"ler") + 3, w.rfind(U"lar") == npos ? 0 : w.rfind(U"lar") + 3);
-      if (plural < 5 || !listener_word_in(Text::of(w.substr(0, plural)))) continue;
+      // Right before a count and the kind ("Öğretmenlere 5 slaytlık bir sunum") any plural in the dative is whom.
+      static const List between = {U"bir", U"kısa", U"küçük", U"slaytlık", U"sayfalık", U"dakikalık"};
+      const Text gap = trimmed(clause.slice(starts[k] + all[k].size(), kind.from));
+      const bool just_before = nothing_but(without_figures(gap), {&between, &number_word_list()});
+      if (plural < 5 || !(just_before || listener_word_in(Text::of(w.substr(0, plural))))) continue;
       std::size_t first = k;
       while (first > 0 && k - first < 2) {
         const Text before = trimmed(all[first - 1]);
