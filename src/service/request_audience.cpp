@@ -703,12 +703,27 @@ std::size_t benefit_end(const Text& clause, std::size_t from, bool subject_befor
 // year or a time ("pro rok 2025", "untuk akhir bulan", "for the summer"), a kind of presentation ("for my
 // talk"), or a purpose, in the plural too ("the exams in our school").
 bool ends_in_occasion(const Text& phrase);
+const List& occasion_nouns();
+
+// "my grandma's birthday party", "la fiesta de cumpleaños de mi abuela", "die Hochzeit meiner Schwester": a phrase whose
+// head is an occasion, last in English, first after its article where the noun leads.
+bool occasion_headed(const Text& who) {
+  if (ends_in_occasion(who)) return true;
+  static const List openers = {U"the", U"a", U"an", U"la", U"le", U"el", U"il", U"lo", U"o", U"a", U"der", U"die", U"das", U"den",
+                               U"dem", U"de", U"het", U"un", U"une", U"una", U"um", U"uma", U"ein", U"eine", U"einer", U"een"};
+  Text head = trimmed(without_leading(without_leading(who, {&openers}), {&possessives()}));
+  for (std::u32string_view elided : {U"l'", U"l’"}) {
+    if (head.lower.starts_with(elided)) head = trimmed(head.slice(elided.size(), head.size()));
+  }
+  const auto all = words(head);
+  return !all.empty() && one_of(occasion_nouns(), trimmed(all.front()).lower) && (all.size() == 1 || !listeners_in(who));
+}
 
 bool headed_by_no_one(const Text& who) {
   const auto all = words(who);
   if (names_purpose(who)) return true;
   // "for my grandma's 80th birthday party": an occasion is when the deck is shown, not who watches it.
-  if (ends_in_occasion(who) && !listeners_in(who)) return true;
+  if (occasion_headed(who) && !listeners_in(who)) return true;
   if (std::any_of(time_words().begin(), time_words().end(), [&](const auto& t) { return starts_with_phrase(who, t); })) return true;
   static const List pronouns = {U"me", U"us", U"you", U"him", U"her", U"them", U"it", U"moi", U"toi", U"nous", U"mí", U"ti",
                                 U"mim", U"mir", U"mich", U"uns", U"mij", U"ons", U"mnie", U"nas", U"mě", U"nás", U"мне", U"нас",
@@ -1284,7 +1299,7 @@ std::optional<AudienceFound> audience_in(const Text& clause, bool answering, boo
       // "vor meinem Team", never "vor meinem Urlaub": "vor" also says before when.
       if (lead == U"vor" && !listeners_in(who)) continue;
       // "for our company holiday party": the occasion it is shown at, no one who watches.
-      if (!whole && ends_in_occasion(who) && !listeners_in(who)) continue;
+      if (!whole && occasion_headed(who) && !listeners_in(who)) continue;
       if (auto subject = subject_after_heading(clause, at, end)) return AudienceFound{who.utf8(), *subject};
       return AudienceFound{who.utf8(), cut_out(clause, cut_from, end)};
     }
@@ -1805,7 +1820,7 @@ std::optional<std::string> listeners_answer(const Text& answer) {
 // class by a figure, no count of slides.
 bool ages_beside_listeners(const Text& part) {
   const bool figure = std::any_of(part.lower.begin(), part.lower.end(), [](char32_t c) { return digit_value(c) >= 0; });
-  return figure && word_count(part) <= 4 && !count_span(part) && vehicle_in(part).from == npos && !holds_subject_marker(part);
+  return figure && word_count(part) <= 5 && !count_span(part) && vehicle_in(part).from == npos && !holds_subject_marker(part);
 }
 
 std::optional<AudienceFound> listeners_sentence_first(const Text& answer) {
@@ -1840,8 +1855,12 @@ std::optional<Text> own_group_alone(const Text& sentence) {
   const Text text = trimmed(sentence, U" .!。！");
   const auto all = words(text);
   if (all.size() < 2 || all.size() > 5 || text.typed.find_first_of(U",;:()") != npos) return std::nullopt;
-  if (!opens_with_possessive(text) || !listener_word_in(trimmed(all.back()))) return std::nullopt;
-  if (vehicle_in(text).from != npos || count_span(text) || holds_subject_marker(text)) return std::nullopt;
+  // The group last ("My hiking group"), or first with what it is of after it ("Mi grupo de senderismo").
+  static const List ties = {U"de", U"di", U"da", U"do", U"du", U"des", U"del", U"della", U"van", U"von", U"d'", U"of"};
+  const bool first_then_tie = all.size() >= 3 && listener_word_in(trimmed(all[1])) && one_of(ties, trimmed(all[2]).lower);
+  if (!opens_with_possessive(text) || !(listener_word_in(trimmed(all.back())) || first_then_tie)) return std::nullopt;
+  // "de" of what the group is about ("grupo de senderismo") is no marker of a subject here.
+  if (vehicle_in(text).from != npos || count_span(text) || (!first_then_tie && holds_subject_marker(text))) return std::nullopt;
   // Only the possessive and nouns: no verb of asking, making or editing among its words.
   for (const auto& word : all) {
     const std::u32string w = trimmed(word).lower;
@@ -2362,6 +2381,8 @@ std::optional<AudienceFound> shown_to_in_hungarian(const Text& clause) {
         break;
       }
       --first;
+      // An article opens their phrase: what stands before it is another one ("a vulkánok | a diákoknak").
+      if (one_of(determiners, bare(first))) break;
     }
     // Their article stays with them, as written ("a kollégáimnak").
     const std::size_t opened = first;
@@ -2734,7 +2755,14 @@ std::size_t before_their_gathering(const Text& who) {
       const auto named = words(place);
       if (!named.empty() && named.size() <= 5) {
         const std::u32string head = trimmed(named.back(), U" ,.!?").lower;
-        if (one_of(days, head) || one_of(occasion_nouns(), head)) return pos;
+        // Germanic compounds close on the occasion ("Einführungswoche", "Sommerfest", "ouderavond").
+        static const List compounds = {U"woche", U"tag", U"abend", U"fest", U"feier", U"versammlung", U"sitzung", U"treffen",
+                                       U"konferenz", U"messe", U"avond", U"feest", U"vergadering", U"dag", U"dagen", U"möte",
+                                       U"mötet", U"møde", U"mødet", U"møte", U"møtet"};
+        const bool compound = std::any_of(compounds.begin(), compounds.end(), [&](const auto& c) {
+          return head.size() > c.size() + 3 && head.ends_with(c);
+        });
+        if (one_of(days, head) || one_of(occasion_nouns(), head) || compound) return pos;
       }
     }
   }
@@ -2766,7 +2794,8 @@ std::optional<AudienceFound> receivers_of_showing(const Text& clause) {
       U"bawakan", U"presentasikan", U"tunjukkan", U"sampaikan", U"tampilkan", U"paparkan", U"jelaskan"};
   // Forms that need the deck beside them to be about it.
   static const List of_deck = {U"shown", U"presented", U"show", U"present", U"showing", U"presenting", U"given", U"give", U"giving",
-                               U"deliver", U"delivering", U"delivered"};
+                               U"deliver", U"delivering", U"delivered", U"geef", U"geven", U"houd", U"hou", U"houden", U"doy", U"daré",
+                               U"dou", U"darei", U"donne", U"donnerai", U"tengo", U"terrò"};
   // What marks whom: a preposition, or nothing where the case shows on the noun.
   static const List markers = longest_first({U"to", U"in front of", U"before", U"à", U"au", U"aux", U"à la", U"à l'", U"devant",
                                              U"pour", U"a", U"al", U"ai", U"agli", U"alle", U"ante", U"aos", U"às", U"ao", U"para",

@@ -67,7 +67,8 @@ const List& listener_labels() {
           // who watches, as a clause before a copula ("Quem vai assistir é a equipe", "見るのは生徒です")
           U"who will watch", U"who will see it", U"those watching", U"who's watching", U"who is watching", U"who'll be watching",
           U"who will be watching", U"wer zuschaut", U"wer zuhört", U"ceux qui regardent",
-          U"quien la verá", U"quienes la verán", U"quem vai assistir", U"quem vai ver", U"quem assiste", U"chi la guarda",
+          U"quien la verá", U"quienes la verán", U"quién la verá", U"quién lo verá", U"quien lo verá", U"quiénes la verán",
+          U"qui regarde", U"qui va regarder", U"qui la verra", U"wer schaut zu", U"chi la vedrà", U"chi guarda", U"quem vai assistir", U"quem vai ver", U"quem assiste", U"chi la guarda",
           U"見るの", U"聞くの", U"보는 사람", U"듣는 사람", U"看的人", U"yang menonton", U"yang nonton",
           U"ผู้ฟัง", U"देखने वाले",
           // Finnish, Norwegian, Greek, Hungarian, Ukrainian
