@@ -1862,8 +1862,8 @@ std::optional<Text> own_group_alone(const Text& sentence) {
   // "de" of what the group is about ("grupo de senderismo") is no marker of a subject here.
   if (vehicle_in(text).from != npos || count_span(text) || (!first_then_tie && holds_subject_marker(text))) return std::nullopt;
   // Only the possessive and nouns: no verb of asking, making or editing among its words.
-  for (const auto& word : all) {
-    const std::u32string w = trimmed(word).lower;
+  for (std::size_t k = 1; k < all.size(); ++k) {
+    const std::u32string w = trimmed(all[k]).lower;
     if (one_of(making_verbs(), w) || one_of(edit_verbs(), w) || one_of(wanting_verbs(), w) || one_of(request_leads(), w)) return std::nullopt;
   }
   return text;

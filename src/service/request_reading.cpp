@@ -1655,8 +1655,17 @@ Request read_request_with_marks_held(std::string_view text, std::size_t point_li
   // whose first clause only says whom the deck is for.
   // "Birdwatching for beginners — … My hiking group.": a later sentence that is only a group of the asker's own names
   // who watches; the "for" of the asking sentence is the subject's.
+  // Not one of a run of such fragments ("Our history. Our customers. Our future."), which are items.
+  const auto group_alone_at = [&](std::size_t s) -> std::optional<Text> {
+    const auto fragment = [&](std::size_t t) {
+      const auto all = words(trimmed(sentences[t], U" .!"));
+      return !all.empty() && all.size() <= 5 && one_of(possessives(), trimmed(all.front()).lower);
+    };
+    if ((s > 0 && fragment(s - 1)) || (s + 1 < sentences.size() && fragment(s + 1))) return std::nullopt;
+    return own_group_alone(sentences[s]);
+  };
   bool group_later = false;
-  for (std::size_t s = sentence + 1; s < sentences.size() && !group_later; ++s) group_later = own_group_alone(sentences[s]).has_value();
+  for (std::size_t s = sentence + 1; s < sentences.size() && !group_later; ++s) group_later = group_alone_at(s).has_value();
   bool for_whom_later = false;
   for (std::size_t s = sentence + 1; s < sentences.size() && !for_whom_later; ++s) {
     const auto clauses = split_clauses(sentences[s]);
@@ -1710,7 +1719,7 @@ Request read_request_with_marks_held(std::string_view text, std::size_t point_li
     for (std::size_t k = 0; k + 1 < clauses.size(); ++k) {
       if (auto item = placed_first_item(clauses[k], clauses[k + 1])) clauses[k] = *item;
     }
-    if (auto group = request.said.audience ? std::nullopt : own_group_alone(sentences[sentence])) {
+    if (auto group = request.said.audience ? std::nullopt : group_alone_at(sentence)) {
       request.said.audience = group->utf8();
       continue;
     }
