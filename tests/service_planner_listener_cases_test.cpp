@@ -148,6 +148,8 @@ TEST(PlannerReadsListenerCases, LabelsCasesAndCoursesNameWhoWatches) {
        "la junta directiva"},
       {{"Une présentation sur le compost pour mes voisins svp"}, std::nullopt, std::nullopt, std::nullopt, std::nullopt,
        "mes voisins"},
+      {{"Una presentazione sul compost per la mia classe per favore"}, std::nullopt, std::nullopt, std::nullopt, std::nullopt,
+       "la mia classe"},
       {{"Slides on the French Revolution, 8 slides, for my politics seminar"}, std::nullopt, std::nullopt, 8, std::nullopt,
        "my politics seminar"},
       {{"Geri dönüşüm hakkında ortaokul öğrencilerine 6 slaytlık bir sunum hazırlar mısın?"}, std::nullopt, std::nullopt, 6,

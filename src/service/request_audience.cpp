@@ -390,6 +390,13 @@ Text without_closing_particles(Text who) {
     who = trimmed(who.slice(0, who.lower.rfind(all.back().lower)));
   }
   who = without_joining_copula(who);
+  // "ma classe s'il vous plaît", "la mia classe per favore": a polite phrase of several words closes them too.
+  for (const auto& polite : polite_words()) {
+    const Text bare = trimmed(who, U" .!?。");
+    if (polite.find(U' ') == npos || bare.size() <= polite.size() + 2 || !ends_with_phrase(bare, polite)) continue;
+    who = trimmed(bare.slice(0, bare.size() - polite.size()), U" ,");
+    break;
+  }
   for (auto all = words(who); all.size() > 1; all = words(who)) {
     const Text last = trimmed(all.back(), U".!?。");
     const bool thai_particles = thai(last.lower.front()) && without_glued_particles(Text::of(U"กก" + last.typed)).size() == 2;
