@@ -82,3 +82,85 @@ TEST(PlannerReadsListenerCases, ForWrittenOnTheNounAndADativeBeforeWhatTheyAreTo
 
 }  // namespace
 }  // namespace tessaron::service
+
+namespace tessaron::service {
+namespace {
+
+TEST(PlannerReadsListenerCases, WhomADeckIsPresentedPitchedOrGivenTo) {
+  planner_testing::expect_reads({
+      // The one who asks presenting it: a sentence of whom, an occasion after them none of them.
+      {{"I need slides on budgeting basics. I'm presenting them to new apprentices at the induction day"}, std::nullopt,
+       std::nullopt, std::nullopt, std::nullopt, "new apprentices"},
+      // A verb of presenting, its own object, then "to" and whoever the phrase names, with a place of theirs.
+      {{"We run a small brewery and we're pitching our tasting tour to hotel concierges in the old town. 6 slides"},
+       std::nullopt, std::nullopt, 6, std::nullopt, "hotel concierges in the old town"},
+      {{"I'm pitching our new app to win more subscribers. 5 slides"}, std::nullopt, std::nullopt, 5, std::nullopt, nullptr},
+      // Giving or holding a talk to them.
+      {{"I have to deliver a talk to second-year nursing students about sleep hygiene. 9 slides"}, "Sleep hygiene",
+       std::nullopt, 9, std::nullopt, "second-year nursing students"},
+      {{"Ik geef een presentatie aan de nieuwe vrijwilligers over brandveiligheid. 6 dia's"}, std::nullopt, std::nullopt, 6,
+       std::nullopt, "de nieuwe vrijwilligers"},
+      {{"Tolong buatkan presentasi tentang daur ulang, nanti saya tampilkan di depan warga kampung. 6 slide"}, std::nullopt,
+       std::nullopt, 6, std::nullopt, "warga kampung"},
+  });
+}
+
+TEST(PlannerReadsListenerCases, AnOccasionIsNoAudienceNorPartOfIt) {
+  planner_testing::expect_reads({
+      {{"Slides for my parents' 40th wedding anniversary: how they met, the farm, the grandkids"}, std::nullopt,
+       std::nullopt, std::nullopt, std::nullopt, nullptr},
+      {{"Diapositivas para la boda de mi hermana: cómo se conocieron, el viaje, las fotos"}, std::nullopt, std::nullopt,
+       std::nullopt, std::nullopt, nullptr},
+      // The people of an occasion are listeners all the same.
+      {{"A deck for the wedding guests: how they met, the trip, photos"}, std::nullopt, std::nullopt, std::nullopt,
+       std::nullopt, "the wedding guests"},
+      {{"Slides on first aid", "for new scout leaders at the spring camp. cuts, burns, sprains"}, std::nullopt,
+       std::nullopt, std::nullopt, std::nullopt, "new scout leaders"},
+  });
+}
+
+TEST(PlannerReadsListenerCases, AGroupSaidAsASentenceOfItsOwn) {
+  planner_testing::expect_reads({
+      {{"Mushroom foraging for beginners — safety, common species, where to look. Our walking club. Six slides."},
+       std::nullopt, std::nullopt, 6, std::nullopt, "Our walking club"},
+      {{"Presentación sobre el compostaje. Mi grupo de jardinería. 5 diapositivas."}, std::nullopt, std::nullopt, 5,
+       std::nullopt, "Mi grupo de jardinería"},
+      // A run of such sentences are items.
+      {{"Slides about our shop. Our story. Our customers. Our plans. 6 slides"}, std::nullopt, std::nullopt, 6, std::nullopt,
+       nullptr},
+      // In an answer: the listeners and their ages, then what the deck holds.
+      {{"Can you make slides about knots?", "the cub scouts, ages 7-9. reef knot, sheet bend. 5 slides"}, std::nullopt,
+       std::vector<std::string>{"reef knot", "sheet bend"}, 5, std::nullopt, "the cub scouts, ages 7-9"},
+  });
+}
+
+TEST(PlannerReadsListenerCases, LabelsCasesAndCoursesNameWhoWatches) {
+  planner_testing::expect_reads({
+      {{"Slides on recycling", "who's watching: the parents of year 3"}, std::nullopt, std::nullopt, std::nullopt,
+       std::nullopt, "the parents of year 3"},
+      {{"Tee esitys kierrätyksestä, yleisönä eläkeläiset, 5 diaa"}, std::nullopt, std::nullopt, 5, std::nullopt,
+       "eläkeläiset"},
+      {{"Induction briefing for the night crew: badges, exits, first aid"}, "Induction briefing",
+       std::vector<std::string>{"badges", "exits", "first aid"}, std::nullopt, std::nullopt, "the night crew"},
+      // A list line that is a label's own name is an item; the board after "para" watches.
+      {{"Presentación: Plan de ventas 2026.\n- Mercado\n- Público objetivo\n- Canales\nSeis diapositivas, para la junta directiva."},
+       std::nullopt, std::vector<std::string>{"Mercado", "Público objetivo", "Canales"}, 6, std::nullopt,
+       "la junta directiva"},
+      {{"Une présentation sur le compost pour mes voisins svp"}, std::nullopt, std::nullopt, std::nullopt, std::nullopt,
+       "mes voisins"},
+      {{"Una presentazione sul compost per la mia classe per favore"}, std::nullopt, std::nullopt, std::nullopt, std::nullopt,
+       "la mia classe"},
+      {{"Slides on the French Revolution, 8 slides, for my politics seminar"}, std::nullopt, std::nullopt, 8, std::nullopt,
+       "my politics seminar"},
+      {{"Geri dönüşüm hakkında ortaokul öğrencilerine 6 slaytlık bir sunum hazırlar mısın?"}, std::nullopt, std::nullopt, 6,
+       std::nullopt, "ortaokul öğrencilerine"},
+      {{"Készíts egy 6 diás bemutatót a méhekről a szomszédaimnak"}, std::nullopt, std::nullopt, 6, std::nullopt,
+       "a szomszédaimnak"},
+      {{"Jag ska prata om källsortering för nyinflyttade i området. 6 bilder."}, std::nullopt, std::nullopt, 6, std::nullopt,
+       "nyinflyttade i området"},
+      {{"Jag ska prata om budgeten för nästa år. 5 bilder."}, std::nullopt, std::nullopt, 5, std::nullopt, nullptr},
+  });
+}
+
+}  // namespace
+}  // namespace tessaron::service

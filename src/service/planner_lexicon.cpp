@@ -818,6 +818,10 @@ const std::vector<std::u32string>& listener_words() {
       U"stakeholders", U"shareholders", U"sponsors", U"judges", U"recruiters", U"researchers", U"scientists",
       U"experts", U"club", U"group", U"department", U"management", U"leadership", U"owners", U"founders",
       U"year-olds", U"freshmen", U"undergraduates", U"retailers", U"distributors", U"suppliers", U"nurses",
+      // crews, troops and those new to a school or a job
+      U"crew", U"crews", U"scouts", U"cub scouts", U"troop", U"undergrads", U"sophomores", U"attendees", U"participants",
+      U"cadets", U"recruits", U"apprentices", U"freshers", U"pfadfinder", U"pfadfinderinnen", U"escoteiros", U"escoteiras", U"padvinders",
+      U"scouter", U"speidere",
       U"élèves", U"étudiants", U"investisseurs", U"équipe", U"clients", U"partenaires", U"collègues", U"salariés",
       U"employés", U"enfants", U"parents", U"membres", U"direction", U"classe",
       U"schüler", U"schülerinnen", U"studenten", U"studierende", U"investoren", U"kunden", U"kundinnen",

@@ -19,6 +19,8 @@
 
 namespace tessaron::service::planner::reading {
 
+std::size_t before_their_gathering(const Text& who);
+
 namespace {
 
 // People are named by how their nouns are built, beyond the listener nouns themselves: an ending or
@@ -148,6 +150,8 @@ std::optional<Text> members_of_group(const Text& text) {
   return rest;
 }
 
+bool opens_with_possessive(const Text& who);
+
 // Listeners are what the phrase is about: its last word ("our retail partners", not "our community
 // garden"), or a word a complement follows ("Schüler der 9. Klasse", "students of class 5").
 bool listeners_in(const Text& text) {
@@ -156,6 +160,10 @@ bool listeners_in(const Text& text) {
   if (auto members = members_of_group(trimmed(text)); members && listeners_in(*members)) return true;
   if (spaceless(all.back().typed.front())) return listener_word_in(text);
   if (listener_word_in(trimmed(all.back()))) return true;
+  // "my history seminar", "notre cours": a course of one's own is the people who sit in it, as "my class" is.
+  static const List courses = {U"seminar", U"seminars", U"course", U"tutorial", U"seminario", U"seminário", U"curso", U"corso",
+                               U"kurs", U"cours", U"kurssi"};
+  if (all.size() >= 2 && one_of(courses, trimmed(all.back()).lower) && opens_with_possessive(trimmed(text))) return true;
   // "our team leads", "the shift leads": a listener noun of two words closes the phrase.
   if (all.size() >= 2) {
     static const List two_word = {U"team leads", U"shift leads", U"tech leads", U"project leads", U"group leads", U"line managers"};
@@ -368,7 +376,7 @@ bool agents_alone(const Text& who) {
 Text without_closing_particles(Text who) {
   // Chat interjections and thanks close an answer too ("meine Oma lol", "my team thx").
   static const List particles = {U"ครับ", U"ค่ะ", U"คะ", U"นะ", U"จ้ะ", U"จ้า", U"nhé", U"nha", U"ạ", U"ya", U"dong", U"deh", U"yah",
-                                 U"lol", U"haha", U"hehe", U"xd", U"plz", U"thx", U"thanks", U"danke", U"merci", U"gracias",
+                                 U"lol", U"haha", U"hehe", U"xd", U"plz", U"thx", U"thanks", U"danke", U"merci", U"gracias", U"svp", U"stp", U"pf", U"pfv",
                                  U"obrigado", U"obrigada", U"makasih", U"porfa", U"porfis", U"pls", U"grazie", U"bitte"};
   // Vietnamese closes "cho X xem" with the verb of watching.
   static const List watching = {U"xem", U"nghe"};
@@ -382,6 +390,13 @@ Text without_closing_particles(Text who) {
     who = trimmed(who.slice(0, who.lower.rfind(all.back().lower)));
   }
   who = without_joining_copula(who);
+  // "ma classe s'il vous plaît", "la mia classe per favore": a polite phrase of several words closes them too.
+  for (const auto& polite : polite_words()) {
+    const Text bare = trimmed(who, U" .!?。");
+    if (polite.find(U' ') == npos || bare.size() <= polite.size() + 2 || !ends_with_phrase(bare, polite)) continue;
+    who = trimmed(bare.slice(0, bare.size() - polite.size()), U" ,");
+    break;
+  }
   for (auto all = words(who); all.size() > 1; all = words(who)) {
     const Text last = trimmed(all.back(), U".!?。");
     const bool thai_particles = thai(last.lower.front()) && without_glued_particles(Text::of(U"กก" + last.typed)).size() == 2;
@@ -694,9 +709,28 @@ std::size_t benefit_end(const Text& clause, std::size_t from, bool subject_befor
 // What heads a phrase after a word of benefit that names no one: a pronoun of the one who asks ("for me"), a
 // year or a time ("pro rok 2025", "untuk akhir bulan", "for the summer"), a kind of presentation ("for my
 // talk"), or a purpose, in the plural too ("the exams in our school").
+bool ends_in_occasion(const Text& phrase);
+const List& occasion_nouns();
+
+// "my grandma's birthday party", "la fiesta de cumpleaños de mi abuela", "die Hochzeit meiner Schwester": a phrase whose
+// head is an occasion, last in English, first after its article where the noun leads.
+bool occasion_headed(const Text& who) {
+  if (ends_in_occasion(who)) return true;
+  static const List openers = {U"the", U"a", U"an", U"la", U"le", U"el", U"il", U"lo", U"o", U"a", U"der", U"die", U"das", U"den",
+                               U"dem", U"de", U"het", U"un", U"une", U"una", U"um", U"uma", U"ein", U"eine", U"einer", U"een"};
+  Text head = trimmed(without_leading(without_leading(who, {&openers}), {&possessives()}));
+  for (std::u32string_view elided : {U"l'", U"l’"}) {
+    if (head.lower.starts_with(elided)) head = trimmed(head.slice(elided.size(), head.size()));
+  }
+  const auto all = words(head);
+  return !all.empty() && one_of(occasion_nouns(), trimmed(all.front()).lower) && (all.size() == 1 || !listeners_in(who));
+}
+
 bool headed_by_no_one(const Text& who) {
   const auto all = words(who);
   if (names_purpose(who)) return true;
+  // "for my grandma's 80th birthday party": an occasion is when the deck is shown, not who watches it.
+  if (occasion_headed(who) && !listeners_in(who)) return true;
   if (std::any_of(time_words().begin(), time_words().end(), [&](const auto& t) { return starts_with_phrase(who, t); })) return true;
   static const List pronouns = {U"me", U"us", U"you", U"him", U"her", U"them", U"it", U"moi", U"toi", U"nous", U"mí", U"ti",
                                 U"mim", U"mir", U"mich", U"uns", U"mij", U"ons", U"mnie", U"nas", U"mě", U"nás", U"мне", U"нас",
@@ -913,6 +947,58 @@ const List& unsaid_copula_labels() {
   return list;
 }
 
+// "I'm pitching our program to café owners in the neighborhood", "want to pitch it to local cafes": an English verb of
+// presenting, said as a verb (an ending of its own, or who does it right before it), with its object between it and
+// "to", names whom after "to": a short phrase of nouns, no verb of purpose ("to win new clients"). A place they belong
+// to, closing the clause, goes with them; an occasion or a time does not.
+std::optional<AudienceFound> receivers_after_object(const Text& clause, std::size_t said, const Text& verb, std::size_t at,
+                                                    std::size_t end) {
+  const std::u32string form = trimmed(verb, U" ,.!?").lower;
+  static const List stems = {U"present", U"pitch", U"show", U"explain"};
+  const auto stem = std::find_if(stems.begin(), stems.end(), [&](const auto& st) { return form.starts_with(st); });
+  if (stem == stems.end()) return std::nullopt;
+  const std::u32string ending = form.substr(stem->size());
+  static const List endings = {U"ing", U"ed", U"s", U"es", U"n"};
+  static const List doers = {U"i", U"we", U"to", U"will", U"i'll", U"we'll", U"gonna", U"must", U"should", U"can", U"could",
+                             U"i'd", U"we'd", U"and", U"then", U"also"};
+  const auto before = words(clause.slice(0, said));
+  const bool verbal = one_of(endings, ending) || (ending.empty() && !before.empty() && one_of(doers, trimmed(before.back()).lower));
+  if (!verbal) return std::nullopt;
+  // Its object between: a few words, one phrase, no question of how.
+  const Text object = trimmed(clause.slice(said + verb.size(), at));
+  if (object.empty() || word_count(object) > 6 || object.typed.find_first_of(U",;:") != npos) return std::nullopt;
+  Text who = without_closing_particles(trimmed(clause.slice(at + 2, end), U" .!?"));
+  const auto all = words(who);
+  if (all.empty() || all.size() > 5 || vehicle_in(who).from != npos || count_span(who)) return std::nullopt;
+  // A verb of purpose opens the phrase: by its ending, or as one of those a pitch is made for.
+  static const List purposes = {U"win", U"get", U"attract", U"convince", U"persuade", U"show", U"explain", U"help", U"sell",
+                                U"raise", U"secure", U"land", U"gain", U"grow", U"reach", U"bring", U"find", U"recruit",
+                                U"encourage", U"inform", U"educate", U"teach", U"train", U"introduce", U"highlight", U"make",
+                                U"build", U"boost", U"increase", U"drive", U"promote", U"support", U"start", U"keep", U"earn",
+                                U"demonstrate", U"prove", U"justify", U"ask", U"request", U"answer", U"cover", U"present"};
+  const std::u32string opener = trimmed(all.front()).lower;
+  for (std::u32string_view suffix : {U"ize", U"ise", U"ify", U"ate"}) {
+    if (opener.size() > suffix.size() + 2 && opener.ends_with(suffix)) return std::nullopt;
+  }
+  if (one_of(purposes, opener) || one_of(making_verbs(), opener)) return std::nullopt;
+  const std::u32string head = trimmed(all.back()).lower;
+  if (!listeners_in(who) && !(head.size() > 3 && head.ends_with(U"s"))) return std::nullopt;
+  // "… | in the neighborhood": a place of theirs with its article, to the clause's end.
+  std::size_t to = end;
+  if (end < clause.size()) {
+    const Text tail = trimmed(clause.slice(end, clause.size()), U" .!?");
+    const auto place = words(tail);
+    static const List ins = {U"in", U"at", U"from", U"of"};
+    if (place.size() >= 3 && place.size() <= 4 && one_of(ins, trimmed(place[0]).lower) && trimmed(place[1]).lower == U"the" &&
+        tail.typed.find_first_of(U",;:") == npos && before_their_gathering(Text::of(who.typed + U" " + tail.typed)) > who.size() &&
+        std::none_of(time_words().begin(), time_words().end(), [&](const auto& t) { return find_phrase(tail, t) != npos; })) {
+      who = Text::of(who.typed + U" " + tail.typed);
+      to = clause.size();
+    }
+  }
+  return AudienceFound{who.utf8(), cut_out(clause, at, to)};
+}
+
 std::optional<AudienceFound> audience_in(const Text& clause, bool answering, bool holds_subject) {
   // "Audience: parents", "the audience is the board"
   // "O público são …", "Le public sera …", "दर्शक … होंगे": the label may take its article, and the copula may close.
@@ -968,6 +1054,9 @@ std::optional<AudienceFound> audience_in(const Text& clause, bool answering, boo
     // Hungarian, Arabic and Russian leave the present copula unsaid: "A közönség diákok", "الحضور طلاب".
     if (with_article && !colon && i == before_verb && !one_of(unsaid_copula_labels(), label)) continue;
     const Text who = without_watchers_closing(without_closing_thanks(trimmed(labelled.slice(i, labelled.size()))));
+    // "Público objetivo", "public cible": with no colon or copula, a label goes on into a word of its own name; only
+    // people after it are named by it.
+    if (!colon && i == before_verb && !one_of(unsaid_copula_labels(), label) && word_count(who) == 1 && !listeners_in(who)) continue;
     // "ऑडियंस बदल दो: …": a verb and a colon after the label ask for a change; the label names no one itself.
     if (!colon && who.typed.find_first_of(U":：") != std::u32string::npos) continue;
     if (!who.empty() && i > label.size()) return AudienceFound{who.utf8(), Text()};
@@ -1216,6 +1305,8 @@ std::optional<AudienceFound> audience_in(const Text& clause, bool answering, boo
       if (who.empty() || (!whole && !own_whole && !shown_to && !agents && !listeners_with_relative(who) && !after_kind)) continue;
       // "vor meinem Team", never "vor meinem Urlaub": "vor" also says before when.
       if (lead == U"vor" && !listeners_in(who)) continue;
+      // "for our company holiday party": the occasion it is shown at, no one who watches.
+      if (!whole && occasion_headed(who) && !listeners_in(who)) continue;
       if (auto subject = subject_after_heading(clause, at, end)) return AudienceFound{who.utf8(), *subject};
       return AudienceFound{who.utf8(), cut_out(clause, cut_from, end)};
     }
@@ -1294,8 +1385,16 @@ std::optional<AudienceFound> audience_in(const Text& clause, bool answering, boo
       const Text who = without_closing_particles(trimmed(clause.slice(at + dative.size(), end), U".!?"));
       // "a presentation to convince investors": a verb after "to", not listeners.
       const auto first = words(who);
-      const bool verb_after = !first.empty() && !one_of(articles(), first.front().lower) && !one_of(possessives(), first.front().lower) &&
-                              !listener_word_in(trimmed(first.front()));
+      bool verb_after = !first.empty() && !one_of(articles(), first.front().lower) && !one_of(possessives(), first.front().lower) &&
+                        !listener_word_in(trimmed(first.front()));
+      // "pitching our wholesale program to café owners", "to present the plan to local shops": after a verb said as one
+      // (its ending, or who does it before it) and its own object, "to" names whom, whatever modifies them.
+      if (verb_after && dative == U"to") {
+        if (auto whom = receivers_after_object(clause, said, word, at, end)) {
+          if (auto told = listeners_told_to(clause)) return told;
+          return whom;
+        }
+      }
       if (!verb_after && !who.empty() && word_count(who) <= 6 && listeners_in(who)) {
         // "presentare ai colleghi | il nuovo gestionale": listeners before the object end at its article.
         if (auto told = listeners_told_to(clause)) return told;
@@ -1562,6 +1661,11 @@ const List& occasion_nouns() {
       U"会议", U"會議", U"活动", U"活動", U"聚会", U"聚會", U"讲座", U"講座",
       U"회의", U"모임", U"행사", U"세미나", U"총회", U"설명회", U"발표회", U"워크숍",
       U"intercambio", U"intercâmbio", U"échange", U"austausch", U"exchange", U"scambio",
+      // celebrations of a family or a school
+      U"reception", U"wedding", U"birthday", U"anniversary", U"ceremony", U"celebration", U"graduation", U"funeral",
+      U"memorial", U"reunion", U"banquet", U"fundraiser", U"mariage", U"anniversaire", U"boda", U"cumpleaños", U"casamento",
+      U"aniversário", U"matrimonio", U"compleanno", U"hochzeit", U"geburtstag", U"bruiloft", U"verjaardag", U"bröllop",
+      U"födelsedag", U"bryllup", U"fødselsdag",
       U"ゼミ", U"授業", U"講義", U"शादी", U"समारोह", U"कार्यक्रम", U"बैठक", U"सभा", U"मीटिंग"});
   return list;
 }
@@ -1717,6 +1821,59 @@ std::optional<std::string> listeners_answer(const Text& answer) {
   if (text.typed.find_first_of(U",;:!?、，。；：\n") != npos) return std::nullopt;
   if (!only_names_listeners(text.utf8())) return std::nullopt;
   return text.utf8();
+}
+
+// "ages 8-10", "aged 12 to 14", "grade 5", "12-14 ans": a short part said beside listeners that gives their ages or
+// class by a figure, no count of slides.
+bool ages_beside_listeners(const Text& part) {
+  const bool figure = std::any_of(part.lower.begin(), part.lower.end(), [](char32_t c) { return digit_value(c) >= 0; });
+  return figure && word_count(part) <= 5 && !count_span(part) && vehicle_in(part).from == npos && !holds_subject_marker(part);
+}
+
+std::optional<AudienceFound> listeners_sentence_first(const Text& answer) {
+  // The first stop that ends a sentence: a mark before a space or the end, or a line break.
+  std::size_t stop = npos;
+  for (std::size_t k = 0; k < answer.size() && stop == npos; ++k) {
+    const char32_t c = answer.typed[k];
+    const bool mark = std::u32string_view(U".!?。！？").find(c) != std::u32string_view::npos &&
+                      (k + 1 == answer.size() || is_space(answer.lower[k + 1]));
+    if (c == U'\n' || mark) stop = k;
+  }
+  if (stop == npos) return std::nullopt;
+  const Text first = trimmed(answer.slice(0, stop));
+  const Text rest = trimmed(answer.slice(stop + 1, answer.size()));
+  if (first.empty() || rest.empty() || first.typed.find_first_of(U";:") != npos) return std::nullopt;
+  std::vector<Text> parts;
+  for (std::size_t start = 0, comma; start <= first.size(); start = comma + 1) {
+    comma = first.typed.find(U',', start);
+    if (comma == npos) comma = first.size();
+    parts.push_back(trimmed(first.slice(start, comma)));
+  }
+  if (parts.size() > 3 || parts.front().empty() || !only_names_listeners(parts.front().utf8())) return std::nullopt;
+  for (std::size_t k = 1; k < parts.size(); ++k) {
+    if (parts[k].empty() || !(ages_beside_listeners(parts[k]) || range_of_people(parts[k]) || only_names_listeners(parts[k].utf8()))) {
+      return std::nullopt;
+    }
+  }
+  return AudienceFound{first.utf8(), rest};
+}
+
+std::optional<Text> own_group_alone(const Text& sentence) {
+  const Text text = trimmed(sentence, U" .!。！");
+  const auto all = words(text);
+  if (all.size() < 2 || all.size() > 5 || text.typed.find_first_of(U",;:()") != npos) return std::nullopt;
+  // The group last ("My hiking group"), or first with what it is of after it ("Mi grupo de senderismo").
+  static const List ties = {U"de", U"di", U"da", U"do", U"du", U"des", U"del", U"della", U"van", U"von", U"d'", U"of"};
+  const bool first_then_tie = all.size() >= 3 && listener_word_in(trimmed(all[1])) && one_of(ties, trimmed(all[2]).lower);
+  if (!opens_with_possessive(text) || !(listener_word_in(trimmed(all.back())) || first_then_tie)) return std::nullopt;
+  // "de" of what the group is about ("grupo de senderismo") is no marker of a subject here.
+  if (vehicle_in(text).from != npos || count_span(text) || (!first_then_tie && holds_subject_marker(text))) return std::nullopt;
+  // Only the possessive and nouns: no verb of asking, making or editing among its words.
+  for (std::size_t k = 1; k < all.size(); ++k) {
+    const std::u32string w = trimmed(all[k]).lower;
+    if (one_of(making_verbs(), w) || one_of(edit_verbs(), w) || one_of(wanting_verbs(), w) || one_of(request_leads(), w)) return std::nullopt;
+  }
+  return text;
 }
 
 namespace {
@@ -1996,7 +2153,10 @@ std::optional<AudienceFound> shown_to_in_turkish(const Text& clause) {
     while (first > 0 && k - 1 - first < 3) {
       const Text before = trimmed(all[first - 1]);
       const char32_t last = before.typed.empty() ? 0 : before.typed.back();
-      if (std::u32string_view(U",.!?:;'\"”’").find(last) != std::u32string_view::npos || one_of(request_leads(), bare(first - 1))) break;
+      if (std::u32string_view(U",.!?:;'\"”’").find(last) != std::u32string_view::npos || one_of(request_leads(), bare(first - 1)) ||
+          one_of(subject_postpositions(), bare(first - 1))) {
+        break;
+      }
       --first;
     }
     const Text who = trimmed(clause.slice(starts[first], starts[k - 1] + all[k - 1].size()), U" ,.!?:;");
@@ -2064,6 +2224,34 @@ std::optional<AudienceFound> shown_to_in_turkish(const Text& clause) {
     if (!between.empty()) rest += (rest.empty() ? U"" : U" ") + between.typed + U" " + trimmed(all[v], U" ,.!?:;").typed;
     if (!after_verb.empty()) rest += (rest.empty() ? U"" : U", ") + after_verb.typed;
     return AudienceFound{who.utf8(), Text::of(rest)};
+  }
+  // "… hakkında lise öğrencilerine 7 slaytlık bir sunum hazırlar mısın": a plural of people in the dative before the kind
+  // of presentation is whom it is made for, whatever the verb. The plural, its possessive and dative aside, names them.
+  if (const VehicleAt kind = vehicle_in(clause); kind.from != npos) {
+    for (std::size_t k = 0; k < all.size() && starts[k] < kind.from; ++k) {
+      if (!dative_at(k)) continue;
+      const std::u32string w = bare(k);
+      const std::size_t plural = std::max(w.rfind(U"ler") == npos ? 0 : w.rfind(U"ler") + 3, w.rfind(U"lar") == npos ? 0 : w.rfind(U"lar") + 3);
+      // Right before a count and the kind ("Öğretmenlere 5 slaytlık bir sunum") any plural in the dative is whom.
+      static const List between = {U"bir", U"kısa", U"küçük", U"slaytlık", U"sayfalık", U"dakikalık"};
+      const Text gap = trimmed(clause.slice(starts[k] + all[k].size(), kind.from));
+      const bool just_before = nothing_but(without_figures(gap), {&between, &number_word_list()});
+      if (plural < 5 || !(just_before || listener_word_in(Text::of(w.substr(0, plural))))) continue;
+      std::size_t first = k;
+      while (first > 0 && k - first < 2) {
+        const Text before = trimmed(all[first - 1]);
+        const char32_t last = before.typed.empty() ? 0 : before.typed.back();
+        const std::u32string lower = bare(first - 1);
+        if (std::u32string_view(U",.!?:;'\"”’").find(last) != std::u32string_view::npos || one_of(request_leads(), lower) ||
+            one_of(subject_postpositions(), lower) || digit_value(lower.front()) >= 0 || vehicle_in(before).from != npos) {
+          break;
+        }
+        --first;
+      }
+      const Text who = trimmed(clause.slice(starts[first], starts[k] + all[k].size()), U" ,.!?:;");
+      if (holds_subject_marker(who)) continue;
+      return AudienceFound{who.utf8(), trimmed(cut_out(clause, starts[first], starts[k] + all[k].size()), U" ,")};
+    }
   }
   return std::nullopt;
 }
@@ -2183,8 +2371,9 @@ std::optional<AudienceFound> shown_to_in_hungarian(const Text& clause) {
   for (std::size_t k = 0; k < all.size(); ++k) {
     const std::u32string word = bare(k);
     // "-knak/-knek", and "-inak/-inek" of a plural owned ("tanárainak", "tagjainak").
+    // "-imnak/-imnek", "-inknak/-inknek": a plural owned by who asks ("kollégáimnak", "diákjainknak").
     const bool plural = word.size() > 6 && (word.ends_with(U"knak") || word.ends_with(U"knek") || word.ends_with(U"inak") ||
-                                            word.ends_with(U"inek"));
+                                            word.ends_with(U"inek") || word.ends_with(U"imnak") || word.ends_with(U"imnek"));
     const bool people = word.size() > 5 && (word.ends_with(U"nak") || word.ends_with(U"nek")) &&
                         listener_word_in(Text::of(word.substr(0, word.size() - 3)));
     if (!plural && !people) continue;
@@ -2199,11 +2388,16 @@ std::optional<AudienceFound> shown_to_in_hungarian(const Text& clause) {
         break;
       }
       --first;
+      // An article opens their phrase: what stands before it is another one ("a vulkánok | a diákoknak").
+      if (one_of(determiners, bare(first))) break;
     }
+    // Their article stays with them, as written ("a kollégáimnak").
+    const std::size_t opened = first;
     while (first < k && one_of(determiners, bare(first))) ++first;
-    const Text who = trimmed(clause.slice(starts[first], starts[k] + all[k].size()), U" ,.!?:;");
-    if (vehicle_in(who).from != npos || holds_subject_marker(who)) continue;
-    Text rest = trimmed(cut_out(clause, starts[first], starts[k] + all[k].size()), U" ,.!?");
+    if (vehicle_in(clause.slice(starts[first], starts[k] + all[k].size())).from != npos) continue;
+    const Text who = trimmed(clause.slice(starts[opened], starts[k] + all[k].size()), U" ,.!?:;");
+    if (holds_subject_marker(who)) continue;
+    Text rest = trimmed(cut_out(clause, starts[opened], starts[k] + all[k].size()), U" ,.!?");
     // "Középiskolásoknak tartom": the verb of holding or showing it alone is left, and says nothing more.
     // "… tartom a klubban": where, a place in its case after a determiner, says nothing more either.
     const auto left = words(rest);
@@ -2554,6 +2748,30 @@ std::size_t before_their_gathering(const Text& who) {
                            (std::any_of(gatherings.begin(), gatherings.end(), [&](const auto& g) { return next_word.starts_with(g); }) ||
                             std::any_of(compound_ends.begin(), compound_ends.end(), [&](const auto& e) { return next_word.size() > e.size() + 2 && next_word.ends_with(e); }));
     if (one_of(during, word) || gathering) return pos;
+    // "new puppy owners | at the shelter's adoption day", "freshmen | at orientation": a phrase of place that closes
+    // them and names an occasion, its head last, is when they watch.
+    if (one_of(at_gathering, word) && w + 1 < inside.size()) {
+      static const List days = {U"day", U"days", U"night", U"orientation", U"open house", U"kickoff", U"kick-off", U"ceremony",
+                                U"celebration", U"expo", U"retreat", U"camp", U"convention", U"summit", U"town hall",
+                                U"breakfast", U"lunch", U"dinner", U"picnic", U"fundraiser", U"reunion", U"jornada", U"journée",
+                                U"tag", U"dag", U"dagen", U"hari"};
+      std::size_t end = who.size();
+      const std::size_t mark = who.typed.find_first_of(U",;.!?", pos);
+      if (mark != npos) end = mark;
+      const Text place = trimmed(who.slice(pos + inside[w].size(), end));
+      const auto named = words(place);
+      if (!named.empty() && named.size() <= 5) {
+        const std::u32string head = trimmed(named.back(), U" ,.!?").lower;
+        // Germanic compounds close on the occasion ("Einführungswoche", "Sommerfest", "ouderavond").
+        static const List compounds = {U"woche", U"tag", U"abend", U"fest", U"feier", U"versammlung", U"sitzung", U"treffen",
+                                       U"konferenz", U"messe", U"avond", U"feest", U"vergadering", U"dag", U"dagen", U"möte",
+                                       U"mötet", U"møde", U"mødet", U"møte", U"møtet"};
+        const bool compound = std::any_of(compounds.begin(), compounds.end(), [&](const auto& c) {
+          return head.size() > c.size() + 3 && head.ends_with(c);
+        });
+        if (one_of(days, head) || one_of(occasion_nouns(), head) || compound) return pos;
+      }
+    }
   }
   return who.size();
 }
@@ -2580,9 +2798,11 @@ std::optional<AudienceFound> receivers_of_showing(const Text& clause) {
       U"apresentarei", U"mostrarei", U"presenteer", U"laat", U"presenterar", U"visar", U"presenterer", U"viser",
       U"pokażę", U"zaprezentuję", U"przedstawię", U"pokazywać", U"prezentować", U"esitän", U"näytän", U"esittelen",
       U"покажу", U"расскажу", U"представлю", U"рассказать", U"показать", U"покажу", U"розповім", U"представлю",
-      U"bawakan", U"presentasikan", U"tunjukkan", U"sampaikan"};
+      U"bawakan", U"presentasikan", U"tunjukkan", U"sampaikan", U"tampilkan", U"paparkan", U"jelaskan"};
   // Forms that need the deck beside them to be about it.
-  static const List of_deck = {U"shown", U"presented", U"show", U"present", U"showing", U"presenting", U"given", U"give", U"giving"};
+  static const List of_deck = {U"shown", U"presented", U"show", U"present", U"showing", U"presenting", U"given", U"give", U"giving",
+                               U"deliver", U"delivering", U"delivered", U"geef", U"geven", U"houd", U"hou", U"houden", U"doy", U"daré",
+                               U"dou", U"darei", U"donne", U"donnerai", U"tengo", U"terrò"};
   // What marks whom: a preposition, or nothing where the case shows on the noun.
   static const List markers = longest_first({U"to", U"in front of", U"before", U"à", U"au", U"aux", U"à la", U"à l'", U"devant",
                                              U"pour", U"a", U"al", U"ai", U"agli", U"alle", U"ante", U"aos", U"às", U"ao", U"para",
@@ -2595,7 +2815,7 @@ std::optional<AudienceFound> receivers_of_showing(const Text& clause) {
   static const List speakers = {U"i", U"i'll", U"i'm", U"we", U"we'll", U"ich", U"wir", U"je", U"j'", U"que", U"qu'", U"yo", U"io",
                                 U"eu", U"ik", U"jag", U"jeg", U"vi", U"saya", U"aku", U"мне", U"я", U"нужно", U"надо", U"будет", U"akan",
                                 U"will", U"'ll", U"it'll", U"it", U"this", U"be", U"is", U"will be", U"it's", U"being", U"bude",
-                                U"będę", U"nam", U"мы", U"ми", U"я"};
+                                U"będę", U"nam", U"мы", U"ми", U"я", U"nanti", U"nantinya", U"kami", U"kita", U"mau", U"ingin"};
   const auto all = words(clause);
   for (std::size_t k = 0; k < all.size(); ++k) {
     std::u32string verb = trimmed(all[k], U" ,.!?;:").lower;
@@ -2621,6 +2841,13 @@ std::optional<AudienceFound> receivers_of_showing(const Text& clause) {
     while (next < all.size() && one_of(carried_by_showing(), trimmed(all[next], U" ,").lower) &&
            (cases || !one_of(markers, trimmed(all[next], U" ,").lower))) {
       ++next, deck = true;
+    }
+    // "give a talk to …", "deliver this presentation to …": the kind of presentation as the verb's object is the deck.
+    if (!deck && !first && next + 1 < all.size() && (one_of(articles(), trimmed(all[next], U" ,").lower) ||
+                                                   one_of(possessives(), trimmed(all[next], U" ,").lower) ||
+                                                   one_of(deck_pronouns(), trimmed(all[next], U" ,").lower))) {
+      const Text kind = trimmed(all[next + 1], U" ,");
+      if (vehicle_in(kind).from == 0 && vehicle_in(kind).to == kind.size()) next += 2, deck = true;
     }
     if (!first && !deck) continue;
     if (next >= all.size()) continue;
@@ -2882,6 +3109,52 @@ std::optional<AudienceFound> group_shown_at(const Text& clause) {
   return std::nullopt;
 }
 
+namespace {
+
+// "Jag ska prata om allemansrätten för nyanlända i kommunen", "Jeg skal fortælle om X for de nye elever": a Nordic verb
+// of talking, what it is about after "om", then "för"/"for" and a phrase that closes the clause: those it is told to,
+// with where they belong. A time, a purpose or a manner after "för" is none of them.
+std::optional<AudienceFound> told_about_for(const Text& clause) {
+  static const List talking = {U"prata", U"pratar", U"tala", U"talar", U"berätta", U"berättar", U"föreläsa", U"föreläser",
+                               U"snacka", U"snackar", U"snakke", U"snakker", U"tale", U"taler", U"fortælle", U"fortæller",
+                               U"fortelle", U"forteller", U"holde", U"hålla", U"håller", U"holder"};
+  static const List fors = {U"för", U"for"};
+  const auto all = words(clause);
+  const std::vector<std::size_t> starts = word_starts(clause, all);
+  const auto bare = [&](std::size_t k) { return trimmed(all[k], U" ,.!?:;").lower; };
+  for (std::size_t v = 0; v + 3 < all.size(); ++v) {
+    if (!one_of(talking, bare(v))) continue;
+    // "om" within a few words after the verb ("hålla en dragning om …").
+    std::size_t about = v + 1;
+    while (about < all.size() && about <= v + 3 && bare(about) != U"om") ++about;
+    if (about >= all.size() || bare(about) != U"om") continue;
+    for (std::size_t f = about + 2; f + 1 < all.size(); ++f) {
+      if (!one_of(fors, bare(f))) continue;
+      std::size_t end = clause.typed.find_first_of(U",;.!?:", starts[f]);
+      if (end == npos) end = clause.size();
+      const Text who = trimmed(clause.slice(starts[f] + all[f].size(), end));
+      const auto named = words(who);
+      if (named.empty() || named.size() > 5 || trimmed(clause.slice(end, clause.size()), U" ,;.!?:").size() > 0) break;
+      // "för nästa år", "for hele semesteret": a span of time.
+      static const List times = {U"nästa", U"förra", U"denna", U"detta", U"kommande", U"hela", U"næste", U"neste", U"sidste",
+                                 U"siste", U"hele", U"denne", U"dette"};
+      static const List spans = {U"år", U"året", U"vecka", U"veckan", U"månad", U"månaden", U"termin", U"terminen", U"helgen",
+                                 U"uke", U"uken", U"uge", U"ugen", U"måned", U"måneden", U"semester", U"semesteret", U"sommaren",
+                                 U"hösten", U"våren", U"vintern", U"sommeren", U"høsten", U"efteråret", U"foråret", U"våren"};
+      if (one_of(times, trimmed(named.front()).lower) || one_of(spans, trimmed(named.back()).lower)) break;
+      if (names_purpose(who) || names_manner(who) || count_span(who) || digit_value(who.lower.front()) >= 0 ||
+          one_of(conjunctions(), trimmed(named.front()).lower) || trimmed(named.front()).lower == U"att" ||
+          std::any_of(time_words().begin(), time_words().end(), [&](const auto& t) { return find_phrase(who, t) != npos; })) {
+        break;
+      }
+      return AudienceFound{who.utf8(), trimmed(cut_out(clause, starts[f], end), U" ,.")};
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
 std::optional<AudienceFound> audience_of(const Text& said, bool answering, bool holds_subject) {
   auto found = audience_read(said, answering, holds_subject);
   if (found) found->who = tidied_listeners(found->who);
@@ -2931,6 +3204,7 @@ std::optional<AudienceFound> audience_read(const Text& said, bool answering, boo
   if (auto shown = shown_to_as_purpose(clause, true)) return shown;
   if (auto shown = shown_to_in_hungarian(clause)) return shown;
   if (auto shown = listeners_in_front_of(clause)) return shown;
+  if (auto told = told_about_for(clause)) return told;
   // A club the deck is shown at, where the clause says no more than that it is told there ("for my talk at the
   // chess club", "ich soll im Schachverein was zeigen").
   if (auto group = group_shown_at(clause)) {

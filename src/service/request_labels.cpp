@@ -65,12 +65,14 @@ const List& listener_labels() {
           U"听的", U"聽的", U"看的", U"参加者", U"受講者", U"出席者", U"聴衆", U"参会者", U"與會者", U"与会者", U"参加者们", U"学员", U"學員",
           U"참가자", U"참석자", U"수강생", U"청중", U"ผู้เข้าร่วม", U"ผู้เข้าอบรม", U"ผู้เข้าร่วมงาน",
           // who watches, as a clause before a copula ("Quem vai assistir é a equipe", "見るのは生徒です")
-          U"who will watch", U"who will see it", U"those watching", U"wer zuschaut", U"wer zuhört", U"ceux qui regardent",
-          U"quien la verá", U"quienes la verán", U"quem vai assistir", U"quem vai ver", U"quem assiste", U"chi la guarda",
+          U"who will watch", U"who will see it", U"those watching", U"who's watching", U"who is watching", U"who'll be watching",
+          U"who will be watching", U"wer zuschaut", U"wer zuhört", U"ceux qui regardent",
+          U"quien la verá", U"quienes la verán", U"quién la verá", U"quién lo verá", U"quien lo verá", U"quiénes la verán",
+          U"qui regarde", U"qui va regarder", U"qui la verra", U"wer schaut zu", U"chi la vedrà", U"chi guarda", U"quem vai assistir", U"quem vai ver", U"quem assiste", U"chi la guarda",
           U"見るの", U"聞くの", U"보는 사람", U"듣는 사람", U"看的人", U"yang menonton", U"yang nonton",
           U"ผู้ฟัง", U"देखने वाले",
           // Finnish, Norwegian, Greek, Hungarian, Ukrainian
-          U"yleisö", U"kohderyhmä", U"kuulijat", U"målgruppe", U"tilhørere", U"κοινό", U"ακροατές", U"ακροατήριο",
+          U"yleisö", U"kohderyhmä", U"kuulijat", U"yleisönä", U"kohderyhmänä", U"kuulijoina", U"katsojina", U"målgruppe", U"tilhørere", U"κοινό", U"ακροατές", U"ακροατήριο",
           U"közönség", U"célközönség", U"hallgatóság", U"аудиторія", U"слухачі", U"цільова аудиторія"}) {
       if (!one_of(out, word)) out.push_back(word);
     }
@@ -294,7 +296,7 @@ std::optional<std::size_t> value_start(const Text& text, std::size_t at, bool pu
     }
   }
   // Finnish "on" is English "on": a copula only after a Finnish label ("aihe on …", "yleisö on …").
-  static const List finnish_labels = {U"aihe", U"otsikko", U"teema", U"yleisö", U"kohderyhmä", U"kuulijat", U"sisältö",
+  static const List finnish_labels = {U"aihe", U"otsikko", U"teema", U"yleisö", U"kohderyhmä", U"kuulijat", U"yleisönä", U"kohderyhmänä", U"kuulijoina", U"katsojina", U"sisältö",
                                       U"aiheet", U"kohdat"};
   const Text label = trimmed(text.slice(0, at));
   if (after.size() > 3 && starts_with_phrase(after, U"on") &&
@@ -303,6 +305,9 @@ std::optional<std::size_t> value_start(const Text& text, std::size_t at, bool pu
     while (from < text.size() && is_space(text.lower[from])) ++from;
     return from;
   }
+  // The Finnish essive says "as" itself: "yleisönä X" is "X as the audience", its value right after a space.
+  static const List essives = {U"yleisönä", U"kohderyhmänä", U"kuulijoina", U"katsojina"};
+  if (i > at && std::any_of(essives.begin(), essives.end(), [&](const auto& l) { return ends_with_phrase(label, l); })) return i;
   for (const auto& copula : copulas()) {
     if (copula.size() < after.size() && starts_with_phrase(after, copula)) {
       std::size_t from = i + copula.size();

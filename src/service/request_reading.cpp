@@ -126,7 +126,19 @@ std::optional<Text> read_clause(Text clause, bool answering, Reading& reading, b
   }
   if (!holds_subject && !listed && asks_nothing_of_content(clause)) return std::nullopt;
   if (!holds_subject && !listed && asks_only_for_manner(clause)) return std::nullopt;
-  if (auto after = holds_subject || listed || answering ? std::nullopt : after_asker_told(clause)) {
+  // "I'm presenting it to college freshmen": the asker's doing that shows the deck to people tells whom, not who asks.
+  const auto shown_to_them = [&] {
+    const auto who = audience_of(clause, false, false);
+    if (!who || who->who.empty()) return false;
+    if (trimmed(who->rest).empty() || only_telling(who->rest)) return true;
+    // "I'm pitching our program | to …": a verb of presenting left with its object.
+    static const List presenting = {U"present", U"pitch", U"show", U"explain", U"giv", U"deliver"};
+    const auto left = words(who->rest);
+    return std::any_of(left.begin(), left.end(), [](const Text& w) {
+      return std::any_of(presenting.begin(), presenting.end(), [&](const auto& p) { return trimmed(w).lower.starts_with(p); });
+    });
+  };
+  if (auto after = holds_subject || listed || answering || shown_to_them() ? std::nullopt : after_asker_told(clause)) {
     if (after->empty()) return std::nullopt;
     clause = *after;
   }
@@ -738,6 +750,13 @@ Reading read_message(std::string_view text, bool answering_audience) {
       if (asked) reading.language = asked;
       reading.audience = *whole;
       return reading;
+    }
+    // "the scouts, ages 8-10. square knot, bowline": listeners said as a sentence of their own, then the rest of the answer.
+    if (auto first = reading::listeners_sentence_first(answer)) {
+      Reading more = read_message(first->rest.utf8());
+      if (asked) more.language = asked;
+      more.audience = first->who;
+      return more;
     }
     // "En anglais svp, je le montre à …": a clause that only asks for a language names no listeners.
     if (auto first = reading::listeners_before_asking(answer); first && !language_asked(Text::of(first->who))) {
@@ -1803,6 +1822,19 @@ Request read_request_with_marks_held(std::string_view text, std::size_t point_li
   }
   // "… sobre X para principiantes? Es para el club de lectura.": a later sentence
   // whose first clause only says whom the deck is for.
+  // "Birdwatching for beginners — … My hiking group.": a later sentence that is only a group of the asker's own names
+  // who watches; the "for" of the asking sentence is the subject's.
+  // Not one of a run of such fragments ("Our history. Our customers. Our future."), which are items.
+  const auto group_alone_at = [&](std::size_t s) -> std::optional<Text> {
+    const auto fragment = [&](std::size_t t) {
+      const auto all = words(trimmed(sentences[t], U" .!"));
+      return !all.empty() && all.size() <= 5 && one_of(possessives(), trimmed(all.front()).lower);
+    };
+    if ((s > 0 && fragment(s - 1)) || (s + 1 < sentences.size() && fragment(s + 1))) return std::nullopt;
+    return own_group_alone(sentences[s]);
+  };
+  bool group_later = false;
+  for (std::size_t s = sentence + 1; s < sentences.size() && !group_later; ++s) group_later = group_alone_at(s).has_value();
   bool for_whom_later = false;
   for (std::size_t s = sentence + 1; s < sentences.size() && !for_whom_later; ++s) {
     const auto clauses = split_clauses(sentences[s]);
@@ -1831,6 +1863,7 @@ Request read_request_with_marks_held(std::string_view text, std::size_t point_li
       // Items of a list after a colon name content, never listeners apart ("…: cho uống sữa" is giving milk).
       const std::vector<Text> before_list(clauses.begin(), clauses.begin() + static_cast<std::ptrdiff_t>(std::min(list_from, clauses.size())));
       const bool apart = (k == asking && (watchers_later || labels_after || listeners_named_apart(before_list, k + 1))) || for_said_apart ||
+                         (group_later && k >= asking) ||
                          (labels_after && labelled_field(clauses[k]));
       const Text* next = k + 1 < clauses.size() ? &clauses[k + 1] : nullptr;
       if (k == list_from && k > asking) run.opened_by_colon();
@@ -1859,6 +1892,10 @@ Request read_request_with_marks_held(std::string_view text, std::size_t point_li
     auto clauses = split_clauses(sentences[sentence], nullptr, subject_named);
     for (std::size_t k = 0; k + 1 < clauses.size(); ++k) {
       if (auto item = placed_first_item(clauses[k], clauses[k + 1])) clauses[k] = *item;
+    }
+    if (auto group = request.said.audience ? std::nullopt : group_alone_at(sentence)) {
+      request.said.audience = group->utf8();
+      continue;
     }
     ItemRun run;
     // "… para mostrar aos sócios. Sobretudo: custos para as famílias, X, Y": once the listeners were

@@ -1412,7 +1412,13 @@ bool names_purpose(const Text& text) {
   const Text purpose = without_leading(text, {&articles(), &possessives()});
   return std::any_of(purpose_words().begin(), purpose_words().end(),
                      [&](const auto& p) { return starts_with_phrase(purpose, p) || starts_with_phrase(text, p); }) ||
-         std::any_of(occasion_words().begin(), occasion_words().end(), [&](const auto& o) { return find_phrase(purpose, o) != npos; });
+         std::any_of(occasion_words().begin(), occasion_words().end(), [&](const auto& o) {
+           const std::size_t at = find_phrase(purpose, o);
+           if (at == npos) return false;
+           // "la junta directiva", "le conseil municipal": a word of people right after it makes it the body, no gathering.
+           const auto next = words(trimmed(purpose.slice(at + o.size(), purpose.size())));
+           return next.empty() || !names_people(trimmed(next.front()));
+         });
 }
 
 namespace {
