@@ -1,6 +1,7 @@
 // Runs every *.spec.mjs in this folder (or the ones named as arguments), one per two cores at once (a
 // check file keeps about two busy with its browser's processes; at most four files; BROWSER_CHECK_JOBS
-// sets it), each file's output printed whole when it ends;
+// sets it), each file's output printed whole when it ends; on two or three cores, with no number set,
+// the WebKitGTK files run one at a time beside the others (see webkitLane);
 // exits non-zero when any fails. Ends with each check file's time, slowest first. The page servers the
 // check files share run for the whole run, and the editor page is built once for it (editorBundle.mjs).
 import { spawn } from 'node:child_process';
@@ -31,7 +32,14 @@ const specs = readdirSync(here)
   .filter((name) => name.endsWith('.spec.mjs') && (only.length === 0 || only.includes(name)))
   .sort((a, b) => rank(a) - rank(b) || a.localeCompare(b));
 const requestedJobs = Number(process.env.BROWSER_CHECK_JOBS);
-const jobs = Number.isInteger(requestedJobs) && requestedJobs > 0 ? requestedJobs : Math.max(1, Math.min(4, Math.floor(availableParallelism() / 2)));
+const jobsSet = Number.isInteger(requestedJobs) && requestedJobs > 0;
+const jobs = jobsSet ? requestedJobs : Math.max(1, Math.min(4, Math.floor(availableParallelism() / 2)));
+// WebKitGTK lays out and runs a page on one thread of one process, so a WebKit file keeps about one
+// core busy, and one at a time on two cores leaves the other mostly idle through its longest files.
+// There the WebKit files take a lane of their own beside the other files' one.
+const webkitLane = !jobsSet && jobs === 1 && availableParallelism() >= 2;
+const isWebKitFile = (spec) => spec.endsWith('-webkit.spec.mjs');
+const lanes = webkitLane ? 2 : jobs;
 const failed = [];
 const times = [];
 
@@ -45,7 +53,7 @@ function runSpec(spec, env) {
     });
     // One file at a time prints as it goes; files side by side print whole when each ends.
     const output = [];
-    const keep = (chunk) => (jobs === 1 ? process.stdout.write(chunk) : output.push(chunk));
+    const keep = (chunk) => (lanes === 1 ? process.stdout.write(chunk) : output.push(chunk));
     child.stdout.on('data', keep);
     child.stderr.on('data', keep);
     let cpu = '';
@@ -68,21 +76,28 @@ function runSpec(spec, env) {
 }
 
 async function runAll(env) {
-  const queue = [...specs];
-  const worker = async () => {
+  const worker = async (queue) => {
     for (let spec = queue.shift(); spec !== undefined; spec = queue.shift()) {
       const started = Date.now();
-      if (jobs === 1) console.log(`\n== ${spec}`);
+      if (lanes === 1) console.log(`\n== ${spec}`);
       const { status, output, cpu } = await runSpec(spec, env);
       const seconds = (Date.now() - started) / 1000;
       const heading = `== ${spec} (${seconds.toFixed(1)} s, ${status === 0 ? 'passed' : 'failed'})`;
-      process.stdout.write(jobs === 1 ? `${heading}\n` : `\n${heading}\n${output}`);
+      process.stdout.write(lanes === 1 ? `${heading}\n` : `\n${heading}\n${output}`);
       times.push({ spec, seconds, cpu });
       if (status !== 0) failed.push(spec);
     }
   };
+  if (webkitLane) {
+    const webkit = specs.filter(isWebKitFile);
+    const others = specs.filter((spec) => !isWebKitFile(spec));
+    console.log(`running ${specs.length} check files: ${webkit.length} WebKitGTK files one at a time beside the other ${others.length} one at a time`);
+    await Promise.all([webkit, others].filter((queue) => queue.length > 0).map(worker));
+    return;
+  }
+  const queue = [...specs];
   console.log(`running ${specs.length} check files, ${jobs} at a time`);
-  await Promise.all(Array.from({ length: Math.min(jobs, specs.length) }, worker));
+  await Promise.all(Array.from({ length: Math.min(jobs, specs.length) }, () => worker(queue)));
 }
 
 removeStaleCaches();

@@ -1,11 +1,13 @@
 // A Vite dev server for one browser check file: loopback only, a free port, no reloads mid-run. In a run of
 // every check file (run.mjs) those that add no plugins of their own share one server per configuration
-// instead, so the editor's modules are compiled once per run rather than once per check file.
+// instead, so the editor's modules are compiled once per run rather than once per check file; so do
+// the WebKitGTK files that add only the console hook, through a front that puts it in each page.
 import { existsSync, readdirSync, readFileSync, rmSync } from 'node:fs';
 import { dirname, join, relative } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { createServer } from 'vite';
 import { standInPictureRoute } from '../../tools/photos/pictureRoute.mjs';
+import { CONSOLE_HOOK, startConsoleHookFront } from './webkit/consoleHook.mjs';
 
 export const frontendDir = join(dirname(fileURLToPath(import.meta.url)), '..');
 
@@ -51,22 +53,28 @@ export const pageConfigFiles = [
   join(frontendDir, 'design', 'gallery', 'fixture', 'vite.config.ts'),
 ];
 
-// Where run.mjs tells its check files the shared servers are: a JSON map from configuration file to address.
+// Where run.mjs tells its check files the shared servers are: a JSON map from key (see sharedKey) to address.
 const SHARED_SERVERS = 'TESSARON_E2E_PAGE_SERVERS';
 
-function sharedServerAddress(configFile) {
+/** A shared server's key: its configuration file and the names of the plugins a check adds, in order. */
+function sharedKey(configFile, pluginNames) {
+  return [configFile, ...pluginNames].join('#');
+}
+
+function sharedServerAddress(configFile, plugins) {
   const servers = JSON.parse(process.env[SHARED_SERVERS] ?? '{}');
-  return servers[configFile];
+  return servers[sharedKey(configFile, plugins.map((plugin) => plugin?.name))];
 }
 
 /**
  * Serves the editor sources with `configFile` (the editor's own by default) and resolves with the
- * server and the address of `page`, a path under frontend/. Without `plugins` and unless `shared` is
- * false (the check uses the server itself, e.g. to load modules in Node), the run's shared server
- * for `configFile` answers when there is one; closing it then is left to the run.
+ * server and the address of `page`, a path under frontend/. Unless `shared` is false (the check uses
+ * the server itself, e.g. to load modules in Node), the run's shared server for `configFile` and
+ * `plugins` (none, or only the console hook) answers when there is one; closing it then is left to
+ * the run. Other plugins always get a server of the file's own.
  */
 export async function startViteServer(page, { configFile = defaultConfigFile, plugins = [], shared = true } = {}) {
-  const sharedAddress = shared && plugins.length === 0 ? sharedServerAddress(configFile) : undefined;
+  const sharedAddress = shared ? sharedServerAddress(configFile, plugins) : undefined;
   if (sharedAddress) {
     return { server: { resolvedUrls: { local: [sharedAddress] }, close: async () => {} }, url: new URL(page, sharedAddress).href };
   }
@@ -93,29 +101,41 @@ export async function startViteServer(page, { configFile = defaultConfigFile, pl
 }
 
 /**
- * Starts the shared server of each configuration for a whole run. Each scans every page of the
- * editor's sources before serving, so no page meets a dependency the others did not (see above).
- * Resolves with the environment that points the check files at them and a `close` for the end of the run.
+ * Starts the shared server of each configuration for a whole run, and in front of each a server
+ * that adds the console hook to its pages. Each scans every page of the editor's sources before
+ * serving, so no page meets a dependency the others did not (see above). Its cache is the run's
+ * own: worktrees may share one node_modules, and another run may be filling a cache at the same
+ * time. Resolves with the environment that points the check files at them and a `close` for the
+ * end of the run.
  */
 export async function startSharedViteServers(configFiles = pageConfigFiles) {
-  const servers = [];
+  const closers = [];
   const addresses = {};
+  const closeAll = () => Promise.all(closers.splice(0).reverse().map((close) => close()));
   try {
     for (const configFile of configFiles) {
+      const cacheDir = join(frontendDir, 'node_modules', '.vite', 'e2e', `${cacheName(configFile, 'every-page')}--${process.pid}-${++serversStarted}`);
       const server = await createServer({
         ...serverOptions(configFile, []),
-        cacheDir: join(frontendDir, 'node_modules', '.vite', 'e2e', cacheName(configFile, 'every-page')),
+        cacheDir,
         optimizeDeps: { entries: everyPage() },
       });
-      servers.push(server);
+      closers.push(async () => {
+        await server.close();
+        rmSync(cacheDir, { recursive: true, force: true });
+      });
       await server.listen();
-      addresses[configFile] = server.resolvedUrls.local[0];
+      const address = server.resolvedUrls.local[0];
+      addresses[sharedKey(configFile, [])] = address;
+      const front = await startConsoleHookFront(address);
+      closers.push(front.close);
+      addresses[sharedKey(configFile, [CONSOLE_HOOK])] = front.url;
     }
   } catch (error) {
-    await Promise.all(servers.map((server) => server.close()));
+    await closeAll();
     throw error;
   }
-  return { env: { [SHARED_SERVERS]: JSON.stringify(addresses) }, close: () => Promise.all(servers.map((server) => server.close())) };
+  return { env: { [SHARED_SERVERS]: JSON.stringify(addresses) }, close: closeAll };
 }
 
 /** Removes the caches of servers whose process has ended without closing them (a run that was killed). */

@@ -9,6 +9,9 @@ import { delimiter, dirname, join } from 'node:path';
 import { describe, it } from 'node:test';
 import { freePort } from '../../../e2e/webdriver.mjs';
 import { waitForPageMark } from '../waitWithProgress.mjs';
+import { consoleHookSource } from './consoleHook.mjs';
+
+export { consoleHookPlugin } from './consoleHook.mjs';
 
 export const MINIBROWSER = '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser';
 export const inCI = Boolean(process.env.CI) && process.env.CI !== 'false' && process.env.CI !== '0';
@@ -127,35 +130,6 @@ async function startDriver(display) {
     driver.kill('SIGTERM');
   }
   throw new Error(`WebKitWebDriver did not start: ${log}`);
-}
-
-/** Source of a page-side hook that keeps console errors and warnings, uncaught errors and failed loads. */
-const consoleHookSource = `(() => {
-  if (window.__pageProblems) return;
-  const problems = (window.__pageProblems = []);
-  const text = (args) => args.map((a) => (a instanceof Error ? a.message : typeof a === 'string' ? a : (() => { try { return JSON.stringify(a); } catch { return String(a); } })())).join(' ');
-  for (const level of ['error', 'warn']) {
-    const original = console[level].bind(console);
-    console[level] = (...args) => { problems.push(level + ': ' + text(args)); original(...args); };
-  }
-  window.addEventListener('error', (e) => {
-    const t = e.target;
-    if (t && t !== window && t.nodeType === 1) problems.push('failed to load: ' + (t.currentSrc || t.src || t.href || t.tagName));
-    else problems.push('page error: ' + (e.message || e.error));
-  }, true);
-  window.addEventListener('unhandledrejection', (e) => problems.push('unhandled rejection: ' + text([e.reason])));
-  if (document.fonts) document.fonts.addEventListener('loadingerror', (e) => problems.push('font failed: ' + e.fontfaces.map((f) => f.family).join(', ')));
-})();`;
-
-/**
- * A Vite plugin that puts the console hook first in every served page, so problems from the
- * first script on are kept: WebKit's WebDriver offers no console log.
- */
-export function consoleHookPlugin() {
-  return {
-    name: 'webkit-console-hook',
-    transformIndexHtml: () => [{ tag: 'script', children: consoleHookSource, injectTo: 'head-prepend' }],
-  };
 }
 
 export class WebKitSession {
