@@ -1356,6 +1356,18 @@ Request read_request(std::string_view said, std::size_t point_limit) {
     request.subject = *chosen;
     request.title = capitalised(*chosen);
   }
+  // "για την αρχαία Ολυμπία": Greek puts the subject in the accusative after its marker; a feminine noun's
+  // accusative is its nominative but for the article, which a title names it by.
+  if (const Text title = Text::of(request.title); !title.empty()) {
+    static const std::pair<std::u32string_view, std::u32string_view> articles[] = {{U"την ", U"η "}, {U"τη ", U"η "}, {U"τις ", U"οι "}};
+    for (const auto& [accusative, nominative] : articles) {
+      if (title.size() <= accusative.size() + 1 || !title.lower.starts_with(accusative)) continue;
+      const std::u32string named = std::u32string(nominative) + title.typed.substr(accusative.size());
+      request.title = capitalised(to_utf8(named));
+      request.subject = to_utf8(named);
+      break;
+    }
+  }
   if (const auto bare = without_deck_words(Text::of(request.title), Text::of(text))) {
     request.title = capitalised(bare->utf8());
     request.subject = bare->utf8();

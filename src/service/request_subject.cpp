@@ -90,6 +90,12 @@ const List& head_first_kinds() {
   return list;
 }
 
+// Finnish verbs of making before a kind said first ("Tee esitys …"); "tee" alone is tea elsewhere.
+const List& head_first_making() {
+  static const List list = {U"tee", U"tehkää", U"teetkö", U"laadi", U"laatikaa", U"valmistele"};
+  return list;
+}
+
 // Kinds that a subject names as its own ("项目进度汇报" is a progress report, titled so).
 const List& report_words() {
   static const List list = {U"汇报", U"匯報"};
@@ -428,7 +434,7 @@ std::size_t after_vehicle(const Text& text, bool* vehicle_only) {
   // "Presentasi laporan keuangan 2024", "bài thuyết trình kỹ năng mềm": where the kind comes first in
   // a language that puts what qualifies a noun after it, what follows is the subject.
   if (best == npos && vehicle.from < text.size() && one_of(head_first_kinds(), text.lower.substr(vehicle.from, vehicle_end - vehicle.from)) &&
-      nothing_but(before, {&request_leads(), &filler_words(), &articles()}) && vehicle_end < text.size()) {
+      nothing_but(before, {&request_leads(), &filler_words(), &articles(), &head_first_making()}) && vehicle_end < text.size()) {
     std::size_t next = vehicle_end;
     while (next < text.size() && is_space(text.lower[next])) ++next;
     // Thai writes the subject right onto the kind ("งานนำเสนอ|การตลาดดิจิทัล").
