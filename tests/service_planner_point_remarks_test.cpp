@@ -88,6 +88,9 @@ TEST(PlannerReadsPointRemarks, ListsAfterTheListenersKeepTheirFirstItem) {
       // an answer of who watches, with their ages, then the list
       {{"My son's class asked me to talk about rockets", "the kids, ages 6-7. fuel, gravity, launch. 5 slides"},
        {}, Points{"fuel", "gravity", "launch"}, 5, {}, "the kids, ages 6-7", {}},
+      // unasked, people with their ages after them name the listeners too
+      {{"My niece's scout group wants a talk on campfires", "the scouts, ages 9-11. safety, dry wood, putting it out. 6 slides"},
+       {}, Points{"safety", "dry wood", "putting it out"}, 6, {}, "the scouts, ages 9-11", {}},
       {{"My son's class asked me to talk about rockets", "los niños de primaria. el combustible, la gravedad. 5 diapositivas"},
        {}, Points{"el combustible", "la gravedad"}, 5, {}, "los niños de primaria", {}},
       // a line of a list that opens with the word for the audience names a group as its item

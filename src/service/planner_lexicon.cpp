@@ -860,7 +860,7 @@ const std::vector<std::u32string>& listener_words() {
       // visitors and tourists in the scripts without spaces and in Korean
       U"観光客", U"旅行者", U"来館者", U"訪問者", U"游客", U"遊客", U"访客", U"訪客", U"관광객", U"방문객", U"นักท่องเที่ยว",
       // The young and the old.
-      U"youth", U"teens", U"teenagers", U"jóvenes", U"jeunes", U"giovani", U"jugendliche", U"remaja", U"thanh niên",
+      U"youth", U"teens", U"teenagers", U"scouts", U"cub scouts", U"pfadfinder", U"escoteiros", U"jóvenes", U"jeunes", U"giovani", U"jugendliche", U"remaja", U"thanh niên",
       U"retirees", U"retraités", U"pensionati", U"jubilados", U"aposentados", U"rentner", U"senioren", U"personas mayores",
       // Neighbours and residents of a place.
       U"neighbours", U"neighbors", U"vecinos", U"voisins", U"vicini", U"nachbarn", U"vizinhos", U"buren",

@@ -776,22 +776,30 @@ Reading read_message(std::string_view text, bool answering_audience) {
       reading.audience = first->who;
       return reading;
     }
-    // "the scouts, ages 8-10. square knot, bowline": a first sentence that answers alone with the listeners,
-    // the rest read as said.
+  }
+  // "the scouts, ages 8-10. square knot, bowline": a first sentence that names the listeners alone, the rest read
+  // as said. Unasked, only people with their age or grade after them ("the scouts, ages 8-10") are read so.
+  if (clauses.size() > 1) {
+    Text answer = Text::of(text);
+    std::optional<std::string> asked;
+    if (auto within = answering_audience ? language_within(answer) : std::nullopt; within && !within->code.empty()) {
+      asked = within->code;
+      answer = within->rest;
+    }
     if (const auto sentences = split_sentences(answer); sentences.size() >= 2) {
-      // "the scouts, ages 8-10": a few words with a figure after them tell their age or grade.
       const auto parts = split_clauses(sentences.front());
       const bool qualified = parts.size() >= 2 && std::all_of(parts.begin() + 1, parts.end(), [](const Text& part) {
         return word_count(part) <= 3 && !count_span(part) &&
                std::any_of(part.lower.begin(), part.lower.end(), [](char32_t c) { return digit_value(c) >= 0; });
       });
-      auto who = reading::listeners_answer(sentences.front());
+      auto who = answering_audience ? reading::listeners_answer(sentences.front()) : std::nullopt;
       if (!who && qualified && reading::listeners_answer(parts.front())) who = trimmed(sentences.front()).utf8();
       if (who) {
         const std::size_t at = answer.lower.find(sentences[1].lower);
         Reading more = at == npos ? Reading() : read_message(answer.slice(at, answer.size()).utf8());
         if (asked) more.language = asked;
         if (!more.audience) more.audience = *who;
+        if (reading.renamed && !more.renamed) more.renamed = reading.renamed;
         return more;
       }
     }
