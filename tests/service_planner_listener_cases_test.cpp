@@ -136,8 +136,8 @@ TEST(PlannerReadsListenerCases, AGroupSaidAsASentenceOfItsOwn) {
 
 TEST(PlannerReadsListenerCases, LabelsCasesAndCoursesNameWhoWatches) {
   planner_testing::expect_reads({
-      {{"Slides on recycling", "who's watching: the parents of year 3"}, std::nullopt, std::nullopt, std::nullopt,
-       std::nullopt, "the parents of year 3"},
+      {{"Slides on recycling", "who's watching: grandparents from the choir"}, std::nullopt, std::nullopt, std::nullopt,
+       std::nullopt, "grandparents from the choir"},
       {{"Tee esitys kierrätyksestä, yleisönä eläkeläiset, 5 diaa"}, std::nullopt, std::nullopt, 5, std::nullopt,
        "eläkeläiset"},
       {{"Induction briefing for the night crew: badges, exits, first aid"}, "Induction briefing",
@@ -150,8 +150,8 @@ TEST(PlannerReadsListenerCases, LabelsCasesAndCoursesNameWhoWatches) {
        "mes voisins"},
       {{"Una presentazione sul compost per la mia classe per favore"}, std::nullopt, std::nullopt, std::nullopt, std::nullopt,
        "la mia classe"},
-      {{"Slides on the French Revolution, 8 slides, for my politics seminar"}, std::nullopt, std::nullopt, 8, std::nullopt,
-       "my politics seminar"},
+      {{"A deck on game theory, 8 slides, for our economics seminar"}, std::nullopt, std::nullopt, 8, std::nullopt,
+       "our economics seminar"},
       {{"Geri dönüşüm hakkında ortaokul öğrencilerine 6 slaytlık bir sunum hazırlar mısın?"}, std::nullopt, std::nullopt, 6,
        std::nullopt, "ortaokul öğrencilerine"},
       {{"Készíts egy 6 diás bemutatót a méhekről a szomszédaimnak"}, std::nullopt, std::nullopt, 6, std::nullopt,

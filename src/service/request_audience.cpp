@@ -160,7 +160,7 @@ bool listeners_in(const Text& text) {
   if (auto members = members_of_group(trimmed(text)); members && listeners_in(*members)) return true;
   if (spaceless(all.back().typed.front())) return listener_word_in(text);
   if (listener_word_in(trimmed(all.back()))) return true;
-  // "my history seminar", "notre cours": a course of one's own is the people who sit in it, as "my class" is.
+  // "my ethics seminar", "notre cours": a course of one's own is the people who sit in it, as "my class" is.
   static const List courses = {U"seminar", U"seminars", U"course", U"tutorial", U"seminario", U"seminário", U"curso", U"corso",
                                U"kurs", U"cours", U"kurssi"};
   if (all.size() >= 2 && one_of(courses, trimmed(all.back()).lower) && opens_with_possessive(trimmed(text))) return true;
@@ -712,7 +712,7 @@ std::size_t benefit_end(const Text& clause, std::size_t from, bool subject_befor
 bool ends_in_occasion(const Text& phrase);
 const List& occasion_nouns();
 
-// "my grandma's birthday party", "la fiesta de cumpleaños de mi abuela", "die Hochzeit meiner Schwester": a phrase whose
+// "my uncle's retirement party", "la fiesta de jubilación de mi tío", "die Hochzeit meiner Schwester": a phrase whose
 // head is an occasion, last in English, first after its article where the noun leads.
 bool occasion_headed(const Text& who) {
   if (ends_in_occasion(who)) return true;
@@ -729,7 +729,7 @@ bool occasion_headed(const Text& who) {
 bool headed_by_no_one(const Text& who) {
   const auto all = words(who);
   if (names_purpose(who)) return true;
-  // "for my grandma's 80th birthday party": an occasion is when the deck is shown, not who watches it.
+  // "for my aunt's 60th birthday dinner party": an occasion is when the deck is shown, not who watches it.
   if (occasion_headed(who) && !listeners_in(who)) return true;
   if (std::any_of(time_words().begin(), time_words().end(), [&](const auto& t) { return starts_with_phrase(who, t); })) return true;
   static const List pronouns = {U"me", U"us", U"you", U"him", U"her", U"them", U"it", U"moi", U"toi", U"nous", U"mí", U"ti",
@@ -947,7 +947,7 @@ const List& unsaid_copula_labels() {
   return list;
 }
 
-// "I'm pitching our program to café owners in the neighborhood", "want to pitch it to local cafes": an English verb of
+// "we're pitching our catering menu to office managers in the business park", "to pitch it to nearby gyms": an English verb of
 // presenting, said as a verb (an ending of its own, or who does it right before it), with its object between it and
 // "to", names whom after "to": a short phrase of nouns, no verb of purpose ("to win new clients"). A place they belong
 // to, closing the clause, goes with them; an occasion or a time does not.
@@ -1054,7 +1054,7 @@ std::optional<AudienceFound> audience_in(const Text& clause, bool answering, boo
     // Hungarian, Arabic and Russian leave the present copula unsaid: "A közönség diákok", "الحضور طلاب".
     if (with_article && !colon && i == before_verb && !one_of(unsaid_copula_labels(), label)) continue;
     const Text who = without_watchers_closing(without_closing_thanks(trimmed(labelled.slice(i, labelled.size()))));
-    // "Público objetivo", "public cible": with no colon or copula, a label goes on into a word of its own name; only
+    // "public cible", "publikum ziel": with no colon or copula, a label goes on into a word of its own name; only
     // people after it are named by it.
     if (!colon && i == before_verb && !one_of(unsaid_copula_labels(), label) && word_count(who) == 1 && !listeners_in(who)) continue;
     // "ऑडियंस बदल दो: …": a verb and a colon after the label ask for a change; the label names no one itself.
@@ -1387,7 +1387,7 @@ std::optional<AudienceFound> audience_in(const Text& clause, bool answering, boo
       const auto first = words(who);
       bool verb_after = !first.empty() && !one_of(articles(), first.front().lower) && !one_of(possessives(), first.front().lower) &&
                         !listener_word_in(trimmed(first.front()));
-      // "pitching our wholesale program to café owners", "to present the plan to local shops": after a verb said as one
+      // "pitching our catering menu to office managers", "to present the plan to nearby gyms": after a verb said as one
       // (its ending, or who does it before it) and its own object, "to" names whom, whatever modifies them.
       if (verb_after && dative == U"to") {
         if (auto whom = receivers_after_object(clause, said, word, at, end)) {
@@ -1823,7 +1823,7 @@ std::optional<std::string> listeners_answer(const Text& answer) {
   return text.utf8();
 }
 
-// "ages 8-10", "aged 12 to 14", "grade 5", "12-14 ans": a short part said beside listeners that gives their ages or
+// "ages 6-9", "aged 12 to 14", "grade 5", "12-14 ans": a short part said beside listeners that gives their ages or
 // class by a figure, no count of slides.
 bool ages_beside_listeners(const Text& part) {
   const bool figure = std::any_of(part.lower.begin(), part.lower.end(), [](char32_t c) { return digit_value(c) >= 0; });
@@ -1862,7 +1862,7 @@ std::optional<Text> own_group_alone(const Text& sentence) {
   const Text text = trimmed(sentence, U" .!。！");
   const auto all = words(text);
   if (all.size() < 2 || all.size() > 5 || text.typed.find_first_of(U",;:()") != npos) return std::nullopt;
-  // The group last ("My hiking group"), or first with what it is of after it ("Mi grupo de senderismo").
+  // The group last ("Our chess circle"), or first with what it is of after it ("Mi grupo de senderismo").
   static const List ties = {U"de", U"di", U"da", U"do", U"du", U"des", U"del", U"della", U"van", U"von", U"d'", U"of"};
   const bool first_then_tie = all.size() >= 3 && listener_word_in(trimmed(all[1])) && one_of(ties, trimmed(all[2]).lower);
   if (!opens_with_possessive(text) || !(listener_word_in(trimmed(all.back())) || first_then_tie)) return std::nullopt;
@@ -2225,7 +2225,7 @@ std::optional<AudienceFound> shown_to_in_turkish(const Text& clause) {
     if (!after_verb.empty()) rest += (rest.empty() ? U"" : U", ") + after_verb.typed;
     return AudienceFound{who.utf8(), Text::of(rest)};
   }
-  // "… hakkında lise öğrencilerine 7 slaytlık bir sunum hazırlar mısın": a plural of people in the dative before the kind
+  // "… üzerine üniversite adaylarına 5 slaytlık bir sunum yapar mısın": a plural of people in the dative before the kind
   // of presentation is whom it is made for, whatever the verb. The plural, its possessive and dative aside, names them.
   if (const VehicleAt kind = vehicle_in(clause); kind.from != npos) {
     for (std::size_t k = 0; k < all.size() && starts[k] < kind.from; ++k) {
@@ -2371,7 +2371,7 @@ std::optional<AudienceFound> shown_to_in_hungarian(const Text& clause) {
   for (std::size_t k = 0; k < all.size(); ++k) {
     const std::u32string word = bare(k);
     // "-knak/-knek", and "-inak/-inek" of a plural owned ("tanárainak", "tagjainak").
-    // "-imnak/-imnek", "-inknak/-inknek": a plural owned by who asks ("kollégáimnak", "diákjainknak").
+    // "-imnak/-imnek", "-inknak/-inknek": a plural owned by who asks ("barátaimnak", "diákjainknak").
     const bool plural = word.size() > 6 && (word.ends_with(U"knak") || word.ends_with(U"knek") || word.ends_with(U"inak") ||
                                             word.ends_with(U"inek") || word.ends_with(U"imnak") || word.ends_with(U"imnek"));
     const bool people = word.size() > 5 && (word.ends_with(U"nak") || word.ends_with(U"nek")) &&
@@ -2391,7 +2391,7 @@ std::optional<AudienceFound> shown_to_in_hungarian(const Text& clause) {
       // An article opens their phrase: what stands before it is another one ("a vulkánok | a diákoknak").
       if (one_of(determiners, bare(first))) break;
     }
-    // Their article stays with them, as written ("a kollégáimnak").
+    // Their article stays with them, as written ("a barátaimnak").
     const std::size_t opened = first;
     while (first < k && one_of(determiners, bare(first))) ++first;
     if (vehicle_in(clause.slice(starts[first], starts[k] + all[k].size())).from != npos) continue;
@@ -2748,7 +2748,7 @@ std::size_t before_their_gathering(const Text& who) {
                            (std::any_of(gatherings.begin(), gatherings.end(), [&](const auto& g) { return next_word.starts_with(g); }) ||
                             std::any_of(compound_ends.begin(), compound_ends.end(), [&](const auto& e) { return next_word.size() > e.size() + 2 && next_word.ends_with(e); }));
     if (one_of(during, word) || gathering) return pos;
-    // "new puppy owners | at the shelter's adoption day", "freshmen | at orientation": a phrase of place that closes
+    // "young cyclists | at the town's safety day", "new staff | at induction": a phrase of place that closes
     // them and names an occasion, its head last, is when they watch.
     if (one_of(at_gathering, word) && w + 1 < inside.size()) {
       static const List days = {U"day", U"days", U"night", U"orientation", U"open house", U"kickoff", U"kick-off", U"ceremony",
@@ -3111,7 +3111,7 @@ std::optional<AudienceFound> group_shown_at(const Text& clause) {
 
 namespace {
 
-// "Jag ska prata om allemansrätten för nyanlända i kommunen", "Jeg skal fortælle om X for de nye elever": a Nordic verb
+// "Jag ska berätta om svampar för pensionärer i byn", "Jeg skal fortælle om X for de nye elever": a Nordic verb
 // of talking, what it is about after "om", then "för"/"for" and a phrase that closes the clause: those it is told to,
 // with where they belong. A time, a purpose or a manner after "för" is none of them.
 std::optional<AudienceFound> told_about_for(const Text& clause) {

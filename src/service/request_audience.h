@@ -54,11 +54,11 @@ std::optional<std::string> listeners_answer(const Text& answer);
 // to ask for something else. The listeners end where the asking clause starts.
 std::optional<AudienceFound> listeners_before_asking(const Text& answer);
 
-// "the scouts, ages 8-10. square knot, bowline. 5 slides": an answer whose first sentence names the listeners alone,
+// "the cubs, ages 6-9. reef knot, hitch. 5 slides": an answer whose first sentence names the listeners alone,
 // their ages or class beside them, before sentences that ask for more. `who` is that sentence, `rest` what follows.
 std::optional<AudienceFound> listeners_sentence_first(const Text& answer);
 
-// "My hiking group.", "Unsere Theatergruppe.": a sentence of a request that is only a group or people of the one who
+// "Our chess circle.", "Unsere Theatergruppe.": a sentence of a request that is only a group or people of the one who
 // asks, a possessive opening them; the phrase without its stop.
 std::optional<Text> own_group_alone(const Text& sentence);
 

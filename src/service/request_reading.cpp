@@ -126,12 +126,12 @@ std::optional<Text> read_clause(Text clause, bool answering, Reading& reading, b
   }
   if (!holds_subject && !listed && asks_nothing_of_content(clause)) return std::nullopt;
   if (!holds_subject && !listed && asks_only_for_manner(clause)) return std::nullopt;
-  // "I'm presenting it to college freshmen": the asker's doing that shows the deck to people tells whom, not who asks.
+  // "I'm showing it to the night nurses": the asker's doing that shows the deck to people tells whom, not who asks.
   const auto shown_to_them = [&] {
     const auto who = audience_of(clause, false, false);
     if (!who || who->who.empty()) return false;
     if (trimmed(who->rest).empty() || only_telling(who->rest)) return true;
-    // "I'm pitching our program | to …": a verb of presenting left with its object.
+    // "we're pitching our menu | to …": a verb of presenting left with its object.
     static const List presenting = {U"present", U"pitch", U"show", U"explain", U"giv", U"deliver"};
     const auto left = words(who->rest);
     return std::any_of(left.begin(), left.end(), [](const Text& w) {
@@ -751,7 +751,7 @@ Reading read_message(std::string_view text, bool answering_audience) {
       reading.audience = *whole;
       return reading;
     }
-    // "the scouts, ages 8-10. square knot, bowline": listeners said as a sentence of their own, then the rest of the answer.
+    // "the cubs, ages 6-9. reef knot, hitch": listeners said as a sentence of their own, then the rest of the answer.
     if (auto first = reading::listeners_sentence_first(answer)) {
       Reading more = read_message(first->rest.utf8());
       if (asked) more.language = asked;
@@ -1842,7 +1842,7 @@ Request read_request_with_marks_held(std::string_view text, std::size_t point_li
   }
   // "… sobre X para principiantes? Es para el club de lectura.": a later sentence
   // whose first clause only says whom the deck is for.
-  // "Birdwatching for beginners — … My hiking group.": a later sentence that is only a group of the asker's own names
+  // "Pottery for beginners — … Our art circle.": a later sentence that is only a group of the asker's own names
   // who watches; the "for" of the asking sentence is the subject's.
   // Not one of a run of such fragments ("Our history. Our customers. Our future."), which are items.
   const auto group_alone_at = [&](std::size_t s) -> std::optional<Text> {

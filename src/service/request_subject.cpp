@@ -1421,7 +1421,7 @@ bool names_purpose(const Text& text) {
          std::any_of(occasion_words().begin(), occasion_words().end(), [&](const auto& o) {
            const std::size_t at = find_phrase(purpose, o);
            if (at == npos) return false;
-           // "la junta directiva", "le conseil municipal": a word of people right after it makes it the body, no gathering.
+           // "el consejo directivo", "le conseil municipal": a word of people right after it makes it the body, no gathering.
            const auto next = words(trimmed(purpose.slice(at + o.size(), purpose.size())));
            return next.empty() || !names_people(trimmed(next.front()));
          });
