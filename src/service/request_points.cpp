@@ -590,7 +590,7 @@ namespace {
 const List& setting_labels() {
   static const List list = longest_first({
       U"place", U"location", U"venue", U"date", U"time", U"ort", U"datum", U"zeit", U"veranstaltungsort", U"lieu", U"heure",
-      U"lugar", U"fecha", U"hora", U"local", U"data", U"horário", U"luogo", U"ora", U"plaats", U"tijd", U"locatie",
+      U"lugar", U"fecha", U"hora", U"horário", U"luogo", U"plaats", U"tijd", U"locatie",
       U"tempat", U"tanggal", U"waktu", U"lokasi", U"địa điểm", U"thời gian", U"ngày", U"สถานที่", U"วันที่", U"เวลา",
       U"स्थान", U"जगह", U"तारीख", U"समय", U"地点", U"地點", U"时间", U"時間", U"日期", U"场地", U"場地", U"场所", U"場所",
       U"日時", U"会場", U"장소", U"날짜", U"시간", U"место", U"дата", U"время", U"miejsce", U"czas", U"yer", U"tarih",
@@ -600,7 +600,7 @@ const List& setting_labels() {
 
 const List& setting_copulas() {
   static const List list = longest_first({U"is", U"will be", U"ist", U"est", U"sera", U"es", U"será", U"é", U"è", U"sarà",
-                                          U"is", U"wordt", U"adalah", U"là", U"คือ", U"है", U"是", U"在", U"は", U"는", U"은",
+                                          U"wordt", U"adalah", U"là", U"คือ", U"है", U"是", U"在", U"は", U"는", U"은",
                                           U"—", U"-", U":", U"：", U"="});
   return list;
 }
