@@ -2932,7 +2932,23 @@ std::optional<Merged> merged_of(const Text& clause) {
         if (name) break;
       }
     }
-    const auto parts = merged_parts(named);
+    auto parts = merged_parts(named);
+    // "merge the history part into basics": one point taken into another, which keeps its name.
+    if (parts.size() == 1 && !name) {
+      for (const auto& into : plain_merging_intos()) {
+        const std::size_t at = find_phrase(body, into);
+        if (at == npos || at == 0) continue;
+        const Text host = trimmed(without_quotes(trimmed(without_leading(trimmed(body.slice(at + into.size(), body.size())),
+                                                                         {&noun_articles(), &articles()}))));
+        const auto taken = merged_parts(body.slice(0, at));
+        if (host.empty() || taken.size() != 1) continue;
+        Merged merged;
+        merged.parts = {taken.front(), host};
+        merged.into = host;
+        merged.into_part = true;
+        return merged;
+      }
+    }
     if (parts.size() < 2) return std::nullopt;
     Text into = name ? trimmed(without_leading(*name, {&title_naming_words(), &single_words(), &add_frames(), &frame_nouns()})) : Text();
     into = trimmed(without_quotes(trimmed(into, U" :.,")));

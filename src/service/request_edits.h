@@ -82,6 +82,7 @@ std::optional<Replaced> replaced_of(const Text& clause);
 struct Merged {
   std::vector<Text> parts;
   Text into;
+  bool into_part = false;  // "merge X into Y": Y is one of the parts, which keeps its own words
 };
 std::optional<Merged> merged_of(const Text& clause);
 
