@@ -1904,7 +1904,7 @@ std::vector<Text> adds_apart(const Text& clause) {
     break;
   }
   if (lead_end == npos) return {};
-  // "… and one on Y", "… et un sur Y": a frame and the marker of its subject again after the joiner.
+  // "… and one about Y", "… et une sur Y": a frame and the marker of its subject again after the joiner.
   for (const auto& join : conjunctions()) {
     for (std::size_t at = find_phrase(clause, join, lead_end); at != npos; at = find_phrase(clause, join, at + 1)) {
       const Text first = trimmed(clause.slice(0, at), U" ,");
