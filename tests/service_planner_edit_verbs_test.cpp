@@ -97,6 +97,9 @@ TEST(PlannerReadsEditVerbs, MergedPointsBecomeOneWhereTheFirstStood) {
        {}, Points{"Beutenarten und Honigernte", "Schwärme"}},
       {{"prezentacja o pszczelarstwie dla koła", "punkty: ule, roje, miodobranie", "połącz ule i roje w jeden punkt"},
        {}, Points{"ule i roje", "miodobranie"}},
+      // one taken into another, which keeps its words and its place
+      {{"slides about beekeeping for my club", "points: hive types, swarms, honey harvest, winter care", "merge winter care into hive types"},
+       {}, Points{"hive types", "swarms", "honey harvest"}},
       // the verb last: what they become before it, or after it in Chinese
       {{"養蜂のスライドを作って", "クラブのメンバー向けです", "巣箱、分蜂、採蜜", "分蜂と採蜜を「群れの管理」にまとめてください"},
        {}, Points{"巣箱", "群れの管理"}},

@@ -505,8 +505,13 @@ ChatAnswer plan_chat(const ChatRequest& request, SlideRange range) {
     if (named.empty()) {
       if (now.size() < limits::keyPoints && !holds_point(now, merge.as_said)) now.push_back(clamp_text(merge.as_said, limits::keyPoint));
     } else {
+      // "merge X into Y": the point Y names keeps its own words.
+      std::string into = merge.into;
+      for (const std::size_t i : named) {
+        if (merge.into_part && planner::names_point(merge.into, now[i])) into = now[i];
+      }
       std::sort(named.begin(), named.end());
-      now[named.front()] = clamp_text(merge.into, limits::keyPoint);
+      now[named.front()] = clamp_text(into, limits::keyPoint);
       for (auto it = named.rbegin(); it + 1 != named.rend(); ++it) now.erase(now.begin() + static_cast<std::ptrdiff_t>(*it));
     }
     brief["keyPoints"] = now;

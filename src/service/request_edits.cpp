@@ -1957,7 +1957,7 @@ std::vector<Text> adds_apart(const Text& clause) {
     break;
   }
   if (lead_end == npos) return {};
-  // "… and one on Y", "… et un sur Y": a frame and the marker of its subject again after the joiner.
+  // "… and one about Y", "… et une sur Y": a frame and the marker of its subject again after the joiner.
   for (const auto& join : conjunctions()) {
     for (std::size_t at = find_phrase(clause, join, lead_end); at != npos; at = find_phrase(clause, join, at + 1)) {
       const Text first = trimmed(clause.slice(0, at), U" ,");
@@ -2985,7 +2985,23 @@ std::optional<Merged> merged_of(const Text& clause) {
         if (name) break;
       }
     }
-    const auto parts = merged_parts(named);
+    auto parts = merged_parts(named);
+    // "merge the history part into basics": one point taken into another, which keeps its name.
+    if (parts.size() == 1 && !name) {
+      for (const auto& into : plain_merging_intos()) {
+        const std::size_t at = find_phrase(body, into);
+        if (at == npos || at == 0) continue;
+        const Text host = trimmed(without_quotes(trimmed(without_leading(trimmed(body.slice(at + into.size(), body.size())),
+                                                                         {&noun_articles(), &articles()}))));
+        const auto taken = merged_parts(body.slice(0, at));
+        if (host.empty() || taken.size() != 1) continue;
+        Merged merged;
+        merged.parts = {taken.front(), host};
+        merged.into = host;
+        merged.into_part = true;
+        return merged;
+      }
+    }
     if (parts.size() < 2) return std::nullopt;
     Text into = name ? trimmed(without_leading(*name, {&title_naming_words(), &single_words(), &add_frames(), &frame_nouns()})) : Text();
     into = trimmed(without_quotes(trimmed(into, U" :.,")));

@@ -77,11 +77,12 @@ struct Replaced {
 };
 std::optional<Replaced> replaced_of(const Text& clause);
 
-// Points made one: "merge X and Y into one point called Z", "fusionne X et Y en Z", "combine X with Y", "połącz X i Y
+// Points made one: "combine X and Y into a single point named Z", "fusionne X et Y en Z", "combine X with Y", "połącz X i Y
 // w jeden punkt". The points named, and what the new one is called (the points as said when no name is given).
 struct Merged {
   std::vector<Text> parts;
   Text into;
+  bool into_part = false;  // "merge X into Y": Y is one of the parts, which keeps its own words
 };
 std::optional<Merged> merged_of(const Text& clause);
 
@@ -117,7 +118,7 @@ bool only_leads_into_added(const Text& clause);
 // frame of what it adds, which what follows names.
 bool adds_only_a_frame(const Text& clause);
 
-// "add a point on X and one on Y", "ajoute un point sur X et un sur Y": one add for each frame, each said with the
+// "add a slide on X and one on Y", "ajoute une partie sur X et une sur Y": one add for each frame, each said with the
 // verb; none when the clause adds one thing.
 std::vector<Text> adds_apart(const Text& clause);
 

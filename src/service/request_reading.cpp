@@ -161,6 +161,7 @@ std::optional<Text> read_clause(Text clause, bool answering, Reading& reading, b
     for (const auto& part : merged->parts) merge.parts.push_back(part.utf8());
     merge.into = merged->into.utf8();
     merge.as_said = trimmed(clause).utf8();
+    merge.into_part = merged->into_part;
     reading.merged.push_back(std::move(merge));
     return std::nullopt;
   }

@@ -17,6 +17,7 @@ struct Merge {
   std::vector<std::string> parts;
   std::string into;
   std::string as_said;  // the clause, a point of its own when it names none of the deck's points
+  bool into_part = false;  // "merge X into Y": the point Y names keeps its words
 };
 
 // One message read clause by clause.
