@@ -2765,6 +2765,8 @@ bool tells_of_the_deck(const Text& clause, const std::optional<std::string>& lan
                                         U"want", U"wants", U"plan", U"plans", U"teach", U"teaches", U"present", U"presents",
                                         U"give", U"gives", U"run", U"runs", U"show", U"shows", U"host", U"hosts"};
     if (one_of(persons, w[0]) && w[0] != U"de" && (one_of(english_finite, w[1]) || one_of(finite, w[1])) && w[1] != U"es") return true;
+    // "she keeps asking", "he loves trains": after "he" or "she" an English verb in -s is finite whatever it is.
+    if ((w[0] == U"he" || w[0] == U"she") && w[1].size() > 3 && w[1].ends_with(U"s") && !w[1].ends_with(U"ss")) return true;
     // "presenting to the trustees next week", "pitching at a meetup": the gerund of presenting with where or to
     // whom tells of the talk.
     static const List presenting_gerunds = {U"presenting", U"showing", U"pitching", U"speaking", U"giving", U"delivering",

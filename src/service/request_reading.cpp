@@ -1691,20 +1691,6 @@ Text with_bare_subject_dash_as_colon(const Text& line) {
   return line;
 }
 
-// "My hiking group.": a sentence of its own that is only the asker's group or people names whom the deck is for.
-std::optional<Text> own_people_alone(const Text& sentence) {
-  static const List own = {U"my", U"our", U"mi", U"mis", U"nuestro", U"nuestra", U"nuestros", U"nuestras", U"mon", U"ma",
-                           U"mes", U"notre", U"nos", U"mein", U"meine", U"meinen", U"unser", U"unsere", U"meu", U"minha",
-                           U"meus", U"minhas", U"nosso", U"nossa", U"nossos", U"nossas", U"il mio", U"la mia", U"i miei",
-                           U"le mie", U"il nostro", U"la nostra", U"i nostri", U"le nostre", U"mijn", U"onze", U"ons"};
-  const Text said = trimmed(sentence, U" .!?");
-  const auto all = words(said);
-  if (all.size() < 2 || all.size() > 4 || said.typed.find_first_of(U",;:：") != npos) return std::nullopt;
-  if (!std::any_of(own.begin(), own.end(), [&](const auto& w) { return w.size() < said.size() && starts_with_phrase(said, w); })) return std::nullopt;
-  if (!names_people(trimmed(all.back())) || count_span(said)) return std::nullopt;
-  return said;
-}
-
 Request read_request_with_marks_held(std::string_view text, std::size_t point_limit) {
   Request request;
 
@@ -1839,7 +1825,7 @@ Request read_request_with_marks_held(std::string_view text, std::size_t point_li
   // "… un club de lecture pour enfants ? Ce sont les parents de mes clients qui la verront."
   bool watchers_later = false;
   for (std::size_t s = sentence + 1; s < sentences.size() && !watchers_later; ++s) {
-    watchers_later = names_watchers(sentences[s]) || labels_listeners(sentences[s]) || own_people_alone(sentences[s]).has_value();
+    watchers_later = names_watchers(sentences[s]) || labels_listeners(sentences[s]);
   }
   // "… sobre X para principiantes? Es para el club de lectura.": a later sentence
   // whose first clause only says whom the deck is for.
@@ -1906,10 +1892,6 @@ Request read_request_with_marks_held(std::string_view text, std::size_t point_li
   const bool subject_named = !rest.empty() && !names_no_subject(rest.front());
   std::optional<std::size_t> content_named;  // a later label of content with one item ("内容は X で")
   for (; sentence < sentences.size(); ++sentence) {
-    if (auto who = own_people_alone(sentences[sentence])) {
-      request.said.audience = who->utf8();
-      continue;
-    }
     auto clauses = split_clauses(sentences[sentence], nullptr, subject_named);
     for (std::size_t k = 0; k + 1 < clauses.size(); ++k) {
       if (auto item = placed_first_item(clauses[k], clauses[k + 1])) clauses[k] = *item;
