@@ -1610,7 +1610,45 @@ bool points_to_list(const Text& subject) {
   return !nothing_but(t, {&pointing});
 }
 
+namespace {
+
+const List& correlatives() {
+  static const List list = {U"o tym", U"tym", U"o tom", U"tom", U"о том", U"том", U"про то", U"то", U"про те", U"те",
+                            U"о тому", U"тому"};
+  return list;
+}
+
+const List& clause_openers() {
+  static const List list = {U"jak", U"że", U"czy", U"dlaczego", U"co", U"gdzie", U"kiedy", U"proč", U"jak", U"co",
+                            U"как", U"что", U"почему", U"зачем", U"где", U"як", U"що", U"чому", U"навіщо"};
+  return list;
+}
+
+}  // namespace
+
+bool correlative_before(const Text& before, const Text& rest) {
+  const auto all = words(before);
+  const auto next = words(rest);
+  if (all.empty() || next.empty() || !one_of(clause_openers(), trimmed(next.front()).lower)) return false;
+  const std::u32string last = trimmed(all.back()).lower;
+  static const List demonstratives = {U"tym", U"tom", U"том", U"то", U"те", U"тому"};
+  if (!one_of(demonstratives, last)) return false;
+  // "о том" after a marker of the subject ("o", "о", "про") or a word of the kind ("prezentacja o tym").
+  return all.size() >= 2;
+}
+
+Text without_correlative(const Text& subject) {
+  for (const auto& lead : correlatives()) {
+    if (!starts_with_phrase(subject, lead)) continue;
+    const Text rest = trimmed(subject.slice(lead.size(), subject.size()), U" ,");
+    const auto next = words(rest);
+    if (!next.empty() && one_of(clause_openers(), trimmed(next.front()).lower) && next.size() >= 2) return rest;
+  }
+  return subject;
+}
+
 Text as_titled(Text subject) {
+  subject = without_correlative(subject);
   // "《三体》", "「雪国」": a subject that is one work's title in its marks is that title.
   static const std::u32string_view opening = U"《「『〈", closing = U"》」』〉";
   const std::size_t mark = subject.size() > 2 ? opening.find(subject.typed.front()) : std::u32string_view::npos;
