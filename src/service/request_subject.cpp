@@ -1648,7 +1648,7 @@ Text without_correlative(const Text& subject) {
 }
 
 Text as_titled(Text subject) {
-  subject = without_correlative(subject);
+  subject = without_venue_after(without_correlative(subject));
   // "《三体》", "「雪国」": a subject that is one work's title in its marks is that title.
   static const std::u32string_view opening = U"《「『〈", closing = U"》」』〉";
   const std::size_t mark = subject.size() > 2 ? opening.find(subject.typed.front()) : std::u32string_view::npos;
