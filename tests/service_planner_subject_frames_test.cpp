@@ -110,6 +110,11 @@ TEST(PlannerReadsSubjectFrames, ATurkishStatementOfOnesWorkIsContext) {
       {{"Merhaba, bir hastanede çalışıyorum. Yeni kayıt sistemi hakkında 6 slaytlık bir sunum hazırlar mısın?"},
        "Yeni kayıt sistemi"},
       {{"Bir kafe işletiyoruz. Kahve çekirdekleri hakkında 5 slaytlık bir sunum hazırlar mısın?"}, "Kahve çekirdekleri"},
+      // What is introduced is the noun, without the accusative its verb puts on it.
+      {{"Bir fabrikada çalışıyorum. Yeni kayıt sistemini tanıtmak için 5 slaytlık bir sunum hazırlar mısın?"},
+       "Yeni kayıt sistemi"},
+      // Near miss: a compound's own ending after a consonant stays ("hazırlığı").
+      {{"Yangın hazırlığı hakkında 5 slaytlık bir sunum hazırlar mısın?"}, "Yangın hazırlığı"},
       // Near miss: wanting asks for the deck itself.
       {{"Kahve çekirdekleri hakkında bir sunum istiyorum"}, "Kahve çekirdekleri"},
   });

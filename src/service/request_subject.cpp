@@ -1649,6 +1649,15 @@ Text without_correlative(const Text& subject) {
 
 Text as_titled(Text subject) {
   subject = without_venue_after(without_correlative(subject));
+  // "yapay zeka araçlarını (tanıtmak)": the object of a Turkish verb of presenting keeps its accusative;
+  // the subject is the noun itself. Only where letters of Turkish alone show the language ("vini" stays).
+  // Only the ending after a vowel ("-nı", "-yı"): "hazırlığı" is a compound's own noun.
+  if (const std::size_t n = subject.size(); n > 4 && word_count(subject) >= 2 && subject.lower.find_first_of(U"ışğ") != npos &&
+      std::u32string_view(U"ıiuü").find(subject.lower[n - 1]) != std::u32string_view::npos &&
+      (subject.lower[n - 2] == U'n' || subject.lower[n - 2] == U'y') &&
+      std::u32string_view(U"aeıioöuü").find(subject.lower[n - 3]) != std::u32string_view::npos) {
+    subject = without_turkish_accusative(subject);
+  }
   // "《三体》", "「雪国」": a subject that is one work's title in its marks is that title.
   static const std::u32string_view opening = U"《「『〈", closing = U"》」』〉";
   const std::size_t mark = subject.size() > 2 ? opening.find(subject.typed.front()) : std::u32string_view::npos;
@@ -1717,6 +1726,8 @@ bool names_no_subject(const Text& text) {
                                U"kurz", U"kleine", U"kleinen", U"curta", U"curto", U"pequena", U"pequeno", U"pequeña", U"pequeño",
                                U"singkat", U"ngắn", U"ngắn gọn", U"สั้นๆ", U"สั้น", U"छोटी", U"छोटा", U"짧은", U"간단한",
                                U"短い", U"簡単な", U"简短的", U"简单的", U"簡短的"};
+  // "covering:", "including:": the lead of a list of points alone.
+  if (one_of(point_verbs(), trimmed(text, U" .,;:!?").lower)) return true;
   Text letters = without_figures(text);
   // The time it is for closes it ("a quick recap before the test").
   for (const auto& time : time_openers()) {
