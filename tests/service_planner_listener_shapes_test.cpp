@@ -89,7 +89,7 @@ TEST(PlannerReadsListenerShapes, TurkishDativeBeforeAVerbOfPresentingNamesListen
   planner_testing::expect_reads({
       {{"Arıcılık hakkında sunum lazım", "Mahalle sakinlerine anlatacağım. altı slayt olsun"}, "Arıcılık", Points{}, 6, std::nullopt,
        "Mahalle sakinlerine"},
-      {{"Köy okulundaki öğrencilerime bal arılarını tanıtacağım, sunum İngilizce olsun"}, "Bal arılarını", Points{}, std::nullopt, "en",
+      {{"Köy okulundaki öğrencilerime bal arılarını tanıtacağım, sunum İngilizce olsun"}, "Bal arıları", Points{}, std::nullopt, "en",
        "Köy okulundaki öğrencilerime"},
       // A place in the locative before them is where it is given.
       {{"Fabrikamızda yeni gelen teknisyenlere yangın güvenliği eğitimi vereceğim"}, std::nullopt, std::nullopt, std::nullopt,

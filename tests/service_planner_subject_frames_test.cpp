@@ -84,5 +84,41 @@ TEST(PlannerReadsSubjectFrames, InTheCaseATitleNamesItBy) {
   });
 }
 
+TEST(PlannerReadsSubjectFrames, WhereAndWhenTheTalkIsGivenCloseItsSubject) {
+  planner_testing::expect_reads({
+      {{"I'm doing a talk on the story of the printing press at our town museum. 7 slides."}, "The story of the printing press"},
+      {{"Hallo, ich bin Trainerin und soll auf der Jahresversammlung das neue Trainingskonzept vorstellen."},
+       "Das neue Trainingskonzept"},
+      {{"Potrzebuję prezentacji o dziejach naszej biblioteki na obchody 30-lecia"}, "Dziejach naszej biblioteki"},
+      // Near misses: a place that belongs to the subject, and a German object with no setting before it.
+      {{"slides on noise at work"}, "Noise at work"},
+      {{"Hallo, ich soll die neue Kantine vorstellen."}, "Die neue Kantine"},
+  });
+}
+
+TEST(PlannerReadsSubjectFrames, AClauseOfHowStandsForTheDemonstrativeBeforeIt) {
+  planner_testing::expect_reads({
+      {{"Potrzebuję prezentacji o tym, jak zacząć biegać. 6 slajdów"}, "Jak zacząć biegać"},
+      {{"Нужна презентация о том, как выбрать велосипед. 6 слайдов"}, "Как выбрать велосипед"},
+      // Near miss: "tym razem" (this time) is no demonstrative of a clause.
+      {{"Potrzebuję prezentacji o kotach, tym razem 5 slajdów"}, "Kotach"},
+  });
+}
+
+TEST(PlannerReadsSubjectFrames, ATurkishStatementOfOnesWorkIsContext) {
+  planner_testing::expect_reads({
+      {{"Merhaba, bir hastanede çalışıyorum. Yeni kayıt sistemi hakkında 6 slaytlık bir sunum hazırlar mısın?"},
+       "Yeni kayıt sistemi"},
+      {{"Bir kafe işletiyoruz. Kahve çekirdekleri hakkında 5 slaytlık bir sunum hazırlar mısın?"}, "Kahve çekirdekleri"},
+      // What is introduced is the noun, without the accusative its verb puts on it.
+      {{"Bir fabrikada çalışıyorum. Yeni kayıt sistemini tanıtmak için 5 slaytlık bir sunum hazırlar mısın?"},
+       "Yeni kayıt sistemi"},
+      // Near miss: a compound's own ending after a consonant stays ("hazırlığı").
+      {{"Yangın hazırlığı hakkında 5 slaytlık bir sunum hazırlar mısın?"}, "Yangın hazırlığı"},
+      // Near miss: wanting asks for the deck itself.
+      {{"Kahve çekirdekleri hakkında bir sunum istiyorum"}, "Kahve çekirdekleri"},
+  });
+}
+
 }  // namespace
 }  // namespace tessaron::service

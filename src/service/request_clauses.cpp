@@ -593,6 +593,8 @@ std::vector<Text> split_clauses_at_marks(const Text& text) {
     if (c == U'・' && parts_one_name(s, i)) split = false;
     if (c == U',' && infinitive_clause_after(text, i + 1)) split = false;
     if (c == U',' && audience_label_alone(text.slice(start, i))) split = false;
+    // "o tym, jak …", "о том, как …": a demonstrative standing for the clause of "how" or "that" after it.
+    if (c == U',' && correlative_before(text.slice(start, i), text.slice(i + 1, text.size()))) split = false;
     // " - ", " – ", " — ", " / " and " | " between phrases.
     if ((c == U'-' || c == U'–' || c == U'—' || c == U'/' || c == U'|') && i > 0 && is_space(s[i - 1]) && i + 1 < s.size() &&
         is_space(s[i + 1])) {

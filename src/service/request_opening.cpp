@@ -540,7 +540,16 @@ bool tells_of_asker_before_asking(const Text& sentence, bool asked_after) {
   // "…を担当しております", "…맡았는데요", "…하고 있어요".
   static const List background_endings = {U"ています", U"ております", U"ていて", U"는데요", U"는데", U"었는데요", U"았는데요",
                                           U"거든요", U"고 있어요", U"고 있습니다", U"하고 있는데요"};
-  return std::any_of(background_endings.begin(), background_endings.end(), [&](const auto& e) { return text.lower.ends_with(e); });
+  if (std::any_of(background_endings.begin(), background_endings.end(), [&](const auto& e) { return text.lower.ends_with(e); })) {
+    return true;
+  }
+  // Turkish closes a statement of what one does with the present in the first person ("bir okulda
+  // çalışıyorum", "kafe işletiyoruz"); wanting ("istiyorum") asks.
+  static const List turkish_doing = {U"yorum", U"yoruz"};
+  static const List turkish_wanting = {U"istiyorum", U"istiyoruz", U"rica ediyorum", U"bekliyorum"};
+  return asked_after && all.size() >= 2 &&
+         std::any_of(turkish_doing.begin(), turkish_doing.end(), [&](const auto& e) { return text.lower.ends_with(e); }) &&
+         std::none_of(turkish_wanting.begin(), turkish_wanting.end(), [&](const auto& e) { return text.lower.ends_with(e); });
 }
 
 std::optional<Text> asked_after_asker(const Text& clause) {

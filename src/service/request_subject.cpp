@@ -1280,6 +1280,26 @@ std::optional<Text> object_after_verb(const Text& clause, bool after_asking) {
     }
     object = without_time_words_around(without_leading(object, {&auxiliaries}));
     object = without_time_words_around(without_request_leads(object));
+    // "beim Sommerfest | die neue Halle vorstellen": a phrase of occasion or place, closed by the article
+    // that opens the object.
+    {
+      static const List settings = {U"beim", U"bei", U"im", U"am", U"auf", U"in", U"während", U"nach", U"vor"};
+      static const List determiners = {U"die", U"der", U"das", U"den", U"unsere", U"unser", U"unseren", U"meine", U"mein",
+                                       U"meinen", U"eine", U"ein", U"einen"};
+      const auto all = words(object);
+      if (all.size() > 3 && one_of(settings, all[0].lower)) {
+        std::size_t w = one_of(determiners, all[1].lower) ? 2 : 1;
+        for (std::size_t k = w + 1; k < all.size() && k <= w + 3; ++k) {
+          if (!one_of(determiners, all[k].lower) || k + 1 >= all.size()) continue;
+          std::size_t pos = 0;
+          for (std::size_t j = 0; j <= k && pos != npos; ++j) {
+            pos = find_phrase(object, all[j].lower, j == 0 ? 0 : pos + 1);
+          }
+          if (pos != npos) object = trimmed(object.slice(pos, object.size()));
+          break;
+        }
+      }
+    }
     // "meinem Team | unsere Strategie vorstellen": whom, in the dative, before what.
     static const List datives = {U"meinem", U"meiner", U"unserem", U"unserer", U"deinem", U"dem"};
     if (const auto all = words(object); all.size() > 2 && one_of(datives, all[0].lower)) {
@@ -1503,6 +1523,31 @@ Text without_allative_after(const Text& subject) {
   return before.empty() ? subject : before;
 }
 
+// "the history of jazz | at my local library", "historia klubu | na obchody 20-lecia": where or on which
+// occasion the talk is given closes the subject. Only a phrase of place owned by the speaker ("at our
+// museum") or a Polish "na" before a festive occasion; "safety at work" and "AI in schools" stay whole.
+Text without_venue_after(const Text& subject) {
+  const auto all = words(subject);
+  if (all.size() < 4) return subject;
+  static const List owned = {U"at my", U"at our", U"at the local", U"in my local", U"in our local"};
+  for (const auto& lead : owned) {
+    const std::size_t at = find_phrase(subject, lead);
+    if (at == npos || at == 0) continue;
+    const Text before = trimmed(subject.slice(0, at), U" ,");
+    const Text after = trimmed(subject.slice(at + lead.size(), subject.size()));
+    if (word_count(before) >= 2 && word_count(after) >= 1 && word_count(after) <= 3) return before;
+  }
+  static const List occasions = {U"jubileusz", U"jubileuszu", U"obchody", U"rocznicę", U"rocznica", U"uroczystość",
+                                 U"akademię", U"apel", U"zebranie", U"spotkanie", U"festyn", U"piknik", U"galę", U"zjazd"};
+  for (std::size_t at = find_phrase(subject, U"na"); at != npos; at = find_phrase(subject, U"na", at + 1)) {
+    const auto rest = words(subject.slice(at + 2, subject.size()));
+    if (rest.empty() || !one_of(occasions, trimmed(rest.front(), U" ,.;:").lower)) continue;
+    const Text before = trimmed(subject.slice(0, at), U" ,");
+    if (word_count(before) >= 2) return before;
+  }
+  return subject;
+}
+
 // "batik | buat tugas sekolah", "volcanoes | for my homework": a word of purpose, an article or possessive,
 // and what the deck is for, closing the subject.
 Text without_purpose_after(const Text& subject) {
@@ -1522,7 +1567,7 @@ Text without_purpose_after(const Text& subject) {
       return before;
     }
   }
-  return without_allative_after(without_gathering_after(subject));
+  return without_venue_after(without_allative_after(without_gathering_after(subject)));
 }
 
 }  // namespace
@@ -1565,7 +1610,54 @@ bool points_to_list(const Text& subject) {
   return !nothing_but(t, {&pointing});
 }
 
+namespace {
+
+const List& correlatives() {
+  static const List list = {U"o tym", U"tym", U"o tom", U"tom", U"о том", U"том", U"про то", U"то", U"про те", U"те",
+                            U"о тому", U"тому"};
+  return list;
+}
+
+const List& clause_openers() {
+  static const List list = {U"jak", U"że", U"czy", U"dlaczego", U"co", U"gdzie", U"kiedy", U"proč", U"jak", U"co",
+                            U"как", U"что", U"почему", U"зачем", U"где", U"як", U"що", U"чому", U"навіщо"};
+  return list;
+}
+
+}  // namespace
+
+bool correlative_before(const Text& before, const Text& rest) {
+  const auto all = words(before);
+  const auto next = words(rest);
+  if (all.empty() || next.empty() || !one_of(clause_openers(), trimmed(next.front()).lower)) return false;
+  const std::u32string last = trimmed(all.back()).lower;
+  static const List demonstratives = {U"tym", U"tom", U"том", U"то", U"те", U"тому"};
+  if (!one_of(demonstratives, last)) return false;
+  // "о том" after a marker of the subject ("o", "о", "про") or a word of the kind ("prezentacja o tym").
+  return all.size() >= 2;
+}
+
+Text without_correlative(const Text& subject) {
+  for (const auto& lead : correlatives()) {
+    if (!starts_with_phrase(subject, lead)) continue;
+    const Text rest = trimmed(subject.slice(lead.size(), subject.size()), U" ,");
+    const auto next = words(rest);
+    if (!next.empty() && one_of(clause_openers(), trimmed(next.front()).lower) && next.size() >= 2) return rest;
+  }
+  return subject;
+}
+
 Text as_titled(Text subject) {
+  subject = without_venue_after(without_correlative(subject));
+  // "yapay zeka araçlarını (tanıtmak)": the object of a Turkish verb of presenting keeps its accusative;
+  // the subject is the noun itself. Only where letters of Turkish alone show the language ("vini" stays).
+  // Only the ending after a vowel ("-nı", "-yı"): "hazırlığı" is a compound's own noun.
+  if (const std::size_t n = subject.size(); n > 4 && word_count(subject) >= 2 && subject.lower.find_first_of(U"ışğ") != npos &&
+      std::u32string_view(U"ıiuü").find(subject.lower[n - 1]) != std::u32string_view::npos &&
+      (subject.lower[n - 2] == U'n' || subject.lower[n - 2] == U'y') &&
+      std::u32string_view(U"aeıioöuü").find(subject.lower[n - 3]) != std::u32string_view::npos) {
+    subject = without_turkish_accusative(subject);
+  }
   // "《三体》", "「雪国」": a subject that is one work's title in its marks is that title.
   static const std::u32string_view opening = U"《「『〈", closing = U"》」』〉";
   const std::size_t mark = subject.size() > 2 ? opening.find(subject.typed.front()) : std::u32string_view::npos;
@@ -1634,6 +1726,8 @@ bool names_no_subject(const Text& text) {
                                U"kurz", U"kleine", U"kleinen", U"curta", U"curto", U"pequena", U"pequeno", U"pequeña", U"pequeño",
                                U"singkat", U"ngắn", U"ngắn gọn", U"สั้นๆ", U"สั้น", U"छोटी", U"छोटा", U"짧은", U"간단한",
                                U"短い", U"簡単な", U"简短的", U"简单的", U"簡短的"};
+  // "covering:", "including:": the lead of a list of points alone.
+  if (one_of(point_verbs(), trimmed(text, U" .,;:!?").lower)) return true;
   Text letters = without_figures(text);
   // The time it is for closes it ("a quick recap before the test").
   for (const auto& time : time_openers()) {

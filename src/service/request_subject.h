@@ -128,4 +128,9 @@ std::optional<Text> quoted_span(const Text& line);
 // its kind, is the subject. nullopt when the clause does not read so.
 std::optional<Text> object_of_doing_before_asking(const Text& clause);
 
+// "o tym, | jak …", "о том, | как …": a demonstrative closing the text that stands for the clause of
+// "how", "that" or "why" opening the rest; and a subject without that demonstrative.
+bool correlative_before(const Text& before, const Text& rest);
+Text without_correlative(const Text& subject);
+
 }  // namespace tessaron::service::planner::reading
