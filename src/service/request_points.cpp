@@ -1830,10 +1830,14 @@ std::vector<Text> split_conjunctions(const Text& clause, const List& own, bool g
   std::size_t start = 0;
   std::size_t i = 0;
   const bool japanese = std::any_of(clause.typed.begin(), clause.typed.end(), kana);
+  // "A、B還有C": Chinese joins the last item with "also have" between two nouns, never at a clause's start.
+  static const List chinese_joiners = {U"还有", U"還有"};
+  static const List none;
+  const List& spoken = japanese ? none : chinese_joiners;
   while (i < clause.size()) {
     std::size_t best = npos;
     std::size_t length = 0;
-    for (const List* list : {&conjunctions(), &own}) for (const auto& word : *list) {
+    for (const List* list : {&conjunctions(), &own, &spoken}) for (const auto& word : *list) {
       const std::size_t at = find_phrase(clause, word, i);
       // A conjunction joins two words: never at the start or the end.
       if (at == npos || at == 0 || at + word.size() >= clause.size()) continue;
@@ -2323,6 +2327,44 @@ std::vector<Text> with_inner_marks_joined(const std::vector<Text>& parts, const 
   return with_commas_inside_items(out, text);
 }
 
+// Parts split at commas inside a bracket joined again ("tools (Excel, SAP, Slack)", "화산(백두산, 한라산)"): what a
+// bracket holds says more of the item it follows, never items of its own.
+std::vector<Text> with_brackets_joined(const std::vector<Text>& parts, const Text& text) {
+  static const std::u32string_view opens = U"(（[";
+  static const std::u32string_view closes = U")）]";
+  const auto [starts, ends] = spans_of(parts, text);
+  std::vector<Text> out;
+  for (std::size_t k = 0; k < parts.size(); ++k) {
+    const std::size_t open = starts[k] == npos || ends[k] == npos ? npos : text.typed.find_first_of(opens, starts[k]);
+    if (open == npos || open >= ends[k]) {
+      out.push_back(parts[k]);
+      continue;
+    }
+    const char32_t closing = closes[opens.find(text.typed[open])];
+    const std::size_t close = text.typed.find(closing, open + 1);
+    std::size_t last = k;
+    while (close != npos && last + 1 < parts.size() && starts[last + 1] != npos && starts[last + 1] < close &&
+           ends[last + 1] != npos && !stop_between(text, open, close)) {
+      ++last;
+    }
+    if (last == k) {
+      out.push_back(parts[k]);
+      continue;
+    }
+    out.push_back(trimmed(text.slice(starts[k], close + 1)));
+    k = last;
+  }
+  return out;
+}
+
+// Whether a bracket in the item holds a list of its own, which its joiners never part.
+bool holds_bracketed_list(const Text& item) {
+  const std::size_t open = item.typed.find_first_of(U"(（[");
+  if (open == npos) return false;
+  const std::size_t close = item.typed.find_first_of(U")）]", open);
+  return close != npos && item.typed.substr(open, close - open).find_first_of(U",，、") != npos;
+}
+
 // Whether a sentence ends at `i`: a stop of its own, or ".", "!" or "?" before a space or the end ("2.4 GHz"
 // goes on).
 bool ends_sentence_at(const Text& text, std::size_t i) {
@@ -2373,10 +2415,12 @@ Text without_passive_list_frame(const Text& point) {
 }
 
 // The preposition of what is spoken of, with the article written on ("parlare delle X, di Y e della Z",
-// "parler du X, de Y et des Z"): how long it is at the start of an item, or 0.
+// "parler du X, de Y et des Z", "falar da X e dos Y"): how long it is at the start of an item, or 0.
 std::size_t spoken_of_preposition(const Text& item) {
   static const List spaced = longest_first({U"di", U"del", U"dello", U"della", U"dei", U"degli", U"delle", U"de", U"du",
-                                            U"des", U"de la"});
+                                            U"des", U"de la",
+                                            // Portuguese writes the article on to "de" as well ("fala da chegada").
+                                            U"do", U"da", U"dos", U"das"});
   static const List elided = longest_first({U"dell'", U"dell’", U"de l'", U"de l’", U"d'", U"d’"});
   for (const auto& word : elided) {
     if (item.lower.size() > word.size() && item.lower.starts_with(word) && word_char(item.lower[word.size()])) return word.size();
@@ -2396,7 +2440,7 @@ Text with_article_of_preposition(const Text& item, std::size_t length, const std
   const bool italian = language && *language == "it";
   static const std::pair<std::u32string_view, std::u32string_view> articles[] = {
       {U"du", U"le"}, {U"des", U"les"}, {U"de la", U"la"}, {U"dello", U"lo"}, {U"della", U"la"}, {U"dei", U"i"},
-      {U"degli", U"gli"}, {U"delle", U"le"}, {U"de l'", U"l'"}, {U"de l’", U"l’"}, {U"dell'", U"l'"}, {U"dell’", U"l’"}};
+      {U"degli", U"gli"}, {U"delle", U"le"}, {U"do", U"o"}, {U"da", U"a"}, {U"dos", U"os"}, {U"das", U"as"}, {U"de l'", U"l'"}, {U"de l’", U"l’"}, {U"dell'", U"l'"}, {U"dell’", U"l’"}};
   std::u32string article;
   if (prep == U"del") article = italian ? U"il" : U"el";
   for (const auto& [written, held] : articles) {
@@ -3550,6 +3594,7 @@ std::vector<std::string> points_of(const std::vector<std::string>& clauses, std:
              tells_of_the_deck(trimmed(without_point_lead(part)), language);
     });
     parts = with_dashes_joined(with_inner_marks_joined(with_abbreviations_joined(parts, Text::of(source)), Text::of(source)), Text::of(source));
+    parts = with_brackets_joined(parts, Text::of(source));
     // A list given in an earlier message counts as one elsewhere.
     std::string_view earlier = conversation;
     if (const std::size_t at = earlier.rfind(source); at != std::string_view::npos && !source.empty()) earlier = earlier.substr(0, at);
@@ -3569,7 +3614,7 @@ std::vector<std::string> points_of(const std::vector<std::string>& clauses, std:
     const Text clause = without_korean_content_noun(without_order_after(without_point_lead(bare)), bare);
     const bool follows = k > 0 && follows_in_order(trimmed(bare)) && !follows_in_order(trimmed(clause));
     const std::size_t first = items.size();
-    if (whole[k]) items.push_back(clause);
+    if (whole[k] || holds_bracketed_list(clause)) items.push_back(clause);
     else for (auto& part : split_conjunctions(clause, own, !(source.empty() ? false : listed_by_marks(clause, Text::of(source))))) items.push_back(std::move(part));
     // "habla de X y de Y", "talk about X and about Y": the preposition the verb took comes again after the joiner.
     if (const auto again = preposition_led_by_verb(bare, clause)) {
