@@ -185,7 +185,7 @@ TEST(PlannerReadsPointShapes, AnAmpersandBetweenTwoWordsKeepsThemOneItem) {
 
 TEST(PlannerReadsPointShapes, CommasInsideABracketNeverPartItsItem) {
   planner_testing::expect_reads({
-      {{"Slides for the volunteers of our food bank", "points: who we are, apps we rely on (Trello, Zoom, Gmail), shift rules"},
+      {{"Slides about our food bank", "points: who we are, apps we rely on (Trello, Zoom, Gmail), shift rules"},
        {}, Points{"who we are", "apps we rely on (Trello, Zoom, Gmail)", "shift rules"}, {}, "en", {}, {}},
       {{"Presentación sobre la cocina peruana", "para turistas", "temas: platos típicos (ceviche, lomo saltado), bebidas, postres"},
        {}, Points{"platos típicos (ceviche, lomo saltado)", "bebidas", "postres"}, {}, "es", {}, {}},
@@ -209,6 +209,18 @@ TEST(PlannerReadsPointShapes, APortugueseListSpokenOfKeepsTheArticleOfEachItem) 
 TEST(PlannerReadsPointShapes, AChineseLastItemJoinedByAlsoHavingIsAnItemOfItsOwn) {
   planner_testing::expect_reads({
       {{"帮我做一个关于北京美食的简报", "给外国游客看的", "介绍烤鸭、炸酱面还有豆汁"}, {}, Points{"烤鸭", "炸酱面", "豆汁"}, {}, {}, {}, {}},
+  });
+}
+
+TEST(PlannerReadsPointShapes, AnIngLeadAfterTheJoinerOfAListIsWordedIntoTheLastItem) {
+  planner_testing::expect_reads({
+      {{"Slides about gardening", "Please cover soil types, watering, and dealing with pests."},
+       {}, Points{"soil types", "watering", "dealing with pests"}, {}, "en", {}, {}},
+      {{"Slides about gardening", "points: soil types, and dealing with pests", "move pests to the front"},
+       {}, Points{"dealing with pests", "soil types"}, {}, "en", {}, {}},
+      // Opening the list, the lead is none of its first item.
+      {{"Slides about gardening", "Please cover soil types, watering and pests."},
+       {}, Points{"soil types", "watering", "pests"}, {}, "en", {}, {}},
   });
 }
 

@@ -3096,7 +3096,7 @@ bool names_point(std::string_view named, std::string_view point) {
   // "the parking one" names "where to park", "the safety one" "is it safe for kids": a noun made of a word
   // of the point by an ending of its own.
   if (as.size() == 1 && bs.size() > 1) {
-    static const std::u32string_view made[] = {U"ing", U"ty", U"ity", U"ness", U"ment", U"s"};
+    static const std::u32string_view made[] = {U"ing", U"ty", U"ity", U"ness", U"ment"};
     const std::u32string& x = as.front().lower;
     for (const auto& word : bs) {
       const std::u32string& y = word.lower;

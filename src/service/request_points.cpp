@@ -1844,7 +1844,7 @@ std::vector<Text> split_conjunctions(const Text& clause, const List& own, bool g
       if (!is_space(clause.lower[at - 1]) && !spaceless(word.front())) continue;
       // Chinese "和" and "与" begin Japanese words ("和菓子", "与党"): they join only in Chinese.
       if (japanese && han(word.front())) continue;
-      if (!glued_join && (spaceless(word.front()) || hangul(word.front()))) continue;
+      if (!glued_join && list != &spoken && (spaceless(word.front()) || hangul(word.front()))) continue;
       if (at < best) {
         best = at;
         length = word.size();
@@ -3537,6 +3537,33 @@ bool listed_by_marks(const Text& item, const Text& source) {
 
 }  // namespace
 
+// "…, and dealing with stings": a verb of covering in its "-ing" form after the joiner of a list opens no list
+// there; it is worded into the last item. Its length with the joiner before it, and the lead's own.
+std::pair<std::size_t, std::size_t> joined_gerund_lead(const Text& said) {
+  const Text text = trimmed(said);
+  for (const auto& joiner : conjunctions()) {
+    if (joiner.size() >= text.size() || !starts_with_phrase(text, joiner) || !word_char(joiner.front())) continue;
+    const std::size_t from = text.size() - trimmed(text.slice(joiner.size(), text.size())).size();
+    const Text rest = text.slice(from, text.size());
+    for (const auto& lead : covering_leads()) {
+      const auto first = words(Text::of(lead));
+      if (first.empty() || !first.front().lower.ends_with(U"ing") || lead.size() >= rest.size() || !starts_with_phrase(rest, lead)) continue;
+      return {from, lead.size()};
+    }
+  }
+  return {npos, 0};
+}
+
+// The point with the "-ing" lead its item was worded with given back, where the lead stood right before it.
+Text with_joined_gerund_lead(const Text& point, const Text& said) {
+  const Text text = trimmed(said);
+  const auto [from, length] = joined_gerund_lead(text);
+  if (from == npos || point.empty()) return point;
+  const std::size_t at = text.lower.find(point.lower, from + length);
+  if (at == npos || !trimmed(text.slice(from + length, at)).empty()) return point;
+  return trimmed(text.slice(from, at + point.size()));
+}
+
 std::vector<std::string> points_of(const std::vector<std::string>& clauses, std::size_t limit, std::string_view conversation,
                                    std::string_view source) {
   std::vector<std::string> points;
@@ -3611,7 +3638,7 @@ std::vector<std::string> points_of(const std::vector<std::string>& clauses, std:
     // The head of a colon that opens a list leads into it ("J'aimerais aborder :", "Gồm:").
     if (heads[k]) continue;
     const Text bare = without_order_closing(without_items_counted_after(after_list_opening(without_marker(parts[k]))), k > 0 || parts.size() == 1);
-    const Text clause = without_korean_content_noun(without_order_after(without_point_lead(bare)), bare);
+    const Text clause = with_joined_gerund_lead(without_korean_content_noun(without_order_after(without_point_lead(bare)), bare), bare);
     const bool follows = k > 0 && follows_in_order(trimmed(bare)) && !follows_in_order(trimmed(clause));
     const std::size_t first = items.size();
     if (whole[k] || holds_bracketed_list(clause)) items.push_back(clause);
@@ -3660,6 +3687,10 @@ std::vector<std::string> points_of(const std::vector<std::string>& clauses, std:
     // "첫째, X. 둘째, Y": a word of order parted from its item by a comma.
     if (ordered >= 2 && sequence_word_alone(trimmed(item))) continue;
     Text point = trimmed(without_point_lead(without_passive_list_frame(item)));
+    // Worded with an "-ing" lead after the joiner of the list ("and dealing with X"): the lead is the item's.
+    if (const Text led = trimmed(item); joined_gerund_lead(Text::of(U"and " + led.typed)).first != npos) {
+      point = with_joined_gerund_lead(point, Text::of(U"and " + led.typed));
+    }
     // "Lav 6 slides om X, Y og Z", "Make slides about X, Y and Z" once the subject was named: the preposition of
     // the topic right after the slides leads the list, no part of its first item.
     if (i == 0 && items.size() >= 2 && !source.empty()) {
