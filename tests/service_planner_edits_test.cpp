@@ -284,5 +284,14 @@ TEST(PlannerReadsEdits, APointNamedByANounMadeOfOneOfItsWords) {
   });
 }
 
+TEST(PlannerReadsEdits, AJapaneseDropBuiltOfParticleVerbAndAsking) {
+  planner_testing::expect_reads({
+      {{"京都の寺についてスライドを作りたいです", "内容は、金閣寺、銀閣寺、清水寺、でお願いします", "「銀閣寺」は削ってください"},
+       {}, Points{"金閣寺", "清水寺"}, {}, {}, {}, {}},
+      {{"京都の寺についてスライドを作りたいです", "内容は、金閣寺、銀閣寺、清水寺、でお願いします", "清水寺を抜いてほしい"},
+       {}, Points{"金閣寺", "銀閣寺"}, {}, {}, {}, {}},
+  });
+}
+
 }  // namespace
 }  // namespace tessaron::service

@@ -1334,7 +1334,7 @@ std::optional<Text> dropped_of(const Text& clause) {
           })) {
         continue;
       }
-      what = without_leading(trimmed(said.slice(0, said.size() - tail.size())), {&edit_verbs(), &request_leads(), &particle_verbs()});
+      what = without_leading(trimmed(said.slice(0, said.size() - tail.size())), {&edit_verbs(), &request_leads(), &particle_verbs(), &edit_joiners()});
     }
   }
   if (!what) return std::nullopt;
