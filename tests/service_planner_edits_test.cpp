@@ -272,5 +272,26 @@ TEST(PlannerReadsEdits, LanguagesAskedWithinARequestAndBareCountsAfterOtherWords
   });
 }
 
+TEST(PlannerReadsEdits, APointNamedByANounMadeOfOneOfItsWords) {
+  planner_testing::expect_reads({
+      {{"Slides about moving to a new city", "points: finding a flat, where to work, making friends", "drop the working one"},
+       {}, Points{"finding a flat", "making friends"}, {}, "en", {}, {}},
+      {{"Slides on hiking for beginners", "points: what to pack, staying safe on the trail, best routes", "put the safety one first"},
+       {}, Points{"staying safe on the trail", "what to pack", "best routes"}, {}, "en", {}, {}},
+      // Named as the point says it, nothing changes.
+      {{"Slides on hiking for beginners", "points: what to pack, staying safe on the trail, best routes", "drop best routes"},
+       {}, Points{"what to pack", "staying safe on the trail"}, {}, "en", {}, {}},
+  });
+}
+
+TEST(PlannerReadsEdits, AJapaneseDropBuiltOfParticleVerbAndAsking) {
+  planner_testing::expect_reads({
+      {{"京都の寺についてスライドを作りたいです", "内容は、金閣寺、銀閣寺、清水寺、でお願いします", "「銀閣寺」は削ってください"},
+       {}, Points{"金閣寺", "清水寺"}, {}, {}, {}, {}},
+      {{"京都の寺についてスライドを作りたいです", "内容は、金閣寺、銀閣寺、清水寺、でお願いします", "清水寺を抜いてほしい"},
+       {}, Points{"金閣寺", "銀閣寺"}, {}, {}, {}, {}},
+  });
+}
+
 }  // namespace
 }  // namespace tessaron::service

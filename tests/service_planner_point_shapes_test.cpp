@@ -183,5 +183,46 @@ TEST(PlannerReadsPointShapes, AnAmpersandBetweenTwoWordsKeepsThemOneItem) {
   });
 }
 
+TEST(PlannerReadsPointShapes, CommasInsideABracketNeverPartItsItem) {
+  planner_testing::expect_reads({
+      {{"Slides about our food bank", "points: who we are, apps we rely on (Trello, Zoom, Gmail), shift rules"},
+       {}, Points{"who we are", "apps we rely on (Trello, Zoom, Gmail)", "shift rules"}, {}, "en", {}, {}},
+      {{"Presentación sobre la cocina peruana", "para turistas", "temas: platos típicos (ceviche, lomo saltado), bebidas, postres"},
+       {}, Points{"platos típicos (ceviche, lomo saltado)", "bebidas", "postres"}, {}, "es", {}, {}},
+      {{"일본 여행에 대한 발표 자료 만들어 주세요. 내용은 일본의 산(후지산, 아소산), 온천 문화, 길거리 음식이에요."},
+       {}, Points{"일본의 산(후지산, 아소산)", "온천 문화", "길거리 음식"}, {}, "ko", {}, {}},
+      // A bracket with no comma inside is left as it was; a list in brackets right after the asking is the list.
+      {{"Slides about our office move", "points: the new address (Main Street), parking, keys"},
+       {}, Points{"the new address (Main Street)", "parking", "keys"}, {}, "en", {}, {}},
+  });
+}
+
+TEST(PlannerReadsPointShapes, APortugueseListSpokenOfKeepsTheArticleOfEachItem) {
+  planner_testing::expect_reads({
+      {{"Preciso de slides sobre a história do futebol", "Fala das regras, da primeira Copa e dos craques de hoje"},
+       {}, Points{"as regras", "a primeira Copa", "os craques de hoje"}, {}, "pt", {}, {}},
+      // "de" alone holds no article.
+      {{"Apresentação sobre o mar.", "Fala de marés e de ondas."}, {}, Points{"marés", "ondas"}, {}, "pt", {}, {}},
+  });
+}
+
+TEST(PlannerReadsPointShapes, AChineseLastItemJoinedByAlsoHavingIsAnItemOfItsOwn) {
+  planner_testing::expect_reads({
+      {{"帮我做一个关于北京美食的简报", "给外国游客看的", "介绍烤鸭、炸酱面还有豆汁"}, {}, Points{"烤鸭", "炸酱面", "豆汁"}, {}, {}, {}, {}},
+  });
+}
+
+TEST(PlannerReadsPointShapes, AnIngLeadAfterTheJoinerOfAListIsWordedIntoTheLastItem) {
+  planner_testing::expect_reads({
+      {{"Slides about gardening", "Please cover soil types, watering, and dealing with pests."},
+       {}, Points{"soil types", "watering", "dealing with pests"}, {}, "en", {}, {}},
+      {{"Slides about gardening", "points: soil types, and dealing with pests", "move pests to the front"},
+       {}, Points{"dealing with pests", "soil types"}, {}, "en", {}, {}},
+      // Opening the list, the lead is none of its first item.
+      {{"Slides about gardening", "Please cover soil types, watering and pests."},
+       {}, Points{"soil types", "watering", "pests"}, {}, "en", {}, {}},
+  });
+}
+
 }  // namespace
 }  // namespace tessaron::service

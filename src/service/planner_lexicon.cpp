@@ -1121,7 +1121,20 @@ const std::vector<std::u32string>& drop_tails() {
       U"を外してください", U"없애 줘", U"없애 주세요", U"없애줘", U"지워 줘", U"지워 주세요", U"지워줘", U"빼 주세요",
       U"删了", U"去掉吧", U"删掉吧", U"拿掉吧", U"去了",
   });
-  return list;
+  // Japanese builds the drop as a particle, a verb of taking out in its "-te" form and a word of asking:
+  // "「X」は削ってください", "Xを抜いてほしい".
+  static const List japanese = [] {
+    List out = list;
+    for (std::u32string_view particle : {U"は", U"を"}) {
+      for (std::u32string_view verb : {U"削って", U"外して", U"消して", U"省いて", U"抜いて", U"取り除いて", U"削除して", U"カットして"}) {
+        for (std::u32string_view asking : {U"", U"ください", U"下さい", U"ほしい", U"欲しい", U"ほしいです", U"もらえますか", U"くれる"}) {
+          out.push_back(std::u32string(particle) + std::u32string(verb) + std::u32string(asking));
+        }
+      }
+    }
+    return longest_first(std::move(out));
+  }();
+  return japanese;
 }
 
 const std::vector<std::u32string>& possessives() {

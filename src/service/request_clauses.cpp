@@ -649,7 +649,12 @@ Text with_bracketed_list_below(const Text& text) {
   if (close == npos || line.typed.find_first_of(U"(（", open + 1) < close) return text;
   // The bracket follows what asks for the deck and names its subject.
   const Text before = trimmed(line.slice(0, open));
-  if (vehicle_in(before).from == npos || before.empty() || !word_char(before.lower.back())) return text;
+  const VehicleAt vehicle = vehicle_in(before);
+  if (vehicle.from == npos || before.empty() || !word_char(before.lower.back())) return text;
+  // "covering who's who, tools we use (Excel, SAP)": with a list begun between the asking and the bracket,
+  // the bracket belongs to the item it follows.
+  if (vehicle.to != npos && vehicle.to < before.size() &&
+      before.typed.find_first_of(U",，、;；", vehicle.to) != npos) return text;
   const Text inside = line.slice(open + 1, close);
   if (count_span(inside)) return text;
   std::vector<Text> items;

@@ -1334,7 +1334,7 @@ std::optional<Text> dropped_of(const Text& clause) {
           })) {
         continue;
       }
-      what = without_leading(trimmed(said.slice(0, said.size() - tail.size())), {&edit_verbs(), &request_leads(), &particle_verbs()});
+      what = without_leading(trimmed(said.slice(0, said.size() - tail.size())), {&edit_verbs(), &request_leads(), &particle_verbs(), &edit_joiners()});
     }
   }
   if (!what) return std::nullopt;
@@ -3109,6 +3109,17 @@ bool names_point(std::string_view named, std::string_view point) {
   // "टहलने वाला" names "रोज़ाना टहलना": one word in another case names the point's last, where the head of
   // its phrase stands.
   if (as.size() == 1 && bs.size() > 1 && as.front().size() >= 4 && inflected(as.front().lower, bs.back().lower)) return true;
+  // "the parking one" names "where to park", "the safety one" "is it safe for kids": a noun made of a word
+  // of the point by an ending of its own.
+  if (as.size() == 1 && bs.size() > 1) {
+    static const std::u32string_view made[] = {U"ing", U"ty", U"ity", U"ness", U"ment"};
+    const std::u32string& x = as.front().lower;
+    for (const auto& word : bs) {
+      const std::u32string& y = word.lower;
+      if (y.size() < 4 || x.size() <= y.size() || !x.starts_with(y)) continue;
+      if (std::find(std::begin(made), std::end(made), std::u32string_view(x).substr(y.size())) != std::end(made)) return true;
+    }
+  }
   if (as.size() != bs.size()) return false;
   return alike(as.size());
 }

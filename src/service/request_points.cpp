@@ -1830,17 +1830,21 @@ std::vector<Text> split_conjunctions(const Text& clause, const List& own, bool g
   std::size_t start = 0;
   std::size_t i = 0;
   const bool japanese = std::any_of(clause.typed.begin(), clause.typed.end(), kana);
+  // "A、B還有C": Chinese joins the last item with "also have" between two nouns, never at a clause's start.
+  static const List chinese_joiners = {U"还有", U"還有"};
+  static const List none;
+  const List& spoken = japanese ? none : chinese_joiners;
   while (i < clause.size()) {
     std::size_t best = npos;
     std::size_t length = 0;
-    for (const List* list : {&conjunctions(), &own}) for (const auto& word : *list) {
+    for (const List* list : {&conjunctions(), &own, &spoken}) for (const auto& word : *list) {
       const std::size_t at = find_phrase(clause, word, i);
       // A conjunction joins two words: never at the start or the end.
       if (at == npos || at == 0 || at + word.size() >= clause.size()) continue;
       if (!is_space(clause.lower[at - 1]) && !spaceless(word.front())) continue;
       // Chinese "和" and "与" begin Japanese words ("和菓子", "与党"): they join only in Chinese.
       if (japanese && han(word.front())) continue;
-      if (!glued_join && (spaceless(word.front()) || hangul(word.front()))) continue;
+      if (!glued_join && list != &spoken && (spaceless(word.front()) || hangul(word.front()))) continue;
       if (at < best) {
         best = at;
         length = word.size();
@@ -2323,6 +2327,44 @@ std::vector<Text> with_inner_marks_joined(const std::vector<Text>& parts, const 
   return with_commas_inside_items(out, text);
 }
 
+// Parts split at commas inside a bracket joined again ("tools (Excel, SAP, Slack)", "화산(백두산, 한라산)"): what a
+// bracket holds says more of the item it follows, never items of its own.
+std::vector<Text> with_brackets_joined(const std::vector<Text>& parts, const Text& text) {
+  static const std::u32string_view opens = U"(（[";
+  static const std::u32string_view closes = U")）]";
+  const auto [starts, ends] = spans_of(parts, text);
+  std::vector<Text> out;
+  for (std::size_t k = 0; k < parts.size(); ++k) {
+    const std::size_t open = starts[k] == npos || ends[k] == npos ? npos : text.typed.find_first_of(opens, starts[k]);
+    if (open == npos || open >= ends[k]) {
+      out.push_back(parts[k]);
+      continue;
+    }
+    const char32_t closing = closes[opens.find(text.typed[open])];
+    const std::size_t close = text.typed.find(closing, open + 1);
+    std::size_t last = k;
+    while (close != npos && last + 1 < parts.size() && starts[last + 1] != npos && starts[last + 1] < close &&
+           ends[last + 1] != npos && !stop_between(text, open, close)) {
+      ++last;
+    }
+    if (last == k) {
+      out.push_back(parts[k]);
+      continue;
+    }
+    out.push_back(trimmed(text.slice(starts[k], close + 1)));
+    k = last;
+  }
+  return out;
+}
+
+// Whether a bracket in the item holds a list of its own, which its joiners never part.
+bool holds_bracketed_list(const Text& item) {
+  const std::size_t open = item.typed.find_first_of(U"(（[");
+  if (open == npos) return false;
+  const std::size_t close = item.typed.find_first_of(U")）]", open);
+  return close != npos && item.typed.substr(open, close - open).find_first_of(U",，、") != npos;
+}
+
 // Whether a sentence ends at `i`: a stop of its own, or ".", "!" or "?" before a space or the end ("2.4 GHz"
 // goes on).
 bool ends_sentence_at(const Text& text, std::size_t i) {
@@ -2373,10 +2415,12 @@ Text without_passive_list_frame(const Text& point) {
 }
 
 // The preposition of what is spoken of, with the article written on ("parlare delle X, di Y e della Z",
-// "parler du X, de Y et des Z"): how long it is at the start of an item, or 0.
+// "parler du X, de Y et des Z", "falar da X e dos Y"): how long it is at the start of an item, or 0.
 std::size_t spoken_of_preposition(const Text& item) {
   static const List spaced = longest_first({U"di", U"del", U"dello", U"della", U"dei", U"degli", U"delle", U"de", U"du",
-                                            U"des", U"de la"});
+                                            U"des", U"de la",
+                                            // Portuguese writes the article on to "de" as well ("fala da chegada").
+                                            U"do", U"da", U"dos", U"das"});
   static const List elided = longest_first({U"dell'", U"dell’", U"de l'", U"de l’", U"d'", U"d’"});
   for (const auto& word : elided) {
     if (item.lower.size() > word.size() && item.lower.starts_with(word) && word_char(item.lower[word.size()])) return word.size();
@@ -2396,7 +2440,7 @@ Text with_article_of_preposition(const Text& item, std::size_t length, const std
   const bool italian = language && *language == "it";
   static const std::pair<std::u32string_view, std::u32string_view> articles[] = {
       {U"du", U"le"}, {U"des", U"les"}, {U"de la", U"la"}, {U"dello", U"lo"}, {U"della", U"la"}, {U"dei", U"i"},
-      {U"degli", U"gli"}, {U"delle", U"le"}, {U"de l'", U"l'"}, {U"de l’", U"l’"}, {U"dell'", U"l'"}, {U"dell’", U"l’"}};
+      {U"degli", U"gli"}, {U"delle", U"le"}, {U"do", U"o"}, {U"da", U"a"}, {U"dos", U"os"}, {U"das", U"as"}, {U"de l'", U"l'"}, {U"de l’", U"l’"}, {U"dell'", U"l'"}, {U"dell’", U"l’"}};
   std::u32string article;
   if (prep == U"del") article = italian ? U"il" : U"el";
   for (const auto& [written, held] : articles) {
@@ -3495,6 +3539,33 @@ bool listed_by_marks(const Text& item, const Text& source) {
 
 }  // namespace
 
+// "…, and dealing with stings": a verb of covering in its "-ing" form after the joiner of a list opens no list
+// there; it is worded into the last item. Its length with the joiner before it, and the lead's own.
+std::pair<std::size_t, std::size_t> joined_gerund_lead(const Text& said) {
+  const Text text = trimmed(said);
+  for (const auto& joiner : conjunctions()) {
+    if (joiner.size() >= text.size() || !starts_with_phrase(text, joiner) || !word_char(joiner.front())) continue;
+    const std::size_t from = text.size() - trimmed(text.slice(joiner.size(), text.size())).size();
+    const Text rest = text.slice(from, text.size());
+    for (const auto& lead : covering_leads()) {
+      const auto first = words(Text::of(lead));
+      if (first.empty() || !first.front().lower.ends_with(U"ing") || lead.size() >= rest.size() || !starts_with_phrase(rest, lead)) continue;
+      return {from, lead.size()};
+    }
+  }
+  return {npos, 0};
+}
+
+// The point with the "-ing" lead its item was worded with given back, where the lead stood right before it.
+Text with_joined_gerund_lead(const Text& point, const Text& said) {
+  const Text text = trimmed(said);
+  const auto [from, length] = joined_gerund_lead(text);
+  if (from == npos || point.empty()) return point;
+  const std::size_t at = text.lower.find(point.lower, from + length);
+  if (at == npos || !trimmed(text.slice(from + length, at)).empty()) return point;
+  return trimmed(text.slice(from, at + point.size()));
+}
+
 std::vector<std::string> points_of(const std::vector<std::string>& clauses, std::size_t limit, std::string_view conversation,
                                    std::string_view source) {
   std::vector<std::string> points;
@@ -3552,6 +3623,7 @@ std::vector<std::string> points_of(const std::vector<std::string>& clauses, std:
              tells_of_the_deck(trimmed(without_point_lead(part)), language);
     });
     parts = with_dashes_joined(with_inner_marks_joined(with_abbreviations_joined(parts, Text::of(source)), Text::of(source)), Text::of(source));
+    parts = with_brackets_joined(parts, Text::of(source));
     // A list given in an earlier message counts as one elsewhere.
     std::string_view earlier = conversation;
     if (const std::size_t at = earlier.rfind(source); at != std::string_view::npos && !source.empty()) earlier = earlier.substr(0, at);
@@ -3568,10 +3640,10 @@ std::vector<std::string> points_of(const std::vector<std::string>& clauses, std:
     // The head of a colon that opens a list leads into it ("J'aimerais aborder :", "Gồm:").
     if (heads[k]) continue;
     const Text bare = without_order_closing(without_items_counted_after(after_list_opening(without_marker(parts[k]))), k > 0 || parts.size() == 1);
-    const Text clause = without_korean_content_noun(without_order_after(without_point_lead(bare)), bare);
+    const Text clause = with_joined_gerund_lead(without_korean_content_noun(without_order_after(without_point_lead(bare)), bare), bare);
     const bool follows = k > 0 && follows_in_order(trimmed(bare)) && !follows_in_order(trimmed(clause));
     const std::size_t first = items.size();
-    if (whole[k]) items.push_back(clause);
+    if (whole[k] || holds_bracketed_list(clause)) items.push_back(clause);
     else for (auto& part : split_conjunctions(clause, own, !(source.empty() ? false : listed_by_marks(clause, Text::of(source))))) items.push_back(std::move(part));
     // "habla de X y de Y", "talk about X and about Y": the preposition the verb took comes again after the joiner.
     if (const auto again = preposition_led_by_verb(bare, clause)) {
@@ -3617,6 +3689,10 @@ std::vector<std::string> points_of(const std::vector<std::string>& clauses, std:
     // "첫째, X. 둘째, Y": a word of order parted from its item by a comma.
     if (ordered >= 2 && sequence_word_alone(trimmed(item))) continue;
     Text point = trimmed(without_point_lead(without_passive_list_frame(item)));
+    // Worded with an "-ing" lead after the joiner of the list ("and dealing with X"): the lead is the item's.
+    if (const Text led = trimmed(item); joined_gerund_lead(Text::of(U"and " + led.typed)).first != npos) {
+      point = with_joined_gerund_lead(point, Text::of(U"and " + led.typed));
+    }
     // "Lav 6 slides om X, Y og Z", "Make slides about X, Y and Z" once the subject was named: the preposition of
     // the topic right after the slides leads the list, no part of its first item.
     if (i == 0 && items.size() >= 2 && !source.empty()) {

@@ -1488,7 +1488,11 @@ std::optional<std::size_t> index_of_named(const std::vector<std::string>& points
     if (*nth == 0 || *nth > size || -*nth > size) return std::nullopt;
     return static_cast<std::size_t>(*nth > 0 ? *nth - 1 : size + *nth);
   }
-  const Text bare = trimmed(reading::without_leading(anchor, {&reading::definite_articles()}));
+  Text bare = trimmed(reading::without_leading(anchor, {&reading::definite_articles()}));
+  // "the safety one": the word that stands for a point after what names it.
+  if (const auto all = words(bare); all.size() >= 2 && (all.back().lower == U"one" || all.back().lower == U"ones")) {
+    bare = trimmed(bare.slice(0, bare.lower.rfind(all.back().lower)));
+  }
   if (bare.empty()) return std::nullopt;
   // Said as it stands first, then the one point it names a part of ("the tire" names "la tire sur la neige").
   for (const bool exact : {true, false}) {
