@@ -83,8 +83,8 @@ TEST(PlannerReadsPointRemarks, ListsAfterTheListenersKeepTheirFirstItem) {
       {{"I run a food truck and I'm pitching our catering menu to event planners in town. slides on our dishes, prices, booking, and why street food works. 6 slides"},
        {}, Points{"our dishes", "prices", "booking", "why street food works"}, 6, "en", {}, {}},
       // a short word in lower case closes the sentence before the list
-      {{"hi, can you help with a presentation?", "it's about dog training basics", "for new puppy owners at the adoption day. sit, stay, leash walking"},
-       {}, Points{"sit", "stay", "leash walking"}, {}, {}, {}, {}},
+      {{"hello, could you help me with slides?", "it's about camping basics", "for new members at the club's open day. map, tent, campfire safety"},
+       {}, Points{"map", "tent", "campfire safety"}, {}, {}, {}, {}},
       // an answer of who watches, with their ages, then the list
       {{"My son's class asked me to talk about rockets", "the kids, ages 6-7. fuel, gravity, launch. 5 slides"},
        {}, Points{"fuel", "gravity", "launch"}, 5, {}, "the kids, ages 6-7", {}},

@@ -34,7 +34,7 @@ TEST(PlannerReadsSubjectFrames, WithoutTheWordsForTheDeckAndItsLength) {
   planner_testing::expect_reads({
       {{"brief budget review slides for the board"}, "Budget review"},
       {{"quick garden planning deck for my allotment group - soil, seeds, watering"}, "Garden planning"},
-      {{"Kickoff deck for the office move"}, "Kickoff for the office move"},
+      {{"Kickoff deck for the warehouse opening"}, "Kickoff for the warehouse opening"},
       // The slides of a workshop: the workshop is the subject's own.
       {{"candle making workshop slides"}, "Candle making workshop"},
       {{"Fais-moi une prés sur les abeilles"}, "Les abeilles"},
@@ -46,7 +46,7 @@ TEST(PlannerReadsSubjectFrames, WithoutTheWordsForTheDeckAndItsLength) {
 
 TEST(PlannerReadsSubjectFrames, AfterABiddingOrADutyToMakeIt) {
   planner_testing::expect_reads({
-      {{"my manager asked me to put together something on our hiring plan"}, "Our hiring plan"},
+      {{"the director asked me to put together something about the hiring plan"}, "The hiring plan"},
       {{"My teacher asked me to put together a yearly budget review", "Points: rent, salaries, travel"}, "Yearly budget review",
        Points{"rent", "salaries", "travel"}},
       {{"I have to put together a yearly budget review"}, "Yearly budget review"},
@@ -61,7 +61,7 @@ TEST(PlannerReadsSubjectFrames, AfterABiddingOrADutyToMakeIt) {
 
 TEST(PlannerReadsSubjectFrames, AsTheObjectOfPresentingItToSomeone) {
   planner_testing::expect_reads({
-      {{"I'm doing an in-service on fall prevention next week."}, "Fall prevention"},
+      {{"On Friday I'm giving an in-service on fall prevention."}, "Fall prevention"},
       {{"We run a gym and want to pitch our new membership plan to local companies."}, "Our new membership plan"},
       {{"Explain compound interest to my teenagers, 5 slides"}, "Compound interest"},
       {{"I want to show my neighbours how to sort recycling"}, "How to sort recycling"},

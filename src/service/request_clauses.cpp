@@ -212,7 +212,7 @@ std::vector<bool> sentence_stops(const std::u32string& s) {
     std::size_t figure = i;
     while (figure > 0 && digit_value(s[figure - 1]) >= 0) --figure;
     if (i - figure > 2) continue;
-    // "ages 8-10. square knot": a range of figures closes its sentence as one figure does.
+    // "ages 6-7. fuel, gravity": a range of figures closes its sentence as one figure does.
     if (figure >= 2 && (s[figure - 1] == U'-' || s[figure - 1] == U'–') && digit_value(s[figure - 2]) >= 0) {
       --figure;
       while (figure > 0 && digit_value(s[figure - 1]) >= 0) --figure;
@@ -274,7 +274,7 @@ std::vector<bool> sentence_stops(const std::u32string& s) {
     };
     // A name ("… the Grand Tour. the riders …") closes its sentence as a word in lower case does; so does
     // a word in capitals ("… for the NHS. most of them …"), which no abbreviation with its own stop is.
-    // Three letters are a word as well ("… adoption day. sit, stay"), unless written as an abbreviation.
+    // Three letters are a word as well ("… open day. maps, tents"), unless written as an abbreviation.
     static const List short_abbreviations = {U"etc", U"vol", U"fig", U"cap", U"art", U"sec", U"ref", U"esp", U"pág", U"núm",
                                              U"aka", U"ave", U"ing", U"lic", U"cfr", U"tel", U"ext", U"est", U"inc", U"ltd",
                                              U"min", U"max", U"sra", U"dra", U"nro", U"num", U"pag", U"cit", U"ibd", U"sig",
@@ -651,7 +651,7 @@ Text with_bracketed_list_below(const Text& text) {
   const Text before = trimmed(line.slice(0, open));
   const VehicleAt vehicle = vehicle_in(before);
   if (vehicle.from == npos || before.empty() || !word_char(before.lower.back())) return text;
-  // "covering who's who, tools we use (Excel, SAP)": with a list begun between the asking and the bracket,
+  // "covering the team, tools we use (Git, Jira)": with a list begun between the asking and the bracket,
   // the bracket belongs to the item it follows.
   if (vehicle.to != npos && vehicle.to < before.size() &&
       before.typed.find_first_of(U",，、;；", vehicle.to) != npos) return text;

@@ -972,7 +972,7 @@ bool names_no_subject_yet(const Text& named) {
   return std::any_of(placeholders.begin(), placeholders.end(), [&](const auto& p) { return starts_with_phrase(named, p); });
 }
 
-// "'Fueling Your Body' instead", "« X » et ajoute …": a name opened by a quote ends where the quote
+// "'Eat Well' instead", "« X » et ajoute …": a name opened by a quote ends where the quote
 // closes; what follows is said of the deck apart from its name. nullopt when the text opens with no quote
 // that closes. An apostrophe closes only before a word's edge ("'Let's Bake'").
 std::optional<std::pair<Text, Text>> quoted_head(const Text& text) {
@@ -3109,7 +3109,7 @@ bool names_point(std::string_view named, std::string_view point) {
   // "टहलने वाला" names "रोज़ाना टहलना": one word in another case names the point's last, where the head of
   // its phrase stands.
   if (as.size() == 1 && bs.size() > 1 && as.front().size() >= 4 && inflected(as.front().lower, bs.back().lower)) return true;
-  // "the parking one" names "where to park", "the safety one" "is it safe for kids": a noun made of a word
+  // "the parking one" names "where to park", "the safety one" "is it safe at night": a noun made of a word
   // of the point by an ending of its own.
   if (as.size() == 1 && bs.size() > 1) {
     static const std::u32string_view made[] = {U"ing", U"ty", U"ity", U"ness", U"ment"};

@@ -584,7 +584,7 @@ bool reason_beside_edit(const Text& clause) {
   // "make it in German, we'll also cover tariffs" adds a point.
   if (std::any_of(point_verbs().begin(), point_verbs().end(), [&](const auto& v) { return find_phrase(text, v) != npos; })) return false;
   if (opens_statement(text, statement_pronouns(), true) || opens_statement(text, statement_quantifiers(), false)) return true;
-  // People at large, or none of them, as the subject of a verb ("people won't sit through 10", "nadie lee tanto");
+  // People at large, or none of them, as the subject of a verb ("people won't read 12 slides", "nadie lee tanto");
   // "la gente de la empresa" names people, with no verb after them.
   static const List people = longest_first({
       U"people", U"folks", U"nobody", U"no one", U"everyone", U"everybody", U"la gente", U"nadie", U"todo el mundo",

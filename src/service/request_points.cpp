@@ -3539,7 +3539,7 @@ bool listed_by_marks(const Text& item, const Text& source) {
 
 }  // namespace
 
-// "…, and dealing with stings": a verb of covering in its "-ing" form after the joiner of a list opens no list
+// "…, and dealing with complaints": a verb of covering in its "-ing" form after the joiner of a list opens no list
 // there; it is worded into the last item. Its length with the joiner before it, and the lead's own.
 std::pair<std::size_t, std::size_t> joined_gerund_lead(const Text& said) {
   const Text text = trimmed(said);

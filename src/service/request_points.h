@@ -36,7 +36,7 @@ bool asks_only_for_manner(const Text& clause);
 // the deck is, with a modal or "something" and no item.
 bool wishes_only_plainness(const Text& clause);
 
-// "地點是科學館", "the place is the old mill", "Ort: Stadthalle", "日時は5月3日": where or when the talk is, by
+// "地點是市立博物館", "the place is the old mill", "Ort: Stadthalle", "日時は5月3日": where or when the talk is, by
 // a label of its setting and a value; no point.
 bool names_setting(const Text& clause);
 

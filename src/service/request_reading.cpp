@@ -778,8 +778,8 @@ Reading read_message(std::string_view text, bool answering_audience) {
       return reading;
     }
   }
-  // "the scouts, ages 8-10. square knot, bowline": a first sentence that names the listeners alone, the rest read
-  // as said. Unasked, only people with their age or grade after them ("the scouts, ages 8-10") are read so.
+  // "the cubs, ages 6-7. fuel, gravity": a first sentence that names the listeners alone, the rest read
+  // as said. Unasked, only people with their age or grade after them ("the cubs, ages 6-7") are read so.
   if (clauses.size() > 1) {
     Text answer = Text::of(text);
     std::optional<std::string> asked;
@@ -1276,7 +1276,7 @@ const List& deck_itself_words() {
   return list;
 }
 
-// "quick sprint retrospective deck", "Kickoff deck for the office move": how long the deck runs, said before
+// "quick budget review deck", "Kickoff deck for the warehouse opening": how long the deck runs, said before
 // its subject, and the word for the deck between a subject and its "for" or "on", are no part of the title.
 // nullopt when the title holds neither.
 std::optional<Text> without_deck_words(const Text& title, const Text& said) {
@@ -1365,7 +1365,7 @@ Request read_request(std::string_view said, std::size_t point_limit) {
     request.subject = *chosen;
     request.title = capitalised(*chosen);
   }
-  // "για την αρχαία Ολυμπία": Greek puts the subject in the accusative after its marker; a feminine noun's
+  // "για την κλιματική αλλαγή": Greek puts the subject in the accusative after its marker; a feminine noun's
   // accusative is its nominative but for the article, which a title names it by.
   if (const Text title = Text::of(request.title); !title.empty()) {
     static const std::pair<std::u32string_view, std::u32string_view> articles[] = {{U"την ", U"η "}, {U"τη ", U"η "}, {U"τις ", U"οι "}};
@@ -1670,7 +1670,7 @@ std::optional<std::pair<std::string, Text>> thai_listeners_phrase(const Text& li
   return std::nullopt;
 }
 
-// "Birdwatching for beginners — binoculars, field guides, hotspots.": a bare subject, no asking, and a dash
+// "Pottery for beginners — clays, glazes, kilns.": a bare subject, no asking, and a dash
 // before a list of its points, which leads to them as a colon does.
 Text with_bare_subject_dash_as_colon(const Text& line) {
   for (std::u32string_view dash : {U" – ", U" — ", U" - "}) {
@@ -1973,7 +1973,7 @@ Request read_request_with_marks_held(std::string_view text, std::size_t point_li
     return request;
   }
 
-  // "Mein Chef will, | dass ich X vorstelle": the clause of "that" after the comma carries what is asked.
+  // "Meine Chefin möchte, | dass ich X vorstelle": the clause of "that" after the comma carries what is asked.
   if (rest.size() > 1 && (!asking_left || *asking_left == 0)) {
     Text joined = Text::of(rest[0].typed + U", " + rest[1].typed);
     if (auto bid = after_bidding(joined); bid && bid->size() < rest[1].size() && !after_bidding(rest[0])) {
@@ -2189,7 +2189,7 @@ Request read_request_with_marks_held(std::string_view text, std::size_t point_li
     // "quarterly sales review deck": the kind after a bare subject is no part of it.
     if (auto bare = !named_later && request.names_subject ? subject_before_kind(asked) : std::nullopt) title = subject = *bare;
   } else {
-    // "put together a quarterly sales review": the article of what is made is no part of its name.
+    // "put together a yearly budget review": the article of what is made is no part of its name.
     if (static const List indefinite = {U"a", U"an"}; asking && !holds_subject_marker(asked)) {
       const Text bare = without_leading(asked, {&indefinite});
       if (bare.size() < asked.size() && word_count(bare) >= 2) title = subject = bare;

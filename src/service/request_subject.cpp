@@ -161,7 +161,7 @@ std::optional<Text> after_bidding(const Text& text) {
     if (leading_of(after, making_verbs()).empty() || vehicle_in(text.slice(0, at)).from != npos) continue;
     return after;
   }
-  // "Mein Chef will, dass ich X vorstelle", "मेरे बॉस ने कहा है कि X पर प्रेजेंटेशन बनाऊँ": what someone wants or
+  // "Meine Chefin möchte, dass ich X vorstelle", "मेरी टीचर ने कहा है कि X पर प्रेजेंटेशन बनाऊँ": what someone wants or
   // said, in a clause of "that" with who asks as its subject, when it presents or asks for a kind.
   static const List that = {U"dass", U"daß", U"कि"};
   static const List self = {U"ich", U"wir", U"मैं", U"हम"};
@@ -177,7 +177,7 @@ std::optional<Text> after_bidding(const Text& text) {
 
 Text without_request_leads(Text text) {
   text = without_leading_on(text);
-  // "my boss asked me to put together …": the bidding is no part of what is made.
+  // "the head of my department asked me to put together …": the bidding is no part of what is made.
   if (auto after = after_bidding(text)) text = *after;
   for (bool changed = true; changed && !text.empty();) {
     const std::size_t before = text.size();
@@ -1523,7 +1523,7 @@ Text without_allative_after(const Text& subject) {
   return before.empty() ? subject : before;
 }
 
-// "the history of jazz | at my local library", "historia klubu | na obchody 20-lecia": where or on which
+// "the story of our choir | at the town hall", "historia klubu | na obchody 20-lecia": where or on which
 // occasion the talk is given closes the subject. Only a phrase of place owned by the speaker ("at our
 // museum") or a Polish "na" before a festive occasion; "safety at work" and "AI in schools" stay whole.
 Text without_venue_after(const Text& subject) {
@@ -1649,7 +1649,7 @@ Text without_correlative(const Text& subject) {
 
 Text as_titled(Text subject) {
   subject = without_venue_after(without_correlative(subject));
-  // "yapay zeka araçlarını (tanıtmak)": the object of a Turkish verb of presenting keeps its accusative;
+  // "bal arılarını (tanıtmak)": the object of a Turkish verb of presenting keeps its accusative;
   // the subject is the noun itself. Only where letters of Turkish alone show the language ("vini" stays).
   // Only the ending after a vowel ("-nı", "-yı"): "hazırlığı" is a compound's own noun.
   if (const std::size_t n = subject.size(); n > 4 && word_count(subject) >= 2 && subject.lower.find_first_of(U"ışğ") != npos &&
@@ -1918,7 +1918,7 @@ bool tells_of_talk_only(const std::vector<Text>& given) {
 std::optional<Text> subject_before_kind(const Text& text) {
   VehicleAt vehicle = vehicle_in(text);
   if (vehicle.from == npos || vehicle.from == 0 || text.lower[vehicle.from] >= 0x0250) return std::nullopt;
-  // "sourdough baking workshop slides": the slides of a workshop; the last word for the kind is the deck's.
+  // "pottery glazing workshop slides": the slides of a workshop; the last word for the kind is the deck's.
   if (const auto two = words(text.slice(vehicle.from, vehicle.to)); two.size() == 2) {
     const auto whole_kind = [](const Text& w) {
       const VehicleAt at = vehicle_in(w);

@@ -13,7 +13,7 @@ namespace tessaron::service::planner::reading {
 
 Text without_request_leads(Text text);
 
-// "my boss asked me to put together …", "I've been asked to prepare …", "I have to make …": someone's bidding
+// "the head of my department asked me to put together …", "I've been asked to prepare …", "I have to make …": someone's bidding
 // or a duty, then a verb of making: what follows the bidding; nullopt when the text does not read so.
 std::optional<Text> after_bidding(const Text& text);
 
