@@ -1830,7 +1830,7 @@ bool ages_beside_listeners(const Text& part) {
   return figure && word_count(part) <= 5 && !count_span(part) && vehicle_in(part).from == npos && !holds_subject_marker(part);
 }
 
-std::optional<AudienceFound> listeners_sentence_first(const Text& answer) {
+std::optional<AudienceFound> listeners_sentence_first(const Text& answer, bool with_ages_only) {
   // The first stop that ends a sentence: a mark before a space or the end, or a line break.
   std::size_t stop = npos;
   for (std::size_t k = 0; k < answer.size() && stop == npos; ++k) {
@@ -1850,10 +1850,10 @@ std::optional<AudienceFound> listeners_sentence_first(const Text& answer) {
     parts.push_back(trimmed(first.slice(start, comma)));
   }
   if (parts.size() > 3 || parts.front().empty() || !only_names_listeners(parts.front().utf8())) return std::nullopt;
+  if (with_ages_only && parts.size() < 2) return std::nullopt;
   for (std::size_t k = 1; k < parts.size(); ++k) {
-    if (parts[k].empty() || !(ages_beside_listeners(parts[k]) || range_of_people(parts[k]) || only_names_listeners(parts[k].utf8()))) {
-      return std::nullopt;
-    }
+    const bool ages = !parts[k].empty() && ages_beside_listeners(parts[k]);
+    if (with_ages_only ? !ages : !(ages || range_of_people(parts[k]) || only_names_listeners(parts[k].utf8()))) return std::nullopt;
   }
   return AudienceFound{first.utf8(), rest};
 }

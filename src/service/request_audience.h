@@ -56,7 +56,7 @@ std::optional<AudienceFound> listeners_before_asking(const Text& answer);
 
 // "the cubs, ages 6-9. reef knot, hitch. 5 slides": an answer whose first sentence names the listeners alone,
 // their ages or class beside them, before sentences that ask for more. `who` is that sentence, `rest` what follows.
-std::optional<AudienceFound> listeners_sentence_first(const Text& answer);
+std::optional<AudienceFound> listeners_sentence_first(const Text& answer, bool with_ages_only = false);
 
 // "Our chess circle.", "Unsere Theatergruppe.": a sentence of a request that is only a group or people of the one who
 // asks, a possessive opening them; the phrase without its stop.

@@ -787,22 +787,20 @@ Reading read_message(std::string_view text, bool answering_audience) {
       asked = within->code;
       answer = within->rest;
     }
-    if (const auto sentences = split_sentences(answer); sentences.size() >= 2) {
-      const auto parts = split_clauses(sentences.front());
-      const bool qualified = parts.size() >= 2 && std::all_of(parts.begin() + 1, parts.end(), [](const Text& part) {
-        return word_count(part) <= 3 && !count_span(part) &&
-               std::any_of(part.lower.begin(), part.lower.end(), [](char32_t c) { return digit_value(c) >= 0; });
-      });
-      auto who = answering_audience ? reading::listeners_answer(sentences.front()) : std::nullopt;
-      if (!who && qualified && reading::listeners_answer(parts.front())) who = trimmed(sentences.front()).utf8();
-      if (who) {
-        const std::size_t at = answer.lower.find(sentences[1].lower);
-        Reading more = at == npos ? Reading() : read_message(answer.slice(at, answer.size()).utf8());
-        if (asked) more.language = asked;
-        if (!more.audience) more.audience = *who;
-        if (reading.renamed && !more.renamed) more.renamed = reading.renamed;
-        return more;
+    std::optional<reading::AudienceFound> first;
+    if (const auto sentences = split_sentences(answer); answering_audience && sentences.size() >= 2) {
+      const std::size_t at = answer.lower.find(sentences[1].lower);
+      if (auto who = reading::listeners_answer(sentences.front()); who && at != npos) {
+        first = reading::AudienceFound{*who, answer.slice(at, answer.size())};
       }
+    }
+    if (!first) first = reading::listeners_sentence_first(answer, true);
+    if (first) {
+      Reading more = read_message(first->rest.utf8());
+      if (asked) more.language = asked;
+      if (!more.audience) more.audience = first->who;
+      if (reading.renamed && !more.renamed) more.renamed = reading.renamed;
+      return more;
     }
   }
   std::vector<Text> texts;
