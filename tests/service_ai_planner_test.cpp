@@ -1052,6 +1052,26 @@ TEST(AiPlanner, RepliesFollowTheScriptAndLanguageOfTheRequest) {
   const auto italian = converse_all({"Vorrei una presentazione sulla cucina toscana per la mia classe"});
   EXPECT_EQ(italian.back().brief["language"], "en");
   EXPECT_NE(italian.back().message.find("Italian"), std::string::npos) << italian.back().message;
+
+  // A language named inside a sentence is written as that language writes it there, and full-width stops take no
+  // space after them.
+  const std::vector<std::pair<std::vector<std::string>, std::string>> notes = {
+      {{"Une présentation sur les volcans d'Auvergne, en français s'il vous plaît"}, "en français."},
+      {{"Quiero unas diapositivas sobre los volcanes de Canarias, en español por favor"}, "en español."},
+      {{"Slides about the Azores volcanoes, in Portuguese please"}, "em português."},
+      {{"Slides about Ha Long Bay, in Vietnamese please"}, "bằng tiếng Việt."},
+  };
+  for (const auto& [said, written] : notes) {
+    const std::string message = converse_all(said).back().message;
+    EXPECT_NE(message.find(written), std::string::npos) << message;
+  }
+  for (const std::vector<std::string> said : {std::vector<std::string>{"富士山の火山についての発表を作りたいです", "高校生", "8枚"},
+                                              std::vector<std::string>{"我想做一个关于长江的演示", "初中生", "八张"},
+                                              std::vector<std::string>{"Slides about Mount Fuji in Japanese please"}}) {
+    const std::string message = converse_all(said).back().message;
+    EXPECT_EQ(message.find("。 "), std::string::npos) << message;
+    EXPECT_EQ(message.find("？ "), std::string::npos) << message;
+  }
 }
 
 TEST(AiPlanner, ThePlannersSentencesJoinTheUsersWordsGrammatically) {

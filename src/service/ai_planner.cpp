@@ -35,6 +35,16 @@ std::string lower_ascii(std::string_view text) {
   return out;
 }
 
+// Chinese and Japanese set no space after a full-width stop; the reply's sentences are joined with one.
+std::string closed_up_after_full_stops(std::string text) {
+  for (const std::string_view stop : {"。", "！", "？"}) {
+    for (std::size_t at = text.find(stop); at != std::string::npos; at = text.find(stop, at + stop.size())) {
+      if (at + stop.size() < text.size() && text[at + stop.size()] == ' ') text.erase(at + stop.size(), 1);
+    }
+  }
+  return text;
+}
+
 std::vector<std::string> words_of(std::string_view text) {
   std::vector<std::string> words;
   std::string word;
@@ -608,6 +618,7 @@ ChatAnswer plan_chat(const ChatRequest& request, SlideRange range) {
       }
     }
   }
+  if (answer.brief["language"] == "zh" || answer.brief["language"] == "ja") answer.message = closed_up_after_full_stops(answer.message);
   if (answer.brief["language"] == "zh" && planner::written_in_traditional(first_user + latest)) {
     answer.message = planner::to_traditional(answer.message);
     for (auto& reply : answer.quick_replies) reply = planner::to_traditional(reply);

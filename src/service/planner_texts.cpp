@@ -280,7 +280,7 @@ const std::map<std::string, Language, std::less<>>& languages() {
       x.covering = "Cubre {k} puntos clave.";
       x.adjust = "Ajústalo abajo o crea la presentación.";
       x.count_moved = "Aquí una presentación tiene de {low} a {high} diapositivas, así que la dejé en {n}.";
-      x.writing_in = "La escribiré en {language}.";
+      x.writing_in = "La escribiré en español.";
       x.which_language = "¿A qué idioma la traduzco?";
       x.no_such_point = "Ningún punto trata de «{x}», así que los puntos siguen igual.";
       x.n_slides = "{n} diapositivas";
@@ -342,7 +342,7 @@ const std::map<std::string, Language, std::less<>>& languages() {
       x.covering = "Il couvre {k} points clés.";
       x.adjust = "Ajustez-le ci-dessous ou créez la présentation.";
       x.count_moved = "Une présentation compte ici de {low} à {high} diapositives, je l'ai donc fixée à {n}.";
-      x.writing_in = "Je la rédigerai en {language}.";
+      x.writing_in = "Je la rédigerai en français.";
       x.which_language = "Dans quelle langue dois-je la traduire ?";
       x.no_such_point = "Aucun point ne porte sur « {x} », les points restent donc les mêmes.";
       x.n_slides = "{n} diapositives";
@@ -466,7 +466,7 @@ const std::map<std::string, Language, std::less<>>& languages() {
       x.covering = "Ele cobre {k} pontos-chave.";
       x.adjust = "Ajuste abaixo ou crie a apresentação.";
       x.count_moved = "Aqui uma apresentação tem de {low} a {high} slides, então defini {n}.";
-      x.writing_in = "Vou escrevê-la em {language}.";
+      x.writing_in = "Vou escrevê-la em português.";
       x.which_language = "Para qual idioma devo traduzi-la?";
       x.no_such_point = "Nenhum ponto trata de “{x}”, então os pontos continuam iguais.";
       x.n_slides = "{n} slides";
@@ -590,7 +590,7 @@ const std::map<std::string, Language, std::less<>>& languages() {
       x.covering = "Gồm {k} ý chính.";
       x.adjust = "Chỉnh bên dưới hoặc tạo bài thuyết trình.";
       x.count_moved = "Một bài thuyết trình ở đây có từ {low} đến {high} trang chiếu, nên tôi đặt là {n}.";
-      x.writing_in = "Tôi sẽ viết bằng {language}.";
+      x.writing_in = "Tôi sẽ viết bằng tiếng Việt.";
       x.which_language = "Bạn muốn dịch sang ngôn ngữ nào?";
       x.no_such_point = "Không có ý nào về \"{x}\", nên các ý vẫn giữ nguyên.";
       x.n_slides = "{n} trang chiếu";

@@ -27,7 +27,8 @@ struct PlannerTexts {
   std::string covering;       // "It covers {k} key points."
   std::string adjust;         // "Adjust it below or create the deck."
   std::string count_moved;    // "A deck has {low} to {high} slides here, so I set it to {n}."
-  std::string writing_in;     // "I will write it in {language}."
+  std::string writing_in;     // "I will write it in {language}."; languages that write the name in lower case
+                              // inside a sentence ("en français") hold it written out
   std::string which_language;  // "Which language should I translate it into?"
   std::string no_such_point;   // "No point is about \"{x}\", so the points stay as they are."
   std::vector<std::string> audiences;  // six quick replies
