@@ -53,6 +53,12 @@ const std::vector<NumberWord>& number_words() {
         {U"tiental", 10}, {U"ett tiotal", 10}, {U"tiotal", 10}, {U"десяток", 10}, {U"tucet", 12},
         {U"bir düzine", 12}, {U"một chục", 10}, {U"kilkanaście", 12}, {U"desítku", 10}, {U"desítka", 10},
         {U"ett tjugotal", 20}, {U"tjugotal", 20},
+        // Hindi typed in Latin letters, which no rule writes; the short ones that are words of other languages
+        // ("do", "teen", "das", "char") stay out.
+        {U"paanch", 5}, {U"panch", 5}, {U"chhah", 6}, {U"saat", 7}, {U"aath", 8}, {U"gyarah", 11},
+        {U"gyaarah", 11}, {U"barah", 12}, {U"baarah", 12}, {U"terah", 13}, {U"chaudah", 14}, {U"chaudha", 14},
+        {U"pandrah", 15}, {U"pandra", 15}, {U"solah", 16}, {U"satrah", 17}, {U"atharah", 18}, {U"athaarah", 18},
+        {U"unnis", 19}, {U"unees", 19},
     };
     std::stable_sort(t.begin(), t.end(), [](const auto& a, const auto& b) { return a.word.size() > b.word.size(); });
     return t;

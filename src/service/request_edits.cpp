@@ -2243,7 +2243,12 @@ int count_change_of(const Text& said) {
   if (holds(bounds) || count_said_as_target(clause)) return 0;
   // The verb last as well: "2 slayt ekle", "2 स्लाइड हटा दो".
   const bool compared = holds(longer) || holds(shorter);
-  const bool adds = compared ? holds(longer) : holds(add_leads()) || holds(add_tails()) || holds(plus);
+  // "põe 7 slides", "metti 8 slide": a verb of putting sets the count, and adds to it only with "more".
+  static const List putting = {U"põe", U"mete", U"metti", U"put in", U"vlož", U"vložte", U"wstaw", U"lägg in", U"ใส่"};
+  const auto adds_by_lead = [&] {
+    return std::any_of(add_leads().begin(), add_leads().end(), [&](const auto& w) { return !one_of(putting, w) && find_phrase(clause, w) != npos; });
+  };
+  const bool adds = compared ? holds(longer) : adds_by_lead() || holds(add_tails()) || holds(plus);
   const bool drops = compared ? holds(shorter) : holds(all_drop_leads()) || holds(drop_tails()) || holds(minus);
   if (adds == drops) return 0;
   // How many: a figure or a number word, or "another" alone.
