@@ -1218,7 +1218,16 @@ std::optional<Text> renamed_subject(const Text& clause) {
     for (const auto& noun : subject_nouns()) {
       if (!starts_with_phrase(rest, noun)) continue;
       // "change the title of the deck to X": the deck may be named between.
-      if (auto named = new_subject_after(trimmed(rest.slice(noun.size(), rest.size())), true)) return named;
+      Text after = trimmed(rest.slice(noun.size(), rest.size()));
+      // "change the name of the topic to X", "đổi tên chủ đề thành X": the name of the subject is the subject.
+      const Text past_frame = without_leading(after, {&renaming_frame()});
+      for (const auto& second : subject_nouns()) {
+        if (second != noun && starts_with_phrase(past_frame, second)) {
+          after = trimmed(past_frame.slice(second.size(), past_frame.size()));
+          break;
+        }
+      }
+      if (auto named = new_subject_after(after, true)) return named;
     }
   }
   for (const auto& verb : naming_verbs()) {
@@ -3127,6 +3136,36 @@ bool names_point(std::string_view named, std::string_view point) {
   }
   if (as.size() != bs.size()) return false;
   return alike(as.size());
+}
+
+std::vector<std::string> named_apart(std::string_view named, const std::vector<std::string>& points) {
+  const Text said = trimmed(Text::of(named));
+  // A point that says it all, conjunction and all ("la b y la v"), is the one named.
+  const auto holds_whole = std::any_of(points.begin(), points.end(), [&](const std::string& p) {
+    return find_phrase(without_elided_article(trimmed(Text::of(p))), without_elided_article(said).lower) != reading::npos;
+  });
+  if (holds_whole) return {std::string(named)};
+  std::vector<Text> parts = {said};
+  for (const auto& conjunction : conjunctions()) {
+    std::vector<Text> next;
+    for (const Text& part : parts) {
+      std::size_t from = 0;
+      for (std::size_t at = find_phrase(part, conjunction); at != reading::npos; at = find_phrase(part, conjunction, at + 1)) {
+        next.push_back(trimmed(part.slice(from, at), U" ,"));
+        from = at + conjunction.size();
+      }
+      next.push_back(trimmed(part.slice(from, part.size()), U" ,"));
+    }
+    parts = std::move(next);
+  }
+  if (parts.size() < 2) return {std::string(named)};
+  std::vector<std::string> out;
+  for (const Text& part : parts) {
+    const bool names = !part.empty() && std::any_of(points.begin(), points.end(), [&](const std::string& p) { return names_point(part.utf8(), p); });
+    if (!names) return {std::string(named)};
+    out.push_back(part.utf8());
+  }
+  return out;
 }
 
 }  // namespace tessaron::service::planner
