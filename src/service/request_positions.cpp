@@ -55,6 +55,12 @@ const List& end_words() {
       U"til sidst", U"til slutt", U"helt til sidst", U"helt til slutt", U"la sfârșit", U"la sfarsit", U"la final",
       // Finnish (the translative and illative of the place), Greek, Hungarian
       U"viimeiseksi", U"viimeiseen", U"loppuun", U"ihan loppuun", U"στο τέλος", U"τελευταίο", U"a végére", U"utolsónak",
+      // the bottom of the list, and moved back to it
+      U"onderaan", U"helemaal onderaan", U"helemaal achteraan", U"naar achteren", U"naar het eind", U"nach hinten",
+      U"ganz nach hinten", U"nach unten", U"ganz nach unten", U"ganz unten", U"tout en bas", U"en bas", U"al fondo",
+      U"hasta el final", U"pro final", U"lá pro final",
+      // Hindi in Latin letters
+      U"end mein", U"end me", U"last mein", U"last me", U"aakhir mein", U"akhir mein", U"sabse last mein", U"ant mein",
   });
   return list;
 }
@@ -84,6 +90,12 @@ const List& start_words() {
       U"ensimmäiseksi", U"ensimmäiseen", U"alkuun", U"ihan alkuun", U"kärkeen", U"στην αρχή", U"πρώτο", U"az elejére",
       U"elsőnek", U"primul", U"pe primul loc", U"أولاً", U"أولا", U"первой", U"первым", U"первую", U"першою", U"першим",
       U"først", U"בהתחלה", U"ראשון",
+      // the top of the list, and moved up to it
+      U"bovenaan", U"helemaal bovenaan", U"helemaal vooraan", U"naar voren", U"naar boven", U"naar het begin",
+      U"nach vorne", U"nach vorn", U"ganz nach vorne", U"ganz nach vorn", U"nach oben", U"ganz nach oben", U"ganz oben",
+      U"tout en haut", U"en haut", U"arriba del todo", U"hasta arriba", U"pro começo", U"pro início", U"lá pro começo",
+      // Hindi in Latin letters
+      U"pehle", U"sabse pehle", U"shuru mein", U"shuru me", U"starting mein", U"start mein", U"start me",
   });
   return list;
 }
@@ -111,13 +123,13 @@ const List& before_leads() {
 }
 // "Y के बाद", "Yのあとに", "Y 다음에", "在Y后面": the point named stands before the word.
 const List& after_tails() {
-  static const List list = longest_first({U"के बाद", U"के पीछे", U"のあとに", U"の後に", U"のあと", U"の後", U"の次に",
+  static const List list = longest_first({U"के बाद", U"के पीछे", U"ke baad", U"ke bad", U"のあとに", U"の後に", U"のあと", U"の後", U"の次に",
                                           U"の後ろに", U"다음에", U"다음으로", U"뒤에", U"后面", U"後面", U"之后", U"之後",
                                           U"后边", U"後邊", U"sonra"});
   return list;
 }
 const List& before_tails() {
-  static const List list = longest_first({U"से पहले", U"önce", U"के पहले", U"の前に", U"の前", U"앞에", U"前面", U"之前", U"前边",
+  static const List list = longest_first({U"से पहले", U"se pehle", U"ke pehle", U"önce", U"के पहले", U"の前に", U"の前", U"앞에", U"前面", U"之前", U"前边",
                                           U"前邊"});
   return list;
 }
@@ -172,7 +184,7 @@ const List& put_verbs() {
   static const List list = longest_first({
       U"put", U"place", U"move", U"have", U"mets", U"mettez", U"place", U"pon", U"ponlo", U"ponla", U"coloca", U"colócalo",
       U"colócala", U"põe", U"põe-no", U"coloque", U"setz", U"setze", U"stell", U"stelle", U"metti", U"zet", U"taruh",
-      U"letakkan", U"taro", U"đặt", U"để", U"xếp", U"วาง", U"ไว้", U"เอาไว้", U"रखो", U"रखें", U"रखिए", U"रख दो", U"इसे",
+      U"letakkan", U"taro", U"đặt", U"để", U"xếp", U"วาง", U"ไว้", U"เอาไว้", U"रखो", U"रखें", U"रखिए", U"रख दो", U"rakho", U"rakh do", U"rakhiye", U"इसे",
       U"置いて", U"入れて", U"にして", U"して", U"ください", U"넣어", U"놓아", U"둬", U"줘", U"주세요", U"放", U"排", U"加",
       U"gelsin", U"olsun", U"koy", U"koyun",
       U"it", U"them", U"this", U"that", U"le", U"la", U"lo", U"es", U"ihn", U"sie", U"nó", U"itu", U"ini", U"这个", U"這個",
@@ -355,7 +367,8 @@ const List& moving_verbs() {
   return list;
 }
 const List& moving_tails() {
-  static const List list = longest_first({U"रखो", U"रखें", U"रखिए", U"रख दो", U"को", U"を置いて", U"を移して", U"を入れて",
+  static const List list = longest_first({U"रखो", U"रखें", U"रखिए", U"रख दो", U"rakho", U"rakh do", U"rakhiye", U"rakhna",
+                                          U"rakh dena", U"को", U"を置いて", U"を移して", U"を入れて",
                                           U"置いて", U"移して", U"をしてください", U"をしてもらえますか", U"をしてもらえませんか",
                                           U"をしてほしいです", U"をしてほしい", U"をして", U"を", U"옮겨 줘", U"옮겨 주세요", U"옮겨", U"al", U"koy", U"taşı", U"넣어 줘", U"넣어",
                                           U"을", U"를", U"放", U"移到", U"挪到",

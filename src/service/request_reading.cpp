@@ -142,6 +142,14 @@ std::optional<Text> read_clause(Text clause, bool answering, Reading& reading, b
     if (after->empty()) return std::nullopt;
     clause = *after;
   }
+  // "one more thing: put X first", "sorry, also: …": a colon after words that only turn to what follows.
+  if (const std::size_t colon = holds_subject || listed ? npos : clause.typed.find_first_of(U":："); colon != npos && colon > 0) {
+    const Text head = trimmed(clause.slice(0, colon), U" ,");
+    const Text after = trimmed(clause.slice(colon + 1, clause.size()));
+    if (!after.empty() && !head.empty() && nothing_but(head, {&interjections(), &afterthought_words(), &filler_words(), &polite_words()})) {
+      return read_clause(after, answering, reading, holds_subject, listed, listeners_apart);
+    }
+  }
   if (refers_back(clause)) {
     reading.refers_back = true;
     // "like I said before: watering, light": what follows the colon is said again.
