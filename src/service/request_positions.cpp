@@ -415,7 +415,9 @@ std::optional<Text> moved_of(const Text& rest) {
     const Text from_here = text.slice(at, text.size());
     const Text after_verb = without_leading(from_here, {&moving_verbs()});
     if (after_verb.size() < from_here.size() &&
-        (at == 0 || nothing_but(text.slice(0, at), {&filler_words(), &polite_words(), &request_leads()}))) {
+        // "oh and move X first": a sound and the word joining it to what was said before ask nothing either.
+        (at == 0 || nothing_but(text.slice(0, at), {&filler_words(), &polite_words(), &request_leads(), &interjections(),
+                                                    &afterthought_words(), &edit_joiners()}))) {
       point = trimmed(without_leading(after_verb, {&asking_not_articles()}));
     }
   }
@@ -1072,7 +1074,13 @@ const List& order_change_verbs() {
                                           U"modifie", U"muda", U"mude", U"altera", U"ändere", U"änder", U"verander", U"zmień",
                                           U"поменяй", U"поменяйте", U"измени", U"ubah", U"đổi", U"เปลี่ยน", U"把",
                                           U"поміняй", U"поміняйте", U"зміни", U"змініть", U"переставь", U"переставьте",
-                                          U"переставте", U"переставити", U"zamień", U"změň", U"změňte"});
+                                          U"переставте", U"переставити", U"zamień", U"změň", U"změňte",
+                                          // the infinitive said last or after a modal, and verbs of ordering anew
+                                          U"ändern", U"umstellen", U"stell um", U"stelle um", U"cambiar", U"mudar", U"alterar",
+                                          U"changer", U"modifier", U"cambiare", U"modificare", U"veranderen", U"aanpassen",
+                                          U"zmienić", U"reorder", U"rearrange", U"reorganize", U"réorganise", U"réordonne",
+                                          U"reordena", U"reorganiza", U"riordina", U"ordne", U"sortiere um", U"herschik",
+                                          U"atur ulang", U"sắp xếp lại"});
   return list;
 }
 
@@ -1240,6 +1248,84 @@ bool only_names_reordering(const Text& clause) {
   return order && verb &&
          nothing_but(text, {&swap_verbs(), &order_change_verbs(), &order_nouns(), &polite_words(), &filler_words(), &request_leads(),
                             &request_tails(), &definite_articles(), &pair_marks(), &edit_joiners(), &afterthought_words(), &deck_pronouns()});
+}
+
+std::vector<Text> ordered_run(const std::vector<Text>& clauses, std::size_t at, std::size_t* used) {
+  static const List firsts = longest_first({
+      U"first", U"firstly", U"first of all", U"primero", U"primeiro", U"primeira", U"zuerst", U"erst", U"d'abord",
+      U"en premier", U"prima", U"per primo", U"per prima", U"eerst", U"pertama", U"trước tiên", U"đầu tiên", U"まず",
+      U"最初に", U"首先", U"先", U"먼저", U"우선", U"сначала", U"сперва", U"najpierw", U"nejdřív", U"nejprve", U"först",
+      U"ensin", U"πρώτα", U"mai întâi", U"először", U"pehle", U"पहले", U"เริ่มด้วย", U"เริ่มจาก"});
+  static const List thens = longest_first({
+      U"then", U"and then", U"after that", U"next", U"afterwards", U"followed by", U"después", U"y después", U"luego",
+      U"y luego", U"a continuación", U"depois", U"e depois", U"em seguida", U"dann", U"und dann", U"danach", U"anschließend",
+      U"puis", U"et puis", U"ensuite", U"et ensuite", U"poi", U"e poi", U"dopo", U"daarna", U"en dan", U"dan pas", U"lalu",
+      U"kemudian", U"setelah itu", U"sau đó", U"rồi", U"tiếp theo", U"次に", U"それから", U"その後", U"然后", U"然後",
+      U"接着", U"再来", U"그다음", U"그 다음", U"다음에", U"потом", U"затем", U"potem", U"następnie", U"pak", U"potom",
+      U"sonra", U"ardından", U"sedan", U"därefter", U"sitten", U"μετά", U"apoi", U"aztán", U"utána", U"phir", U"uske baad",
+      U"फिर", U"उसके बाद", U"จากนั้น", U"แล้วก็", U"ตามด้วย"});
+  static const List lasts = longest_first({
+      U"finally", U"and finally", U"lastly", U"and lastly", U"por último", U"y por último", U"finalmente", U"y finalmente",
+      U"por fim", U"e por fim", U"schließlich", U"zum schluss", U"und zum schluss", U"enfin", U"et enfin", U"infine",
+      U"e infine", U"ten slotte", U"tot slot", U"terakhir", U"cuối cùng", U"最後に", U"最后", U"最後", U"마지막으로",
+      U"наконец", U"w końcu", U"na koniec", U"nakonec", U"son olarak", U"slutligen", U"lopuksi", U"τέλος", U"în final",
+      U"végül", U"aakhir mein", U"अंत में", U"สุดท้าย"});
+  const auto opened = [](const Text& clause, const List& words) -> std::optional<Text> {
+    const Text said = trimmed(clause, U" .,;:!?。、，");
+    // "y después X": the conjunction before the word of order; the word itself may be one of joining.
+    const Text joined = trimmed(without_leading(said, {&conjunctions()}));
+    const bool then_led = std::any_of(words.begin(), words.end(), [&](const auto& w) { return starts_with_phrase(joined, w); });
+    const Text text = then_led ? joined : said;
+    for (const auto& w : words) {
+      const bool opens = spaceless(w.front()) ? text.lower.starts_with(w) : starts_with_phrase(text, w);
+      if (w.size() < text.size() && opens) return trimmed(text.slice(w.size(), text.size()), U" ,:、，");
+      // "X first", "X zuerst": the word after the point.
+      if (w.size() < text.size() && !spaceless(w.front()) && ends_with_phrase(text, w)) return trimmed(text.slice(0, text.size() - w.size()), U" ,");
+    }
+    return std::nullopt;
+  };
+  // "dann Y und zum Schluss Z", "then Y and finally Z": a later word of order inside a clause parts it.
+  std::vector<Text> parted;
+  std::vector<std::size_t> source;
+  for (std::size_t k = at; k < clauses.size(); ++k) {
+    Text rest = clauses[k];
+    for (bool more = true; more;) {
+      more = false;
+      for (const List* words : {&thens, &lasts}) {
+        for (const auto& w : *words) {
+          const std::size_t found = find_phrase(rest, w, 1);
+          if (found == npos || found == 0) continue;
+          const Text before = trimmed(rest.slice(0, found));
+          const Text head = trimmed(without_trailing(before, {&conjunctions()}));
+          if (head.size() == before.size() || head.empty()) continue;
+          parted.push_back(head);
+          source.push_back(k);
+          rest = trimmed(rest.slice(found, rest.size()));
+          more = true;
+          break;
+        }
+        if (more) break;
+      }
+    }
+    parted.push_back(rest);
+    source.push_back(k);
+  }
+  std::vector<Text> out;
+  if (parted.empty()) return out;
+  auto first = opened(parted.front(), firsts);
+  if (!first || first->empty()) return out;
+  out.push_back(*first);
+  for (std::size_t k = 1; k < parted.size(); ++k) {
+    auto next = opened(parted[k], thens);
+    if (!next) next = opened(parted[k], lasts);
+    if (!next || next->empty()) break;
+    out.push_back(*next);
+  }
+  // A point is a few words: a sentence after "first" tells what happens, no order of points.
+  if (out.size() < 2 || std::any_of(out.begin(), out.end(), [](const Text& t) { return word_count(t) > 8; })) return {};
+  // The clause that ends the run ends there: what follows a word of order in it is no more of it.
+  if (used) *used = source[out.size() - 1] - at + 1;
+  return out;
 }
 
 bool read_placement(const Text& clause, Reading& reading, bool listed) {
@@ -1532,7 +1618,10 @@ std::optional<std::size_t> numbered_alone(const std::vector<std::string>& points
   static const reading::List labels = longest_first({U"points", U"items", U"topics", U"bullets", U"numbers", U"nos", U"nos.",
                                                      U"puntos", U"pontos", U"punti", U"punkte", U"punten", U"punkty", U"points",
                                                      U"nrs", U"#", U"번", U"号", U"號", U"ข้อ"});
-  const Text said = trimmed(reading::without_leading(trimmed(Text::of(named)), {&reading::definite_articles(), &labels}), U" #.");
+  // "ข้อ 3 ด้วย", "3 please": a word of asking or of "too" after the number.
+  const Text said = trimmed(reading::without_trailing(reading::without_leading(trimmed(Text::of(named)), {&reading::definite_articles(), &labels}),
+                                                      {&polite_words(), &filler_words()}),
+                            U" #.");
   if (said.empty() || said.size() > 2) return std::nullopt;
   int n = 0;
   for (char32_t c : said.lower) {

@@ -815,8 +815,33 @@ Reading read_message(std::string_view text, bool answering_audience) {
   for (const auto& clause : clauses) texts.push_back(clause.text);
   bool edited = false;  // a clause before asked for a language, a count or a translation
   ItemRun run;
+  // "cambia el orden: primero X, después Y": the points named where they are to stand, after the order was named.
+  bool order_named = false;
+  std::vector<Text> unlabelled = texts;
+  for (std::size_t k = 0; k < clauses.size(); ++k) {
+    if (clauses[k].listed) continue;
+    if (only_names_reordering(texts[k])) order_named = true;
+    // "change the order: first X": the order named before a colon, the first point after it.
+    if (const std::size_t colon = texts[k].typed.find_first_of(U":："); colon != npos && only_names_reordering(texts[k].slice(0, colon))) {
+      order_named = true;
+      unlabelled[k] = trimmed(texts[k].slice(colon + 1, texts[k].size()));
+    }
+  }
   for (std::size_t k = 0; k < clauses.size(); ++k) {
     const auto& clause = clauses[k];
+    std::size_t used = 1;
+    if (const auto ordered = order_named && !clause.listed ? ordered_run(unlabelled, k, &used) : std::vector<Text>{}; !ordered.empty()) {
+      for (std::size_t i = 0; i < ordered.size(); ++i) {
+        Placement place;
+        place.point = place.as_said = ordered[i].utf8();
+        place.where = Placement::Where::nth;
+        place.nth = static_cast<int>(i) + 1;
+        place.moves_only = true;
+        reading.placed.push_back(std::move(place));
+      }
+      k += used - 1;
+      continue;
+    }
     if (language_named_as_item(texts, k, clause.listed)) {
       reading.rest.push_back(clause.listed ? listed(clause.text).utf8() : clause.text.utf8());
       continue;
