@@ -1430,6 +1430,11 @@ const List& add_tails() {
       U"追加", U"加えて", U"入れて", U"足して",
       // Turkish, as asked ("ekler misin", "ekleyebilir misin")
       U"ekler", U"ekleyebilir", U"ekleyelim",
+      // Hindi typed in Latin letters, the verb after what it adds ("X bhi add kar do", "X jod do")
+      U"add kar do", U"add karo", U"add kar dijiye", U"add kar dena", U"add karna", U"add kar den", U"add kariye",
+      U"jod do", U"jodo", U"jod dijiye", U"jod dena", U"daal do", U"dal do", U"daalo", U"include kar do", U"include karo",
+      // and once the light verb's "do" went as a word of asking
+      U"add kar", U"include kar", U"jod", U"daal",
   });
   return list;
 }
@@ -1438,7 +1443,7 @@ const List& also_words() {
   static const List list = longest_first({U"also", U"too", U"as well", U"another", U"more", U"noch", U"auch", U"aussi",
                                           U"encore", U"también", U"además", U"também", U"ainda", U"anche", U"pure", U"ook",
                                           U"nog", U"też", U"także", U"ещё", U"еще", U"тоже", U"också", U"juga", U"lagi",
-                                          U"cũng", U"nữa", U"ด้วย", U"อีก", U"भी", U"还要", U"也要", U"还", U"也", U"再",
+                                          U"cũng", U"nữa", U"ด้วย", U"อีก", U"भी", U"bhi", U"还要", U"也要", U"还", U"也", U"再",
                                           U"請", U"请", U"的", U"actually", U"oh", U"and", U"und", U"et", U"y", U"e",
                                           U"jeszcze", U"ještě", U"také", U"taky", U"též", U"ще", U"також", U"теж", U"även",
                                           U"أيضا", U"أيضاً", U"más", U"mais", U"più", U"daha",
@@ -2040,7 +2045,15 @@ std::optional<Text> added_as_said(const Text& clause, bool* one_matter) {
     // stands between them ("X 꼭 넣어 줘", "Xは必ず入れて").
     static const List verb_adverbs = longest_first({U"꼭", U"반드시", U"필히", U"必ず", U"ぜひ", U"是非", U"一定", U"务必", U"務必",
                                                     U"ज़रूर", U"जरूर"});
-    what = without_leading(trimmed(said.slice(0, at)), {&edit_verbs(), &request_leads()});
+    // "aur X bhi add kar do", "それとXも追加して": a word joining it to what was said before is none of the point.
+    static const List joiners = [] {
+      List out;
+      for (const auto& w : edit_joiners()) {
+        if (w.size() > 2) out.push_back(w);
+      }
+      return longest_first(std::move(out));
+    }();
+    what = without_leading(trimmed(said.slice(0, at)), {&edit_verbs(), &request_leads(), &joiners});
     // "아, X도 넣어 줘", "あ、Xも入れて": a sound of remembering before the point is none of it.
     // It stands apart, by a space or a comma: "あと" is a word of its own.
     if (spaceless(tail.front()) || hangul(tail.front())) {
@@ -2423,7 +2436,10 @@ const List& edit_joiners() {
                                  U"จากนั้น", U"फिर", U"और फिर", U"然后", U"再", U"それから", U"그리고 나서", U"potem",
                                  U"a potem", U"i potem", U"pak", U"a pak", U"потом", U"затем", U"а потом", U"и потом",
                                  U"потім", U"а потім", U"sonra", U"ve sonra", U"sedan", U"och sedan", U"dan", U"daarna",
-                                 U"en dan", U"en", U"ثم", U"وبعدين", U"ja", U"ja sitten", U"sitten", U"sekä"}) {
+                                 U"en dan", U"en", U"ثم", U"وبعدين", U"ja", U"ja sitten", U"sitten", U"sekä",
+                                 // "それと", "sama", "aur": "and also" said before the next request
+                                 U"それと", U"それに", U"あと", U"sama", U"aur", U"और", U"또", U"그리고", U"还有", U"另外",
+                                 U"plus"}) {
       all.push_back(word);
     }
     // "순서 바꿔서 X를 맨 앞으로", "順番を変えてXを最初に": a frame of reordering that opens the move it leads to.

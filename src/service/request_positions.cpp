@@ -1392,7 +1392,19 @@ bool read_placement(const Text& clause, Reading& reading, bool listed) {
     if (auto in = instead_after_drop(trimmed(clause))) {
       // "dafür X ans Ende", "mets plutôt X au début": the place said for what comes in.
       for (const auto& [list, where] : {std::pair{&end_words(), Placement::Where::end}, std::pair{&start_words(), Placement::Where::start}}) {
-        const Text bare = trimmed(without_trailing(*in, {list}));
+        Text bare = trimmed(without_trailing(*in, {list}));
+        // "dafür am Ende X": the place said before it, which the point read may have begun inside.
+        if (bare.size() == in->size()) {
+          for (const auto& w : *list) {
+            const std::size_t at = find_phrase(clause, w);
+            if (at == npos) continue;
+            const Text after = trimmed(clause.slice(at + w.size(), clause.size()), U" .!?");
+            if (!after.empty() && after.size() < in->size() && in->lower.ends_with(after.lower)) {
+              bare = after;
+              break;
+            }
+          }
+        }
         if (bare.empty() || bare.size() == in->size()) continue;
         reading.added.push_back(bare.utf8());
         reading.placed.push_back({bare.utf8(), bare.utf8(), where, "", 0});
@@ -1618,10 +1630,7 @@ std::optional<std::size_t> numbered_alone(const std::vector<std::string>& points
   static const reading::List labels = longest_first({U"points", U"items", U"topics", U"bullets", U"numbers", U"nos", U"nos.",
                                                      U"puntos", U"pontos", U"punti", U"punkte", U"punten", U"punkty", U"points",
                                                      U"nrs", U"#", U"번", U"号", U"號", U"ข้อ"});
-  // "ข้อ 3 ด้วย", "3 please": a word of asking or of "too" after the number.
-  const Text said = trimmed(reading::without_trailing(reading::without_leading(trimmed(Text::of(named)), {&reading::definite_articles(), &labels}),
-                                                      {&polite_words(), &filler_words()}),
-                            U" #.");
+  const Text said = trimmed(reading::without_leading(trimmed(Text::of(named)), {&reading::definite_articles(), &labels}), U" #.");
   if (said.empty() || said.size() > 2) return std::nullopt;
   int n = 0;
   for (char32_t c : said.lower) {
@@ -1647,6 +1656,14 @@ std::vector<std::string> with_placements(std::vector<std::string> points, const 
         if (first >= 0 && first + 1 < size) std::swap(points[static_cast<std::size_t>(first)], points[static_cast<std::size_t>(first + 1)]);
         continue;
       }
+      // "ข้อ 3 ด้วย", "the third one please": a word of asking after the point named is none of it.
+      const auto bare = [](const std::string& named) {
+        const Text said = trimmed(Text::of(named));
+        const Text plain = trimmed(reading::without_trailing(said, {&polite_words(), &filler_words()}));
+        return plain.empty() ? named : plain.utf8();
+      };
+      p.point = bare(p.point);
+      p.anchor = bare(p.anchor);
       const auto a = index_of_named(points, p.point);
       const auto b = index_of_named(points, p.anchor);
       // "swap 2 and 3", "tausche Punkte 2 und 4": both named by their numbers alone.
