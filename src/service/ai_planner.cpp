@@ -494,7 +494,13 @@ ChatAnswer plan_chat(const ChatRequest& request, SlideRange range) {
       if (p.is_string()) now.push_back(p.get<std::string>());
     }
     std::vector<std::size_t> named;
+    const json listed_now = now;
     for (const auto& part : merge.parts) {
+      // "the first and the second": a point named by its place.
+      if (const auto place = place_in_list(part, listed_now); place && std::find(named.begin(), named.end(), *place) == named.end()) {
+        named.push_back(*place);
+        continue;
+      }
       for (std::size_t i = 0; i < now.size(); ++i) {
         if (std::find(named.begin(), named.end(), i) == named.end() && planner::names_point(part, now[i])) {
           named.push_back(i);

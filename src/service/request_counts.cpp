@@ -679,6 +679,18 @@ const List& totals_and_pointers() {
 
 }  // namespace
 
+bool only_asks_how_many(const Text& clause) {
+  static const List how_many = longest_first({
+      U"how many", U"how many slides", U"wie viele", U"wieviele", U"combien", U"cuántas", U"cuantas", U"cuántos", U"cuantos",
+      U"quantos", U"quantas", U"quanti", U"quante", U"hoeveel", U"berapa", U"bao nhiêu", U"กี่", U"กี่สไลด์", U"कितनी",
+      U"कितने", U"kitni", U"kitne", U"何枚", U"몇", U"몇 장", U"多少", U"几张", U"幾張", U"сколько", U"скільки", U"ile",
+      U"kolik", U"koľko", U"kaç", U"kaç tane", U"hur många", U"hvor mange", U"montako", U"kuinka monta", U"πόσες", U"hány",
+      U"câte", U"كم"});
+  const Text said = trimmed(clause, U" .,!?？！。");
+  return !said.empty() && std::any_of(how_many.begin(), how_many.end(), [&](const auto& w) { return starts_with_phrase(said, w); }) &&
+         nothing_but(said, {&how_many, &slide_words(), &filler_words(), &conjunctions(), &afterthought_words()});
+}
+
 bool only_setting_words(const Text& rest) {
   const Text said = trimmed(rest, U" .,!?;:。！？、，");
   // "and change it to" | "7 slides": a verb of changing closed by the word of where the count ends, parted from it.

@@ -2580,6 +2580,11 @@ std::optional<EditsJoined> edits_joined(const Text& clause) {
     if (first.empty() || second.empty() || ends_inside_pair(first)) continue;
     if (edits_points(first) && edits_or_names_slides(second)) return EditsJoined{first, second};
     if (edits_deck(first) && edits_points(second)) return EditsJoined{first, second};
+    // "junta X y Y en un solo punto y hazlo de 9": points made one, then the deck edited; only by a plain "and", as
+    // "en" is also where they go.
+    if (one_of(conjunctions(), clause.lower.substr(at, size)) && merged_of(first) && edits_or_names_slides(second)) {
+      return EditsJoined{first, second};
+    }
     // "cut it to 7 and include: X, Y": the second only leads into the items that follow.
     if (edits_deck(first) && only_leads_into_added(second)) return EditsJoined{first, second};
     // "quita X y pon Y": what comes in the dropped point's place.
@@ -2824,9 +2829,27 @@ const List& calling_words() {
                                           U"et appelle-le", U"et appelle-la", U"et appelle le", U"et appelle la", U"y llámalo",
                                           U"y llámala", U"y ponle", U"e chama de", U"e chame de", U"e chame", U"und nenne es",
                                           U"und nenn es", U"und nenne ihn", U"und nenn ihn", U"e chiamalo", U"e chiamala",
-                                          U"en noem het", U"i nazwij", U"и назови", U"і назви", U"dan beri nama", U"dan namai"});
+                                          U"en noem het", U"i nazwij", U"и назови", U"і назви", U"dan beri nama", U"dan namai",
+                                          // the name given as an example of what it becomes: "…, like 'X'", "…, tipo 'X'"
+                                          U"like", U"something like", U"maybe like", U"called", U"named", U"titled", U"as in",
+                                          U"tipo", U"algo como", U"algo así como", U"genre", U"du genre", U"quelque chose comme",
+                                          U"so etwas wie", U"sowas wie", U"zoals", U"iets als", U"seperti", U"kiểu như",
+                                          U"coś jak", U"w stylu", U"типа", U"что-то вроде", U"nazvaný", U"pod názvem",
+                                          U"pod nazwą", U"o nazwie", U"chiamato", U"intitolato", U"tipo come"});
   return list;
 }
+}  // namespace
+
+const List& naming_examples() {
+  static const List list = longest_first({U"like", U"something like", U"maybe like", U"called", U"named", U"titled", U"as in",
+                                          U"tipo", U"algo como", U"algo así como", U"genre", U"du genre", U"quelque chose comme",
+                                          U"so etwas wie", U"sowas wie", U"zoals", U"iets als", U"seperti", U"kiểu như", U"coś jak",
+                                          U"w stylu", U"типа", U"что-то вроде", U"nazvaný", U"pod názvem", U"pod nazwą",
+                                          U"o nazwie", U"chiamato", U"intitolato"});
+  return list;
+}
+
+namespace {
 
 // "with" between two points merged ("merge X with Y", "fusionne X avec Y").
 const List& merging_withs() {
@@ -3005,9 +3028,12 @@ std::optional<Merged> merged_of(const Text& clause) {
             if (at == 0) continue;
             const Text after = trimmed(body.slice(at + into.size(), body.size()));
             const Text bare = trimmed(without_leading(after, {&single_words(), &add_frames(), &frame_nouns(), &articles()}));
-            const bool led = bare.size() < after.size() || (!after.empty() && std::u32string_view(U"\"'“‘«„「『").find(after.typed.front()) != npos);
+            // "w jeden", "into one": the word of one alone says they become one, with no name.
+            const bool alone = !after.empty() && nothing_but(after, {&single_words(), &add_frames(), &frame_nouns()});
+            const bool led = bare.size() < after.size() || alone ||
+                             (!after.empty() && std::u32string_view(U"\"'“‘«„「『").find(after.typed.front()) != npos);
             if (after.empty() || (!plain && !led) || merged_parts(body.slice(0, at)).size() < 2) continue;
-            name = bare;
+            name = alone ? Text() : bare;
             named = trimmed(body.slice(0, at));
           }
           if (name) break;
@@ -3035,10 +3061,12 @@ std::optional<Merged> merged_of(const Text& clause) {
     if (parts.size() < 2) return std::nullopt;
     Text into = name ? trimmed(without_leading(*name, {&title_naming_words(), &single_words(), &add_frames(), &frame_nouns()})) : Text();
     into = trimmed(without_quotes(trimmed(into, U" :.,")));
-    if (into.empty() || nothing_but(into, {&single_words(), &add_frames(), &frame_nouns(), &deck_pronouns()})) into = trimmed(without_quotes(named));
+    const bool unnamed = into.empty() || nothing_but(into, {&single_words(), &add_frames(), &frame_nouns(), &deck_pronouns()});
+    if (unnamed) into = trimmed(without_quotes(named));
     Merged merged;
     for (const auto& part : parts) merged.parts.push_back(part);
     merged.into = into;
+    merged.named = !unnamed;
     return merged;
   }
   return merged_before_verb(text);
@@ -3095,6 +3123,23 @@ bool names_point(std::string_view named, std::string_view point) {
     }
   }
   if (find_phrase(a, b.lower) != reading::npos || find_phrase(b, a.lower) != reading::npos) return true;
+  // "the knights/bishops one": words parted by a slash, each said in the point.
+  if (a.lower.find(U'/') != std::u32string::npos) {
+    static const reading::List stand_ins = {U"one", U"ones", U"bit", U"part", U"point", U"thing", U"stuff"};
+    const Text bare = trimmed(reading::without_trailing(reading::without_leading(a, {&articles()}), {&stand_ins}));
+    std::vector<Text> pieces;
+    std::size_t from = 0;
+    for (std::size_t at = 0; at <= bare.size(); ++at) {
+      if (at < bare.size() && bare.lower[at] != U'/') continue;
+      pieces.push_back(trimmed(bare.slice(from, at)));
+      from = at + 1;
+    }
+    if (pieces.size() >= 2 && std::all_of(pieces.begin(), pieces.end(), [&](const Text& piece) {
+          return !piece.empty() && find_phrase(b, piece.lower) != reading::npos;
+        })) {
+      return true;
+    }
+  }
   // A case ending written on the point's last word ("yedeklemeyi" names "yedekleme", "Backups" "Backup").
   const bool extends = a.lower.size() > b.lower.size() && a.lower.size() <= b.lower.size() + 3 &&
                        a.lower.compare(0, b.lower.size(), b.lower) == 0 &&

@@ -222,6 +222,28 @@ const std::map<std::u32string, int>& ordinal_words() {
     }
     // "first" said by a word of its own rather than the ordinal of one ("ข้อแรก", "ý đầu tiên", "最初の", "첫 번째").
     for (const char32_t* word : {U"แรก", U"อันแรก", U"đầu tiên", U"最初", U"一つ目", U"첫째", U"pertama"}) out.emplace(word, 1);
+    // Languages whose rules spell no ordinals: each stem of 1 to 10 with the endings of its genders and cases.
+    const auto stems = [&](std::initializer_list<const char32_t*> list, std::initializer_list<const char32_t*> endings) {
+      int n = 0;
+      for (const char32_t* stem : list) {
+        ++n;
+        for (const char32_t* ending : endings) out.emplace(std::u32string(stem) + ending, n);
+      }
+    };
+    // Polish ("drugi punkt", "trzecią"), Czech ("druhý bod"), Ukrainian ("другий пункт")
+    stems({U"pierwsz", U"drug", U"trzec", U"czwart", U"piąt", U"szóst", U"siódm", U"ósm", U"dziewiąt", U"dziesiąt"},
+          {U"y", U"i", U"a", U"ia", U"e", U"ie", U"ą", U"ią", U"ego", U"iego"});
+    stems({U"prvn", U"druh", U"třet", U"čtvrt", U"pát", U"šest", U"sedm", U"osm", U"devát", U"desát"},
+          {U"í", U"ý", U"á", U"é", U"ou", U"ého", U"ího"});
+    stems({U"перш", U"друг", U"трет", U"четверт", U"п'ят", U"шост", U"сьом", U"восьм", U"дев'ят", U"десят"},
+          {U"ий", U"ій", U"а", U"я", U"е", U"є", U"у", U"ю", U"ого", U"ього"});
+    // Hungarian, Finnish, Greek
+    stems({U"első", U"második", U"harmadik", U"negyedik", U"ötödik", U"hatodik", U"hetedik", U"nyolcadik", U"kilencedik",
+           U"tizedik"}, {U"", U"at", U"et"});
+    stems({U"ensimmäi", U"toi", U"kolma", U"neljä", U"viide", U"kuude", U"seitsemä", U"kahdeksa", U"yhdeksä", U"kymmene"},
+          {U"nen", U"s", U"sen", U"nen kohta"});
+    stems({U"πρώτ", U"δεύτερ", U"τρίτ", U"τέταρτ", U"πέμπτ", U"έκτ", U"έβδομ", U"όγδο", U"ένατ", U"δέκατ"},
+          {U"ο", U"η", U"ος", U"α"});
     return out;
   }();
   return table;
@@ -1544,7 +1566,9 @@ std::optional<int> ordinal_alone(const Text& said) {
                                              U"는", U"은", U"를", U"을", U"거", U"것", U"항목", U"は", U"を", U"の", U"个", U"個",
                                              U"项", U"項", U"点", U"點", U"ข้อ", U"อัน", U"वाला", U"वाले", U"वाली", U"को", U"ý",
                                              U"mục", U"cái", U"poin", U"yang", U"punkt", U"punto", U"ponto", U"point", U"one",
-                                             U"一个", U"一個", U"一点", U"一點", U"一项", U"一項", U"つ", U"個目"});
+                                             U"一个", U"一個", U"一点", U"一點", U"一项", U"一項", U"つ", U"個目",
+                                             U"пункт", U"пункта", U"тему", U"тема", U"bod", U"punktu", U"madde", U"kohta",
+                                             U"σημείο", U"pont", U"pontot", U"punct", U"punctul", U"το", U"η", U"az"});
   Text text = trimmed(said, U" .!?。！？");
   // "l'ultimo", "l'avant-dernier": the article written on with an apostrophe.
   if (text.size() > 2 && text.lower[0] == U'l' && (text.lower[1] == U'\'' || text.lower[1] == U'’')) text = text.slice(2, text.size());

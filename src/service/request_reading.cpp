@@ -170,6 +170,7 @@ std::optional<Text> read_clause(Text clause, bool answering, Reading& reading, b
     merge.into = merged->into.utf8();
     merge.as_said = trimmed(clause).utf8();
     merge.into_part = merged->into_part;
+    merge.named = merged->named;
     reading.merged.push_back(std::move(merge));
     return std::nullopt;
   }
@@ -312,6 +313,8 @@ std::optional<Text> read_clause(Text clause, bool answering, Reading& reading, b
   if (!holds_subject && reading.slide_count && says_only_enough(clause)) return std::nullopt;
   // "the number of slides doesn't matter", "9 no, 11", "number of slides 9": settings of the count, no point.
   if (!holds_subject && (leaves_count_open(clause) || denies_former_count(clause))) return std::nullopt;
+  // "how many? let's say seven": the question said back before its answer.
+  if (!holds_subject && !listed && only_asks_how_many(clause)) return std::nullopt;
   if (auto named = holds_subject ? std::nullopt : count_after_its_name(clause)) {
     reading.slide_count = *named;
     return std::nullopt;
@@ -878,6 +881,23 @@ Reading read_message(std::string_view text, bool answering_audience) {
     auto rest = run.item_or(clause.text, next, reading, clause.listed, [&] {
       return read_clause(clause.text, answering_audience && clauses.size() == 1, reading, false, clause.listed);
     }, clause.opens_sentence);
+    // "połącz pierwszy i drugi w jeden: X", "merge them into one: X": the name after a colon is what they become.
+    if (!rest && next && reading.merged.size() == before.merged.size() + 1 && !reading.merged.back().named &&
+        word_count(*next) <= 8 && !edits_a_point(next->utf8()) && !count_span(*next)) {
+      const std::size_t at = message.lower.find(clause.text.lower);
+      std::size_t end = at == npos ? npos : at + clause.text.size();
+      while (end != npos && end < message.size() && is_space(message.typed[end])) ++end;
+      const bool colon = end != npos && end < message.size() && (message.typed[end] == U':' || message.typed[end] == U'：');
+      // "…, like 'develop and castle'": or a word that gives the name as an example.
+      const Text called = trimmed(without_leading(*next, {&naming_examples()}));
+      if (colon || (called.size() < next->size() && !called.empty())) {
+        auto& merge = reading.merged.back();
+        merge.into = trimmed(colon ? *next : called, U" .!?").utf8();
+        merge.named = true;
+        ++k;
+        continue;
+      }
+    }
     // "पूरी प्रेजेंटेशन" left of "make the whole deck in English": the deck named alone is no content.
     if (rest && !clause.listed && (reading.language != before.language || reading.slide_count != before.slide_count) &&
         (asks_for_deck_only(without_leading(*rest, {&consequence_words(), &conjunctions()})) || names_whole_deck(*rest))) {

@@ -18,6 +18,7 @@ struct Merge {
   std::string into;
   std::string as_said;  // the clause, a point of its own when it names none of the deck's points
   bool into_part = false;  // "merge X into Y": the point Y names keeps its words
+  bool named = false;      // the new point's name was said ("… into one: Z", "… like 'Z'")
 };
 
 // One message read clause by clause.
