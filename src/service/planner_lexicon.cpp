@@ -652,6 +652,11 @@ const std::vector<std::u32string>& interjections() {
       U"sorry", U"sry", U"oops", U"whoops", U"my bad", U"pardon", U"désolé", U"désolée", U"perdón", U"perdona", U"desculpa",
       U"desculpe", U"scusa", U"scusami", U"sorry nog", U"maaf", U"xin lỗi", U"entschuldigung", U"sorry sorry",
       U"nahi", U"nahin", U"nahi nahi", U"नहीं", U"नहीं नहीं",
+      // a side remark of course, or a laugh: "obviously lol", "claro jaja"
+      U"obviously", U"obviously lol", U"of course", U"lol", U"haha", U"hehe", U"lmao", U"natürlich", U"klar", U"bien sûr",
+      U"évidemment", U"claro", U"obviamente", U"por supuesto", U"ovviamente", U"uiteraard", U"natuurlijk", U"tentu saja",
+      U"tất nhiên", U"очевидно", U"конечно", U"oczywiście", U"samozřejmě", U"tabii ki", U"självklart", U"jaja", U"kkk",
+      U"wkwk", U"mdr",
       U"one more thing", U"one last thing", U"another thing", U"and one more thing", U"oh and one more thing",
       U"oh one more thing", U"also one more thing", U"noch etwas", U"noch was", U"eine sache noch", U"und noch etwas",
       U"encore une chose", U"une dernière chose", U"autre chose", U"una cosa más", U"otra cosa", U"una última cosa",

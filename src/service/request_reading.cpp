@@ -849,6 +849,11 @@ Reading read_message(std::string_view text, bool answering_audience) {
       reading.rest.push_back(clause.listed ? listed(clause.text).utf8() : clause.text.utf8());
       continue;
     }
+    // "X is too advanced, remove the last one": the judgement beside an edit of the points is its reason.
+    if (!clause.listed && judges_too_much(clause.text) &&
+        std::any_of(clauses.begin(), clauses.end(), [&](const Clause& other) { return &other != &clause && !other.listed && edits_a_point(other.text.utf8()); })) {
+      continue;
+    }
     // "make it 8, people won't read 12 slides": the count a reason names is the one given up, no new one.
     const auto counted = edited && !clause.listed ? count_span(clause.text) : std::nullopt;
     if (edited && !clause.listed &&
