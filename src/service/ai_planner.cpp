@@ -504,7 +504,13 @@ ChatAnswer plan_chat(const ChatRequest& request, SlideRange range) {
       if (p.is_string()) now.push_back(p.get<std::string>());
     }
     std::vector<std::size_t> named;
+    const json listed_now = now;
     for (const auto& part : merge.parts) {
+      // "the first and the second": a point named by its place.
+      if (const auto place = place_in_list(part, listed_now); place && std::find(named.begin(), named.end(), *place) == named.end()) {
+        named.push_back(*place);
+        continue;
+      }
       for (std::size_t i = 0; i < now.size(); ++i) {
         if (std::find(named.begin(), named.end(), i) == named.end() && planner::names_point(part, now[i])) {
           named.push_back(i);
@@ -556,6 +562,18 @@ ChatAnswer plan_chat(const ChatRequest& request, SlideRange range) {
   }
   if (!said.dropped.empty()) {
     const json points_now = brief["keyPoints"].is_array() ? brief["keyPoints"] : json::array();
+    // "quita la g y la j": two points named in one drop go both.
+    {
+      std::vector<std::string> now;
+      for (const auto& p : points_now) {
+        if (p.is_string()) now.push_back(p.get<std::string>());
+      }
+      std::vector<std::string> apart;
+      for (const auto& d : said.dropped) {
+        for (auto& part : place_in_list(d, points_now) ? std::vector<std::string>{d} : planner::named_apart(d, now)) apart.push_back(std::move(part));
+      }
+      said.dropped = std::move(apart);
+    }
     // "drop the second one": a point named by its place in the list as it stood.
     const auto place_of = [&](const std::string& d) { return place_in_list(d, points_now); };
     json kept = json::array();

@@ -49,6 +49,15 @@ WordTable words_of_locale(const std::string& locale_id) {
     // Arabic counts feminine nouns ("خمس شرائح") with the form of three to ten that drops the final tāʾ
     // marbūṭa, which the rules leave out.
     if (locale_id == "ar" && n >= 3 && n <= 10 && word.size() > 2 && word.back() == U'ة') table.emplace(word.substr(0, word.size() - 1), n);
+    // From thirteen to nineteen the feminine swaps the tāʾ marbūṭa over to the ten ("ثلاث عشرة شريحة").
+    static const std::u32string ten = U" عشر";
+    if (locale_id == "ar" && n >= 13 && n <= 19 && word.ends_with(ten)) {
+      const std::u32string unit = word.substr(0, word.size() - ten.size());
+      if (unit.size() > 2 && unit.back() == U'ة') table.emplace(unit.substr(0, unit.size() - 1) + ten + U"ة", n);
+    }
+    // Hungarian says two before a noun as "két" ("tizenkét dia"), the rules only "kettő".
+    static const std::u32string two = U"kettő";
+    if (locale_id == "hu" && word.ends_with(two)) table.emplace(word.substr(0, word.size() - two.size()) + U"két", n);
   }
   return table;
 }

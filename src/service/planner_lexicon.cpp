@@ -53,6 +53,12 @@ const std::vector<NumberWord>& number_words() {
         {U"tiental", 10}, {U"ett tiotal", 10}, {U"tiotal", 10}, {U"десяток", 10}, {U"tucet", 12},
         {U"bir düzine", 12}, {U"một chục", 10}, {U"kilkanaście", 12}, {U"desítku", 10}, {U"desítka", 10},
         {U"ett tjugotal", 20}, {U"tjugotal", 20},
+        // Hindi typed in Latin letters, which no rule writes; the short ones that are words of other languages
+        // ("do", "teen", "das", "char") stay out.
+        {U"paanch", 5}, {U"panch", 5}, {U"chhah", 6}, {U"saat", 7}, {U"aath", 8}, {U"gyarah", 11},
+        {U"gyaarah", 11}, {U"barah", 12}, {U"baarah", 12}, {U"terah", 13}, {U"chaudah", 14}, {U"chaudha", 14},
+        {U"pandrah", 15}, {U"pandra", 15}, {U"solah", 16}, {U"satrah", 17}, {U"atharah", 18}, {U"athaarah", 18},
+        {U"unnis", 19}, {U"unees", 19},
     };
     std::stable_sort(t.begin(), t.end(), [](const auto& a, const auto& b) { return a.word.size() > b.word.size(); });
     return t;
@@ -642,6 +648,22 @@ const std::vector<std::u32string>& interjections() {
       U"เอ่อ", U"อ้อ", U"อ๋อ", U"อ่า", U"हम्म", U"अरे", U"अच्छा", U"ओह", U"음", U"어", U"아", U"흠", U"저", U"あ", U"あっ",
       U"あの", U"あのう", U"えっと", U"えーと", U"ええと", U"うーん", U"うん", U"そうだ", U"嗯", U"呃", U"啊", U"哦", U"噢", U"唔", U"那个", U"那個",
       U"ну", U"э", U"эм", U"ой", U"no", U"cóż", U"şey", U"ee", U"nåja", U"اممم", U"طيب", U"α", U"αχ", U"ω",
+      // an apology or a turn to one more thing, said before it: "sorry", "one more thing", "noch etwas"
+      U"sorry", U"sry", U"oops", U"whoops", U"my bad", U"pardon", U"désolé", U"désolée", U"perdón", U"perdona", U"desculpa",
+      U"desculpe", U"scusa", U"scusami", U"sorry nog", U"maaf", U"xin lỗi", U"entschuldigung", U"sorry sorry",
+      U"nahi", U"nahin", U"nahi nahi", U"नहीं", U"नहीं नहीं",
+      // a side remark of course, or a laugh: "obviously lol", "claro jaja"
+      U"obviously", U"obviously lol", U"of course", U"lol", U"haha", U"hehe", U"lmao", U"natürlich", U"klar", U"bien sûr",
+      U"évidemment", U"claro", U"obviamente", U"por supuesto", U"ovviamente", U"uiteraard", U"natuurlijk", U"tentu saja",
+      U"tất nhiên", U"очевидно", U"конечно", U"oczywiście", U"samozřejmě", U"tabii ki", U"självklart", U"jaja", U"kkk",
+      U"wkwk", U"mdr",
+      U"one more thing", U"one last thing", U"another thing", U"and one more thing", U"oh and one more thing",
+      U"oh one more thing", U"also one more thing", U"noch etwas", U"noch was", U"eine sache noch", U"und noch etwas",
+      U"encore une chose", U"une dernière chose", U"autre chose", U"una cosa más", U"otra cosa", U"una última cosa",
+      U"mais uma coisa", U"outra coisa", U"uma última coisa", U"un'altra cosa", U"un'ultima cosa", U"ancora una cosa",
+      U"nog iets", U"nog één ding", U"nog een ding", U"satu lagi", U"satu hal lagi", U"một điều nữa", U"còn một điều nữa",
+      U"ещё одно", U"еще одно", U"и ещё", U"jeszcze jedno", U"ještě jedna věc", U"ještě něco", U"bir şey daha",
+      U"en sak till", U"en ting til", U"και κάτι ακόμα",
       // a change of mind said on its own: "no wait", "아니다", "算了"
       U"no wait", U"wait", U"아니다", U"아 아니다", U"算了", U"やっぱり", U"เอ้อ", U"เอ๊ะ", U"ไม่ดีกว่า", U"ไม่เอาดีกว่า",
       // remembering what was left out, before it is said: "oh I forgot", "ah j'oubliais", "아 맞다"

@@ -1973,6 +1973,8 @@ std::optional<AudienceFound> listeners_before_asking(const Text& answer) {
   const auto found = split_before_asking(answer);
   if (!found) return std::nullopt;
   const Text& who = found->who;
+  // "sorry, …", "one more thing, …": an apology or a turn to what follows names no one.
+  if (nothing_but(who, {&interjections(), &afterthought_words(), &filler_words(), &polite_words()})) return std::nullopt;
   // "eh, …", "pensando melhor, …": a word before the asking that names no one.
   if (word_count(who) > 6 || count_span(who) || holds_subject_marker(who) || !(listeners_in(who) || found->closed || found->told_about)) {
     return std::nullopt;

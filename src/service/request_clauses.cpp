@@ -217,7 +217,8 @@ std::vector<bool> sentence_stops(const std::u32string& s) {
       --figure;
       while (figure > 0 && digit_value(s[figure - 1]) >= 0) --figure;
     }
-    if (figure < 2 || !is_space(s[figure - 1]) || !word_char(s[figure - 2])) continue;
+    // "no, 14. and …": a figure after a comma is said alone as well.
+    if (figure < 2 || !is_space(s[figure - 1]) || !(word_char(s[figure - 2]) || s[figure - 2] == U',')) continue;
     if (!writes_ordinals_with_stop()) stops[i] = true;
   }
   // Chat leaves a new sentence in lower case when it asks ("… on hand hygiene. can you help me?"),

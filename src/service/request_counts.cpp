@@ -132,6 +132,8 @@ const List& bounds_after() {
       U"sería suficiente", U"estaría bien", U"estarían bien", U"seriam suficientes", U"seria suficiente", U"seria bom",
       U"já está bom", U"sarebbero sufficienti", U"basterebbero", U"basterà", U"is prima", U"zijn prima", U"zou genoeg zijn",
       U"cukup kok", U"là vừa", U"là ổn", U"räcker", U"räcker gott", U"blir bra", U"wystarczy", U"wystarczą", U"хватит",
+      U"φτάνουν", U"φτάνει", U"αρκούν", U"αρκεί", U"είναι αρκετές", U"elég", U"elég lesz", U"elegendő", U"ajung", U"ajunge",
+      U"sunt de ajuns", U"e de ajuns", U"riittää", U"riittävät", U"er nok", U"holder", U"vystačí",
       U"काफी होंगी", U"काफ़ी होंगी", U"काफी होंगे", U"काफ़ी होंगे", U"काफी होगा", U"काफ़ी होगा", U"काफी रहेंगी",
       U"काफ़ी रहेंगी", U"ठीक रहेगा", U"ठीक रहेंगे", U"चलेंगी", U"चलेंगे", U"चलेगा",
       // "and that's it": "y ya", "und fertig", "et c'est tout"
@@ -421,9 +423,13 @@ std::optional<CountSpan> slide_word_then_figure(const Text& text) {
   const Text unasked = without_trailing(said, {&count_asking_after()});
   const bool made = one_of(plural_alike, slide) && unasked.size() < said.size();
   if (singular && !counted && !made) return std::nullopt;
+  // "Слайдов штук семь", "Snímků dej osm": a counter of pieces or a verb of giving may stand between them.
+  static const List giving = longest_first({U"dej", U"dejte", U"daj", U"dajcie", U"дай", U"дайте", U"зроби", U"сделай",
+                                            U"сделайте", U"udělej", U"zrób", U"give", U"gib", U"donne", U"dame", U"dá"});
   const Text bare = collapsed(without_phrases(made ? unasked : said, {&slide_words(), &count_nouns(), &count_links(), &filler_words(),
-                                                     &count_qualifiers(), &polite_words()}));
-  if (bare.empty() || words(bare).size() != 1) return std::nullopt;
+                                                     &count_qualifiers(), &polite_words(), &piece_counters(), &giving}));
+  if (bare.empty()) return std::nullopt;
+  // A number of several words ("dvacet dva") is read whole.
   const auto number = number_ending_at(bare, bare.size());
   if (!number || number->first != 0 || number->second < 2) return std::nullopt;
   // The figure comes after the slide word: "10 слайдов" is read the usual way.
@@ -672,6 +678,18 @@ const List& totals_and_pointers() {
 }
 
 }  // namespace
+
+bool only_asks_how_many(const Text& clause) {
+  static const List how_many = longest_first({
+      U"how many", U"how many slides", U"wie viele", U"wieviele", U"combien", U"cuántas", U"cuantas", U"cuántos", U"cuantos",
+      U"quantos", U"quantas", U"quanti", U"quante", U"hoeveel", U"berapa", U"bao nhiêu", U"กี่", U"กี่สไลด์", U"कितनी",
+      U"कितने", U"kitni", U"kitne", U"何枚", U"몇", U"몇 장", U"多少", U"几张", U"幾張", U"сколько", U"скільки", U"ile",
+      U"kolik", U"koľko", U"kaç", U"kaç tane", U"hur många", U"hvor mange", U"montako", U"kuinka monta", U"πόσες", U"hány",
+      U"câte", U"كم"});
+  const Text said = trimmed(clause, U" .,!?？！。");
+  return !said.empty() && std::any_of(how_many.begin(), how_many.end(), [&](const auto& w) { return starts_with_phrase(said, w); }) &&
+         nothing_but(said, {&how_many, &slide_words(), &filler_words(), &conjunctions(), &afterthought_words()});
+}
 
 bool only_setting_words(const Text& rest) {
   const Text said = trimmed(rest, U" .,!?;:。！？、，");

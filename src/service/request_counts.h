@@ -38,6 +38,8 @@ bool only_frames_setting(const Text& rest);
 bool only_setting_words(const Text& rest);
 // "number of slides 9", "slides 10 kar do": a count said after the words that name it, with no mark between.
 std::optional<int> count_after_its_name(const Text& clause);
+// "how many?", "wie viele Folien?", "combien ?": the question of the count said back before the answer to it.
+bool only_asks_how_many(const Text& clause);
 // "the number of slides doesn't matter", "장수는 상관없음": the count left open, which sets nothing.
 bool leaves_count_open(const Text& clause);
 // "9 no, 11": a former count with a word of denial after it, said apart from the count that replaces it.

@@ -373,6 +373,7 @@ const List& rest_words() {
       U"yang lain", U"phần còn lại", U"những cái khác", U"ส่วนที่เหลือ", U"ที่เหลือ", U"बाकी", U"बाक़ी", U"其他", U"其余",
       U"其它", U"别的", U"他", U"他は", U"残り", U"残りは", U"その他", U"나머지", U"나머지는", U"остальное", U"всё остальное",
       U"resztę", U"reszta", U"zbytek", U"ostatní", U"geri kalanı", U"gerisi", U"resten", U"الباقي", U"resto todo",
+      U"baaki", U"baki", U"baaki sab", U"baki sab", U"baaki sab kuch",
   });
   return list;
 }

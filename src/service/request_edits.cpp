@@ -1218,7 +1218,16 @@ std::optional<Text> renamed_subject(const Text& clause) {
     for (const auto& noun : subject_nouns()) {
       if (!starts_with_phrase(rest, noun)) continue;
       // "change the title of the deck to X": the deck may be named between.
-      if (auto named = new_subject_after(trimmed(rest.slice(noun.size(), rest.size())), true)) return named;
+      Text after = trimmed(rest.slice(noun.size(), rest.size()));
+      // "change the name of the topic to X", "đổi tên chủ đề thành X": the name of the subject is the subject.
+      const Text past_frame = without_leading(after, {&renaming_frame()});
+      for (const auto& second : subject_nouns()) {
+        if (second != noun && starts_with_phrase(past_frame, second)) {
+          after = trimmed(past_frame.slice(second.size(), past_frame.size()));
+          break;
+        }
+      }
+      if (auto named = new_subject_after(after, true)) return named;
     }
   }
   for (const auto& verb : naming_verbs()) {
@@ -1421,6 +1430,11 @@ const List& add_tails() {
       U"追加", U"加えて", U"入れて", U"足して",
       // Turkish, as asked ("ekler misin", "ekleyebilir misin")
       U"ekler", U"ekleyebilir", U"ekleyelim",
+      // Hindi typed in Latin letters, the verb after what it adds ("X bhi add kar do", "X jod do")
+      U"add kar do", U"add karo", U"add kar dijiye", U"add kar dena", U"add karna", U"add kar den", U"add kariye",
+      U"jod do", U"jodo", U"jod dijiye", U"jod dena", U"daal do", U"dal do", U"daalo", U"include kar do", U"include karo",
+      // and once the light verb's "do" went as a word of asking
+      U"add kar", U"include kar", U"jod", U"daal",
   });
   return list;
 }
@@ -1429,7 +1443,7 @@ const List& also_words() {
   static const List list = longest_first({U"also", U"too", U"as well", U"another", U"more", U"noch", U"auch", U"aussi",
                                           U"encore", U"también", U"además", U"também", U"ainda", U"anche", U"pure", U"ook",
                                           U"nog", U"też", U"także", U"ещё", U"еще", U"тоже", U"också", U"juga", U"lagi",
-                                          U"cũng", U"nữa", U"ด้วย", U"อีก", U"भी", U"还要", U"也要", U"还", U"也", U"再",
+                                          U"cũng", U"nữa", U"ด้วย", U"อีก", U"भी", U"bhi", U"还要", U"也要", U"还", U"也", U"再",
                                           U"請", U"请", U"的", U"actually", U"oh", U"and", U"und", U"et", U"y", U"e",
                                           U"jeszcze", U"ještě", U"také", U"taky", U"též", U"ще", U"також", U"теж", U"även",
                                           U"أيضا", U"أيضاً", U"más", U"mais", U"più", U"daha",
@@ -2031,7 +2045,15 @@ std::optional<Text> added_as_said(const Text& clause, bool* one_matter) {
     // stands between them ("X 꼭 넣어 줘", "Xは必ず入れて").
     static const List verb_adverbs = longest_first({U"꼭", U"반드시", U"필히", U"必ず", U"ぜひ", U"是非", U"一定", U"务必", U"務必",
                                                     U"ज़रूर", U"जरूर"});
-    what = without_leading(trimmed(said.slice(0, at)), {&edit_verbs(), &request_leads()});
+    // "aur X bhi add kar do", "それとXも追加して": a word joining it to what was said before is none of the point.
+    static const List joiners = [] {
+      List out;
+      for (const auto& w : edit_joiners()) {
+        if (w.size() > 2) out.push_back(w);
+      }
+      return longest_first(std::move(out));
+    }();
+    what = without_leading(trimmed(said.slice(0, at)), {&edit_verbs(), &request_leads(), &joiners});
     // "아, X도 넣어 줘", "あ、Xも入れて": a sound of remembering before the point is none of it.
     // It stands apart, by a space or a comma: "あと" is a word of its own.
     if (spaceless(tail.front()) || hangul(tail.front())) {
@@ -2243,7 +2265,12 @@ int count_change_of(const Text& said) {
   if (holds(bounds) || count_said_as_target(clause)) return 0;
   // The verb last as well: "2 slayt ekle", "2 स्लाइड हटा दो".
   const bool compared = holds(longer) || holds(shorter);
-  const bool adds = compared ? holds(longer) : holds(add_leads()) || holds(add_tails()) || holds(plus);
+  // "põe 7 slides", "metti 8 slide": a verb of putting sets the count, and adds to it only with "more".
+  static const List putting = {U"põe", U"mete", U"metti", U"put in", U"vlož", U"vložte", U"wstaw", U"lägg in", U"ใส่"};
+  const auto adds_by_lead = [&] {
+    return std::any_of(add_leads().begin(), add_leads().end(), [&](const auto& w) { return !one_of(putting, w) && find_phrase(clause, w) != npos; });
+  };
+  const bool adds = compared ? holds(longer) : adds_by_lead() || holds(add_tails()) || holds(plus);
   const bool drops = compared ? holds(shorter) : holds(all_drop_leads()) || holds(drop_tails()) || holds(minus);
   if (adds == drops) return 0;
   // How many: a figure or a number word, or "another" alone.
@@ -2409,7 +2436,10 @@ const List& edit_joiners() {
                                  U"จากนั้น", U"फिर", U"और फिर", U"然后", U"再", U"それから", U"그리고 나서", U"potem",
                                  U"a potem", U"i potem", U"pak", U"a pak", U"потом", U"затем", U"а потом", U"и потом",
                                  U"потім", U"а потім", U"sonra", U"ve sonra", U"sedan", U"och sedan", U"dan", U"daarna",
-                                 U"en dan", U"en", U"ثم", U"وبعدين", U"ja", U"ja sitten", U"sitten", U"sekä"}) {
+                                 U"en dan", U"en", U"ثم", U"وبعدين", U"ja", U"ja sitten", U"sitten", U"sekä",
+                                 // "それと", "sama", "aur": "and also" said before the next request
+                                 U"それと", U"それに", U"あと", U"sama", U"aur", U"और", U"또", U"그리고", U"还有", U"另外",
+                                 U"plus"}) {
       all.push_back(word);
     }
     // "순서 바꿔서 X를 맨 앞으로", "順番を変えてXを最初に": a frame of reordering that opens the move it leads to.
@@ -2550,6 +2580,11 @@ std::optional<EditsJoined> edits_joined(const Text& clause) {
     if (first.empty() || second.empty() || ends_inside_pair(first)) continue;
     if (edits_points(first) && edits_or_names_slides(second)) return EditsJoined{first, second};
     if (edits_deck(first) && edits_points(second)) return EditsJoined{first, second};
+    // "junta X y Y en un solo punto y hazlo de 9": points made one, then the deck edited; only by a plain "and", as
+    // "en" is also where they go.
+    if (one_of(conjunctions(), clause.lower.substr(at, size)) && merged_of(first) && edits_or_names_slides(second)) {
+      return EditsJoined{first, second};
+    }
     // "cut it to 7 and include: X, Y": the second only leads into the items that follow.
     if (edits_deck(first) && only_leads_into_added(second)) return EditsJoined{first, second};
     // "quita X y pon Y": what comes in the dropped point's place.
@@ -2794,9 +2829,27 @@ const List& calling_words() {
                                           U"et appelle-le", U"et appelle-la", U"et appelle le", U"et appelle la", U"y llámalo",
                                           U"y llámala", U"y ponle", U"e chama de", U"e chame de", U"e chame", U"und nenne es",
                                           U"und nenn es", U"und nenne ihn", U"und nenn ihn", U"e chiamalo", U"e chiamala",
-                                          U"en noem het", U"i nazwij", U"и назови", U"і назви", U"dan beri nama", U"dan namai"});
+                                          U"en noem het", U"i nazwij", U"и назови", U"і назви", U"dan beri nama", U"dan namai",
+                                          // the name given as an example of what it becomes: "…, like 'X'", "…, tipo 'X'"
+                                          U"like", U"something like", U"maybe like", U"called", U"named", U"titled", U"as in",
+                                          U"tipo", U"algo como", U"algo así como", U"genre", U"du genre", U"quelque chose comme",
+                                          U"so etwas wie", U"sowas wie", U"zoals", U"iets als", U"seperti", U"kiểu như",
+                                          U"coś jak", U"w stylu", U"типа", U"что-то вроде", U"nazvaný", U"pod názvem",
+                                          U"pod nazwą", U"o nazwie", U"chiamato", U"intitolato", U"tipo come"});
   return list;
 }
+}  // namespace
+
+const List& naming_examples() {
+  static const List list = longest_first({U"like", U"something like", U"maybe like", U"called", U"named", U"titled", U"as in",
+                                          U"tipo", U"algo como", U"algo así como", U"genre", U"du genre", U"quelque chose comme",
+                                          U"so etwas wie", U"sowas wie", U"zoals", U"iets als", U"seperti", U"kiểu như", U"coś jak",
+                                          U"w stylu", U"типа", U"что-то вроде", U"nazvaný", U"pod názvem", U"pod nazwą",
+                                          U"o nazwie", U"chiamato", U"intitolato"});
+  return list;
+}
+
+namespace {
 
 // "with" between two points merged ("merge X with Y", "fusionne X avec Y").
 const List& merging_withs() {
@@ -2975,9 +3028,12 @@ std::optional<Merged> merged_of(const Text& clause) {
             if (at == 0) continue;
             const Text after = trimmed(body.slice(at + into.size(), body.size()));
             const Text bare = trimmed(without_leading(after, {&single_words(), &add_frames(), &frame_nouns(), &articles()}));
-            const bool led = bare.size() < after.size() || (!after.empty() && std::u32string_view(U"\"'“‘«„「『").find(after.typed.front()) != npos);
+            // "w jeden", "into one": the word of one alone says they become one, with no name.
+            const bool alone = !after.empty() && nothing_but(after, {&single_words(), &add_frames(), &frame_nouns()});
+            const bool led = bare.size() < after.size() || alone ||
+                             (!after.empty() && std::u32string_view(U"\"'“‘«„「『").find(after.typed.front()) != npos);
             if (after.empty() || (!plain && !led) || merged_parts(body.slice(0, at)).size() < 2) continue;
-            name = bare;
+            name = alone ? Text() : bare;
             named = trimmed(body.slice(0, at));
           }
           if (name) break;
@@ -3005,10 +3061,12 @@ std::optional<Merged> merged_of(const Text& clause) {
     if (parts.size() < 2) return std::nullopt;
     Text into = name ? trimmed(without_leading(*name, {&title_naming_words(), &single_words(), &add_frames(), &frame_nouns()})) : Text();
     into = trimmed(without_quotes(trimmed(into, U" :.,")));
-    if (into.empty() || nothing_but(into, {&single_words(), &add_frames(), &frame_nouns(), &deck_pronouns()})) into = trimmed(without_quotes(named));
+    const bool unnamed = into.empty() || nothing_but(into, {&single_words(), &add_frames(), &frame_nouns(), &deck_pronouns()});
+    if (unnamed) into = trimmed(without_quotes(named));
     Merged merged;
     for (const auto& part : parts) merged.parts.push_back(part);
     merged.into = into;
+    merged.named = !unnamed;
     return merged;
   }
   return merged_before_verb(text);
@@ -3065,6 +3123,23 @@ bool names_point(std::string_view named, std::string_view point) {
     }
   }
   if (find_phrase(a, b.lower) != reading::npos || find_phrase(b, a.lower) != reading::npos) return true;
+  // "the knights/bishops one": words parted by a slash, each said in the point.
+  if (a.lower.find(U'/') != std::u32string::npos) {
+    static const reading::List stand_ins = {U"one", U"ones", U"bit", U"part", U"point", U"thing", U"stuff"};
+    const Text bare = trimmed(reading::without_trailing(reading::without_leading(a, {&articles()}), {&stand_ins}));
+    std::vector<Text> pieces;
+    std::size_t from = 0;
+    for (std::size_t at = 0; at <= bare.size(); ++at) {
+      if (at < bare.size() && bare.lower[at] != U'/') continue;
+      pieces.push_back(trimmed(bare.slice(from, at)));
+      from = at + 1;
+    }
+    if (pieces.size() >= 2 && std::all_of(pieces.begin(), pieces.end(), [&](const Text& piece) {
+          return !piece.empty() && find_phrase(b, piece.lower) != reading::npos;
+        })) {
+      return true;
+    }
+  }
   // A case ending written on the point's last word ("yedeklemeyi" names "yedekleme", "Backups" "Backup").
   const bool extends = a.lower.size() > b.lower.size() && a.lower.size() <= b.lower.size() + 3 &&
                        a.lower.compare(0, b.lower.size(), b.lower) == 0 &&
@@ -3122,6 +3197,36 @@ bool names_point(std::string_view named, std::string_view point) {
   }
   if (as.size() != bs.size()) return false;
   return alike(as.size());
+}
+
+std::vector<std::string> named_apart(std::string_view named, const std::vector<std::string>& points) {
+  const Text said = trimmed(Text::of(named));
+  // A point that says it all, conjunction and all ("la b y la v"), is the one named.
+  const auto holds_whole = std::any_of(points.begin(), points.end(), [&](const std::string& p) {
+    return find_phrase(without_elided_article(trimmed(Text::of(p))), without_elided_article(said).lower) != reading::npos;
+  });
+  if (holds_whole) return {std::string(named)};
+  std::vector<Text> parts = {said};
+  for (const auto& conjunction : conjunctions()) {
+    std::vector<Text> next;
+    for (const Text& part : parts) {
+      std::size_t from = 0;
+      for (std::size_t at = find_phrase(part, conjunction); at != reading::npos; at = find_phrase(part, conjunction, at + 1)) {
+        next.push_back(trimmed(part.slice(from, at), U" ,"));
+        from = at + conjunction.size();
+      }
+      next.push_back(trimmed(part.slice(from, part.size()), U" ,"));
+    }
+    parts = std::move(next);
+  }
+  if (parts.size() < 2) return {std::string(named)};
+  std::vector<std::string> out;
+  for (const Text& part : parts) {
+    const bool names = !part.empty() && std::any_of(points.begin(), points.end(), [&](const std::string& p) { return names_point(part.utf8(), p); });
+    if (!names) return {std::string(named)};
+    out.push_back(part.utf8());
+  }
+  return out;
 }
 
 }  // namespace tessaron::service::planner

@@ -83,8 +83,11 @@ struct Merged {
   std::vector<Text> parts;
   Text into;
   bool into_part = false;  // "merge X into Y": Y is one of the parts, which keeps its own words
+  bool named = false;      // what the new point is called was said, not only the parts
 };
 std::optional<Merged> merged_of(const Text& clause);
+// "like", "called", "tipo", "so etwas wie": words that give the name of what merged points become.
+const List& naming_examples();
 
 // The subject changed: "change the topic to X", "muda o tema pra 'X'", "renomme-la « X »", "テーマを「X」に変えて",
 // "把主题改成X". The new subject, without its quotes.

@@ -579,6 +579,17 @@ std::optional<Text> asked_after_asker(const Text& clause) {
   return std::nullopt;
 }
 
+bool judges_too_much(const Text& clause) {
+  static const List too = longest_first({
+      U"is too", U"are too", U"'s too", U"’s too", U"is way too", U"is a bit too", U"is kind of too", U"ist zu", U"sind zu",
+      U"ist etwas zu", U"ist viel zu", U"est trop", U"c'est trop", U"sont trop", U"es demasiado", U"son demasiado",
+      U"es muy", U"é muito", U"é demasiado", U"são muito", U"è troppo", U"sono troppo", U"is te", U"zijn te", U"terlalu",
+      U"quá", U"слишком", U"jest zbyt", U"jest za", U"je příliš", U"je moc", U"är för", U"er for", U"on liian",
+      U"είναι πολύ", U"e prea", U"este prea", U"túl"});
+  const Text text = trimmed(clause, U" .,!?");
+  return word_count(text) <= 8 && std::any_of(too.begin(), too.end(), [&](const auto& w) { return find_phrase(text, w) != npos; });
+}
+
 bool reason_beside_edit(const Text& clause) {
   const Text text = trimmed(clause);
   // "make it in German, we'll also cover tariffs" adds a point.
@@ -614,7 +625,12 @@ bool reason_beside_edit(const Text& clause) {
     for (std::size_t w = 1; w + 1 < all.size() && w <= 3; ++w) {
       if (one_of(copulas, trimmed(all[w]).lower)) return true;
     }
+    // "my colleague wants to reuse it": what someone of the asker's does with the deck, named by its pronoun last.
+    static const List deck_objects = {U"it", U"them", U"es", U"sie", U"le", U"la", U"les", U"lo", U"los", U"las", U"het"};
+    if (one_of(deck_objects, trimmed(all.back(), U" .!?").lower)) return true;
   }
+  // "kitchener is too advanced", "das ist zu schwer": a judgement of too much gives the reason for the edit beside it.
+  if (judges_too_much(text)) return true;
   // "okulumuz iki dilli": Turkish says it with the possessive of the first person on the noun and no copula.
   if (all.size() >= 3 && all.size() <= 5) {
     const std::u32string first = trimmed(all[0]).lower;

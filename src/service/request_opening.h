@@ -51,6 +51,8 @@ std::optional<Text> asked_after_asker(const Text& clause);
 // A clause beside an edit that says why ("mach sie auf Französisch, viele unserer Kunden kommen aus der
 // Romandie", "make it shorter, they don't have much time"): a statement with a subject of its own.
 bool reason_beside_edit(const Text& clause);
+// "X is too advanced", "das ist zu lang", "c'est trop long": a judgement of too much, the reason for an edit beside it.
+bool judges_too_much(const Text& clause);
 
 // A statement opened by a pronoun of the third person or of "we" ("they're going on a trip", "on fait un
 // échange avec eux"): what follows the listeners in an answer about them.

@@ -55,6 +55,12 @@ const List& end_words() {
       U"til sidst", U"til slutt", U"helt til sidst", U"helt til slutt", U"la sfârșit", U"la sfarsit", U"la final",
       // Finnish (the translative and illative of the place), Greek, Hungarian
       U"viimeiseksi", U"viimeiseen", U"loppuun", U"ihan loppuun", U"στο τέλος", U"τελευταίο", U"a végére", U"utolsónak",
+      // the bottom of the list, and moved back to it
+      U"onderaan", U"helemaal onderaan", U"helemaal achteraan", U"naar achteren", U"naar het eind", U"nach hinten",
+      U"ganz nach hinten", U"nach unten", U"ganz nach unten", U"ganz unten", U"tout en bas", U"en bas", U"al fondo",
+      U"hasta el final", U"pro final", U"lá pro final",
+      // Hindi in Latin letters
+      U"end mein", U"end me", U"last mein", U"last me", U"aakhir mein", U"akhir mein", U"sabse last mein", U"ant mein",
   });
   return list;
 }
@@ -84,6 +90,12 @@ const List& start_words() {
       U"ensimmäiseksi", U"ensimmäiseen", U"alkuun", U"ihan alkuun", U"kärkeen", U"στην αρχή", U"πρώτο", U"az elejére",
       U"elsőnek", U"primul", U"pe primul loc", U"أولاً", U"أولا", U"первой", U"первым", U"первую", U"першою", U"першим",
       U"først", U"בהתחלה", U"ראשון",
+      // the top of the list, and moved up to it
+      U"bovenaan", U"helemaal bovenaan", U"helemaal vooraan", U"naar voren", U"naar boven", U"naar het begin",
+      U"nach vorne", U"nach vorn", U"ganz nach vorne", U"ganz nach vorn", U"nach oben", U"ganz nach oben", U"ganz oben",
+      U"tout en haut", U"en haut", U"arriba del todo", U"hasta arriba", U"pro começo", U"pro início", U"lá pro começo",
+      // Hindi in Latin letters
+      U"pehle", U"sabse pehle", U"shuru mein", U"shuru me", U"starting mein", U"start mein", U"start me",
   });
   return list;
 }
@@ -111,13 +123,13 @@ const List& before_leads() {
 }
 // "Y के बाद", "Yのあとに", "Y 다음에", "在Y后面": the point named stands before the word.
 const List& after_tails() {
-  static const List list = longest_first({U"के बाद", U"के पीछे", U"のあとに", U"の後に", U"のあと", U"の後", U"の次に",
+  static const List list = longest_first({U"के बाद", U"के पीछे", U"ke baad", U"ke bad", U"のあとに", U"の後に", U"のあと", U"の後", U"の次に",
                                           U"の後ろに", U"다음에", U"다음으로", U"뒤에", U"后面", U"後面", U"之后", U"之後",
                                           U"后边", U"後邊", U"sonra"});
   return list;
 }
 const List& before_tails() {
-  static const List list = longest_first({U"से पहले", U"önce", U"के पहले", U"の前に", U"の前", U"앞에", U"前面", U"之前", U"前边",
+  static const List list = longest_first({U"से पहले", U"se pehle", U"ke pehle", U"önce", U"के पहले", U"の前に", U"の前", U"앞에", U"前面", U"之前", U"前边",
                                           U"前邊"});
   return list;
 }
@@ -172,7 +184,7 @@ const List& put_verbs() {
   static const List list = longest_first({
       U"put", U"place", U"move", U"have", U"mets", U"mettez", U"place", U"pon", U"ponlo", U"ponla", U"coloca", U"colócalo",
       U"colócala", U"põe", U"põe-no", U"coloque", U"setz", U"setze", U"stell", U"stelle", U"metti", U"zet", U"taruh",
-      U"letakkan", U"taro", U"đặt", U"để", U"xếp", U"วาง", U"ไว้", U"เอาไว้", U"रखो", U"रखें", U"रखिए", U"रख दो", U"इसे",
+      U"letakkan", U"taro", U"đặt", U"để", U"xếp", U"วาง", U"ไว้", U"เอาไว้", U"रखो", U"रखें", U"रखिए", U"रख दो", U"rakho", U"rakh do", U"rakhiye", U"इसे",
       U"置いて", U"入れて", U"にして", U"して", U"ください", U"넣어", U"놓아", U"둬", U"줘", U"주세요", U"放", U"排", U"加",
       U"gelsin", U"olsun", U"koy", U"koyun",
       U"it", U"them", U"this", U"that", U"le", U"la", U"lo", U"es", U"ihn", U"sie", U"nó", U"itu", U"ini", U"这个", U"這個",
@@ -210,6 +222,28 @@ const std::map<std::u32string, int>& ordinal_words() {
     }
     // "first" said by a word of its own rather than the ordinal of one ("ข้อแรก", "ý đầu tiên", "最初の", "첫 번째").
     for (const char32_t* word : {U"แรก", U"อันแรก", U"đầu tiên", U"最初", U"一つ目", U"첫째", U"pertama"}) out.emplace(word, 1);
+    // Languages whose rules spell no ordinals: each stem of 1 to 10 with the endings of its genders and cases.
+    const auto stems = [&](std::initializer_list<const char32_t*> list, std::initializer_list<const char32_t*> endings) {
+      int n = 0;
+      for (const char32_t* stem : list) {
+        ++n;
+        for (const char32_t* ending : endings) out.emplace(std::u32string(stem) + ending, n);
+      }
+    };
+    // Polish ("drugi punkt", "trzecią"), Czech ("druhý bod"), Ukrainian ("другий пункт")
+    stems({U"pierwsz", U"drug", U"trzec", U"czwart", U"piąt", U"szóst", U"siódm", U"ósm", U"dziewiąt", U"dziesiąt"},
+          {U"y", U"i", U"a", U"ia", U"e", U"ie", U"ą", U"ią", U"ego", U"iego"});
+    stems({U"prvn", U"druh", U"třet", U"čtvrt", U"pát", U"šest", U"sedm", U"osm", U"devát", U"desát"},
+          {U"í", U"ý", U"á", U"é", U"ou", U"ého", U"ího"});
+    stems({U"перш", U"друг", U"трет", U"четверт", U"п'ят", U"шост", U"сьом", U"восьм", U"дев'ят", U"десят"},
+          {U"ий", U"ій", U"а", U"я", U"е", U"є", U"у", U"ю", U"ого", U"ього"});
+    // Hungarian, Finnish, Greek
+    stems({U"első", U"második", U"harmadik", U"negyedik", U"ötödik", U"hatodik", U"hetedik", U"nyolcadik", U"kilencedik",
+           U"tizedik"}, {U"", U"at", U"et"});
+    stems({U"ensimmäi", U"toi", U"kolma", U"neljä", U"viide", U"kuude", U"seitsemä", U"kahdeksa", U"yhdeksä", U"kymmene"},
+          {U"nen", U"s", U"sen", U"nen kohta"});
+    stems({U"πρώτ", U"δεύτερ", U"τρίτ", U"τέταρτ", U"πέμπτ", U"έκτ", U"έβδομ", U"όγδο", U"ένατ", U"δέκατ"},
+          {U"ο", U"η", U"ος", U"α"});
     return out;
   }();
   return table;
@@ -355,7 +389,8 @@ const List& moving_verbs() {
   return list;
 }
 const List& moving_tails() {
-  static const List list = longest_first({U"रखो", U"रखें", U"रखिए", U"रख दो", U"को", U"を置いて", U"を移して", U"を入れて",
+  static const List list = longest_first({U"रखो", U"रखें", U"रखिए", U"रख दो", U"rakho", U"rakh do", U"rakhiye", U"rakhna",
+                                          U"rakh dena", U"को", U"を置いて", U"を移して", U"を入れて",
                                           U"置いて", U"移して", U"をしてください", U"をしてもらえますか", U"をしてもらえませんか",
                                           U"をしてほしいです", U"をしてほしい", U"をして", U"を", U"옮겨 줘", U"옮겨 주세요", U"옮겨", U"al", U"koy", U"taşı", U"넣어 줘", U"넣어",
                                           U"을", U"를", U"放", U"移到", U"挪到",
@@ -402,7 +437,9 @@ std::optional<Text> moved_of(const Text& rest) {
     const Text from_here = text.slice(at, text.size());
     const Text after_verb = without_leading(from_here, {&moving_verbs()});
     if (after_verb.size() < from_here.size() &&
-        (at == 0 || nothing_but(text.slice(0, at), {&filler_words(), &polite_words(), &request_leads()}))) {
+        // "oh and move X first": a sound and the word joining it to what was said before ask nothing either.
+        (at == 0 || nothing_but(text.slice(0, at), {&filler_words(), &polite_words(), &request_leads(), &interjections(),
+                                                    &afterthought_words(), &edit_joiners()}))) {
       point = trimmed(without_leading(after_verb, {&asking_not_articles()}));
     }
   }
@@ -1059,7 +1096,13 @@ const List& order_change_verbs() {
                                           U"modifie", U"muda", U"mude", U"altera", U"ändere", U"änder", U"verander", U"zmień",
                                           U"поменяй", U"поменяйте", U"измени", U"ubah", U"đổi", U"เปลี่ยน", U"把",
                                           U"поміняй", U"поміняйте", U"зміни", U"змініть", U"переставь", U"переставьте",
-                                          U"переставте", U"переставити", U"zamień", U"změň", U"změňte"});
+                                          U"переставте", U"переставити", U"zamień", U"změň", U"změňte",
+                                          // the infinitive said last or after a modal, and verbs of ordering anew
+                                          U"ändern", U"umstellen", U"stell um", U"stelle um", U"cambiar", U"mudar", U"alterar",
+                                          U"changer", U"modifier", U"cambiare", U"modificare", U"veranderen", U"aanpassen",
+                                          U"zmienić", U"reorder", U"rearrange", U"reorganize", U"réorganise", U"réordonne",
+                                          U"reordena", U"reorganiza", U"riordina", U"ordne", U"sortiere um", U"herschik",
+                                          U"atur ulang", U"sắp xếp lại"});
   return list;
 }
 
@@ -1229,6 +1272,84 @@ bool only_names_reordering(const Text& clause) {
                             &request_tails(), &definite_articles(), &pair_marks(), &edit_joiners(), &afterthought_words(), &deck_pronouns()});
 }
 
+std::vector<Text> ordered_run(const std::vector<Text>& clauses, std::size_t at, std::size_t* used) {
+  static const List firsts = longest_first({
+      U"first", U"firstly", U"first of all", U"primero", U"primeiro", U"primeira", U"zuerst", U"erst", U"d'abord",
+      U"en premier", U"prima", U"per primo", U"per prima", U"eerst", U"pertama", U"trước tiên", U"đầu tiên", U"まず",
+      U"最初に", U"首先", U"先", U"먼저", U"우선", U"сначала", U"сперва", U"najpierw", U"nejdřív", U"nejprve", U"först",
+      U"ensin", U"πρώτα", U"mai întâi", U"először", U"pehle", U"पहले", U"เริ่มด้วย", U"เริ่มจาก"});
+  static const List thens = longest_first({
+      U"then", U"and then", U"after that", U"next", U"afterwards", U"followed by", U"después", U"y después", U"luego",
+      U"y luego", U"a continuación", U"depois", U"e depois", U"em seguida", U"dann", U"und dann", U"danach", U"anschließend",
+      U"puis", U"et puis", U"ensuite", U"et ensuite", U"poi", U"e poi", U"dopo", U"daarna", U"en dan", U"dan pas", U"lalu",
+      U"kemudian", U"setelah itu", U"sau đó", U"rồi", U"tiếp theo", U"次に", U"それから", U"その後", U"然后", U"然後",
+      U"接着", U"再来", U"그다음", U"그 다음", U"다음에", U"потом", U"затем", U"potem", U"następnie", U"pak", U"potom",
+      U"sonra", U"ardından", U"sedan", U"därefter", U"sitten", U"μετά", U"apoi", U"aztán", U"utána", U"phir", U"uske baad",
+      U"फिर", U"उसके बाद", U"จากนั้น", U"แล้วก็", U"ตามด้วย"});
+  static const List lasts = longest_first({
+      U"finally", U"and finally", U"lastly", U"and lastly", U"por último", U"y por último", U"finalmente", U"y finalmente",
+      U"por fim", U"e por fim", U"schließlich", U"zum schluss", U"und zum schluss", U"enfin", U"et enfin", U"infine",
+      U"e infine", U"ten slotte", U"tot slot", U"terakhir", U"cuối cùng", U"最後に", U"最后", U"最後", U"마지막으로",
+      U"наконец", U"w końcu", U"na koniec", U"nakonec", U"son olarak", U"slutligen", U"lopuksi", U"τέλος", U"în final",
+      U"végül", U"aakhir mein", U"अंत में", U"สุดท้าย"});
+  const auto opened = [](const Text& clause, const List& words) -> std::optional<Text> {
+    const Text said = trimmed(clause, U" .,;:!?。、，");
+    // "y después X": the conjunction before the word of order; the word itself may be one of joining.
+    const Text joined = trimmed(without_leading(said, {&conjunctions()}));
+    const bool then_led = std::any_of(words.begin(), words.end(), [&](const auto& w) { return starts_with_phrase(joined, w); });
+    const Text text = then_led ? joined : said;
+    for (const auto& w : words) {
+      const bool opens = spaceless(w.front()) ? text.lower.starts_with(w) : starts_with_phrase(text, w);
+      if (w.size() < text.size() && opens) return trimmed(text.slice(w.size(), text.size()), U" ,:、，");
+      // "X first", "X zuerst": the word after the point.
+      if (w.size() < text.size() && !spaceless(w.front()) && ends_with_phrase(text, w)) return trimmed(text.slice(0, text.size() - w.size()), U" ,");
+    }
+    return std::nullopt;
+  };
+  // "dann Y und zum Schluss Z", "then Y and finally Z": a later word of order inside a clause parts it.
+  std::vector<Text> parted;
+  std::vector<std::size_t> source;
+  for (std::size_t k = at; k < clauses.size(); ++k) {
+    Text rest = clauses[k];
+    for (bool more = true; more;) {
+      more = false;
+      for (const List* words : {&thens, &lasts}) {
+        for (const auto& w : *words) {
+          const std::size_t found = find_phrase(rest, w, 1);
+          if (found == npos || found == 0) continue;
+          const Text before = trimmed(rest.slice(0, found));
+          const Text head = trimmed(without_trailing(before, {&conjunctions()}));
+          if (head.size() == before.size() || head.empty()) continue;
+          parted.push_back(head);
+          source.push_back(k);
+          rest = trimmed(rest.slice(found, rest.size()));
+          more = true;
+          break;
+        }
+        if (more) break;
+      }
+    }
+    parted.push_back(rest);
+    source.push_back(k);
+  }
+  std::vector<Text> out;
+  if (parted.empty()) return out;
+  auto first = opened(parted.front(), firsts);
+  if (!first || first->empty()) return out;
+  out.push_back(*first);
+  for (std::size_t k = 1; k < parted.size(); ++k) {
+    auto next = opened(parted[k], thens);
+    if (!next) next = opened(parted[k], lasts);
+    if (!next || next->empty()) break;
+    out.push_back(*next);
+  }
+  // A point is a few words: a sentence after "first" tells what happens, no order of points.
+  if (out.size() < 2 || std::any_of(out.begin(), out.end(), [](const Text& t) { return word_count(t) > 8; })) return {};
+  // The clause that ends the run ends there: what follows a word of order in it is no more of it.
+  if (used) *used = source[out.size() - 1] - at + 1;
+  return out;
+}
+
 bool read_placement(const Text& clause, Reading& reading, bool listed) {
   // "把X挪到第一个讲", "放在最后讲": a verb of telling after the place only says the point is talked about there.
   {
@@ -1293,7 +1414,19 @@ bool read_placement(const Text& clause, Reading& reading, bool listed) {
     if (auto in = instead_after_drop(trimmed(clause))) {
       // "dafür X ans Ende", "mets plutôt X au début": the place said for what comes in.
       for (const auto& [list, where] : {std::pair{&end_words(), Placement::Where::end}, std::pair{&start_words(), Placement::Where::start}}) {
-        const Text bare = trimmed(without_trailing(*in, {list}));
+        Text bare = trimmed(without_trailing(*in, {list}));
+        // "dafür am Ende X": the place said before it, which the point read may have begun inside.
+        if (bare.size() == in->size()) {
+          for (const auto& w : *list) {
+            const std::size_t at = find_phrase(clause, w);
+            if (at == npos) continue;
+            const Text after = trimmed(clause.slice(at + w.size(), clause.size()), U" .!?");
+            if (!after.empty() && after.size() < in->size() && in->lower.ends_with(after.lower)) {
+              bare = after;
+              break;
+            }
+          }
+        }
         if (bare.empty() || bare.size() == in->size()) continue;
         reading.added.push_back(bare.utf8());
         reading.placed.push_back({bare.utf8(), bare.utf8(), where, "", 0});
@@ -1433,7 +1566,9 @@ std::optional<int> ordinal_alone(const Text& said) {
                                              U"는", U"은", U"를", U"을", U"거", U"것", U"항목", U"は", U"を", U"の", U"个", U"個",
                                              U"项", U"項", U"点", U"點", U"ข้อ", U"อัน", U"वाला", U"वाले", U"वाली", U"को", U"ý",
                                              U"mục", U"cái", U"poin", U"yang", U"punkt", U"punto", U"ponto", U"point", U"one",
-                                             U"一个", U"一個", U"一点", U"一點", U"一项", U"一項", U"つ", U"個目"});
+                                             U"一个", U"一個", U"一点", U"一點", U"一项", U"一項", U"つ", U"個目",
+                                             U"пункт", U"пункта", U"тему", U"тема", U"bod", U"punktu", U"madde", U"kohta",
+                                             U"σημείο", U"pont", U"pontot", U"punct", U"punctul", U"το", U"η", U"az"});
   Text text = trimmed(said, U" .!?。！？");
   // "l'ultimo", "l'avant-dernier": the article written on with an apostrophe.
   if (text.size() > 2 && text.lower[0] == U'l' && (text.lower[1] == U'\'' || text.lower[1] == U'’')) text = text.slice(2, text.size());
@@ -1545,6 +1680,14 @@ std::vector<std::string> with_placements(std::vector<std::string> points, const 
         if (first >= 0 && first + 1 < size) std::swap(points[static_cast<std::size_t>(first)], points[static_cast<std::size_t>(first + 1)]);
         continue;
       }
+      // "ข้อ 3 ด้วย", "the third one please": a word of asking after the point named is none of it.
+      const auto bare = [](const std::string& named) {
+        const Text said = trimmed(Text::of(named));
+        const Text plain = trimmed(reading::without_trailing(said, {&polite_words(), &filler_words()}));
+        return plain.empty() ? named : plain.utf8();
+      };
+      p.point = bare(p.point);
+      p.anchor = bare(p.anchor);
       const auto a = index_of_named(points, p.point);
       const auto b = index_of_named(points, p.anchor);
       // "swap 2 and 3", "tausche Punkte 2 und 4": both named by their numbers alone.

@@ -50,6 +50,11 @@ bool moves_a_point(const Text& clause);
 // "change the order", "změň pořadí", "cambia el orden": a reordering named with no point, the move said next.
 bool only_names_reordering(const Text& clause);
 
+// "primero X, después Y", "first X, then Y and finally Z", "X zuerst, dann Y": clauses from `at` that name points in
+// the order they are to stand, each opened (or closed) by a word of first, then or last. The points, or none when fewer
+// than two clauses make such a run; `used`, how many clauses it took.
+std::vector<Text> ordered_run(const std::vector<Text>& clauses, std::size_t at, std::size_t* used = nullptr);
+
 // Whether a clause puts a point in another's place with a verb of taking ("zamiast X daj Y", "X yerine Y
 // koy", "use Y instead of X"), which no answer naming listeners has.
 bool puts_instead(const Text& clause);

@@ -142,6 +142,14 @@ std::optional<Text> read_clause(Text clause, bool answering, Reading& reading, b
     if (after->empty()) return std::nullopt;
     clause = *after;
   }
+  // "one more thing: put X first", "sorry, also: …": a colon after words that only turn to what follows.
+  if (const std::size_t colon = holds_subject || listed ? npos : clause.typed.find_first_of(U":："); colon != npos && colon > 0) {
+    const Text head = trimmed(clause.slice(0, colon), U" ,");
+    const Text after = trimmed(clause.slice(colon + 1, clause.size()));
+    if (!after.empty() && !head.empty() && nothing_but(head, {&interjections(), &afterthought_words(), &filler_words(), &polite_words()})) {
+      return read_clause(after, answering, reading, holds_subject, listed, listeners_apart);
+    }
+  }
   if (refers_back(clause)) {
     reading.refers_back = true;
     // "like I said before: watering, light": what follows the colon is said again.
@@ -162,6 +170,7 @@ std::optional<Text> read_clause(Text clause, bool answering, Reading& reading, b
     merge.into = merged->into.utf8();
     merge.as_said = trimmed(clause).utf8();
     merge.into_part = merged->into_part;
+    merge.named = merged->named;
     reading.merged.push_back(std::move(merge));
     return std::nullopt;
   }
@@ -304,6 +313,8 @@ std::optional<Text> read_clause(Text clause, bool answering, Reading& reading, b
   if (!holds_subject && reading.slide_count && says_only_enough(clause)) return std::nullopt;
   // "the number of slides doesn't matter", "9 no, 11", "number of slides 9": settings of the count, no point.
   if (!holds_subject && (leaves_count_open(clause) || denies_former_count(clause))) return std::nullopt;
+  // "how many? let's say seven": the question said back before its answer.
+  if (!holds_subject && !listed && only_asks_how_many(clause)) return std::nullopt;
   if (auto named = holds_subject ? std::nullopt : count_after_its_name(clause)) {
     reading.slide_count = *named;
     return std::nullopt;
@@ -807,10 +818,40 @@ Reading read_message(std::string_view text, bool answering_audience) {
   for (const auto& clause : clauses) texts.push_back(clause.text);
   bool edited = false;  // a clause before asked for a language, a count or a translation
   ItemRun run;
+  // "cambia el orden: primero X, después Y": the points named where they are to stand, after the order was named.
+  bool order_named = false;
+  std::vector<Text> unlabelled = texts;
+  for (std::size_t k = 0; k < clauses.size(); ++k) {
+    if (clauses[k].listed) continue;
+    if (only_names_reordering(texts[k])) order_named = true;
+    // "change the order: first X": the order named before a colon, the first point after it.
+    if (const std::size_t colon = texts[k].typed.find_first_of(U":："); colon != npos && only_names_reordering(texts[k].slice(0, colon))) {
+      order_named = true;
+      unlabelled[k] = trimmed(texts[k].slice(colon + 1, texts[k].size()));
+    }
+  }
   for (std::size_t k = 0; k < clauses.size(); ++k) {
     const auto& clause = clauses[k];
+    std::size_t used = 1;
+    if (const auto ordered = order_named && !clause.listed ? ordered_run(unlabelled, k, &used) : std::vector<Text>{}; !ordered.empty()) {
+      for (std::size_t i = 0; i < ordered.size(); ++i) {
+        Placement place;
+        place.point = place.as_said = ordered[i].utf8();
+        place.where = Placement::Where::nth;
+        place.nth = static_cast<int>(i) + 1;
+        place.moves_only = true;
+        reading.placed.push_back(std::move(place));
+      }
+      k += used - 1;
+      continue;
+    }
     if (language_named_as_item(texts, k, clause.listed)) {
       reading.rest.push_back(clause.listed ? listed(clause.text).utf8() : clause.text.utf8());
+      continue;
+    }
+    // "X is too advanced, remove the last one": the judgement beside an edit of the points is its reason.
+    if (!clause.listed && judges_too_much(clause.text) &&
+        std::any_of(clauses.begin(), clauses.end(), [&](const Clause& other) { return &other != &clause && !other.listed && edits_a_point(other.text.utf8()); })) {
       continue;
     }
     // "make it 8, people won't read 12 slides": the count a reason names is the one given up, no new one.
@@ -845,6 +886,23 @@ Reading read_message(std::string_view text, bool answering_audience) {
     auto rest = run.item_or(clause.text, next, reading, clause.listed, [&] {
       return read_clause(clause.text, answering_audience && clauses.size() == 1, reading, false, clause.listed);
     }, clause.opens_sentence);
+    // "połącz pierwszy i drugi w jeden: X", "merge them into one: X": the name after a colon is what they become.
+    if (!rest && next && reading.merged.size() == before.merged.size() + 1 && !reading.merged.back().named &&
+        word_count(*next) <= 8 && !edits_a_point(next->utf8()) && !count_span(*next)) {
+      const std::size_t at = message.lower.find(clause.text.lower);
+      std::size_t end = at == npos ? npos : at + clause.text.size();
+      while (end != npos && end < message.size() && is_space(message.typed[end])) ++end;
+      const bool colon = end != npos && end < message.size() && (message.typed[end] == U':' || message.typed[end] == U'：');
+      // "…, like 'develop and castle'": or a word that gives the name as an example.
+      const Text called = trimmed(without_leading(*next, {&naming_examples()}));
+      if (colon || (called.size() < next->size() && !called.empty())) {
+        auto& merge = reading.merged.back();
+        merge.into = trimmed(colon ? *next : called, U" .!?").utf8();
+        merge.named = true;
+        ++k;
+        continue;
+      }
+    }
     // "पूरी प्रेजेंटेशन" left of "make the whole deck in English": the deck named alone is no content.
     if (rest && !clause.listed && (reading.language != before.language || reading.slide_count != before.slide_count) &&
         (asks_for_deck_only(without_leading(*rest, {&consequence_words(), &conjunctions()})) || names_whole_deck(*rest))) {

@@ -18,6 +18,7 @@ struct Merge {
   std::string into;
   std::string as_said;  // the clause, a point of its own when it names none of the deck's points
   bool into_part = false;  // "merge X into Y": the point Y names keeps its words
+  bool named = false;      // the new point's name was said ("… into one: Z", "… like 'Z'")
 };
 
 // One message read clause by clause.
@@ -93,6 +94,9 @@ bool adds_point(std::string_view text);
 
 // Whether what a person drops ("the part about planning") names the point ("Planning").
 bool names_point(std::string_view named, std::string_view point);
+// "drop the g and the j": what is named, parted at its conjunctions when no one point holds it whole and each part
+// names a point of its own; as said otherwise.
+std::vector<std::string> named_apart(std::string_view named, const std::vector<std::string>& points);
 
 // Without a list marker ("- ", "• ", "1. ", "a) ") in front.
 std::string without_list_marker(std::string_view text);
