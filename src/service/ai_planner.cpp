@@ -920,6 +920,7 @@ struct Figure {
   double value = 0;
   std::string label;
   WrittenFigure written;
+  std::string category;  // the label as a chart names it: the name alone, without the words that told of it
 };
 
 std::vector<Figure> figures_in(const json& slide) {
@@ -933,8 +934,8 @@ std::vector<Figure> figures_in(const json& slide) {
       text << v << unit;
       WrittenFigure written;
       written.unit = unit;
-      out.push_back({clamp_text(text.str(), limits::statValue), v, clamp_text(chart["categories"][i].get<std::string>(), limits::statLabel),
-                     written});
+      const std::string category = clamp_text(chart["categories"][i].get<std::string>(), limits::statLabel);
+      out.push_back({clamp_text(text.str(), limits::statValue), v, category, written, category});
     }
     return out;
   }
@@ -966,7 +967,9 @@ std::vector<Figure> figures_in(const json& slide) {
     std::string label = !written->when.empty() ? written->when : !named.empty() ? named : written->rest;
     label = clamp_text(label, limits::statLabel);
     if (label.empty()) label = clamp_text(str(slide, "title"), limits::statLabel);
-    out.push_back({clamp_text(written->token, limits::statValue), written->value, label, *written});
+    std::string category = !written->when.empty() || !named.empty() || written->name.empty()
+                               ? label : clamp_text(written->name, limits::statLabel);
+    out.push_back({clamp_text(written->token, limits::statValue), written->value, label, *written, category});
   }
   return out;
 }
@@ -987,7 +990,7 @@ std::optional<json> visualize(const json& slide) {
     json values = json::array();
     for (const auto& f : figures) {
       if (categories.size() >= limits::chartCategories) break;
-      categories.push_back(planner::cut_at_word(planner::main_phrase(f.label), limits::chartLabel));
+      categories.push_back(planner::cut_at_word(planner::main_phrase(f.category), limits::chartLabel));
       values.push_back(f.value);
     }
     const std::string name = str(slide, "title").empty() ? "Value" : str(slide, "title");

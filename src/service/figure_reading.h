@@ -16,6 +16,8 @@ struct WrittenFigure {
   bool counted = false;  // the unit is a noun the number counts ("tickets"), written outside the token
   std::string when;   // the year or date in the same line ("2019", "Q1 2024", "12.03.2024"), if any
   std::string rest;   // the line without the figure, its unit of measure and the date
+  std::string name;   // what the figure is of, when the line names it cleanly: "Rent", "iPhone 15", "México"
+  std::string rate;   // what a measure is counted over: "per month", "/h"
 };
 
 // The decimal mark the lines' numbers show they use ("3,5" or "1.200,50": ','; "3.5" or "1,200.50":
