@@ -1097,6 +1097,13 @@ TEST(AiPlanner, RewritesKeepTheUsersWords) {
       {{{"layout", "bullets"}, {"title", "Jornada"}, {"bullets", {"Apertura a las 9:30", "Pausa a las 11:15"}}},
        "visualize",
        [](const json& out) { EXPECT_EQ(out["layout"], "columns"); }},
+      // Years alone are nothing to chart; short points stay whole as headings.
+      {{{"layout", "bullets"}, {"title", "História"}, {"bullets", {"Fundada em 1987", "Chegou ao Brasil em 1999", "Abriu capital em 2011"}}},
+       "visualize",
+       [](const json& out) {
+         EXPECT_EQ(out["layout"], "columns");
+         EXPECT_EQ(out["columns"][1]["heading"], "Chegou ao Brasil em 1999");
+       }},
       // Simpler keeps every point, each shorter.
       {{{"layout", "agenda"}, {"title", "Today"},
         {"bullets", {"Tea origins, which go back centuries", "Brewing methods because they matter", "Markets", "Prices"}}},

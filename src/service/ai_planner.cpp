@@ -994,10 +994,17 @@ std::optional<json> visualize(const json& slide) {
       values.push_back(f.value);
     }
     const std::string name = str(slide, "title").empty() ? "Value" : str(slide, "title");
+    // A rate too long for the axis ("€ per square metre") leaves the unit alone there.
+    std::string unit = axis_unit(written);
+    if (unit.size() > limits::chartUnit) {
+      for (const auto& w : written) {
+        if (!w.unit.empty()) unit = w.unit;
+      }
+    }
     out["chart"] = {{"type", "bar"},
                     {"categories", categories},
                     {"series", json::array({{{"name", planner::cut_at_word(name, limits::chartLabel)}, {"values", values}}})},
-                    {"unit", axis_unit(written).empty() ? json(nullptr) : json(axis_unit(written))},
+                    {"unit", unit.empty() ? json(nullptr) : json(unit)},
                     {"caption", nullptr}};
     return out;
   }
@@ -1022,7 +1029,8 @@ std::optional<json> visualize(const json& slide) {
   json columns = json::array();
   for (const auto& line : points) {
     if (columns.size() >= limits::columns) break;
-    const std::string heading = first_words(line, 4);
+    // A short point reads whole as its heading: cut, "Moved to Lyon in" would leave "2005" alone below it.
+    const std::string heading = words_of(line).size() <= 6 ? line : first_words(line, 4);
     std::string rest = line.size() > heading.size() ? clamp_text(line.substr(heading.size()), limits::body) : "";
     columns.push_back({{"heading", heading}, {"body", rest.empty() ? json(nullptr) : json(rest)}, {"bullets", nullptr}});
   }
