@@ -1014,6 +1014,12 @@ TEST(AiPlanner, RewritesKeepTheUsersWords) {
         {"bullets", {"Last year 300 members joined", "This year 450 members joined", "Next year 600 members"}}},
        "visualize",
        [](const json& out) { EXPECT_EQ(out["chart"]["series"][0]["values"], json({300, 450, 600})); }},
+      {{{"layout", "bullets"}, {"title", "Zoo"}, {"bullets", {"1900 Besucher im Januar", "2100 Besucher im Februar", "2600 Besucher im März"}}},
+       "visualize",
+       [](const json& out) {
+         EXPECT_EQ(out["chart"]["series"][0]["values"], json({1900, 2100, 2600}));
+         EXPECT_EQ(out["chart"]["unit"], "Besucher");
+       }},
       {{{"layout", "bullets"}, {"title", "ค่าเช่า"}, {"bullets", {"มกราคม 2500 บาท", "กุมภาพันธ์ 2700 บาท", "มีนาคม 3100 บาท"}}},
        "visualize",
        [](const json& out) {

@@ -961,8 +961,18 @@ std::vector<Figure> figures_in(const json& slide) {
   std::vector<std::string> texts;
   for (const auto& [text, label] : lines) texts.push_back(text);
   const char mark = decimal_mark_of(texts);
+  // When every figure counts one noun, a line's "2000" before it is a count as well, not a year.
+  std::set<std::string> nouns;
+  bool only_counts = true;
   for (const auto& [text, named] : lines) {
-    auto written = first_figure(text, mark);
+    const auto written = first_figure(text, mark);
+    if (!written) continue;
+    if (written->counted) nouns.insert(written->unit);
+    else only_counts = false;
+  }
+  const std::string counts = only_counts && nouns.size() == 1 ? *nouns.begin() : std::string();
+  for (const auto& [text, named] : lines) {
+    auto written = first_figure(text, mark, counts);
     if (!written) continue;
     std::string label = !written->when.empty() ? written->when : !named.empty() ? named : written->rest;
     label = clamp_text(label, limits::statLabel);

@@ -494,7 +494,7 @@ std::optional<std::pair<std::size_t, std::size_t>> year_at(std::string_view s, s
   return std::nullopt;
 }
 
-std::optional<WrittenFigure> read_figure(std::string_view s, char decimal_mark, std::string& when) {
+std::optional<WrittenFigure> read_figure(std::string_view s, char decimal_mark, std::string& when, std::string_view counts) {
   // Dates, times of day ("10:30") and months counted by number ("3월", "3月").
   static const std::regex date(
       R"(^(\d{4}-\d{1,2}-\d{1,2}|\d{1,2}[./-]\d{1,2}[./-]\d{2,4}|\d{1,2}[./]\d{4}|\d{1,2}:\d{2}(?::\d{2})?|\d{1,2} ?(?:월|月))(?![\d.,]))");
@@ -602,8 +602,10 @@ std::optional<WrittenFigure> read_figure(std::string_view s, char decimal_mark, 
     }
     if (!currency.empty()) unit = currency == "US$" ? "$" : currency;
     const bool bare = unit.empty() || counted;
+    // "2000 visitors" where the other lines count visitors too.
+    const bool counts_alike = counted && !counts.empty() && unit == counts;
     if (!scaled && currency.empty()) {
-      if (const auto year = year_at(s, i, digits_end, bare)) {
+      if (const auto year = year_at(s, i, digits_end, bare && !counts_alike)) {
         if (when.empty()) when = std::string(s.substr(year->first, year->second - year->first));
         i = digits_end;
         continue;
@@ -694,16 +696,16 @@ char decimal_mark_of(const std::vector<std::string>& lines) {
   return 0;
 }
 
-std::optional<WrittenFigure> first_figure(std::string_view s, char decimal_mark) {
+std::optional<WrittenFigure> first_figure(std::string_view s, char decimal_mark, std::string_view counts) {
   // "Step 2: 3 eggs", "iPhone 15: 6.1 inch": numbers before a label's colon belong to its name, and the figure
   // is the one after it.
   if (const std::size_t colon = label_colon(s); colon != std::string_view::npos) {
     const std::size_t width = s[colon] == ':' ? 1 : 3;
     std::string when;
-    if (auto figure = read_figure(s.substr(colon + width), decimal_mark, when)) {
+    if (auto figure = read_figure(s.substr(colon + width), decimal_mark, when, counts)) {
       std::string name(s.substr(0, colon));
       std::string label_when;
-      read_figure(name, decimal_mark, label_when);
+      read_figure(name, decimal_mark, label_when, {});
       if (!label_when.empty()) {
         name.erase(name.find(label_when), label_when.size());
         figure->when = label_when;
@@ -718,7 +720,7 @@ std::optional<WrittenFigure> first_figure(std::string_view s, char decimal_mark)
     }
   }
   std::string when;
-  return read_figure(s, decimal_mark, when);
+  return read_figure(s, decimal_mark, when, counts);
 }
 
 bool one_axis(const std::vector<WrittenFigure>& figures) {

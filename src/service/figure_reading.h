@@ -24,8 +24,9 @@ struct WrittenFigure {
 // '.'), or 0 when none tells.
 char decimal_mark_of(const std::vector<std::string>& lines);
 
-// The first figure of a line that is no year or date; none when the line holds only those.
-std::optional<WrittenFigure> first_figure(std::string_view line, char decimal_mark);
+// The first figure of a line that is no year or date; none when the line holds only those. A number
+// that could be a year counts `counts` when that noun follows it ("2000 visitors" among other visitors).
+std::optional<WrittenFigure> first_figure(std::string_view line, char decimal_mark, std::string_view counts = {});
 
 // Whether figures may share one chart axis: one unit for all, where a bare number joins a counted noun
 // ("1,200 tickets", "3,400") but never a percentage, currency or unit of measure.
