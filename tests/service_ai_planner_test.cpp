@@ -989,6 +989,127 @@ TEST(AiPlanner, RewritesKeepTheUsersWords) {
          for (const auto& s : out["stats"]) values.push_back(s["value"]);
          EXPECT_EQ(values, (std::vector<std::string>{"12 km", "250 min", "40 °C"}));
        }},
+      // A number a word for year names, or one of a Buddhist-era calendar, is when; a span of years is how long.
+      {{{"layout", "bullets"}, {"title", "สมาชิก"},
+        {"bullets", {"ปี 2562 มีสมาชิก 300 คน", "ปี 2563 มีสมาชิก 420 คน", "ปี 2564 มีสมาชิก 510 คน"}}},
+       "visualize",
+       [](const json& out) {
+         EXPECT_EQ(out["chart"]["categories"], json({"2562", "2563", "2564"}));
+         EXPECT_EQ(out["chart"]["series"][0]["values"], json({300, 420, 510}));
+         EXPECT_EQ(out["chart"]["unit"], "คน");
+       }},
+      {{{"layout", "bullets"}, {"title", "Schule"}, {"bullets", {"Jahr 1: 200 Schüler", "Jahr 2: 180 Schüler", "Jahr 3: 150 Schüler"}}},
+       "visualize",
+       [](const json& out) {
+         EXPECT_EQ(out["chart"]["categories"], json({"Jahr 1", "Jahr 2", "Jahr 3"}));
+         EXPECT_EQ(out["chart"]["series"][0]["values"], json({200, 180, 150}));
+       }},
+      {{{"layout", "bullets"}, {"title", "Equipo"}, {"bullets", {"Ana: 5 años", "Luis: 12 años", "Eva: 3 años"}}},
+       "visualize",
+       [](const json& out) {
+         EXPECT_EQ(out["chart"]["categories"], json({"Ana", "Luis", "Eva"}));
+         EXPECT_EQ(out["chart"]["series"][0]["values"], json({5, 12, 3}));
+       }},
+      {{{"layout", "bullets"}, {"title", "Club"},
+        {"bullets", {"Last year 300 members joined", "This year 450 members joined", "Next year 600 members"}}},
+       "visualize",
+       [](const json& out) { EXPECT_EQ(out["chart"]["series"][0]["values"], json({300, 450, 600})); }},
+      {{{"layout", "bullets"}, {"title", "Zoo"}, {"bullets", {"1900 Besucher im Januar", "2100 Besucher im Februar", "2600 Besucher im März"}}},
+       "visualize",
+       [](const json& out) {
+         EXPECT_EQ(out["chart"]["series"][0]["values"], json({1900, 2100, 2600}));
+         EXPECT_EQ(out["chart"]["unit"], "Besucher");
+       }},
+      {{{"layout", "bullets"}, {"title", "ค่าเช่า"}, {"bullets", {"มกราคม 2500 บาท", "กุมภาพันธ์ 2700 บาท", "มีนาคม 3100 บาท"}}},
+       "visualize",
+       [](const json& out) {
+         EXPECT_EQ(out["chart"]["series"][0]["values"], json({2500, 2700, 3100}));
+         EXPECT_EQ(out["chart"]["unit"], "บาท");
+       }},
+      // Numbers that name a step, a phase or a model belong to the label; the figure is what it measures.
+      {{{"layout", "bullets"}, {"title", "Bau"}, {"bullets", {"Phase 1 kostet 2 Mio. €", "Phase 2 kostet 3,5 Mio. €", "Phase 3 kostet 5 Mio. €"}}},
+       "visualize",
+       [](const json& out) {
+         EXPECT_EQ(out["chart"]["categories"], json({"Phase 1", "Phase 2", "Phase 3"}));
+         EXPECT_EQ(out["chart"]["series"][0]["values"], json({2000000, 3500000, 5000000}));
+         EXPECT_EQ(out["chart"]["unit"], "€");
+       }},
+      {{{"layout", "bullets"}, {"title", "Autonomía"}, {"bullets", {"Modelo 3: 410 km", "Modelo 5: 520 km", "Compacto 2: 280 km"}}},
+       "visualize",
+       [](const json& out) {
+         EXPECT_EQ(out["chart"]["categories"], json({"Modelo 3", "Modelo 5", "Compacto 2"}));
+         EXPECT_EQ(out["chart"]["series"][0]["values"], json({410, 520, 280}));
+       }},
+      {{{"layout", "bullets"}, {"title", "Crêpes"},
+        {"bullets", {"Étape 1 : verser 300 ml de lait", "Étape 2 : ajouter 2 œufs", "Étape 3 : cuire 20 minutes"}}},
+       "visualize",
+       [](const json& out) {
+         EXPECT_EQ(out["layout"], "stats");
+         std::vector<std::string> values;
+         for (const auto& s : out["stats"]) values.push_back(s["value"]);
+         EXPECT_EQ(values, (std::vector<std::string>{"300 ml", "2", "20 minutes"}));
+         EXPECT_EQ(out["stats"][0]["label"], "Étape 1: verser de lait");
+       }},
+      // Thousands grouped by spaces of any width, with a decimal comma after them.
+      {{{"layout", "bullets"}, {"title", "Dépenses"},
+        {"bullets", {"Loyer : 1 250,40 €", "Travaux : 2\u00A0310,75 €", "Chauffage : 1\u202F080,5 €"}}},
+       "visualize",
+       [](const json& out) {
+         EXPECT_EQ(out["chart"]["categories"], json({"Loyer", "Travaux", "Chauffage"}));
+         EXPECT_EQ(out["chart"]["series"][0]["values"], json({1250.4, 2310.75, 1080.5}));
+       }},
+      // Numerals counting in tens of thousands are read whole.
+      {{{"layout", "bullets"}, {"title", "예산"}, {"bullets", {"2021년 예산 2억 5천만 원", "2022년 예산 3억 원", "2023년 예산 3억 2천만 원"}}},
+       "visualize",
+       [](const json& out) {
+         EXPECT_EQ(out["chart"]["categories"], json({"2021", "2022", "2023"}));
+         EXPECT_EQ(out["chart"]["series"][0]["values"], json({250000000, 300000000, 320000000}));
+         EXPECT_EQ(out["chart"]["unit"], "원");
+       }},
+      {{{"layout", "bullets"}, {"title", "入場者"}, {"bullets", {"4月：1万5000人", "5月：2万人", "6月：2万3千人"}}},
+       "visualize",
+       [](const json& out) {
+         EXPECT_EQ(out["chart"]["categories"], json({"4月", "5月", "6月"}));
+         EXPECT_EQ(out["chart"]["series"][0]["values"], json({15000, 20000, 23000}));
+       }},
+      // Labels keep a clean name: a rate goes with the unit, the verb and a counted noun with the figure.
+      {{{"layout", "bullets"}, {"title", "Custos"}, {"bullets", {"Aluguel: R$ 1.500 por mês", "Comida: R$ 600", "Transporte: R$ 200"}}},
+       "visualize",
+       [](const json& out) {
+         EXPECT_EQ(out["chart"]["categories"], json({"Aluguel", "Comida", "Transporte"}));
+         EXPECT_EQ(out["chart"]["unit"], "R$ por mês");
+       }},
+      {{{"layout", "bullets"}, {"title", "Abitanti"},
+        {"bullets", {"Italia ha 59 milioni di abitanti", "Grecia ha 10 milioni di abitanti", "Austria ha 9 milioni di abitanti"}}},
+       "visualize",
+       [](const json& out) {
+         EXPECT_EQ(out["chart"]["categories"], json({"Italia", "Grecia", "Austria"}));
+         EXPECT_EQ(out["chart"]["series"][0]["values"], json({59000000, 10000000, 9000000}));
+         EXPECT_EQ(out["chart"]["unit"], "abitanti");
+       }},
+      {{{"layout", "bullets"}, {"title", "Ploeg"}, {"bullets", {"Anna leidt 12 ingenieurs", "Bram leidt 8 ingenieurs", "Noor leidt 15 ingenieurs"}}},
+       "visualize",
+       [](const json& out) {
+         EXPECT_EQ(out["chart"]["categories"], json({"Anna", "Bram", "Noor"}));
+         EXPECT_EQ(out["chart"]["unit"], "ingenieurs");
+       }},
+      {{{"layout", "bullets"}, {"title", "Brasil"}, {"bullets", {"Brasil tiene 203 millones de habitantes", "El PIB creció 3 %"}}},
+       "visualize",
+       [](const json& out) {
+         EXPECT_EQ(out["layout"], "stats");
+         EXPECT_EQ(out["stats"][0]["label"], "Brasil tiene 203 millones de habitantes");
+       }},
+      // Times of day are when, not how much: nothing here to chart.
+      {{{"layout", "bullets"}, {"title", "Jornada"}, {"bullets", {"Apertura a las 9:30", "Pausa a las 11:15"}}},
+       "visualize",
+       [](const json& out) { EXPECT_EQ(out["layout"], "columns"); }},
+      // Years alone are nothing to chart; short points stay whole as headings.
+      {{{"layout", "bullets"}, {"title", "História"}, {"bullets", {"Fundada em 1987", "Chegou ao Brasil em 1999", "Abriu capital em 2011"}}},
+       "visualize",
+       [](const json& out) {
+         EXPECT_EQ(out["layout"], "columns");
+         EXPECT_EQ(out["columns"][1]["heading"], "Chegou ao Brasil em 1999");
+       }},
       // Simpler keeps every point, each shorter.
       {{{"layout", "agenda"}, {"title", "Today"},
         {"bullets", {"Tea origins, which go back centuries", "Brewing methods because they matter", "Markets", "Prices"}}},

@@ -938,6 +938,7 @@ struct Figure {
   double value = 0;
   std::string label;
   WrittenFigure written;
+  std::string category;  // the label as a chart names it: the name alone, without the words that told of it
 };
 
 std::vector<Figure> figures_in(const json& slide) {
@@ -951,8 +952,8 @@ std::vector<Figure> figures_in(const json& slide) {
       text << v << unit;
       WrittenFigure written;
       written.unit = unit;
-      out.push_back({clamp_text(text.str(), limits::statValue), v, clamp_text(chart["categories"][i].get<std::string>(), limits::statLabel),
-                     written});
+      const std::string category = clamp_text(chart["categories"][i].get<std::string>(), limits::statLabel);
+      out.push_back({clamp_text(text.str(), limits::statValue), v, category, written, category});
     }
     return out;
   }
@@ -978,13 +979,25 @@ std::vector<Figure> figures_in(const json& slide) {
   std::vector<std::string> texts;
   for (const auto& [text, label] : lines) texts.push_back(text);
   const char mark = decimal_mark_of(texts);
+  // When every figure counts one noun, a line's "2000" before it is a count as well, not a year.
+  std::set<std::string> nouns;
+  bool only_counts = true;
   for (const auto& [text, named] : lines) {
-    auto written = first_figure(text, mark);
+    const auto written = first_figure(text, mark);
+    if (!written) continue;
+    if (written->counted) nouns.insert(written->unit);
+    else only_counts = false;
+  }
+  const std::string counts = only_counts && nouns.size() == 1 ? *nouns.begin() : std::string();
+  for (const auto& [text, named] : lines) {
+    auto written = first_figure(text, mark, counts);
     if (!written) continue;
     std::string label = !written->when.empty() ? written->when : !named.empty() ? named : written->rest;
     label = clamp_text(label, limits::statLabel);
     if (label.empty()) label = clamp_text(str(slide, "title"), limits::statLabel);
-    out.push_back({clamp_text(written->token, limits::statValue), written->value, label, *written});
+    std::string category = !written->when.empty() || !named.empty() || written->name.empty()
+                               ? label : clamp_text(written->name, limits::statLabel);
+    out.push_back({clamp_text(written->token, limits::statValue), written->value, label, *written, category});
   }
   return out;
 }
@@ -1005,14 +1018,21 @@ std::optional<json> visualize(const json& slide) {
     json values = json::array();
     for (const auto& f : figures) {
       if (categories.size() >= limits::chartCategories) break;
-      categories.push_back(planner::cut_at_word(planner::main_phrase(f.label), limits::chartLabel));
+      categories.push_back(planner::cut_at_word(planner::main_phrase(f.category), limits::chartLabel));
       values.push_back(f.value);
     }
     const std::string name = str(slide, "title").empty() ? "Value" : str(slide, "title");
+    // A rate too long for the axis ("€ per square metre") leaves the unit alone there.
+    std::string unit = axis_unit(written);
+    if (unit.size() > limits::chartUnit) {
+      for (const auto& w : written) {
+        if (!w.unit.empty()) unit = w.unit;
+      }
+    }
     out["chart"] = {{"type", "bar"},
                     {"categories", categories},
                     {"series", json::array({{{"name", planner::cut_at_word(name, limits::chartLabel)}, {"values", values}}})},
-                    {"unit", axis_unit(written).empty() ? json(nullptr) : json(axis_unit(written))},
+                    {"unit", unit.empty() ? json(nullptr) : json(unit)},
                     {"caption", nullptr}};
     return out;
   }
@@ -1037,7 +1057,8 @@ std::optional<json> visualize(const json& slide) {
   json columns = json::array();
   for (const auto& line : points) {
     if (columns.size() >= limits::columns) break;
-    const std::string heading = first_words(line, 4);
+    // A short point reads whole as its heading: cut, "Moved to Lyon in" would leave "2005" alone below it.
+    const std::string heading = words_of(line).size() <= 6 ? line : first_words(line, 4);
     std::string rest = line.size() > heading.size() ? clamp_text(line.substr(heading.size()), limits::body) : "";
     columns.push_back({{"heading", heading}, {"body", rest.empty() ? json(nullptr) : json(rest)}, {"bullets", nullptr}});
   }

@@ -34,9 +34,11 @@ std::size_t number_end(std::string_view s, std::size_t i) {
   const std::size_t first_run = run;
   bool spaced = false;
   for (;;) {
-    if (i + 1 < s.size() && (s[i] == ',' || s[i] == '.') && digit(s[i + 1]) && !spaced) {
+    if (i + 1 < s.size() && (s[i] == ',' || s[i] == '.') && digit(s[i + 1])) {
       ++i;
       while (digit_at(s, i)) ++i;
+      // "1 430,50": after groups of spaces only the decimal part may follow.
+      if (spaced) return i;
       continue;
     }
     // A space groups thousands only after a short first group and before exactly three digits.
@@ -111,6 +113,11 @@ const std::vector<Scale>& scales() {
       {"millón", 1e6, false}, {"milhões", 1e6, false}, {"milhão", 1e6, false}, {"bilhões", 1e9, false},
       {"milioni", 1e6, false}, {"milione", 1e6, false}, {"miljoen", 1e6, false}, {"mil", 1e3, false},
       {"млрд", 1e9, false}, {"млн", 1e6, false}, {"тыс.", 1e3, false},
+      {"lakh", 1e5, false}, {"crore", 1e7, false}, {"लाख", 1e5, false}, {"करोड़", 1e7, false},
+      {"ล้าน", 1e6, false}, {"แสน", 1e5, false}, {"หมื่น", 1e4, false}, {"พัน", 1e3, false},
+      {"triệu", 1e6, false}, {"tỷ", 1e9, false}, {"nghìn", 1e3, false}, {"ngàn", 1e3, false},
+      {"juta", 1e6, false}, {"miliar", 1e9, false}, {"ribu", 1e3, false},
+      {"milyon", 1e6, false}, {"milyar", 1e9, false},
       {"万", 1e4, false}, {"萬", 1e4, false}, {"億", 1e8, false}, {"亿", 1e8, false}, {"만", 1e4, false}, {"억", 1e8, false},
       {"bn", 1e9, true}, {"K", 1e3, true}, {"k", 1e3, true}, {"M", 1e6, true}, {"B", 1e9, true}, {"m", 1e6, true},
   };
@@ -118,7 +125,7 @@ const std::vector<Scale>& scales() {
 }
 
 const std::vector<std::string_view>& currencies() {
-  static const std::vector<std::string_view> list = {"US$", "R$", "$", "€", "£", "¥", "₩", "₹", "₽", "zł", "CHF", "руб.", "руб", "円", "元", "원"};
+  static const std::vector<std::string_view> list = {"US$", "R$", "$", "€", "£", "¥", "₩", "₹", "₽", "zł", "CHF", "руб.", "руб", "円", "元", "원", "฿", "บาท", "₫", "₺", "Rp"};
   return list;
 }
 
@@ -136,7 +143,11 @@ bool unit_of_measure(std::string_view word) {
       "GWh", "TWh", "J", "kJ", "MJ", "cal", "kcal", "V", "kV", "A", "mA", "Hz", "kHz", "MHz", "GHz", "B", "KB",
       "kB", "MB", "GB", "TB", "PB", "bit", "kbit", "Mbit", "Gbit", "Pa", "hPa", "kPa", "bar", "ha", "km²", "m²",
       "cm²", "m³", "km/h", "m/s", "mph", "Mbit/s", "Gbit/s", "MB/s", "GB/s", "kg/m²", "t/ha", "dB", "ppm", "pt", "px",
-      "tCO2", "tCO₂", "kt", "Mt", "Gt", "км", "кг", "т", "ч", "мин", "с", "м"};
+      "tCO2", "tCO₂", "kt", "Mt", "Gt", "км", "кг", "т", "ч", "мин", "с", "м",
+      // Spans of time, spelled out.
+      "second", "seconds", "minute", "minutes", "hour", "hours", "Sekunden", "Minute", "Minuten", "Stunde",
+      "Stunden", "secondes", "heure", "heures", "segundos", "minuto", "minutos", "hora", "horas", "secondi",
+      "minuti", "ore", "секунд", "минут", "минуты", "час", "часа", "часов"};
   return units.count(word) > 0;
 }
 
@@ -165,6 +176,12 @@ bool unspaced_at(std::string_view s, std::size_t i) {
   return lead >= 0xE3 && lead <= 0xED && !(lead == 0xE3 && static_cast<unsigned char>(s[i + 1]) == 0x80);
 }
 
+// Thai writes its words without spaces between them.
+bool thai_at(std::string_view s, std::size_t i) {
+  return i + 1 < s.size() && static_cast<unsigned char>(s[i]) == 0xE0 &&
+         (static_cast<unsigned char>(s[i + 1]) == 0xB8 || static_cast<unsigned char>(s[i + 1]) == 0xB9);
+}
+
 std::size_t utf8_length(unsigned char lead) { return lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2; }
 
 // A word from `i`: letters, with "/" and "²" or "³" inside ("km/h", "m²"); a single character in CJK.
@@ -183,6 +200,8 @@ std::size_t word_end(std::string_view s, std::size_t i) {
       j += 3;  // "CO₂"
     } else if (c >= 0xC3 && c <= 0xDF) {
       j += 2;  // Latin, Greek, Cyrillic letters
+    } else if ((c == 0xE0 || c == 0xE1) && j + 2 < s.size()) {
+      j += 3;  // Indic, Thai, Khmer letters and their marks; Vietnamese letters
     } else {
       break;
     }
@@ -228,27 +247,257 @@ std::string tidy(std::string text) {
   return out.substr(start);
 }
 
-}  // namespace
+// Whether `word` ends right at `end`, as a whole word (letters of a spaceless script need no boundary).
+bool word_ends_at(std::string_view s, std::size_t end, std::string_view word) {
+  if (end < word.size() || lower(s.substr(end - word.size(), word.size())) != lower(word)) return false;
+  const std::size_t from = end - word.size();
+  if (from == 0 || static_cast<unsigned char>(word[0]) >= 0xE0) return true;
+  const auto before = static_cast<unsigned char>(s[from - 1]);
+  return !ascii_letter(static_cast<char>(before)) && before < 0x80;
+}
 
-char decimal_mark_of(const std::vector<std::string>& lines) {
-  for (const auto& line : lines) {
-    const std::string_view s = line;
-    for (std::size_t i = 0; i < s.size();) {
-      if (!digit(s[i])) {
-        ++i;
-        continue;
-      }
-      const std::size_t end = number_end(s, i);
-      if (const char mark = decimal_mark_shown(marks_of(s.substr(i, end - i)))) return mark;
-      i = end;
+// Where the text before `at` ends once spaces are skipped.
+std::size_t skip_spaces_back(std::string_view s, std::size_t at) {
+  for (;;) {
+    if (at >= 1 && s[at - 1] == ' ') --at;
+    else if (at >= 2 && s.substr(at - 2, 2) == "\u00A0") at -= 2;
+    else if (at >= 3 && s.substr(at - 3, 3) == "\u202F") at -= 3;
+    else return at;
+  }
+}
+
+// Words for "year" that come before it: "año 2020", "ปี 2565", "năm 2021".
+const std::vector<std::string_view>& year_words() {
+  static const std::vector<std::string_view> list = {
+      "year", "yr", "FY", "año", "ano", "année", "anno", "Jahr", "jaar", "år", "rok", "roku", "год", "tahun", "năm",
+      "yıl", "yılı", "έτος", "عام", "سنة", "שנת", "ปี", "พ.ศ.", "ค.ศ.", "साल", "वर्ष", "B.E.", "BE"};
+  return list;
+}
+
+// Marks of a year written after it: "2023年", "2023년", "2020 г.".
+const std::vector<std::string_view>& year_suffixes() {
+  static const std::vector<std::string_view> list = {"年", "년", "г.", "году", "года", "год", "r.", "roku", "yılında", "yılı"};
+  return list;
+}
+
+bool year_word_before(std::string_view s, std::size_t at) {
+  const std::size_t end = skip_spaces_back(s, at);
+  return std::any_of(year_words().begin(), year_words().end(), [&](std::string_view w) { return word_ends_at(s, end, w); });
+}
+
+bool year_suffix_after(std::string_view s, std::size_t at) {
+  const std::size_t from = at + space_at(s, at);
+  for (std::string_view w : year_suffixes()) {
+    if (lower(s.substr(from, w.size())) != lower(w)) continue;
+    const std::size_t after = from + w.size();
+    if (static_cast<unsigned char>(w[0]) >= 0xE0 || after >= s.size() || !ascii_letter(s[after])) return true;
+  }
+  return false;
+}
+
+// Lines in scripts whose calendars count from the Buddha (2567 is 2024).
+bool buddhist_era_script(std::string_view s) {
+  for (std::size_t i = 0; i + 1 < s.size(); ++i) {
+    const auto a = static_cast<unsigned char>(s[i]), b = static_cast<unsigned char>(s[i + 1]);
+    if ((a == 0xE0 && b >= 0xB8 && b <= 0xBB) || (a == 0xE1 && (b <= 0x82 || b == 0x9E || b == 0x9F))) return true;
+  }
+  return false;
+}
+
+// Words that name what comes by its number: "Step 3", "Phase 2", "No. 5", "Level 4".
+const std::vector<std::string_view>& naming_words() {
+  static const std::vector<std::string_view> list = {
+      "step", "schritt", "étape", "paso", "passo", "etapa", "stap", "krok", "шаг", "этап", "no.", "nr.", "nº", "n°",
+      "№", "#", "phase", "fase", "level", "niveau", "nivel", "livello", "stufe", "round", "runde", "ronda", "week",
+      "woche", "semaine", "semana", "settimana", "day", "tag", "jour", "día", "dia", "giorno", "chapter", "kapitel",
+      "chapitre", "capítulo", "capitolo", "part", "teil", "partie", "parte", "module", "modul", "lesson", "lektion",
+      "leçon", "lección", "lezione", "unit", "grade", "class", "klasse", "classe", "room", "raum", "salle", "gate",
+      "team", "group", "gruppe", "groupe", "grupo", "gruppo", "version", "wave", "sprint", "stage", "tier", "option",
+      "zone", "line", "linie", "ligne", "track", "episode", "season", "staffel", "saison", "temporada", "stagione",
+      "第", "제", "ที่", "चरण"};
+  return list;
+}
+
+// A number that is part of a name: after a naming word, inside "iPhone 15", or an ordinal ("2nd").
+bool naming_number(std::string_view s, std::size_t start, std::size_t end) {
+  const std::size_t back = skip_spaces_back(s, start);
+  for (std::string_view w : naming_words()) {
+    if (word_ends_at(s, back, w)) return true;
+  }
+  // A word with a capital inside ("iPhone", "PlayStation") names a product line.
+  std::size_t w = back;
+  while (w > 0 && ascii_letter(s[w - 1])) --w;
+  if (back < start && back - w >= 2) {
+    for (std::size_t k = w + 1; k < back; ++k) {
+      if (s[k] >= 'A' && s[k] <= 'Z' && s[k - 1] >= 'a' && s[k - 1] <= 'z') return true;
     }
+  }
+  for (std::string_view suffix : {"st", "nd", "rd", "th"}) {
+    if (s.substr(end, 2) == suffix && !(end + 2 < s.size() && ascii_letter(s[end + 2]))) return true;
+  }
+  return false;
+}
+
+// Numerals that count in tens of thousands ("4억 5천만", "1億2000万", "3千"): read whole, with their value.
+struct CjkNumber {
+  double value = 0;
+  std::size_t end = 0;
+};
+
+std::optional<std::pair<double, std::size_t>> cjk_unit_at(std::string_view s, std::size_t i) {
+  static const std::vector<std::pair<std::string_view, double>> units = {
+      {"十", 10}, {"百", 100}, {"千", 1e3}, {"십", 10}, {"백", 100}, {"천", 1e3}, {"万", 1e4}, {"萬", 1e4},
+      {"만", 1e4}, {"億", 1e8}, {"亿", 1e8}, {"억", 1e8}, {"兆", 1e12}, {"조", 1e12}};
+  for (const auto& [mark, value] : units) {
+    if (s.substr(i, mark.size()) == mark) return std::make_pair(value, mark.size());
+  }
+  return std::nullopt;
+}
+
+
+
+std::optional<CjkNumber> cjk_number(std::string_view s, std::size_t i, char mark) {
+  double total = 0, section = 0, pending = 0;
+  bool has_pending = false, any_unit = false;
+  std::size_t p = i, end = i;
+  for (;;) {
+    if (digit_at(s, p)) {
+      const std::size_t q = number_end(s, p);
+      pending = number_value(s.substr(p, q - p), mark);
+      has_pending = true;
+      p = q;
+      end = p;
+    }
+    const auto unit = cjk_unit_at(s, p);
+    if (!unit) break;
+    any_unit = true;
+    const double n = has_pending ? pending : 1;
+    if (unit->first < 1e4) {
+      section += n * unit->first;
+    } else {
+      section += has_pending ? pending : 0;
+      total += (section == 0 ? 1 : section) * unit->first;
+      section = 0;
+    }
+    pending = 0;
+    has_pending = false;
+    p += unit->second;
+    end = p;
+    // "4억 5천만": a space may part the groups when a number and its unit follow.
+    const std::size_t gap = space_at(s, p);
+    if (gap && digit_at(s, p + gap)) {
+      const std::size_t q = number_end(s, p + gap);
+      if (cjk_unit_at(s, q)) p += gap;
+    }
+  }
+  if (!any_unit) return std::nullopt;
+  return CjkNumber{total + section + (has_pending ? pending : 0), end};
+}
+
+// Words that tie a counted noun to a scale: "126 millones de habitantes", "2 million of them".
+std::size_t linker_at(std::string_view s, std::size_t i) {
+  for (std::string_view w : {"de ", "of ", "di ", "d'", "d’"}) {
+    if (s.substr(i, w.size()) == w) return w.size();
   }
   return 0;
 }
 
-std::optional<WrittenFigure> first_figure(std::string_view s, char decimal_mark) {
-  static const std::regex date(R"(^(\d{4}-\d{1,2}-\d{1,2}|\d{1,2}[./-]\d{1,2}[./-]\d{2,4}|\d{1,2}[./]\d{4})(?![\d.,]))");
-  std::string when;
+// "per month", "/h", "al mes": the span of time or thing a figure is counted over.
+std::size_t rate_end(std::string_view s, std::size_t i) {
+  const std::size_t gap = space_at(s, i);
+  for (std::string_view w : {"per ", "pro ", "par ", "por ", "/", "в "}) {
+    if (s.substr(i + gap, w.size()) != w || (w == "/" && gap)) continue;
+    const std::size_t from = i + gap + w.size();
+    const std::size_t end = word_end(s, from);
+    if (end > from) return end;
+  }
+  static const std::set<std::string, std::less<>> spans = {"month", "week", "day", "year", "hour", "mes", "año",
+                                                           "semana", "día", "hora", "mese", "anno", "giorno", "mês", "ano"};
+  for (std::string_view w : {"a ", "al ", "an ", "ao "}) {
+    if (!gap || s.substr(i + gap, w.size()) != w) continue;
+    const std::size_t from = i + gap + w.size();
+    const std::size_t end = word_end(s, from);
+    if (spans.count(lower(s.substr(from, end - from)))) return end;
+  }
+  return i;
+}
+
+bool lowercase_word(std::string_view word) {
+  if (word.empty()) return false;
+  const auto c = static_cast<unsigned char>(word[0]);
+  if (c >= 'a' && c <= 'z') return true;
+  // Latin and Cyrillic small letters written in two bytes.
+  return (c == 0xC3 && static_cast<unsigned char>(word[1]) >= 0xA0) || (c == 0xD0 && static_cast<unsigned char>(word[1]) >= 0xB0) || c == 0xD1;
+}
+
+bool capitalized_word(std::string_view word) {
+  if (word.empty()) return false;
+  const auto c = static_cast<unsigned char>(word[0]);
+  return (c >= 'A' && c <= 'Z') || (c == 0xC3 && static_cast<unsigned char>(word[1]) < 0xA0) ||
+         (c == 0xD0 && static_cast<unsigned char>(word[1]) < 0xB0);
+}
+
+// "México tiene", "North grew": the name before the verb that told of the figure.
+// "Churn fell to", "Tokyo with": a word that only ties the words to their figure goes with the figure.
+std::string without_ties(std::string before) {
+  for (std::size_t last = before.rfind(' '); last != std::string::npos && function_word(before.substr(last + 1));
+       last = before.rfind(' ')) {
+    before = tidy(before.substr(0, last));
+  }
+  return before;
+}
+
+std::string name_before_verb(std::string before) {
+  before = without_ties(std::move(before));
+  const std::size_t last = before.rfind(' ');
+  if (last == std::string::npos || !lowercase_word(std::string_view(before).substr(last + 1))) return before;
+  // A name is capitalized words and their articles ("La France", "El PIB"); "We" or "Next year we" is none.
+  const std::string head = tidy(before.substr(0, last));
+  bool named = false;
+  for (std::size_t from = 0; from < head.size();) {
+    std::size_t to = head.find(' ', from);
+    if (to == std::string::npos) to = head.size();
+    const std::string_view word = std::string_view(head).substr(from, to - from);
+    const bool numbered = digit(word[0]) || word[0] == '#';  // "Phase 2", "#3"
+    if (function_word(word)) {
+      if (from == 0 && to == head.size()) return {};
+    } else if (capitalized_word(word) || std::any_of(word.begin(), word.end(), [](char c) { return c >= 'A' && c <= 'Z'; })) {
+      named = true;
+    } else if (numbered) {
+      named = true;
+    } else {
+      return {};
+    }
+    from = to + 1;
+  }
+  return named ? head : std::string();
+}
+
+// The year or date a number at `i` stands for, if it is one: what it spans in `s`.
+std::optional<std::pair<std::size_t, std::size_t>> year_at(std::string_view s, std::size_t i, std::size_t digits_end,
+                                                           bool bare) {
+  const std::string_view written = s.substr(i, digits_end - i);
+  const bool plain = std::all_of(written.begin(), written.end(), digit);
+  // "Year 3", "ปี 2565": whatever number the word for year names.
+  if (plain && year_word_before(s, i)) {
+    if (written.size() >= 4) return std::make_pair(i, digits_end);
+    // "Year 2" opens its line; "last year 300 joined" counts.
+    std::size_t from = skip_spaces_back(s, i);
+    while (from > 0 && ascii_letter(s[from - 1])) --from;
+    if (skip_spaces_back(s, from) == 0) return std::make_pair(from, digits_end);
+  }
+  if (plain && written.size() == 4 && year_suffix_after(s, digits_end)) return std::make_pair(i, digits_end);
+  if (!bare) return std::nullopt;
+  if (is_year(written)) return std::make_pair(period_before(s, i), digits_end);
+  const int value = plain && written.size() == 4 ? std::atoi(std::string(written).c_str()) : 0;
+  if (value >= 2400 && value <= 2699 && buddhist_era_script(s)) return std::make_pair(i, digits_end);
+  return std::nullopt;
+}
+
+std::optional<WrittenFigure> read_figure(std::string_view s, char decimal_mark, std::string& when, std::string_view counts) {
+  // Dates, times of day ("10:30") and months counted by number ("3월", "3月").
+  static const std::regex date(
+      R"(^(\d{4}-\d{1,2}-\d{1,2}|\d{1,2}[./-]\d{1,2}[./-]\d{2,4}|\d{1,2}[./]\d{4}|\d{1,2}:\d{2}(?::\d{2})?|\d{1,2} ?(?:월|月))(?![\d.,]))");
   for (std::size_t i = 0; i < s.size();) {
     const bool starts = digit(s[i]) && (i == 0 || (!ascii_letter(s[i - 1]) && !digit(s[i - 1]) && s[i - 1] != '.' && s[i - 1] != ','));
     if (!starts) {
@@ -271,8 +520,12 @@ std::optional<WrittenFigure> first_figure(std::string_view s, char decimal_mark)
         break;
       }
     }
-    const std::size_t digits_end = number_end(s, i);
-    const std::string_view written = s.substr(i, digits_end - i);
+    std::size_t digits_end = number_end(s, i);
+    if (naming_number(s, i, digits_end)) {
+      i = digits_end;
+      continue;
+    }
+    std::string_view written = s.substr(i, digits_end - i);
     // Currency before the number, a space apart at most.
     std::string currency;
     std::size_t token_start = start;
@@ -286,18 +539,26 @@ std::optional<WrittenFigure> first_figure(std::string_view s, char decimal_mark)
       }
     }
     std::size_t j = digits_end;
-    // The scale: "M", "Mio.", "万".
-    double factor = 1;
+    double magnitude = number_value(written, decimal_mark);
+    // The scale: "M", "Mio.", "万", or numerals counting in tens of thousands.
+    bool scaled = false;
+    if (const auto cjk = cjk_number(s, i, decimal_mark)) {
+      magnitude = cjk->value;
+      j = cjk->end;
+      scaled = true;
+    }
     const std::size_t space = space_at(s, j);
     for (const Scale& scale : scales()) {
+      if (scaled) break;
       const std::size_t at = scale.attached_only ? j : j + space;
       if (s.substr(at, scale.word.size()) != scale.word) continue;
       const std::size_t after = at + scale.word.size();
       const bool whole = after >= s.size() || !(ascii_letter(s[after]) || static_cast<unsigned char>(s[after]) >= 0x80) ||
-                         unspaced_at(scale.word, 0);
+                         unspaced_at(scale.word, 0) || thai_at(scale.word, 0);
       // "100m" is a distance; "$4.2m" is money.
       if (!whole || (scale.word == "m" && currency.empty())) continue;
-      factor = scale.factor;
+      magnitude *= scale.factor;
+      scaled = true;
       j = after;
       break;
     }
@@ -305,6 +566,8 @@ std::optional<WrittenFigure> first_figure(std::string_view s, char decimal_mark)
     std::string unit;
     bool counted = false;
     std::size_t unit_end = j;
+    std::size_t counted_from = j, counted_end = j;  // a counted noun tied by "de" leaves the label with its tie
+    std::size_t noun_end = j;
     const std::size_t gap = space_at(s, j);
     for (std::string_view symbol : symbols()) {
       if (s.substr(j + gap, symbol.size()) == symbol) {
@@ -323,39 +586,65 @@ std::optional<WrittenFigure> first_figure(std::string_view s, char decimal_mark)
       }
     }
     if (unit.empty() && currency.empty()) {
-      const std::size_t end = word_end(s, j + gap);
-      const std::string word(s.substr(j + gap, end - j - gap));
-      if (unit_of_measure(word)) {
+      std::size_t from = j + gap;
+      const std::size_t tie = scaled && gap ? linker_at(s, from) : 0;
+      const std::size_t end = word_end(s, from + tie);
+      const std::string word(s.substr(from + tie, end - from - tie));
+      if (!tie && unit_of_measure(word)) {
         unit = word;
         unit_end = end;
-      } else if (!word.empty() && !function_word(word) && (gap || unspaced_at(word, 0))) {
+      } else if (!word.empty() && !function_word(word) && (gap || unspaced_at(word, 0) || (scaled && thai_at(word, 0)))) {
         unit = word;
         counted = true;
+        if (tie) counted_from = j, counted_end = end;
+        noun_end = end;
       }
     }
     if (!currency.empty()) unit = currency == "US$" ? "$" : currency;
     const bool bare = unit.empty() || counted;
-    if (bare && factor == 1 && currency.empty() && is_year(written)) {
-      if (when.empty()) {
-        const std::size_t from = period_before(s, i);
-        when = std::string(s.substr(from, digits_end - from));
+    // "2000 visitors" where the other lines count visitors too.
+    const bool counts_alike = counted && !counts.empty() && unit == counts;
+    if (!scaled && currency.empty()) {
+      if (const auto year = year_at(s, i, digits_end, bare && !counts_alike)) {
+        if (when.empty()) when = std::string(s.substr(year->first, year->second - year->first));
+        i = digits_end;
+        continue;
       }
-      i = digits_end;
-      continue;
     }
     WrittenFigure figure;
-    figure.token = std::string(s.substr(token_start, (counted ? j : unit_end) - token_start));
-    figure.value = number_value(written, decimal_mark) * factor * (start < i ? -1 : 1);
+    std::size_t value_end = counted ? j : unit_end;
+    std::size_t after_from = value_end;
+    if (!unit.empty() && !counted) {
+      if (const std::size_t rate = rate_end(s, unit_end); rate > unit_end) {
+        figure.rate = tidy(std::string(s.substr(unit_end, rate - unit_end)));
+        after_from = rate;
+      }
+    }
+    if (counted_end > counted_from) after_from = counted_end;
+    // A stat shows its rate with it: "$1,200 per month".
+    figure.token = std::string(s.substr(token_start, (figure.rate.empty() ? value_end : after_from) - token_start));
+    figure.value = magnitude * (start < i ? -1 : 1);
     figure.unit = unit;
     figure.counted = counted;
     // The rest of the line names the figure; a date found later is looked for there too.
     std::string before(s.substr(0, token_start));
-    std::string after(s.substr(counted ? j : unit_end));
+    std::string after(s.substr(after_from));
     if (when.empty()) {
       static const std::regex later(
           R"((^|[^\d.,])(\d{4}-\d{1,2}-\d{1,2}|\d{1,2}[./-]\d{1,2}[./-]\d{2,4}|\d{1,2}[./]\d{4}|(?:[QHTS][1-4] )?(?:18|19|20|21)\d\d)(?![\d.,%]))");
       std::smatch found;
       if (std::regex_search(after, found, later)) when = found[2].str();
+    }
+    if (when.empty()) {
+      // "… ในปี 2565", "… im Jahr 2020": a year told by its word later in the line.
+      for (std::size_t k = 0; k < after.size(); ++k) {
+        if (!digit(after[k]) || (k > 0 && digit(after[k - 1]))) continue;
+        const std::size_t end = number_end(after, k);
+        if (const auto year = year_at(after, k, end, false)) {
+          when = after.substr(year->first, year->second - year->first);
+          break;
+        }
+      }
     }
     if (!when.empty()) {
       for (std::string* part : {&before, &after}) {
@@ -363,14 +652,83 @@ std::optional<WrittenFigure> first_figure(std::string_view s, char decimal_mark)
       }
     }
     figure.when = when;
-    figure.rest = tidy(before + " " + after);
+    const std::string head = tidy(before), tail = tidy(after);
+    if (counted_end > counted_from) {
+      // "X tiene 126 millones de habitantes": cut, the words would not read; the line stays whole.
+      figure.rest = tidy(std::string(s));
+      figure.name = name_before_verb(head);
+    } else {
+      figure.rest = tail.empty() ? without_ties(head) : tidy(before + " " + after);
+      // "Alice leads 12 engineers": the noun counted goes on the axis, the name before the verb on the chart.
+      const bool bare_tail = tail.empty() || (counted && tidy(std::string(s.substr(noun_end))).empty() && when.empty());
+      if (bare_tail && !head.empty()) figure.name = name_before_verb(head);
+    }
     return figure;
   }
   return std::nullopt;
 }
 
+// Where a label ends in its colon ("Rent: $1,200", "Mars : 1 430 €", "2021年：12万人"); never a time ("10:30").
+std::size_t label_colon(std::string_view s) {
+  for (std::size_t i = 1; i < s.size(); ++i) {
+    std::size_t width = s[i] == ':' ? 1 : s.substr(i, 3) == "\uFF1A" ? 3 : 0;
+    if (!width) continue;
+    if (width == 1 && digit(s[i - 1]) && digit_at(s, i + 1)) continue;
+    return i;
+  }
+  return std::string_view::npos;
+}
+}  // namespace
+
+char decimal_mark_of(const std::vector<std::string>& lines) {
+  for (const auto& line : lines) {
+    const std::string_view s = line;
+    for (std::size_t i = 0; i < s.size();) {
+      if (!digit(s[i])) {
+        ++i;
+        continue;
+      }
+      const std::size_t end = number_end(s, i);
+      if (const char mark = decimal_mark_shown(marks_of(s.substr(i, end - i)))) return mark;
+      i = end;
+    }
+  }
+  return 0;
+}
+
+std::optional<WrittenFigure> first_figure(std::string_view s, char decimal_mark, std::string_view counts) {
+  // "Step 2: 3 eggs", "iPhone 15: 6.1 inch": numbers before a label's colon belong to its name, and the figure
+  // is the one after it.
+  if (const std::size_t colon = label_colon(s); colon != std::string_view::npos) {
+    const std::size_t width = s[colon] == ':' ? 1 : 3;
+    std::string when;
+    if (auto figure = read_figure(s.substr(colon + width), decimal_mark, when, counts)) {
+      std::string name(s.substr(0, colon));
+      std::string label_when;
+      read_figure(name, decimal_mark, label_when, {});
+      if (!label_when.empty()) {
+        name.erase(name.find(label_when), label_when.size());
+        figure->when = label_when;
+      }
+      name = tidy(name);
+      const std::string leftover = figure->rest;
+      if (!name.empty()) {
+        figure->name = name;
+        figure->rest = leftover.empty() ? name : name + ": " + leftover;
+      }
+      return figure;
+    }
+  }
+  std::string when;
+  return read_figure(s, decimal_mark, when, counts);
+}
+
 bool one_axis(const std::vector<WrittenFigure>& figures) {
-  std::set<std::string> units;
+  std::set<std::string> units, rates;
+  for (const auto& f : figures) {
+    if (!f.rate.empty()) rates.insert(f.rate);
+  }
+  if (rates.size() > 1) return false;
   bool bare = false;
   bool measured = false;
   for (const auto& f : figures) {
@@ -382,8 +740,13 @@ bool one_axis(const std::vector<WrittenFigure>& figures) {
 }
 
 std::string axis_unit(const std::vector<WrittenFigure>& figures) {
+  // "$ per month": a rate any figure gives holds for the axis.
+  std::string rate;
   for (const auto& f : figures) {
-    if (!f.unit.empty()) return f.unit;
+    if (!f.rate.empty()) rate = f.rate;
+  }
+  for (const auto& f : figures) {
+    if (!f.unit.empty()) return rate.empty() ? f.unit : f.unit + " " + rate;
   }
   return {};
 }

@@ -16,14 +16,17 @@ struct WrittenFigure {
   bool counted = false;  // the unit is a noun the number counts ("tickets"), written outside the token
   std::string when;   // the year or date in the same line ("2019", "Q1 2024", "12.03.2024"), if any
   std::string rest;   // the line without the figure, its unit of measure and the date
+  std::string name;   // what the figure is of, when the line names it cleanly: "Rent", "iPhone 15", "México"
+  std::string rate;   // what a measure is counted over: "per month", "/h"
 };
 
 // The decimal mark the lines' numbers show they use ("3,5" or "1.200,50": ','; "3.5" or "1,200.50":
 // '.'), or 0 when none tells.
 char decimal_mark_of(const std::vector<std::string>& lines);
 
-// The first figure of a line that is no year or date; none when the line holds only those.
-std::optional<WrittenFigure> first_figure(std::string_view line, char decimal_mark);
+// The first figure of a line that is no year or date; none when the line holds only those. A number
+// that could be a year counts `counts` when that noun follows it ("2000 visitors" among other visitors).
+std::optional<WrittenFigure> first_figure(std::string_view line, char decimal_mark, std::string_view counts = {});
 
 // Whether figures may share one chart axis: one unit for all, where a bare number joins a counted noun
 // ("1,200 tickets", "3,400") but never a percentage, currency or unit of measure.
