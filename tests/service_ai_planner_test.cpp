@@ -1066,6 +1066,14 @@ TEST(AiPlanner, RewritesKeepTheUsersWords) {
          EXPECT_EQ(out["chart"]["series"][0]["values"], json({250000000, 300000000, 320000000}));
          EXPECT_EQ(out["chart"]["unit"], "원");
        }},
+      // A unit syllable that begins a word after the figure is no scale: "8조각" is eight pieces.
+      {{{"layout", "bullets"}, {"title", "간식"}, {"bullets", {"케이크 8조각", "쿠키 12조각", "과일 5조각"}}},
+       "visualize",
+       [](const json& out) { EXPECT_EQ(out["chart"]["series"][0]["values"], json({8, 12, 5})); }},
+      // Decimals times a scale come out as written, not as the nearest binary fraction.
+      {{{"layout", "bullets"}, {"title", "Funding"}, {"bullets", {"2022: $0.3M", "2023: $4.1M", "2024: $7.7M"}}},
+       "visualize",
+       [](const json& out) { EXPECT_EQ(out["chart"]["series"][0]["values"], json({300000, 4100000, 7700000})); }},
       {{{"layout", "bullets"}, {"title", "入場者"}, {"bullets", {"4月：1万5000人", "5月：2万人", "6月：2万3千人"}}},
        "visualize",
        [](const json& out) {

@@ -1,6 +1,7 @@
 #include "service/figure_reading.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <regex>
 #include <set>
@@ -338,18 +339,36 @@ bool naming_number(std::string_view s, std::size_t start, std::size_t end) {
   return false;
 }
 
+// "4.1" times a million is 4099999.9999999995 in binary: a figure keeps no more digits than anyone writes.
+double as_written(double value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.12g", value);
+  return std::strtod(text, nullptr);
+}
+
 // Numerals that count in tens of thousands ("4억 5천만", "1億2000万", "3千"): read whole, with their value.
 struct CjkNumber {
   double value = 0;
   std::size_t end = 0;
 };
 
+bool hangul_syllable_at(std::string_view s, std::size_t i) {
+  if (i + 3 > s.size()) return false;
+  const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(s[i + k]); };
+  if ((byte(0) & 0xF0) != 0xE0) return false;
+  const unsigned code = ((byte(0) & 0x0Fu) << 12) | ((byte(1) & 0x3Fu) << 6) | (byte(2) & 0x3Fu);
+  return code >= 0xAC00 && code <= 0xD7A3;
+}
+
 std::optional<std::pair<double, std::size_t>> cjk_unit_at(std::string_view s, std::size_t i) {
   static const std::vector<std::pair<std::string_view, double>> units = {
       {"十", 10}, {"百", 100}, {"千", 1e3}, {"십", 10}, {"백", 100}, {"천", 1e3}, {"万", 1e4}, {"萬", 1e4},
       {"만", 1e4}, {"億", 1e8}, {"亿", 1e8}, {"억", 1e8}, {"兆", 1e12}, {"조", 1e12}};
   for (const auto& [mark, value] : units) {
-    if (s.substr(i, mark.size()) == mark) return std::make_pair(value, mark.size());
+    if (s.substr(i, mark.size()) != mark) continue;
+    // "10조각" is ten pieces: the trillion is read before a space, a figure, won or nothing, never inside a word.
+    if (mark == "조" && s.substr(i + mark.size(), 3) != "원" && hangul_syllable_at(s, i + mark.size())) continue;
+    return std::make_pair(value, mark.size());
   }
   return std::nullopt;
 }
@@ -623,7 +642,7 @@ std::optional<WrittenFigure> read_figure(std::string_view s, char decimal_mark, 
     if (counted_end > counted_from) after_from = counted_end;
     // A stat shows its rate with it: "$1,200 per month".
     figure.token = std::string(s.substr(token_start, (figure.rate.empty() ? value_end : after_from) - token_start));
-    figure.value = magnitude * (start < i ? -1 : 1);
+    figure.value = as_written(magnitude) * (start < i ? -1 : 1);
     figure.unit = unit;
     figure.counted = counted;
     // The rest of the line names the figure; a date found later is looked for there too.
