@@ -78,5 +78,23 @@ TEST(PlannerReadsSubjectContext, AKindAfterARomanceOfQualifiesTheNounBeforeIt) {
   });
 }
 
+TEST(PlannerReadsSubjectContext, TheVerbOfHoldingAClassIsNoPartOfItsSubject) {
+  planner_testing::expect_reads({
+      {{"I'm running a sourdough baking class on Saturday. Can you make slides?"}, "Sourdough baking"},
+      {{"We're hosting a first aid workshop for parents. Could you draft slides?"}, "First aid"},
+      // Near miss: with no article after it, the verb is the subject's own.
+      {{"Teaching kids coding workshop slides"}, "Teaching kids coding workshop"},
+  });
+}
+
+TEST(PlannerReadsSubjectContext, HowSoonTheDeckIsWantedIsNoPartOfItsSubject) {
+  planner_testing::expect_reads({
+      {{"need 4 slides quick on the new parking rules for my team - where to park, permits, fines"}, "The new parking rules",
+       Points{"where to park", "permits", "fines"}},
+      // Near miss: a heading said bare keeps its words before "on".
+      {{"Quarterly report on our bakery's sales"}, "Quarterly report on our bakery's sales"},
+  });
+}
+
 }  // namespace
 }  // namespace tessaron::service

@@ -963,6 +963,18 @@ bool leads_into_list_below(const Text& sentence) {
          nothing_but(after, {&polite_words(), &filler_words(), &point_verbs()});
 }
 
+// "teaching a pottery", "hosting our yearly": a verb of holding a talk or class and the article after it, said
+// before the kind; what is left names its subject.
+Text without_holding_verb(const Text& subject) {
+  static const List holding = {U"teaching", U"running", U"hosting", U"leading", U"giving", U"holding", U"doing",
+                               U"organizing", U"organising", U"delivering", U"facilitating"};
+  static const List determiners = {U"a", U"an", U"the", U"my", U"our", U"this", U"that"};
+  const auto all = words(subject);
+  if (all.size() < 3 || !one_of(holding, trimmed(all[0]).lower) || !one_of(determiners, trimmed(all[1]).lower)) return subject;
+  const std::size_t at = subject.lower.find(all[2].lower, all[0].size() + all[1].size());
+  return at == npos ? subject : trimmed(subject.slice(at, subject.size()));
+}
+
 // Whether a line names a kind of presentation, as the line that asks does.
 bool asks_in(const Text& line) { return vehicle_in(line).from != npos; }
 
@@ -2197,6 +2209,9 @@ Request read_request_with_marks_held(std::string_view text, std::size_t point_li
     title = subject = *before;
     // "a member safety deck": the article is the kind's, not the subject's.
     if (static const List indefinite = {U"a", U"an"}; word_count(*before) >= 2) title = subject = without_leading(*before, {&indefinite});
+    // "teaching a pottery workshop", "running a first aid class": the verb of holding the kind and its article are no
+    // part of what it is about.
+    title = subject = without_holding_verb(title);
     asking = true;
   } else if (const std::size_t at = after_vehicle(asked, &vehicle_only); at != npos && !vehicle_only) {
     title = subject = without_time_after(trimmed(asked.slice(at, asked.size())));
@@ -2254,7 +2269,7 @@ Request read_request_with_marks_held(std::string_view text, std::size_t point_li
     if (auto bare = !named_later && request.names_subject ? subject_before_kind(asked) : std::nullopt) {
       // "a member safety deck": the article is the kind's, not the subject's.
       static const List indefinite = {U"a", U"an"};
-      title = subject = word_count(*bare) >= 2 ? without_leading(*bare, {&indefinite}) : *bare;
+      title = subject = without_holding_verb(word_count(*bare) >= 2 ? without_leading(*bare, {&indefinite}) : *bare);
     }
   } else {
     // "put together a yearly budget review": the article of what is made is no part of its name.
@@ -2267,6 +2282,9 @@ Request read_request_with_marks_held(std::string_view text, std::size_t point_li
       const std::size_t on = find_phrase(asked, marker);
       if (on != npos && on > 0 && word_count(asked.slice(0, on)) <= 4 && on + marker.size() < asked.size()) {
         subject = trimmed(asked.slice(on + marker.size(), asked.size()));
+        // "quick on X", asked for: how soon it is wanted names no heading of its own.
+        static const List quick = {U"quick", U"quickly", U"asap", U"fast"};
+        if (asking && nothing_but(asked.slice(0, on), {&quick, &filler_words()})) title = subject;
         break;
       }
     }

@@ -77,6 +77,12 @@ bool object_follows(const Text& rest) {
   if (rest.empty()) return false;
   if (digit_value(rest.lower[0]) >= 0 || !leading_of(rest, articles()).empty() || !leading_of(rest, asking_pronouns()).empty()) return true;
   if (!leading_of(rest, polite_words()).empty()) return true;
+  // "need | quick on X" once the count was read out of "need 3 slides quick on X": how quick, then what about.
+  static const List quick = {U"quick", U"quickly", U"short", U"brief", U"asap"};
+  if (const auto all = words(rest); all.size() >= 3 && one_of(quick, trimmed(all[0]).lower) &&
+                                     one_of(subject_markers(), trimmed(all[1]).lower)) {
+    return true;
+  }
   return vehicle_in(rest).from == 0;
 }
 
