@@ -22,6 +22,14 @@ TEST(PlannerReadsSubjectContext, WhoAsksIsTheClauseBeforeTheAsking) {
   });
 }
 
+TEST(PlannerReadsSubjectContext, AGreetingOpensTheClausesThatTellOfWhoAsks) {
+  planner_testing::expect_reads({
+      {{"Chào bạn, mình là giáo viên tiểu học, cần làm bài thuyết trình 5 slide về an toàn giao thông cho học sinh lớp 4."},
+       "An toàn giao thông", Points{}, 5},
+      {{"Hi, I'm a nurse, I need slides on hand washing"}, "Hand washing"},
+  });
+}
+
 TEST(PlannerReadsSubjectContext, ASentenceThatOnlyOpensTheListAsksNothingNew) {
   planner_testing::expect_reads({
       {{"I run a climbing gym and want a route setting deck. Six slides please, covering: holds, grades, safety"},

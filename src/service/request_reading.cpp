@@ -1100,6 +1100,11 @@ std::size_t first_asking_sentence(const std::vector<Text>& sentences, const Text
 // clauses ("Hey there", "Bonsoir", "пожалуйста") stand before it; else the one after a greeting of two
 // words; else the first.
 std::size_t asking_clause(const std::vector<Text>& clauses) {
+  // "Xin chào, mình là …, cần làm …": a greeting opens the clauses that tell of who asks before the one that asks.
+  if (clauses.size() > 2 && (greets_only(clauses[0]) || nothing_but(trimmed(clauses[0], U" ,!"), {&filler_words()}))) {
+    const std::vector<Text> after(clauses.begin() + 1, clauses.end());
+    if (const std::size_t k = asking_clause(after); k > 0 && k < after.size()) return k + 1;
+  }
   // "睡眠の質について、カフェイン、運動…を取り上げたプレゼンを作って": a first clause closed by a
   // postposition of the subject names it; the kind comes after the points.
   if (clauses.size() > 1 && vehicle_in(clauses[0]).from == npos && subject_by_marker(clauses[0])) return 0;
