@@ -3159,7 +3159,32 @@ std::optional<AudienceFound> told_about_for(const Text& clause) {
 
 std::optional<AudienceFound> audience_of(const Text& said, bool answering, bool holds_subject) {
   auto found = audience_read(said, answering, holds_subject);
-  if (found) found->who = tidied_listeners(found->who);
+  if (found) {
+    // "für das Teamtreffen muss ich X erklären": with the phrase of "for" put first, the finite verb and who
+    // asks follow it; the clause from the verb on is no part of whom it is for.
+    if (const Text who = Text::of(found->who); words(who).size() >= 3) {
+      static const List finite = {U"soll", U"muss", U"werde", U"möchte", U"will", U"darf", U"kann", U"sollen", U"müssen",
+                                  U"werden", U"möchten", U"wollen", U"moet", U"wil", U"ga", U"zal", U"ska", U"skal",
+                                  U"måste", U"vil", U"må"};
+      static const List speakers = {U"ich", U"wir", U"ik", U"we", U"wij", U"jag", U"vi", U"jeg"};
+      const auto all = words(who);
+      std::size_t from = 0;
+      for (std::size_t k = 0; k + 1 < all.size(); ++k) {
+        from = who.lower.find(all[k].lower, from);
+        if (k > 0 && one_of(finite, trimmed(all[k]).lower) && one_of(speakers, trimmed(all[k + 1]).lower)) {
+          // An occasion the phrase names ("für das Sommerfest") is no one who watches.
+          const Text named = trimmed(who.slice(0, from), U" ,");
+          const auto head = words(named);
+          if (head.empty() || !names_people(trimmed(head.back()))) return std::nullopt;
+          found->rest = trimmed(Text::of(who.slice(from, who.size()).typed + U" " + found->rest.typed));
+          found->who = named.utf8();
+          break;
+        }
+        from += all[k].size();
+      }
+    }
+    found->who = tidied_listeners(found->who);
+  }
   return found;
 }
 

@@ -411,6 +411,16 @@ bool holds_asking(const Text& text) {
   return false;
 }
 
+// "I am a teacher", "je suis libraire": a first person's being is no modal of asking, though "am" may
+// ask as well ("am I able to").
+bool asks_besides_being(const Text& text) {
+  std::u32string kept;
+  for (const auto& word : words(text)) {
+    if (!one_of(first_person_being(), trimmed(word).lower)) kept += word.typed + U" ";
+  }
+  return holds_asking(Text::of(kept));
+}
+
 // Whether a clause of three words or more opens with a word of the list as the subject of a statement.
 // `pronouns`: an article or possessive after the word makes it a preposition ("on the weekend"); a
 // word of how many takes them ("viele unserer Kunden").
@@ -553,12 +563,25 @@ bool tells_of_asker_before_asking(const Text& sentence, bool asked_after) {
 }
 
 std::optional<Text> asked_after_asker(const Text& clause) {
-  for (const auto& word : conjunctions()) {
+  // "and" that is a word of place or a letter elsewhere ("en", "i", "a", "ja"): it joins on the asking only when the
+  // verb it shares the speaker with comes next ("… en wil een presentatie …", "… i chciałabym …").
+  static const List shared_speaker_joiners = {U"en", U"i", U"a", U"ja"};
+  static const List duties = {U"moet", U"muszę", U"mam", U"mám", U"musím", U"trebuie", U"skal", U"må", U"måste", U"ska",
+                              U"täytyy", U"pitää", U"devo", U"dois", U"muss"};
+  List joiners = conjunctions();
+  joiners.insert(joiners.end(), shared_speaker_joiners.begin(), shared_speaker_joiners.end());
+  for (const auto& word : joiners) {
+    const bool shared = one_of(shared_speaker_joiners, word);
     for (std::size_t at = find_phrase(clause, word); at != npos; at = find_phrase(clause, word, at + 1)) {
       if (at == 0) continue;
       const Text before = trimmed(clause.slice(0, at), U" ,");
       const Text after = trimmed(clause.slice(at + word.size(), clause.size()));
-      if (before.empty() || after.empty() || holds_asking(before)) continue;
+      if (before.empty() || after.empty() || asks_besides_being(before)) continue;
+      const auto next = words(after);
+      const std::u32string verb = next.empty() ? std::u32string() : trimmed(next.front()).lower;
+      // "… and would like", "… i chciałabym": the verb that asks shares its speaker with the clause before.
+      const bool verb_next = one_of(wanting_verbs(), verb) || one_of(asking_modals(), verb) || one_of(duties, verb);
+      if (shared && !verb_next) continue;
       // "I run a pottery class at the library and I'd like a deck on X": a kind named in passing in what
       // who asks does, when what follows asks for a kind and names its subject.
       bool vehicle_only = true;
@@ -570,7 +593,7 @@ std::optional<Text> asked_after_asker(const Text& clause) {
       const std::u32string last = told.empty() ? std::u32string() : trimmed(told.back()).lower;
       const bool suffixed = told.size() <= 2 && word == U"ve" && last.size() > 4 &&
                             std::any_of(turkish_being.begin(), turkish_being.end(), [&](const auto& e) { return last.ends_with(e); });
-      if (!being && !suffixed && !opens_with_asker(before)) continue;
+      if (!being && !suffixed && !opens_with_asker(before) && !(verb_next && vehicle_in(before).from == npos)) continue;
       // What follows asks: a kind of presentation, a word of asking, or a verb of presenting.
       if (vehicle_in(after).from == npos && !holds_asking(after) && !presented_subject(after, true)) continue;
       return without_request_leads(after);

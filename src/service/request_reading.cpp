@@ -968,6 +968,71 @@ bool clause_asks_with_subject(const Text& sentence) {
   });
 }
 
+// "I run a gym and want a member safety deck", "je suis fleuriste et je dois présenter la boutique": a clause
+// that tells of who asks, then one that asks for the deck or presents, naming the subject. A sentence after
+// it that gives a count and opens the list asks for nothing new.
+bool asks_after_telling(const Text& sentence) {
+  for (const auto& clause : split_clauses(sentence)) {
+    auto after = asked_after_asker(clause);
+    if (!after) after = asked_after_context(clause);
+    if (!after || after->empty()) continue;
+    if (asks_with_subject(*after) || subject_before_kind(*after)) return true;
+    // "a member safety deck for our trainers": words of the subject's own before the kind.
+    if (const VehicleAt kind = vehicle_in(*after); kind.from != npos && kind.from > 0) {
+      const Text before = trimmed(after->slice(0, kind.from));
+      if (!holds_subject_marker(before) && without_request_leads(before).size() == before.size() &&
+          !nothing_but(before, {&articles(), &possessives(), &filler_words(), &tone_words(), &time_words(), &number_word_list()})) {
+        return true;
+      }
+    }
+    if (auto told = presented_subject(*after, true); told && !nothing_but(*told, {&deck_pronouns(), &filler_words()})) return true;
+  }
+  return false;
+}
+
+// "Eight slides, covering:", "Je voudrais 8 diapos :": a kind, its count and a colon that opens the list,
+// with no subject of its own before the colon.
+bool opens_list_only(const Text& sentence, const Text& line) {
+  std::size_t colon = sentence.typed.find_first_of(U":：");
+  if (colon == npos) {
+    // The colon that closes the sentence, where the list follows below it.
+    std::size_t end = line.typed.find(sentence.typed);
+    if (end == npos) return false;
+    end += sentence.size();
+    while (end < line.size() && is_space(line.typed[end])) ++end;
+    if (end == line.size() || (line.typed[end] != U':' && line.typed[end] != U'：')) return false;
+    colon = sentence.size();
+  }
+  const Text head = trimmed(sentence.slice(0, colon));
+  const VehicleAt kind = vehicle_in(head);
+  if (kind.from == npos) return false;
+  const Text after = trimmed(head.slice(kind.to, head.size()), U" ,");
+  return after.empty() || nothing_but(after, {&subject_markers(), &polite_words(), &filler_words(), &point_verbs()});
+}
+
+// A sentence that closes on a verb of covering ("six slides, including"), the list on the lines below.
+bool leads_into_list_below(const Text& sentence) {
+  const Text said = trimmed(sentence, U" ,.");
+  const VehicleAt kind = vehicle_in(said);
+  if (kind.from == npos) return false;
+  const Text after = trimmed(said.slice(kind.to, said.size()), U" ,");
+  const auto all = words(after);
+  return !all.empty() && one_of(point_verbs(), trimmed(all.back()).lower) &&
+         nothing_but(after, {&polite_words(), &filler_words(), &point_verbs()});
+}
+
+// "teaching a pottery", "hosting our yearly": a verb of holding a talk or class and the article after it, said
+// before the kind; what is left names its subject.
+Text without_holding_verb(const Text& subject) {
+  static const List holding = {U"teaching", U"running", U"hosting", U"leading", U"giving", U"holding", U"doing",
+                               U"organizing", U"organising", U"delivering", U"facilitating"};
+  static const List determiners = {U"a", U"an", U"the", U"my", U"our", U"this", U"that"};
+  const auto all = words(subject);
+  if (all.size() < 3 || !one_of(holding, trimmed(all[0]).lower) || !one_of(determiners, trimmed(all[1]).lower)) return subject;
+  const std::size_t at = subject.lower.find(all[2].lower, all[0].size() + all[1].size());
+  return at == npos ? subject : trimmed(subject.slice(at, subject.size()));
+}
+
 // Whether a line names a kind of presentation, as the line that asks does.
 bool asks_in(const Text& line) { return vehicle_in(line).from != npos; }
 
@@ -1039,9 +1104,13 @@ std::size_t first_asking_sentence(const std::vector<Text>& sentences, const Text
   // "I teach 6th grade science. Could you make slides about the human heart?": sentences of context, as
   // many as are told, before the one that asks for the deck and names its subject.
   if (!asks_with_subject(sentences.front())) {
+    // "Hallo! Ik werk bij … en wil een presentatie over X. Vijf dia's: …": past a greeting, the sentence
+    // that tells of who asks and names the subject asks; the one after it only opens the list.
+    const bool told_first = greeted < sentences.size() && asks_after_telling(sentences[greeted]);
     // A kind named in passing ("We run a workshop every month.") is context as well.
     for (std::size_t i = 1; i < sentences.size(); ++i) {
       if (vehicle_in(sentences[i]).from == npos) continue;
+      if (told_first && i > greeted && (opens_list_only(sentences[i], line) || leads_into_list_below(sentences[i]))) return greeted;
       if ((titled && !asks_in(sentences.front())) || asks_with_subject(sentences[i]) || clause_asks_with_subject(sentences[i])) return i;
     }
   }
@@ -1089,6 +1158,11 @@ std::size_t first_asking_sentence(const std::vector<Text>& sentences, const Text
 // clauses ("Hey there", "Bonsoir", "пожалуйста") stand before it; else the one after a greeting of two
 // words; else the first.
 std::size_t asking_clause(const std::vector<Text>& clauses) {
+  // "Xin chào, mình là …, cần làm …": a greeting opens the clauses that tell of who asks before the one that asks.
+  if (clauses.size() > 2 && (greets_only(clauses[0]) || nothing_but(trimmed(clauses[0], U" ,!"), {&filler_words()}))) {
+    const std::vector<Text> after(clauses.begin() + 1, clauses.end());
+    if (const std::size_t k = asking_clause(after); k > 0 && k < after.size()) return k + 1;
+  }
   // "睡眠の質について、カフェイン、運動…を取り上げたプレゼンを作って": a first clause closed by a
   // postposition of the subject names it; the kind comes after the points.
   if (clauses.size() > 1 && vehicle_in(clauses[0]).from == npos && subject_by_marker(clauses[0])) return 0;
@@ -2182,13 +2256,25 @@ Request read_request_with_marks_held(std::string_view text, std::size_t point_li
     // "I have to present our budget review tomorrow", "社内勉強会でGitの使い方を説明したい"
     title = subject = *told;
     asking = true;
+    // "dass ich X auf Französisch erkläre": the language it is given in, said before the verb, is none of the object.
+    if (auto within = language_within(title); within && !within->code.empty() && !trimmed(within->rest).empty()) {
+      if (!request.said.language) request.said.language = within->code;
+      title = subject = trimmed(within->rest);
+    }
   } else if (auto marked = subject_by_marker(asked)) {
     // "江戸時代の食文化について…", "한국 음식에 대한 …", "关于台湾夜市的简报"
     title = subject = *marked;
+    // "… sulle api per la scuola": what it is for, said after the subject, as after a kind.
+    if (const Text bare = without_purpose_only_after(*marked); bare.size() < marked->size() && !bare.empty()) title = subject = bare;
     asking = true;
   } else if (auto before = subject_before_vehicle(asked)) {
     // "광합성에 대한 수업", "光合成の授業": the subject comes first.
     title = subject = *before;
+    // "a member safety deck": the article is the kind's, not the subject's.
+    if (static const List indefinite = {U"a", U"an"}; word_count(*before) >= 2) title = subject = without_leading(*before, {&indefinite});
+    // "teaching a pottery workshop", "running a first aid class": the verb of holding the kind and its article are no
+    // part of what it is about.
+    title = subject = without_holding_verb(title);
     asking = true;
   } else if (const std::size_t at = after_vehicle(asked, &vehicle_only); at != npos && !vehicle_only) {
     title = subject = without_time_after(trimmed(asked.slice(at, asked.size())));
@@ -2243,7 +2329,11 @@ Request read_request_with_marks_held(std::string_view text, std::size_t point_li
       if (names_no_subject(named)) request.names_subject = false;
     }
     // "quarterly sales review deck": the kind after a bare subject is no part of it.
-    if (auto bare = !named_later && request.names_subject ? subject_before_kind(asked) : std::nullopt) title = subject = *bare;
+    if (auto bare = !named_later && request.names_subject ? subject_before_kind(asked) : std::nullopt) {
+      // "a member safety deck": the article is the kind's, not the subject's.
+      static const List indefinite = {U"a", U"an"};
+      title = subject = without_holding_verb(word_count(*bare) >= 2 ? without_leading(*bare, {&indefinite}) : *bare);
+    }
   } else {
     // "put together a yearly budget review": the article of what is made is no part of its name.
     if (static const List indefinite = {U"a", U"an"}; asking && !holds_subject_marker(asked)) {
@@ -2255,6 +2345,9 @@ Request read_request_with_marks_held(std::string_view text, std::size_t point_li
       const std::size_t on = find_phrase(asked, marker);
       if (on != npos && on > 0 && word_count(asked.slice(0, on)) <= 4 && on + marker.size() < asked.size()) {
         subject = trimmed(asked.slice(on + marker.size(), asked.size()));
+        // "quick on X", asked for: how soon it is wanted names no heading of its own.
+        static const List quick = {U"quick", U"quickly", U"asap", U"fast"};
+        if (asking && nothing_but(asked.slice(0, on), {&quick, &filler_words()})) title = subject;
         break;
       }
     }
@@ -2326,7 +2419,10 @@ Request read_request_with_marks_held(std::string_view text, std::size_t point_li
     else title = Text::of(title.typed + U", " + rest[k].typed);
   }
   for (const auto& t : later) {
-    if (!asks_for_deck_only(t)) points.push_back(t.utf8());
+    // "Twelve slides, about: …": the marker left of a clause that opened the list is no point.
+    if (!asks_for_deck_only(t) && !nothing_but(t, {&subject_markers(), &point_verbs(), &filler_words(), &polite_words()})) {
+      points.push_back(t.utf8());
+    }
   }
   request.points = points_of(points, point_limit, {}, text);
 
@@ -2382,8 +2478,13 @@ Request read_request_with_marks_held(std::string_view text, std::size_t point_li
   // the deck by a pronoun or its kind alone.
   // The title read otherwise is then the asking's own words, or the clause of doing whole.
   if (auto doing = labelled || named_apart ? std::nullopt : object_of_doing_before_asking(sentences[first_read])) {
+    // Words said just before a kind ("a member safety deck") are the subject it names.
+    const auto before_kind = [&] {
+      const std::size_t at = find_phrase(sentences[first_read], title.lower);
+      return at != npos && vehicle_in(trimmed(sentences[first_read].slice(at + title.size(), sentences[first_read].size()))).from == 0;
+    };
     const bool asking_words = trimmed(title).empty() || names_no_subject(title) ||
-                              (word_count(title) <= 3 && find_phrase(sentences[first_read], title.lower) != npos);
+                              (word_count(title) <= 3 && find_phrase(sentences[first_read], title.lower) != npos && !before_kind());
     const bool doing_whole = title.size() > doing->size() && title.lower.ends_with(doing->lower);
     if (asking_words || doing_whole) {
       title = subject = as_titled(*doing);
@@ -2429,6 +2530,8 @@ std::optional<std::string> subject_with_its_for(std::string_view opening, std::s
     const Text who = trimmed(after.slice(lead.size(), after.size()));
     const Text listeners = Text::of(*read.said.audience);
     if (!who.lower.starts_with(listeners.lower)) return std::nullopt;
+    // "… für die Schule": what the deck is for, school work or a lesson, stays apart from the subject.
+    if (names_purpose(listeners)) return std::nullopt;
     const std::size_t from = text.lower.find(who.lower, at + subject.size());
     if (from == npos) return std::nullopt;
     return trimmed(text.slice(at, from + listeners.size())).utf8();

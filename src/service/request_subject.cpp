@@ -77,6 +77,12 @@ bool object_follows(const Text& rest) {
   if (rest.empty()) return false;
   if (digit_value(rest.lower[0]) >= 0 || !leading_of(rest, articles()).empty() || !leading_of(rest, asking_pronouns()).empty()) return true;
   if (!leading_of(rest, polite_words()).empty()) return true;
+  // "need | quick on X" once the count was read out of "need 3 slides quick on X": how quick, then what about.
+  static const List quick = {U"quick", U"quickly", U"short", U"brief", U"asap"};
+  if (const auto all = words(rest); all.size() >= 3 && one_of(quick, trimmed(all[0]).lower) &&
+                                     one_of(subject_markers(), trimmed(all[1]).lower)) {
+    return true;
+  }
   return vehicle_in(rest).from == 0;
 }
 
@@ -271,10 +277,20 @@ VehicleAt vehicle_in(const Text& text) {
     return std::any_of(subject_markers().begin(), subject_markers().end(),
                        [&](const auto& marker) { return starts_with_phrase(after, marker); });
   };
+  // "un cercle de lecture", "sala de conferencias": after a Romance "of" the word qualifies the noun before it.
+  // Slides counted so ("une dizaine de slides", "un paio di slide") stay the kind.
+  static const List complement_of = {U"de", U"di", U"du", U"da", U"do", U"del", U"della"};
+  auto heads_phrase = [&](std::size_t at) {
+    std::size_t end = at;
+    while (end > 0 && is_space(text.lower[end - 1])) --end;
+    std::size_t start = end;
+    while (start > 0 && !is_space(text.lower[start - 1])) --start;
+    return start == end || !one_of(complement_of, text.lower.substr(start, end - start));
+  };
   for (const List* list : {&vehicle_words(), &slides}) {
     for (const auto& vehicle : *list) {
       const std::size_t at = find_phrase(text, vehicle);
-      if (at != npos && as_noun(at) && as_kind(vehicle, at)) take(at, at + vehicle.size());
+      if (at != npos && as_noun(at) && as_kind(vehicle, at) && (one_of(slide_words(), vehicle) || heads_phrase(at))) take(at, at + vehicle.size());
     }
   }
   std::size_t start = 0;
@@ -1050,6 +1066,9 @@ const List& presenting_verbs() {
       // the Nordic verbs of talking take "om" for what about ("prata om", "snakke om", "tale om")
       U"prata om", U"tala om", U"berätta om", U"föreläsa om", U"presentera", U"snakke om", U"fortelle om", U"presentere",
       U"tale om", U"fortælle om", U"præsentere",
+      // Romanian, Czech, Polish, Hungarian and Finnish ones, with the object after them
+      U"prezint", U"prezenta", U"explic", U"představit", U"prezentovat", U"vysvětlit", U"zaprezentować", U"wyjaśnić",
+      U"bemutatni", U"esitellä", U"esittelen",
   });
   return list;
 }
@@ -1092,7 +1111,8 @@ const List& whom_prepositions() {
   static const List list = longest_first({U"before the", U"in front of", U"ante", U"delante de", U"devant", U"vor",
                                           U"davanti a", U"davanti al", U"перед", U"di depan", U"trước", U"to my", U"to our",
                                           U"à des", U"à mes", U"à nos", U"à mon", U"à ma", U"à notre", U"a mis", U"a mi",
-                                          U"a nuestros", U"a nuestras"});
+                                          U"a nuestros", U"a nuestras", U"în fața", U"in fața", U"przed", U"před",
+                                          U"framför", U"foran"});
   return list;
 }
 
@@ -1421,6 +1441,12 @@ namespace {
 
 // What a deck is made for rather than about: school work and occasions ("buat tugas sekolah", "for my
 // homework", "pour un devoir", "für die Besprechung").
+// Definite articles before what a deck is for ("per la scuola", "für die Schule").
+const List& definite_articles() {
+  static const List list = {U"the", U"la", U"le", U"il", U"lo", U"el", U"die", U"der", U"das", U"den", U"het", U"o"};
+  return list;
+}
+
 const List& purpose_words() {
   static const List list = longest_first({
       U"homework", U"assignment", U"school project", U"class project", U"project", U"exam", U"tugas", U"tugas sekolah",
@@ -1428,6 +1454,9 @@ const List& purpose_words() {
       U"devoirs", U"hausaufgabe", U"hausaufgaben", U"referat", U"prüfung", U"bài tập", U"bài kiểm tra", U"การบ้าน",
       U"作业", U"作業", U"宿題", U"숙제", U"과제", U"गृहकार्य", U"ödev", U"प्रोजेक्ट", U"परियोजना", U"असाइनमेंट", U"होमवर्क",
       U"परीक्षा", U"프로젝트", U"プロジェクト", U"proje", U"projesi",
+      // a lesson, as what the deck is for ("na lekcję biologii")
+      U"lesson", U"lezione", U"lección", U"leçon", U"cours", U"unterricht", U"lektion", U"lekcję", U"lekcji", U"zajęcia",
+      U"hodinu",
   });
   return list;
 }
@@ -1435,7 +1464,12 @@ const List& purpose_words() {
 }  // namespace
 
 bool names_purpose(const Text& text) {
-  const Text purpose = without_leading(text, {&articles(), &possessives()});
+  // "für die Schule", "for school": school itself, bare or after "the", is what the deck is for; "a school", "una
+  // scuola media" are its people.
+  static const List schools = {U"school", U"scuola", U"escuela", U"école", U"schule", U"skolan", U"skolen", U"szkoły"};
+  if (const Text bare = without_leading(trimmed(text), {&definite_articles()}); one_of(schools, trimmed(bare, U" .,!?").lower)) return true;
+  // "la lezione", "die Hausaufgabe": a definite article before it as well.
+  const Text purpose = without_leading(text, {&articles(), &possessives(), &definite_articles()});
   return std::any_of(purpose_words().begin(), purpose_words().end(),
                      [&](const auto& p) { return starts_with_phrase(purpose, p) || starts_with_phrase(text, p); }) ||
          std::any_of(occasion_words().begin(), occasion_words().end(), [&](const auto& o) {
@@ -1555,7 +1589,7 @@ Text without_purpose_after(const Text& subject) {
     for (std::size_t at = find_phrase(subject, lead); at != npos; at = find_phrase(subject, lead, at + 1)) {
       if (at == 0) continue;
       const Text said = trimmed(subject.slice(at + lead.size(), subject.size()));
-      const Text purpose = without_leading(said, {&articles(), &possessives()});
+      const Text purpose = without_leading(said, {&articles(), &possessives(), &definite_articles()});
       // Languages with articles put one before what the deck is for ("for my homework"); "tips for exams"
       // is a subject.
       static const List with_articles = {U"for", U"pour", U"para", U"pra", U"für", U"per", U"voor"};
@@ -1567,10 +1601,30 @@ Text without_purpose_after(const Text& subject) {
       return before;
     }
   }
+  // "powstanie styczniowe na lekcję historii": Polish and Czech "na" before a lesson or school work says what it is for.
+  static const List purpose_leads = {U"na"};
+  for (const auto& lead : purpose_leads) {
+    for (std::size_t at = find_phrase(subject, lead); at != npos; at = find_phrase(subject, lead, at + 1)) {
+      const Text before = trimmed(subject.slice(0, at), U" ,");
+      const Text said = trimmed(subject.slice(at + lead.size(), subject.size()));
+      if (!before.empty() && word_count(said) <= 3 && names_purpose(said)) return before;
+    }
+  }
   return without_venue_after(without_allative_after(without_gathering_after(subject)));
 }
 
 }  // namespace
+
+Text without_purpose_only_after(const Text& subject) {
+  for (const auto& lead : audience_leads()) {
+    for (std::size_t at = find_phrase(subject, lead); at != npos; at = find_phrase(subject, lead, at + 1)) {
+      const Text before = trimmed(subject.slice(0, at), U" ,");
+      const Text said = trimmed(subject.slice(at + lead.size(), subject.size()));
+      if (!before.empty() && word_count(said) <= 3 && names_purpose(said)) return before;
+    }
+  }
+  return subject;
+}
 
 bool points_back(const Text& subject) {
   static const List demonstratives = longest_first({
@@ -1954,12 +2008,25 @@ bool asks_for_deck_only(const Text& clause) { return vehicle_in(clause).from != 
 Text work_about(const Text& object) {
   static const List about = {U"about", U"sobre", U"sur", U"über", U"tentang", U"soal", U"mengenai", U"về", U"เกี่ยวกับ",
                              U"hakkında", U"acerca de", U"à propos de", U"su", U"sul", U"sulla", U"over", U"о", U"про"};
-  for (const auto& marker : about) {
-    const std::size_t at = find_phrase(object, marker);
-    if (at == npos || at == 0) continue;
-    const Text work = without_leading(trimmed(object.slice(0, at)), {&articles()});
-    const Text rest = trimmed(object.slice(at + marker.size(), object.size()));
-    if (word_count(work) == 1 && !rest.empty()) return rest;
+  // "my thesis on X", "notre étude sur X": one's own work, a few words after its possessive; "on" only
+  // after a noun of written or studied work ("our impact on X" is what is presented).
+  static const List works = {U"review", U"reviews", U"thesis", U"research", U"report", U"paper", U"study", U"studies",
+                             U"findings", U"project", U"audit", U"analysis", U"survey", U"dissertation", U"essay", U"work",
+                             U"results", U"proposal", U"assignment", U"homework", U"notes", U"lecture"};
+  static const List on = {U"on"};
+  for (const List* markers : {&about, &on}) {
+    for (const auto& marker : *markers) {
+      const std::size_t at = find_phrase(object, marker);
+      if (at == npos || at == 0) continue;
+      const Text said = trimmed(object.slice(0, at));
+      const Text work = without_leading(said, {&articles()});
+      const Text rest = trimmed(object.slice(at + marker.size(), object.size()));
+      if (rest.empty() || nothing_but(rest, {&time_words()})) continue;
+      if (markers == &about && word_count(work) == 1) return rest;
+      const auto named = words(said);
+      const bool own = named.size() >= 2 && named.size() <= 4 && one_of(possessives(), trimmed(named.front()).lower);
+      if (own && (markers == &about || one_of(works, trimmed(named.back()).lower))) return rest;
+    }
   }
   return object;
 }

@@ -64,6 +64,9 @@ bool names_purpose(const Text& text);
 // tomorrow", "batik | buat tugas sekolah").
 Text without_time_after(Text subject);
 
+// The subject without what it is for, school work or a lesson, said after it ("X für die Schule").
+Text without_purpose_only_after(const Text& subject);
+
 // Whether the subject only points back to one named before it ("इस विषय पर", "on this topic", "sobre este
 // tema"): the subject is what stands before.
 bool points_back(const Text& subject);
