@@ -267,7 +267,7 @@ const std::vector<std::u32string>& consequence_words() {
 
 const std::vector<std::u32string>& conjunctions() {
   static const List list = longest_first({U"and", U"&", U"as well as", U"plus", U"und", U"sowie", U"et", U"y", U"e",
-                                          U"dan", U"serta", U"và", U"และ", U"และก็", U"और", U"तथा", U"एवं", U"আর", U"এবং",
+                                          U"dan", U"serta", U"và", U"และ", U"และก็", U"और", U"aur", U"तथा", U"एवं", U"আর", U"এবং",
                                           U"மற்றும்", U"మరియు", U"आणि", U"그리고", U"및", U"および", U"及び", U"以及", U"و",
                                           U"和", U"与", U"ed", U"и", U"oraz", U"och", U"og", U"ve",
                                           U"și", U"és", U"και", U"і", U"та"});
@@ -773,7 +773,9 @@ const std::vector<std::u32string>& audience_tails() {
                                           U"కొరకు", U"을 위한", U"를 위한", U"위한", U"대상", U"대상으로", U"대상의",
                                           U"에게", U"向け", U"向けの", U"のための", U"に向けた", U"に向けて", U"に向け", U"看的",
                                           U"을 위해", U"를 위해", U"için",
-                                          U"számára", U"részére", U"한테", U"앞에서"});
+                                          U"számára", U"részére", U"한테", U"앞에서",
+                                          // Hindi written in Latin letters
+                                          U"ke liye", U"ke liya", U"ke lie"});
   return list;
 }
 

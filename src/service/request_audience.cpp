@@ -571,6 +571,18 @@ bool noun_first_listeners(const Text& who, const Text& clause) {
 
 const List& opening_copulas();
 
+// "apni academy ke bachchon", "college ke dost", "meri society ki ladies": before "ke liye" in Hindi written in Latin
+// letters, a phrase that a possessive opens, that holds a genitive of where they belong, or that is a clause of its own.
+bool latin_hindi_listeners(const Text& who, bool own_clause) {
+  static const List possessive = {U"apni", U"apne", U"apna", U"meri", U"mere", U"mera", U"hamari", U"hamare", U"humari", U"humare"};
+  static const List genitive = {U"ke", U"ki", U"ka"};
+  const auto parts = words(who);
+  if (parts.empty() || !std::all_of(who.lower.begin(), who.lower.end(), [](char32_t c) { return c < 0x250; })) return false;
+  if (one_of(possessive, parts.front().lower) && parts.size() > 1) return true;
+  const bool owned = parts.size() >= 3 && std::any_of(parts.begin() + 1, parts.end() - 1, [](const Text& w) { return one_of(genitive, w.lower); });
+  return owned || (own_clause && parts.size() <= 4);
+}
+
 // "Va" of "Va dirigida a …", "Vai ser" of "Vai ser para …", "是" of "是给…看的": the auxiliary or copula that stands
 // before a participle of aim or a word of purpose, the deck its unsaid subject.
 const List& aim_auxiliaries() {
@@ -1432,8 +1444,11 @@ std::optional<AudienceFound> audience_in(const Text& clause, bool answering, boo
     break;
   }
   // "छात्रों के लिए", "학생들을 위한", "中学生向けの"
+  // Hindi in Latin letters: "ke" of "ke liye" is its genitive too ("school ke bachchon ke liye").
+  static const List latin_hindi_tails = {U"ke liye", U"ke liya", U"ke lie"};
   for (const auto& tail : audience_tails()) {
-    const std::size_t at = clause.lower.find(tail);
+    const bool latin_hindi = one_of(latin_hindi_tails, tail);
+    const std::size_t at = latin_hindi ? find_phrase(clause, tail) : clause.lower.find(tail);
     if (at == npos || at == 0) continue;
     std::size_t from = at;
     bool whole_clause = false, after_asking = false;
@@ -1456,7 +1471,8 @@ std::optional<AudienceFound> audience_in(const Text& clause, bool answering, boo
       // Up to three words back ("स्कूल के बच्चों के लिए", "우리 반 학생들을 위한"), never past a word that ends
       // a phrase of its own: a time or place ("다음 주에"), a topic ("저는"), a postposition ("पर").
       static const List phrase_ends = {U"에", U"에서", U"에는", U"은", U"는", U"을", U"를", U"께서", U"부터", U"까지",
-                                       U"पर", U"में", U"को", U"से", U"ने", U"है"};
+                                       U"पर", U"में", U"को", U"से", U"ने", U"है", U"pe", U"par", U"mein", U"me", U"ko",
+                                       U"se", U"ne", U"hai", U"mujhe", U"hume", U"humein", U"hamein"};
       while (from > 0 && is_space(clause.lower[from - 1])) --from;
       // Back to the clause's start at most, never over words of asking ("क्या आप") or the kind of presentation.
       Text taken_word;
@@ -1541,11 +1557,15 @@ std::optional<AudienceFound> audience_in(const Text& clause, bool answering, boo
                                  std::any_of(subject_postpositions().begin(), subject_postpositions().end(), [&](const auto& post) {
                                    return find_phrase(after_tail, post) != npos && find_phrase(after_tail, post) > 0;
                                  }));
+    // "सहकर्मियों के लिए स्लाइड बना दीजिए": the kind asked for right after them, opening the clause.
+    const bool kind_follows = from == 0 && !after_tail.empty() && vehicle_in(after_tail).from == 0;
     const bool plural_people = !who.empty() && (who.lower.ends_with(U"들을") || who.lower.ends_with(U"들를") ||
                                                 who.lower.ends_with(U"들") ||
                                                 (tail == U"için" && std::any_of(turkish_plurals.begin(), turkish_plurals.end(),
                                                                                 [&](const auto& end) { return who.lower.ends_with(end); })) ||
-                                                ((own_clause || before_subject || (after_asking && after_tail.empty())) && (who.lower.ends_with(U"ों") || who.lower.ends_with(U"ओं"))));
+                                                ((own_clause || before_subject || (after_asking && after_tail.empty()) || kind_follows) &&
+                                                 (who.lower.ends_with(U"ों") || who.lower.ends_with(U"ओं"))) ||
+                                                (latin_hindi && latin_hindi_listeners(who, own_clause)));
     // "मेरे पड़ोसियों के लिए", "우리 독서 모임을 위해": a possessive opens listeners here as after "for".
     // Not a thing of ours, though ("우리 회사의 미래를 위한").
     const auto who_words = words(who);
