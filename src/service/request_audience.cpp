@@ -1935,6 +1935,14 @@ bool tells_about_them(const Text& clause) {
   return false;
 }
 
+// "sorry, one more thing: …", "oops, …": a word of apology or afterthought before what is asked names no one.
+bool only_apology(const Text& who) {
+  static const List apologies = {U"sorry", U"sry", U"oops", U"whoops", U"pardon", U"désolé", U"désolée", U"perdón", U"perdona",
+                                 U"desculpa", U"desculpe", U"scusa", U"scusami", U"entschuldigung", U"sorry hoor", U"xin lỗi",
+                                 U"maaf", U"przepraszam", U"förlåt", U"undskyld", U"unnskyld", U"anteeksi", U"bocsi"};
+  return nothing_but(trimmed(who, U" ,.!"), {&apologies, &afterthought_words(), &filler_words()});
+}
+
 // The answer up to where a clause that only asks starts; nullopt when no such clause follows.
 struct BeforeAsking {
   Text who, rest;
@@ -1994,7 +2002,7 @@ std::optional<AudienceFound> listeners_before_asking(const Text& answer) {
   if (!found) return std::nullopt;
   const Text& who = found->who;
   // "eh, …", "pensando melhor, …": a word before the asking that names no one.
-  if (word_count(who) > 6 || count_span(who) || holds_subject_marker(who) || !(listeners_in(who) || found->closed || found->told_about)) {
+  if (word_count(who) > 6 || count_span(who) || holds_subject_marker(who) || only_apology(who) || !(listeners_in(who) || found->closed || found->told_about)) {
     return std::nullopt;
   }
   return AudienceFound{who.utf8(), found->rest};
@@ -3075,6 +3083,20 @@ std::string tidied_listeners(const std::string& who) {
   }
   const Text bare = without_leading(text, {&hedges});
   if (!bare.empty()) text = bare;
+  // "my students obviously lol", "the new members tbh": a comment of the speaker closing them is none of them.
+  static const List comments = longest_first({U"tbh", U"obviously", U"honestly", U"lol", U"haha", U"lmao", U"i guess", U"i think",
+                                              U"i suppose", U"of course", U"ofc", U"really", U"apparently", U"evidemment",
+                                              U"évidemment", U"natürlich", U"obviamente", U"claro", U"ovviamente"});
+  for (bool more = true; more;) {
+    more = false;
+    for (const auto& comment : comments) {
+      if (text.size() > comment.size() + 2 && ends_with_phrase(text, comment)) {
+        text = trimmed(text.slice(0, text.size() - comment.size()), U" ,");
+        more = true;
+        break;
+      }
+    }
+  }
   // "formar os estagiários", "capacitar a los voluntarios": a verb of training before them, with their
   // article, is the deck's aim; they are whom it trains.
   static const List training = {U"formar", U"capacitar", U"ensinar", U"treinar", U"instruir", U"enseñar", U"entrenar",
@@ -3177,7 +3199,9 @@ std::optional<AudienceFound> told_about_for(const Text& clause) {
 
 std::optional<AudienceFound> audience_of(const Text& said, bool answering, bool holds_subject) {
   auto found = audience_read(said, answering, holds_subject);
-  if (found) found->who = tidied_listeners(found->who);
+  if (!found) return found;
+  found->who = tidied_listeners(found->who);
+  if (!found->who.empty() && only_apology(Text::of(found->who))) return std::nullopt;
   return found;
 }
 

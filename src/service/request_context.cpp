@@ -430,7 +430,7 @@ const List& deck_as_subject() {
 // "देखने वाले X हैं", "生徒は X です", "Người xem là X").
 const List& watcher_roles() {
   static const List list = longest_first({
-      U"the viewers", U"viewers", U"the listeners", U"listeners", U"the attendees", U"attendees", U"the participants",
+      U"the viewers", U"viewers", U"the listeners", U"listeners", U"audience", U"the attendees", U"attendees", U"the participants",
       U"les spectateurs", U"les auditeurs", U"les participants", U"los asistentes", U"los espectadores", U"los oyentes",
       U"os espectadores", U"os participantes", U"die zuschauer", U"die zuhörer", U"die teilnehmer", U"zuschauer", U"zuhörer",
       U"penontonnya", U"pendengarnya", U"pesertanya", U"audiensnya", U"yang nonton", U"yang menonton", U"yang lihat",
@@ -520,7 +520,13 @@ std::optional<AudienceFound> by_role(const Text& said) {
     const Text joined = without_copula_before(without_copula_before(after));
     const Text who = without_closing(without_closing_thanks(trimmed(joined, U" .!?。")));
     // "the volunteers on the weekend rota": a place of theirs after people is no marker of a subject.
-    if (who.empty() || word_count(who) > 8 || (holds_subject_marker(who) && !names_listeners(who.utf8())) || vehicle_in(who).from != npos) continue;
+    // "patients who are about to leave": a marker inside a relative that says who they are is theirs.
+    static const List people_relatives = {U"who", U"whom", U"whose", U"die", U"qui", U"que", U"quienes", U"che", U"welche"};
+    Text head = who;
+    for (const auto& relative : people_relatives) {
+      if (const std::size_t at = find_phrase(who, relative); at != npos && at > 0 && at < head.size()) head = trimmed(who.slice(0, at), U" ,");
+    }
+    if (who.empty() || word_count(who) > 8 || (holds_subject_marker(head) && !names_listeners(who.utf8())) || vehicle_in(who).from != npos) continue;
     // Indonesian, Turkish and Hindi name the role and the listeners side by side ("Penontonnya X"); elsewhere a
     // copula joins them ("attendees will learn X" is no sentence of who watches).
     static const List side_by_side = {U"penontonnya", U"pendengarnya", U"pesertanya", U"audiensnya", U"yang nonton",
