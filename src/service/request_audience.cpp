@@ -2988,6 +2988,10 @@ std::optional<AudienceFound> benefit_sentence(const Text& clause) {
       for (const auto& end : closing) {
         if (who.size() > end.size() + 2 && ends_with_phrase(who, end)) who = trimmed(who.slice(0, who.size() - end.size()), U" ,");
       }
+      // "it's for a workshop with new volunteers": those the gathering is held with.
+      if (auto people = attendees_of_occasion(who); people && word_count(who) <= 10 && who.typed.find_first_of(U":：;") == npos) {
+        return AudienceFound{people->utf8(), trimmed(clause.slice(0, start), U" ,")};
+      }
       const auto all = words(who);
       if (all.empty() || all.size() > 10 || vehicle_in(who).from != npos || names_purpose(who) || names_manner(who) ||
           names_only_occasion(Text::of(U"for " + who.typed)) || holds_subject_marker(who) || count_span(who) ||
@@ -3021,6 +3025,25 @@ std::optional<AudienceFound> benefit_sentence(const Text& clause) {
     }
   }
   return std::nullopt;
+}
+
+// "my students obviously lol", "the new members tbh": a comment of the speaker closing a clause is none of what it names.
+Text without_closing_comment(Text text) {
+  static const List comments = longest_first({U"tbh", U"obviously", U"honestly", U"lol", U"haha", U"lmao", U"i guess", U"i think",
+                                              U"i suppose", U"of course", U"ofc", U"really", U"apparently", U"évidemment",
+                                              U"natürlich", U"obviamente", U"ovviamente"});
+  for (bool more = true; more;) {
+    more = false;
+    const Text bare = trimmed(text, U" .!?");
+    for (const auto& comment : comments) {
+      if (bare.size() > comment.size() + 2 && ends_with_phrase(bare, comment)) {
+        text = trimmed(bare.slice(0, bare.size() - comment.size()), U" ,");
+        more = true;
+        break;
+      }
+    }
+  }
+  return text;
 }
 
 // A hedge before them ("basically", "mostly") and when they watch after them ("samedi", "every Friday") are no part of them.
@@ -3083,20 +3106,7 @@ std::string tidied_listeners(const std::string& who) {
   }
   const Text bare = without_leading(text, {&hedges});
   if (!bare.empty()) text = bare;
-  // "my students obviously lol", "the new members tbh": a comment of the speaker closing them is none of them.
-  static const List comments = longest_first({U"tbh", U"obviously", U"honestly", U"lol", U"haha", U"lmao", U"i guess", U"i think",
-                                              U"i suppose", U"of course", U"ofc", U"really", U"apparently", U"evidemment",
-                                              U"évidemment", U"natürlich", U"obviamente", U"claro", U"ovviamente"});
-  for (bool more = true; more;) {
-    more = false;
-    for (const auto& comment : comments) {
-      if (text.size() > comment.size() + 2 && ends_with_phrase(text, comment)) {
-        text = trimmed(text.slice(0, text.size() - comment.size()), U" ,");
-        more = true;
-        break;
-      }
-    }
-  }
+  text = without_closing_comment(text);
   // "formar os estagiários", "capacitar a los voluntarios": a verb of training before them, with their
   // article, is the deck's aim; they are whom it trains.
   static const List training = {U"formar", U"capacitar", U"ensinar", U"treinar", U"instruir", U"enseñar", U"entrenar",
@@ -3206,7 +3216,7 @@ std::optional<AudienceFound> audience_of(const Text& said, bool answering, bool 
 }
 
 std::optional<AudienceFound> audience_read(const Text& said, bool answering, bool holds_subject) {
-  const Text clause = with_use_suffix_as_tail(said);
+  const Text clause = with_use_suffix_as_tail(without_closing_comment(said));
   if (auto shown = receivers_of_showing(clause)) return shown;
   if (auto benefit = benefit_sentence(clause)) return benefit;
   // "Penontonnya para pelaku UMKM": a sentence of who watches, before "para" is read as "for".
