@@ -856,7 +856,12 @@ const std::vector<std::u32string>& listener_words() {
       U"gente", U"personas", U"gens", U"personnes", U"leute", U"menschen", U"persone", U"pessoas", U"orang",
       U"mensen", U"ludzi", U"люди", U"людей", U"insanlar", U"लोग", U"लोगों", U"परिवार", U"परिवारों", U"दोस्त",
       U"दोस्तों", U"amigos", U"amis", U"freunde", U"amici", U"teman", U"bạn bè", U"เพื่อน", U"友達", U"朋友",
-      U"小朋友", U"친구", U"친구들", U"personal", U"personale", U"personeel", U"turis", U"wisatawan", U"tamu", U"tamu-tamu", U"klien", U"nasabah", U"khách",
+      U"小朋友", U"친구", U"친구들", U"personal", U"personale", U"personeel",
+      // Nordic parents, staff, members and those who take part, as written without an article
+      U"föräldrar", U"foreldre", U"forældre", U"anställda", U"ansatte", U"medarbetare", U"medarbeidere", U"medarbejdere",
+      U"deltagare", U"deltakere", U"deltagere", U"utövare", U"utøvere", U"udøvere", U"spelare", U"spillere", U"lärare",
+      U"lærere", U"tränare", U"trenere", U"trænere", U"invånare", U"innbyggere", U"indbyggere", U"beboere", U"boende",
+      U"kolleger", U"kollegor", U"kollegaer", U"medlemmer", U"medlemmar", U"turis", U"wisatawan", U"tamu", U"tamu-tamu", U"klien", U"nasabah", U"khách",
       U"đoàn",
       U"pelajar", U"peserta", U"pengunjung", U"penonton", U"pembaca", U"pekerja", U"pemula", U"pendengar",
       // visitors and tourists in the scripts without spaces and in Korean

@@ -96,6 +96,17 @@ bool listener_word_in(const Text& word) {
                                                          word.lower.find(U'-', hyphen + 1) == npos) {
     if (listener_word_in(word.slice(0, hyphen))) return true;
   }
+  // "personalen", "foreldrene", "lärarna", "utøverne": Nordic languages write the definite article on the noun, after
+  // the plural's "-e" at times ("lärare" → "lärarna").
+  if (const Text bare = trimmed(word); bare.size() > 5 && bare.lower.find(U' ') == npos) {
+    for (std::u32string_view article : {U"na", U"ne", U"en", U"et"}) {
+      if (!bare.lower.ends_with(article)) continue;
+      const std::u32string stem = bare.lower.substr(0, bare.size() - article.size());
+      for (const std::u32string& form : {stem, stem + U"e"}) {
+        if (std::any_of(listener_words().begin(), listener_words().end(), [&](const auto& l) { return l == form; })) return true;
+      }
+    }
+  }
   for (const auto& listener : listener_words()) {
     if (find_phrase(word, listener) != npos) return true;
     // "12-year-olds", "학생들", "中学生": a listener word ending a longer word.
@@ -1216,6 +1227,12 @@ std::optional<AudienceFound> audience_in(const Text& clause, bool answering, boo
     for (std::size_t at = find_phrase(clause, lead); at != npos; at = find_phrase(clause, lead, at + 1)) {
       // "… «Bến cảng Hội An» …": a word inside a quoted title belongs to it.
       if (inside_quotes(clause, at)) continue;
+      // "har brug for", "har behov for", "har bruk for": Danish and Norwegian need with "for", which leads to what is needed.
+      if (lead == U"for" && at > 0) {
+        const auto before = words(clause.slice(0, at));
+        static const List needing = {U"brug", U"behov", U"bruk", U"behøv"};
+        if (!before.empty() && one_of(needing, trimmed(before.back()).lower)) continue;
+      }
       std::size_t from = at + lead.size();
       while (from < clause.size() && is_space(clause.lower[from])) ++from;
       if (from >= clause.size()) continue;
