@@ -1582,7 +1582,9 @@ std::optional<AudienceFound> audience_in(const Text& clause, bool answering, boo
                                                                                 [&](const auto& end) { return who.lower.ends_with(end); })) ||
                                                 ((own_clause || before_subject || (after_asking && after_tail.empty()) || kind_follows) &&
                                                  (who.lower.ends_with(U"ों") || who.lower.ends_with(U"ओं"))) ||
-                                                (latin_hindi && latin_hindi_listeners(who, own_clause)));
+                                                (latin_hindi && latin_hindi_listeners(who, own_clause)) ||
+                                                // "a nyugdíjas olvasóink számára", "a diákok számára": a Hungarian plural, owned or not.
+                                                ((tail == U"számára" || tail == U"részére") && who.lower.back() == U'k' && who.size() > 4));
     // "मेरे पड़ोसियों के लिए", "우리 독서 모임을 위해": a possessive opens listeners here as after "for".
     // Not a thing of ours, though ("우리 회사의 미래를 위한").
     const auto who_words = words(who);
@@ -2421,7 +2423,15 @@ std::optional<AudienceFound> shown_to_in_hungarian(const Text& clause) {
                                             word.ends_with(U"inek") || word.ends_with(U"imnak") || word.ends_with(U"imnek"));
     const bool people = word.size() > 5 && (word.ends_with(U"nak") || word.ends_with(U"nek")) &&
                         listener_word_in(Text::of(word.substr(0, word.size() - 3)));
-    if (!plural && !people) continue;
+    // "a küldöttségnek fogom bemutatni", "a csapatnak mutatom be": a dative right before the verb of presenting, its
+    // auxiliary of the future aside, is whom it is shown to, whatever its noun.
+    const auto presents = [&](std::size_t at) {
+      return at < all.size() && std::any_of(presenting.begin(), presenting.end(), [&](const auto& v) { return bare(at).starts_with(v); });
+    };
+    const bool before_verb = word.size() > 5 && (word.ends_with(U"nak") || word.ends_with(U"nek")) &&
+                             trimmed(all[k]).typed.find_first_of(U",.!?:;") == npos &&
+                             (presents(k + 1) || (k + 1 < all.size() && bare(k + 1).starts_with(U"fog") && presents(k + 2)));
+    if (!plural && !people && !before_verb) continue;
     std::size_t first = k;
     while (first > 0 && k - first < 3) {
       const Text before = trimmed(all[first - 1]);
