@@ -2473,6 +2473,55 @@ std::optional<AudienceFound> shown_to_in_hungarian(const Text& clause) {
   return std::nullopt;
 }
 
+// "pidän koulutuksen uusille työntekijöille", "Se on japanilaisille vaihto-oppilaille": Finnish names whom with the
+// allative ("-lle") on every word of their phrase, the plural's "-ille" on its noun. With a kind of presentation, a
+// verb of giving or telling it, or the deck and a copula before them, that phrase is whom it is for.
+std::optional<AudienceFound> finnish_allative_listeners(const Text& clause) {
+  static const List verbs = {U"pidä", U"pidän", U"pidämme", U"esitä", U"esitän", U"esitämme", U"näytä", U"näytän", U"kerro", U"kerron",
+                             U"esittele", U"esittelen", U"opeta", U"opetan", U"koulutan", U"puhun", U"tee", U"teen"};
+  static const List kinds = {U"esitys", U"esityksen", U"esityksiä", U"koulutus", U"koulutuksen", U"luento", U"luennon", U"diat",
+                             U"dioja", U"diaesitys", U"diaesityksen", U"esitelmä", U"esitelmän", U"katsaus", U"katsauksen"};
+  static const List deck_copulas = {U"se on", U"tämä on", U"esitys on", U"ne ovat", U"se tulee", U"esitys tulee"};
+  const auto all = words(clause);
+  if (all.size() < 2) return std::nullopt;
+  const std::vector<std::size_t> starts = word_starts(clause, all);
+  const auto bare = [&](std::size_t k) { return trimmed(all[k], U" ,.!?:;").lower; };
+  const auto allative = [&](std::size_t k) { return bare(k).size() > 4 && bare(k).ends_with(U"lle"); };
+  for (std::size_t k = 0; k < all.size(); ++k) {
+    if (!allative(k)) continue;
+    std::size_t last = k;
+    while (last + 1 < all.size() && last - k < 3 && allative(last + 1) &&
+           trimmed(all[last]).typed.find_first_of(U",.!?:;") == npos) {
+      ++last;
+    }
+    // A name in the allative ("Helsingille") is a place or one person, no listeners.
+    const Text noun = trimmed(all[last], U" ,.!?:;");
+    if (!bare(last).ends_with(U"ille") || noun.typed.front() != noun.lower.front()) {
+      k = last;
+      continue;
+    }
+    const Text before = trimmed(clause.slice(0, starts[k]), U" ,");
+    const std::size_t end = starts[last] + trimmed(all[last], U" ,.!?:;").size();
+    bool led = false;
+    std::size_t from = starts[k];
+    for (const auto& copula : deck_copulas) {
+      if (ends_with_phrase(before, copula) && nothing_but(trimmed(before.slice(0, before.size() - copula.size()), U" ,"),
+                                                          {&filler_words(), &conjunctions()})) {
+        led = true;
+        from = 0;
+      }
+    }
+    for (std::size_t w = 0; w < k && !led; ++w) led = one_of(verbs, bare(w)) || one_of(kinds, bare(w));
+    if (!led) {
+      k = last;
+      continue;
+    }
+    const Text who = trimmed(clause.slice(starts[k], end));
+    return AudienceFound{who.utf8(), trimmed(cut_out(clause, from, end), U" ,.")};
+  }
+  return std::nullopt;
+}
+
 // "einen Vortrag vor dem Vorstand halten", "en presentation inför styrelsen om …", "wykład przed radą": in front
 // of whom a talk is given are its listeners. With a kind of presentation or a verb of presenting in the clause, the
 // preposition and a determined phrase after it name them, up to the marker of what it is about or the clause's end;
@@ -3284,6 +3333,7 @@ std::optional<AudienceFound> audience_read(const Text& said, bool answering, boo
   // "… para mostrar aos sócios", "… à montrer aux élus", "um sie den Nachbarn zu zeigen": the purpose of showing it.
   if (auto shown = shown_to_as_purpose(clause, true)) return shown;
   if (auto shown = shown_to_in_hungarian(clause)) return shown;
+  if (auto shown = finnish_allative_listeners(clause)) return shown;
   if (auto shown = listeners_in_front_of(clause)) return shown;
   if (auto told = told_about_for(clause)) return told;
   // A club the deck is shown at, where the clause says no more than that it is told there ("for my talk at the
