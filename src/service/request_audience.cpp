@@ -1705,7 +1705,9 @@ const List& occasion_nouns() {
       U"memorial", U"reunion", U"banquet", U"fundraiser", U"mariage", U"anniversaire", U"boda", U"cumpleaños", U"casamento",
       U"aniversário", U"matrimonio", U"compleanno", U"hochzeit", U"geburtstag", U"bruiloft", U"verjaardag", U"bröllop",
       U"födelsedag", U"bryllup", U"fødselsdag",
-      U"ゼミ", U"授業", U"講義", U"शादी", U"समारोह", U"कार्यक्रम", U"बैठक", U"सभा", U"मीटिंग"});
+      U"ゼミ", U"授業", U"講義", U"शादी", U"समारोह", U"कार्यक्रम", U"बैठक", U"सभा", U"मीटिंग",
+      U"الاجتماع", U"اجتماع", U"المؤتمر", U"مؤتمر", U"الندوة", U"ندوة", U"الورشة", U"ورشة", U"الحفل", U"حفل", U"المحاضرة",
+      U"محاضرة", U"الدرس", U"درس"});
   return list;
 }
 
@@ -2352,9 +2354,21 @@ std::optional<AudienceFound> shown_to_in_dative(const Text& clause) {
     static const List about = {U"о", U"об", U"обо", U"про", U"despre"};
     std::size_t last = first;
     while (last < all.size() && (last == first || (!one_of(places, trimmed(all[last]).lower) && !one_of(about, trimmed(all[last]).lower)))) ++last;
+    // "لزملائي في الجامعة في مدريد": Arabic places them with "في" after the noun, to the end of their clause; a gathering
+    // after "في" says where it is shown instead.
+    if (arabic_verb) {
+      for (; last < all.size() && last - first < 6; ++last) {
+        const std::u32string bare = trimmed(all[last], U" ,.!?;:،").lower;
+        if (one_of(places, bare) && last + 1 < all.size() && names_gathering(trimmed(all[last + 1], U" ,.!?;:،"))) break;
+        if (all[last].typed.find_first_of(U",.!?;:،") != npos) {
+          ++last;
+          break;
+        }
+      }
+    }
     const bool told_of = last < all.size() && one_of(about, trimmed(all[last]).lower);
     std::vector<std::u32string> who_words;
-    for (std::size_t w = first; w < last; ++w) who_words.push_back(trimmed(all[w], U" .,!?;:").typed);
+    for (std::size_t w = first; w < last; ++w) who_words.push_back(trimmed(all[w], U" .,!?;:،").typed);
     if (who_words.empty() || who_words.size() > 6) continue;
     if (arabic_verb && who_words.size() > 1 && (who_words.front() == U"أمام" || who_words.front() == U"امام")) {
       // "سأعرضه أمام أولياء الأمور": in front of whom it is presented.
@@ -2463,7 +2477,7 @@ std::optional<AudienceFound> shown_to_in_hungarian(const Text& clause) {
     const bool said_verb = std::any_of(left.begin(), left.end(), [&](const Text& w) { return verb_of(trimmed(w, U" ,.!?").lower); });
     if (left.size() <= 4 && said_verb && std::all_of(left.begin(), left.end(), [&](const Text& w) {
           const std::u32string lower = trimmed(w, U" ,.!?").lower;
-          return lower == U"majd" || lower == U"ezt" || lower == U"azt" || one_of(determiners, lower) || verb_of(lower) ||
+          return lower == U"majd" || lower == U"ezt" || lower == U"azt" || lower.starts_with(U"fog") || one_of(determiners, lower) || verb_of(lower) ||
                  (lower.size() > 4 && std::any_of(places.begin(), places.end(), [&](const auto& p) { return lower.ends_with(p); }));
         })) {
       rest = Text();
