@@ -2556,7 +2556,8 @@ std::optional<AudienceFound> listeners_in_front_of(const Text& clause) {
   const std::vector<std::size_t> starts = word_starts(clause, all);
   const auto bare = [&](std::size_t k) { return trimmed(all[k], U" ,.!?:;").lower; };
   static const List presenting = {U"präsentier", U"vorstell", U"vortrag", U"sprech", U"rede", U"presenter", U"visa", U"föreläs",
-                                  U"prezent", U"pokaz", U"przemaw", U"представ", U"показ", U"выступ", U"prezentov", U"mluv"};
+                                  U"prezent", U"pokaz", U"przemaw", U"представ", U"показ", U"выступ", U"prezentov", U"mluv",
+                                  U"prezint", U"vorbi", U"vorbesc"};
   const bool shown = vehicle_in(clause).from != npos || std::any_of(all.begin(), all.end(), [&](const Text& w) {
                        return std::any_of(presenting.begin(), presenting.end(), [&](const auto& v) { return w.lower.starts_with(v); });
                      });
@@ -2565,8 +2566,14 @@ std::optional<AudienceFound> listeners_in_front_of(const Text& clause) {
     // Slavic languages name them in the instrumental, with no article ("перед родителями учеников").
     static const List instrumentals = {U"ами", U"ями", U"ыми", U"ими", U"ami", U"ymi", U"imi", U"ými", U"emi"};
     const std::u32string next = bare(k + 1);
-    const bool instrumental = next.size() > 4 && std::any_of(instrumentals.begin(), instrumentals.end(), [&](const auto& e) { return next.ends_with(e); });
-    if (!one_of(fronts, bare(k)) || (!one_of(determiners, next) && !instrumental)) continue;
+    // Romanian says it "în fața" of them, the noun in the genitive with its article ("în fața părinților").
+    static const List genitives = {U"ilor", U"elor", U"lor"};
+    const bool romanian = (bare(k) == U"fața" || bare(k) == U"fata" || bare(k) == U"faţa") && k > 0 &&
+                          (bare(k - 1) == U"în" || bare(k - 1) == U"in");
+    const bool case_marked = next.size() > 4 && std::any_of((romanian ? genitives : instrumentals).begin(), (romanian ? genitives : instrumentals).end(),
+                                                            [&](const auto& e) { return next.ends_with(e); });
+    const bool instrumental = case_marked;
+    if ((!one_of(fronts, bare(k)) && !romanian) || (!one_of(determiners, next) && !instrumental)) continue;
     std::size_t last = k + 1;
     const auto verb_at = [&](std::size_t w) {
       return std::any_of(presenting.begin(), presenting.end(), [&](const auto& v) { return bare(w).starts_with(v); });
@@ -2583,7 +2590,7 @@ std::optional<AudienceFound> listeners_in_front_of(const Text& clause) {
       continue;
     }
     // "Выступаю", "буду выступать в библиотеке": the verb, its auxiliary and where it is held say nothing more.
-    const Text rest = trimmed(cut_out(clause, starts[k], starts[last] + all[last].size()), U" ,.!?");
+    const Text rest = trimmed(cut_out(clause, starts[romanian ? k - 1 : k], starts[last] + all[last].size()), U" ,.!?");
     static const List auxiliaries = {U"буду", U"будем", U"ich", U"wir", U"werde", U"werden", U"będę", U"będziemy", U"jag",
                                      U"vi", U"ska", U"skal", U"jeg", U"muss", U"müssen", U"нужно", U"мне", U"надо"};
     static const List places = {U"в", U"во", U"на", U"in", U"im", U"w", U"we", U"na", U"i", U"på"};
