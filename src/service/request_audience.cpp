@@ -1679,6 +1679,34 @@ std::optional<AudienceFound> shown_to_in_answer(const Text& clause) {
 
 }  // namespace
 
+// "保護者の皆さんに見てもらいます", "新入社員に説明します": Japanese names whom with "に" before a verb of showing, or of
+// having them watch. Said unasked, the phrase before "に" must name people: a listener noun, or one closed by a word of
+// address ("皆さん", "様", "たち").
+static std::optional<AudienceFound> japanese_shown_to(const Text& clause) {
+  static const List showing = {U"見てもら", U"見ていただ", U"見せ", U"発表", U"説明", U"紹介", U"プレゼン", U"伝え", U"聞いてもら",
+                               U"聞いていただ"};
+  static const List address = {U"皆さん", U"皆様", U"みなさん", U"みなさま", U"さん", U"様", U"たち", U"達"};
+  static const std::u32string_view breaks = U"。、！？!?,，は";
+  for (std::size_t at = clause.lower.find(U'に'); at != npos; at = clause.lower.find(U'に', at + 1)) {
+    if (at == 0) continue;
+    const std::u32string_view after = std::u32string_view(clause.lower).substr(at + 1);
+    if (std::none_of(showing.begin(), showing.end(), [&](const auto& v) { return after.starts_with(v); })) continue;
+    std::size_t from = at;
+    while (from > 0 && breaks.find(clause.lower[from - 1]) == std::u32string_view::npos && !is_space(clause.lower[from - 1])) --from;
+    const Text who = clause.slice(from, at);
+    if (who.empty() || !(listener_word_in(who) || std::any_of(address.begin(), address.end(), [&](const auto& a) {
+          return who.size() > a.size() && who.lower.ends_with(a);
+        }))) {
+      continue;
+    }
+    std::size_t end = at + 1;
+    while (end < clause.size() && std::u32string_view(U"。！？!?").find(clause.lower[end]) == std::u32string_view::npos) ++end;
+    if (end < clause.size()) ++end;
+    return AudienceFound{who.utf8(), trimmed(cut_out(clause, from, end))};
+  }
+  return std::nullopt;
+}
+
 bool names_people(const Text& word) { return listener_word_in(word); }
 
 namespace {
@@ -3323,6 +3351,7 @@ std::optional<AudienceFound> audience_read(const Text& said, bool answering, boo
   if (auto shown = shown_to_in_turkish(clause)) return shown;
   if (auto shown = arabic_for_whom(clause)) return shown;
   if (auto shown = korean_told_before_object(clause)) return shown;
+  if (auto shown = japanese_shown_to(clause)) return shown;
   if (auto found = audience_in(clause, answering, holds_subject)) {
     found = without_verb_of_showing(std::move(*found));
     // "für die Gäste unserer Rösterei eine Präsentation … machen": the kind asked for is left to the rest.
