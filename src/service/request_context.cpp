@@ -298,7 +298,9 @@ std::optional<AudienceFound> before_chinese_verb(const Text& clause) {
       const Text who = trimmed(clause.slice(from, verb_at));
       if (who.empty() || who.lower.find(U'我') != npos || who.lower.find(U'你') != npos || nothing_but(who, {&asking_pronouns()})) continue;
       // Things are made for groups and occasions as well ("给读书会做分享"): for whom only when people.
-      if (made && !names_people(who) && std::u32string_view(U"生员們们人者工师師").find(who.lower.back()) == std::u32string_view::npos) continue;
+      // "全部门", "全公司", "全體同仁", "大家": a word of all opens everyone in the group, people too.
+      const bool everyone = who.lower.starts_with(U"全") || who.lower.starts_with(U"大家") || who.lower.starts_with(U"所有");
+      if (made && !everyone && !names_people(who) && std::u32string_view(U"生员們们人者工师師").find(who.lower.back()) == std::u32string_view::npos) continue;
       return AudienceFound{who.utf8(), cut_out(clause, at, verb_at)};
     }
   }
