@@ -2382,18 +2382,6 @@ std::optional<AudienceFound> shown_to_in_dative(const Text& clause) {
     static const List about = {U"о", U"об", U"обо", U"про", U"despre"};
     std::size_t last = first;
     while (last < all.size() && (last == first || (!one_of(places, trimmed(all[last]).lower) && !one_of(about, trimmed(all[last]).lower)))) ++last;
-    // "لزملائي في الجامعة في مدريد": Arabic places them with "في" after the noun, to the end of their clause; a gathering
-    // after "في" says where it is shown instead.
-    if (arabic_verb) {
-      for (; last < all.size() && last - first < 6; ++last) {
-        const std::u32string bare = trimmed(all[last], U" ,.!?;:،").lower;
-        if (one_of(places, bare) && last + 1 < all.size() && names_gathering(trimmed(all[last + 1], U" ,.!?;:،"))) break;
-        if (all[last].typed.find_first_of(U",.!?;:،") != npos) {
-          ++last;
-          break;
-        }
-      }
-    }
     const bool told_of = last < all.size() && one_of(about, trimmed(all[last]).lower);
     std::vector<std::u32string> who_words;
     for (std::size_t w = first; w < last; ++w) who_words.push_back(trimmed(all[w], U" .,!?;:،").typed);
