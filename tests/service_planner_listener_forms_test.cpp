@@ -80,6 +80,18 @@ TEST(PlannerReadsListenerForms, ListenersBeforeAVerbOfShowingOrMakingInEastAsian
        std::nullopt, std::nullopt, 8, std::nullopt, "保護者の皆さん"},
       {{"经理让我下周给全公司做个分享，讲讲沟通技巧。要点：倾听、反馈。做十页吧。"}, std::nullopt, std::nullopt, 10,
        std::nullopt, "全公司"},
+      // Korean: the one who asked, named first, is neither the listeners nor the subject.
+      {{"부장님이 신입사원 교육용으로 회의록 작성법 슬라이드를 부탁하셨어요. 열 장이면 될 것 같아요."}, "회의록 작성법",
+       std::nullopt, 10, std::nullopt, "신입사원"},
+  });
+}
+
+TEST(PlannerReadsListenerForms, VietnameseListenersAVerbOfSendingTakesDirectly) {
+  planner_testing::expect_reads({
+      {{"Sếp giao cho tôi làm bài trình bày về quy định mới của công ty để gửi toàn thể nhân viên. Chừng bảy slide."},
+       std::nullopt, std::nullopt, 7, std::nullopt, "toàn thể nhân viên"},
+      {{"Làm bài trình bày về cách gửi email chuyên nghiệp. Chừng bảy slide."}, std::nullopt, std::nullopt, 7, std::nullopt,
+       nullptr},
   });
 }
 

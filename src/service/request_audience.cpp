@@ -1487,7 +1487,7 @@ std::optional<AudienceFound> audience_in(const Text& clause, bool answering, boo
     } else {
       // Up to three words back ("स्कूल के बच्चों के लिए", "우리 반 학생들을 위한"), never past a word that ends
       // a phrase of its own: a time or place ("다음 주에"), a topic ("저는"), a postposition ("पर").
-      static const List phrase_ends = {U"에", U"에서", U"에는", U"은", U"는", U"을", U"를", U"께서", U"부터", U"까지",
+      static const List phrase_ends = {U"에", U"에서", U"에는", U"은", U"는", U"을", U"를", U"께서", U"님이", U"부터", U"까지",
                                        U"पर", U"में", U"को", U"से", U"ने", U"है", U"pe", U"par", U"mein", U"me", U"ko",
                                        U"se", U"ne", U"hai", U"mujhe", U"hume", U"humein", U"hamein"};
       while (from > 0 && is_space(clause.lower[from - 1])) --from;
@@ -1636,7 +1636,17 @@ std::optional<AudienceFound> audience_in(const Text& clause, bool answering, boo
       ++cut_to;
     }
     if (own_clause) cut_to = clause.size();
-    return AudienceFound{name, cut_out(clause, from, cut_to)};
+    // "팀장님이 | 신입사원 교육용으로 …": the one who asked for it, named right before them, is no part of what it is about.
+    std::size_t cut_from = from;
+    if (from > 0 && hangul(clause.lower[from - 1]) == false) {
+      std::size_t end = from;
+      while (end > 0 && is_space(clause.lower[end - 1])) --end;
+      std::size_t start = end;
+      while (start > 0 && !is_space(clause.lower[start - 1])) --start;
+      const std::u32string_view asker = std::u32string_view(clause.lower).substr(start, end - start);
+      if (start == 0 && end > start && (asker.ends_with(U"님이") || asker.ends_with(U"께서"))) cut_from = start;
+    }
+    return AudienceFound{name, cut_out(clause, cut_from, cut_to)};
   }
   return std::nullopt;
 }
@@ -2087,8 +2097,10 @@ std::optional<AudienceFound> shown_to_as_purpose(const Text& text, bool own_clau
       {U"da", {U"mostrare", U"presentare"}, to_italian, false},
       {U"för att", {U"visa", U"presentera", U"visa den", U"presentera den", U"visa upp"}, {U"för"}, false},
       {U"untuk", {U"dipresentasikan", U"ditunjukkan", U"diperlihatkan", U"ditampilkan"}, {U"kepada", U"ke", U"di depan"}, false},
-      {U"để", {U"trình bày", U"giới thiệu", U"thuyết trình"}, {U"với", U"cho", U"trước"}, false},
+      {U"để", {U"trình bày", U"giới thiệu", U"thuyết trình", U"gửi", U"gởi"}, {U"với", U"cho", U"trước", U"tới", U"đến"}, false},
   };
+  // "để gửi toàn thể nhân viên": a verb of sending takes whom it goes to with no word between, when they are people.
+  static const List sent_directly = {U"gửi", U"gởi"};
   for (const auto& frame : frames) {
     for (std::size_t at = find_phrase(text, frame.opens); at != npos; at = find_phrase(text, frame.opens, at + 1)) {
       // A purpose said first is one of a clause read apart ("um sie den Nachbarn zu zeigen").
@@ -2120,6 +2132,7 @@ std::optional<AudienceFound> shown_to_as_purpose(const Text& text, bool own_clau
               break;
             }
           }
+          if (who.empty() && one_of(sent_directly, verb) && listeners_in(after)) who = after;
           break;
         }
       }
