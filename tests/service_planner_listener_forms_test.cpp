@@ -86,6 +86,13 @@ TEST(PlannerReadsListenerForms, ListenersBeforeAVerbOfShowingOrMakingInEastAsian
   });
 }
 
+TEST(PlannerReadsListenerForms, TurkishListenersWithTheirSchoolAndYearBeforeTheDative) {
+  planner_testing::expect_reads({
+      {{"Merhaba, ortaokul yedinci sınıf öğrencilerine iklim değişikliği hakkında 10 slaytlık bir sunum hazırlar mısın?"},
+       std::nullopt, std::nullopt, 10, std::nullopt, "ortaokul yedinci sınıf öğrencilerine"},
+  });
+}
+
 TEST(PlannerReadsListenerForms, VietnameseListenersAVerbOfSendingTakesDirectly) {
   planner_testing::expect_reads({
       {{"Sếp giao cho tôi làm bài trình bày về quy định mới của công ty để gửi toàn thể nhân viên. Chừng bảy slide."},

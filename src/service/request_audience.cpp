@@ -2327,8 +2327,9 @@ std::optional<AudienceFound> shown_to_in_turkish(const Text& clause) {
       const Text gap = trimmed(clause.slice(starts[k] + all[k].size(), kind.from));
       const bool just_before = nothing_but(without_figures(gap), {&between, &number_word_list()});
       if (plural < 5 || !(just_before || listener_word_in(Text::of(w.substr(0, plural))))) continue;
+      // Up to three words qualify them, a school and its year among them ("lise son sınıf öğrencilerine").
       std::size_t first = k;
-      while (first > 0 && k - first < 2) {
+      while (first > 0 && k - first < 3) {
         const Text before = trimmed(all[first - 1]);
         const char32_t last = before.typed.empty() ? 0 : before.typed.back();
         const std::u32string lower = bare(first - 1);
