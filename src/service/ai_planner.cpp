@@ -454,6 +454,9 @@ ChatAnswer plan_chat(const ChatRequest& request, SlideRange range) {
   if (said.audience) {
     brief["audience"] = clamp_text(planner::as_written(planner::audience_without_lead(*said.audience), latest), limits::audience);
   } else if (!opening && said.rest.size() == 1 && said.added.empty() && said.kept.empty() && !planner::adds_point(said.rest.front()) &&
+             // "sorry, one more thing: put X first": what is left beside an edit of the points is no answer of who, nor
+             // is a head and a colon that lead into something else.
+             said.placed.empty() && said.dropped.empty() && said.replaced.empty() && said.rest.front().find(':') == std::string::npos &&
              !planner::names_a_subject(said.rest.front()) &&
              ((asked_audience && (planner::names_listeners(planner::without_list_marker(said.rest.front())) ||
                                   (!said.slide_count && !said.tone && !planner::asks_something_else(said.rest.front())))) ||

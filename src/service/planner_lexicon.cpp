@@ -273,7 +273,7 @@ const std::vector<std::u32string>& consequence_words() {
 
 const std::vector<std::u32string>& conjunctions() {
   static const List list = longest_first({U"and", U"&", U"as well as", U"plus", U"und", U"sowie", U"et", U"y", U"e",
-                                          U"dan", U"serta", U"và", U"และ", U"และก็", U"और", U"तथा", U"एवं", U"আর", U"এবং",
+                                          U"dan", U"serta", U"và", U"และ", U"และก็", U"और", U"aur", U"तथा", U"एवं", U"আর", U"এবং",
                                           U"மற்றும்", U"మరియు", U"आणि", U"그리고", U"및", U"および", U"及び", U"以及", U"و",
                                           U"和", U"与", U"ed", U"и", U"oraz", U"och", U"og", U"ve",
                                           U"și", U"és", U"και", U"і", U"та"});
@@ -795,7 +795,9 @@ const std::vector<std::u32string>& audience_tails() {
                                           U"కొరకు", U"을 위한", U"를 위한", U"위한", U"대상", U"대상으로", U"대상의",
                                           U"에게", U"向け", U"向けの", U"のための", U"に向けた", U"に向けて", U"に向け", U"看的",
                                           U"을 위해", U"를 위해", U"için",
-                                          U"számára", U"részére", U"한테", U"앞에서"});
+                                          U"számára", U"részére", U"한테", U"앞에서",
+                                          // Hindi written in Latin letters
+                                          U"ke liye", U"ke liya", U"ke lie"});
   return list;
 }
 
@@ -876,7 +878,12 @@ const std::vector<std::u32string>& listener_words() {
       U"gente", U"personas", U"gens", U"personnes", U"leute", U"menschen", U"persone", U"pessoas", U"orang",
       U"mensen", U"ludzi", U"люди", U"людей", U"insanlar", U"लोग", U"लोगों", U"परिवार", U"परिवारों", U"दोस्त",
       U"दोस्तों", U"amigos", U"amis", U"freunde", U"amici", U"teman", U"bạn bè", U"เพื่อน", U"友達", U"朋友",
-      U"小朋友", U"친구", U"친구들", U"personal", U"personale", U"personeel", U"turis", U"wisatawan", U"tamu", U"tamu-tamu", U"klien", U"nasabah", U"khách",
+      U"小朋友", U"친구", U"친구들", U"personal", U"personale", U"personeel",
+      // Nordic parents, staff, members and those who take part, as written without an article
+      U"föräldrar", U"foreldre", U"forældre", U"anställda", U"ansatte", U"medarbetare", U"medarbeidere", U"medarbejdere",
+      U"deltagare", U"deltakere", U"deltagere", U"utövare", U"utøvere", U"udøvere", U"spelare", U"spillere", U"lärare",
+      U"lærere", U"tränare", U"trenere", U"trænere", U"invånare", U"innbyggere", U"indbyggere", U"beboere", U"boende",
+      U"kolleger", U"kollegor", U"kollegaer", U"medlemmer", U"medlemmar", U"turis", U"wisatawan", U"tamu", U"tamu-tamu", U"klien", U"nasabah", U"khách",
       U"đoàn",
       U"pelajar", U"peserta", U"pengunjung", U"penonton", U"pembaca", U"pekerja", U"pemula", U"pendengar",
       // visitors and tourists in the scripts without spaces and in Korean

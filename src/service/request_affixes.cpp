@@ -228,11 +228,23 @@ Text with_hungarian_cases_apart(const Text& text) {
       typed = typed.substr(0, typed.size() - 3) + U" számára";
       std::size_t phrase = out.size();
       while (phrase > 0 && out[phrase - 1] == U' ') --phrase;
-      for (std::u32string_view article : {U" a", U" az"}) {
-        if (phrase >= article.size() && std::u32string_view(out).substr(phrase - article.size(), article.size()) == article) {
-          phrase -= article.size();
-          break;
+      // Back over up to two words that qualify them ("a nyugdíjas olvasóinknak") to their article, when one opens them.
+      std::size_t back = phrase;
+      for (int taken = 0; taken <= 2 && back > 0; ++taken) {
+        bool at_article = false;
+        for (std::u32string_view article : {U" a", U" az"}) {
+          if (back >= article.size() && std::u32string_view(out).substr(back - article.size(), article.size()) == article &&
+              (back == article.size() || !word_char(out[back - article.size() - 1]) || out[back - article.size()] == U' ')) {
+            phrase = back - article.size();
+            at_article = true;
+            break;
+          }
         }
+        if (at_article) break;
+        std::size_t start = back;
+        while (start > 0 && word_char(out[start - 1])) --start;
+        if (start == back || start == 0 || out[start - 1] != U' ') break;
+        back = start - 1;
       }
       if (phrase > 0 && word_char(out[phrase - 1])) out.insert(phrase, U",");
     }

@@ -96,6 +96,17 @@ bool listener_word_in(const Text& word) {
                                                          word.lower.find(U'-', hyphen + 1) == npos) {
     if (listener_word_in(word.slice(0, hyphen))) return true;
   }
+  // "personalen", "foreldrene", "lärarna", "utøverne": Nordic languages write the definite article on the noun, after
+  // the plural's "-e" at times ("lärare" → "lärarna").
+  if (const Text bare = trimmed(word); bare.size() > 5 && bare.lower.find(U' ') == npos) {
+    for (std::u32string_view article : {U"na", U"ne", U"en", U"et"}) {
+      if (!bare.lower.ends_with(article)) continue;
+      const std::u32string stem = bare.lower.substr(0, bare.size() - article.size());
+      for (const std::u32string& form : {stem, stem + U"e"}) {
+        if (std::any_of(listener_words().begin(), listener_words().end(), [&](const auto& l) { return l == form; })) return true;
+      }
+    }
+  }
   for (const auto& listener : listener_words()) {
     if (find_phrase(word, listener) != npos) return true;
     // "12-year-olds", "학생들", "中学生": a listener word ending a longer word.
@@ -570,6 +581,18 @@ bool noun_first_listeners(const Text& who, const Text& clause) {
 }
 
 const List& opening_copulas();
+
+// "apni academy ke bachchon", "college ke dost", "meri society ki ladies": before "ke liye" in Hindi written in Latin
+// letters, a phrase that a possessive opens, that holds a genitive of where they belong, or that is a clause of its own.
+bool latin_hindi_listeners(const Text& who, bool own_clause) {
+  static const List possessive = {U"apni", U"apne", U"apna", U"meri", U"mere", U"mera", U"hamari", U"hamare", U"humari", U"humare"};
+  static const List genitive = {U"ke", U"ki", U"ka"};
+  const auto parts = words(who);
+  if (parts.empty() || !std::all_of(who.lower.begin(), who.lower.end(), [](char32_t c) { return c < 0x250; })) return false;
+  if (one_of(possessive, parts.front().lower) && parts.size() > 1) return true;
+  const bool owned = parts.size() >= 3 && std::any_of(parts.begin() + 1, parts.end() - 1, [](const Text& w) { return one_of(genitive, w.lower); });
+  return owned || (own_clause && parts.size() <= 4);
+}
 
 // "Va" of "Va dirigida a …", "Vai ser" of "Vai ser para …", "是" of "是给…看的": the auxiliary or copula that stands
 // before a participle of aim or a word of purpose, the deck its unsaid subject.
@@ -1204,6 +1227,12 @@ std::optional<AudienceFound> audience_in(const Text& clause, bool answering, boo
     for (std::size_t at = find_phrase(clause, lead); at != npos; at = find_phrase(clause, lead, at + 1)) {
       // "… «Bến cảng Hội An» …": a word inside a quoted title belongs to it.
       if (inside_quotes(clause, at)) continue;
+      // "har brug for", "har behov for", "har bruk for": Danish and Norwegian need with "for", which leads to what is needed.
+      if (lead == U"for" && at > 0) {
+        const auto before = words(clause.slice(0, at));
+        static const List needing = {U"brug", U"behov", U"bruk", U"behøv"};
+        if (!before.empty() && one_of(needing, trimmed(before.back()).lower)) continue;
+      }
       std::size_t from = at + lead.size();
       while (from < clause.size() && is_space(clause.lower[from])) ++from;
       if (from >= clause.size()) continue;
@@ -1432,8 +1461,11 @@ std::optional<AudienceFound> audience_in(const Text& clause, bool answering, boo
     break;
   }
   // "छात्रों के लिए", "학생들을 위한", "中学生向けの"
+  // Hindi in Latin letters: "ke" of "ke liye" is its genitive too ("school ke bachchon ke liye").
+  static const List latin_hindi_tails = {U"ke liye", U"ke liya", U"ke lie"};
   for (const auto& tail : audience_tails()) {
-    const std::size_t at = clause.lower.find(tail);
+    const bool latin_hindi = one_of(latin_hindi_tails, tail);
+    const std::size_t at = latin_hindi ? find_phrase(clause, tail) : clause.lower.find(tail);
     if (at == npos || at == 0) continue;
     std::size_t from = at;
     bool whole_clause = false, after_asking = false;
@@ -1455,8 +1487,9 @@ std::optional<AudienceFound> audience_in(const Text& clause, bool answering, boo
     } else {
       // Up to three words back ("स्कूल के बच्चों के लिए", "우리 반 학생들을 위한"), never past a word that ends
       // a phrase of its own: a time or place ("다음 주에"), a topic ("저는"), a postposition ("पर").
-      static const List phrase_ends = {U"에", U"에서", U"에는", U"은", U"는", U"을", U"를", U"께서", U"부터", U"까지",
-                                       U"पर", U"में", U"को", U"से", U"ने", U"है"};
+      static const List phrase_ends = {U"에", U"에서", U"에는", U"은", U"는", U"을", U"를", U"께서", U"님이", U"부터", U"까지",
+                                       U"पर", U"में", U"को", U"से", U"ने", U"है", U"pe", U"par", U"mein", U"me", U"ko",
+                                       U"se", U"ne", U"hai", U"mujhe", U"hume", U"humein", U"hamein"};
       while (from > 0 && is_space(clause.lower[from - 1])) --from;
       // Back to the clause's start at most, never over words of asking ("क्या आप") or the kind of presentation.
       Text taken_word;
@@ -1541,11 +1574,17 @@ std::optional<AudienceFound> audience_in(const Text& clause, bool answering, boo
                                  std::any_of(subject_postpositions().begin(), subject_postpositions().end(), [&](const auto& post) {
                                    return find_phrase(after_tail, post) != npos && find_phrase(after_tail, post) > 0;
                                  }));
+    // "सहकर्मियों के लिए स्लाइड बना दीजिए": the kind asked for right after them, opening the clause.
+    const bool kind_follows = from == 0 && !after_tail.empty() && vehicle_in(after_tail).from == 0;
     const bool plural_people = !who.empty() && (who.lower.ends_with(U"들을") || who.lower.ends_with(U"들를") ||
                                                 who.lower.ends_with(U"들") ||
                                                 (tail == U"için" && std::any_of(turkish_plurals.begin(), turkish_plurals.end(),
                                                                                 [&](const auto& end) { return who.lower.ends_with(end); })) ||
-                                                ((own_clause || before_subject || (after_asking && after_tail.empty())) && (who.lower.ends_with(U"ों") || who.lower.ends_with(U"ओं"))));
+                                                ((own_clause || before_subject || (after_asking && after_tail.empty()) || kind_follows) &&
+                                                 (who.lower.ends_with(U"ों") || who.lower.ends_with(U"ओं"))) ||
+                                                (latin_hindi && latin_hindi_listeners(who, own_clause)) ||
+                                                // "a nyugdíjas olvasóink számára", "a diákok számára": a Hungarian plural, owned or not.
+                                                ((tail == U"számára" || tail == U"részére") && who.lower.back() == U'k' && who.size() > 4));
     // "मेरे पड़ोसियों के लिए", "우리 독서 모임을 위해": a possessive opens listeners here as after "for".
     // Not a thing of ours, though ("우리 회사의 미래를 위한").
     const auto who_words = words(who);
@@ -1597,7 +1636,17 @@ std::optional<AudienceFound> audience_in(const Text& clause, bool answering, boo
       ++cut_to;
     }
     if (own_clause) cut_to = clause.size();
-    return AudienceFound{name, cut_out(clause, from, cut_to)};
+    // "팀장님이 | 신입사원 교육용으로 …": the one who asked for it, named right before them, is no part of what it is about.
+    std::size_t cut_from = from;
+    if (from > 0 && hangul(clause.lower[from - 1]) == false) {
+      std::size_t end = from;
+      while (end > 0 && is_space(clause.lower[end - 1])) --end;
+      std::size_t start = end;
+      while (start > 0 && !is_space(clause.lower[start - 1])) --start;
+      const std::u32string_view asker = std::u32string_view(clause.lower).substr(start, end - start);
+      if (start == 0 && end > start && (asker.ends_with(U"님이") || asker.ends_with(U"께서"))) cut_from = start;
+    }
+    return AudienceFound{name, cut_out(clause, cut_from, cut_to)};
   }
   return std::nullopt;
 }
@@ -1640,6 +1689,34 @@ std::optional<AudienceFound> shown_to_in_answer(const Text& clause) {
 
 }  // namespace
 
+// "保護者の皆さんに見てもらいます", "新入社員に説明します": Japanese names whom with "に" before a verb of showing, or of
+// having them watch. Said unasked, the phrase before "に" must name people: a listener noun, or one closed by a word of
+// address ("皆さん", "様", "たち").
+static std::optional<AudienceFound> japanese_shown_to(const Text& clause) {
+  static const List showing = {U"見てもら", U"見ていただ", U"見せ", U"発表", U"説明", U"紹介", U"プレゼン", U"伝え", U"聞いてもら",
+                               U"聞いていただ"};
+  static const List address = {U"皆さん", U"皆様", U"みなさん", U"みなさま", U"さん", U"様", U"たち", U"達"};
+  static const std::u32string_view breaks = U"。、！？!?,，は";
+  for (std::size_t at = clause.lower.find(U'に'); at != npos; at = clause.lower.find(U'に', at + 1)) {
+    if (at == 0) continue;
+    const std::u32string_view after = std::u32string_view(clause.lower).substr(at + 1);
+    if (std::none_of(showing.begin(), showing.end(), [&](const auto& v) { return after.starts_with(v); })) continue;
+    std::size_t from = at;
+    while (from > 0 && breaks.find(clause.lower[from - 1]) == std::u32string_view::npos && !is_space(clause.lower[from - 1])) --from;
+    const Text who = clause.slice(from, at);
+    if (who.empty() || !(listener_word_in(who) || std::any_of(address.begin(), address.end(), [&](const auto& a) {
+          return who.size() > a.size() && who.lower.ends_with(a);
+        }))) {
+      continue;
+    }
+    std::size_t end = at + 1;
+    while (end < clause.size() && std::u32string_view(U"。！？!?").find(clause.lower[end]) == std::u32string_view::npos) ++end;
+    if (end < clause.size()) ++end;
+    return AudienceFound{who.utf8(), trimmed(cut_out(clause, from, end))};
+  }
+  return std::nullopt;
+}
+
 bool names_people(const Text& word) { return listener_word_in(word); }
 
 namespace {
@@ -1666,7 +1743,9 @@ const List& occasion_nouns() {
       U"memorial", U"reunion", U"banquet", U"fundraiser", U"mariage", U"anniversaire", U"boda", U"cumpleaños", U"casamento",
       U"aniversário", U"matrimonio", U"compleanno", U"hochzeit", U"geburtstag", U"bruiloft", U"verjaardag", U"bröllop",
       U"födelsedag", U"bryllup", U"fødselsdag",
-      U"ゼミ", U"授業", U"講義", U"शादी", U"समारोह", U"कार्यक्रम", U"बैठक", U"सभा", U"मीटिंग"});
+      U"ゼミ", U"授業", U"講義", U"शादी", U"समारोह", U"कार्यक्रम", U"बैठक", U"सभा", U"मीटिंग",
+      U"الاجتماع", U"اجتماع", U"المؤتمر", U"مؤتمر", U"الندوة", U"ندوة", U"الورشة", U"ورشة", U"الحفل", U"حفل", U"المحاضرة",
+      U"محاضرة", U"الدرس", U"درس"});
   return list;
 }
 
@@ -1915,6 +1994,14 @@ bool tells_about_them(const Text& clause) {
   return false;
 }
 
+// "sorry, one more thing: …", "oops, …": a word of apology or afterthought before what is asked names no one.
+bool only_apology(const Text& who) {
+  static const List apologies = {U"sorry", U"sry", U"oops", U"whoops", U"pardon", U"désolé", U"désolée", U"perdón", U"perdona",
+                                 U"desculpa", U"desculpe", U"scusa", U"scusami", U"entschuldigung", U"sorry hoor", U"xin lỗi",
+                                 U"maaf", U"przepraszam", U"förlåt", U"undskyld", U"unnskyld", U"anteeksi", U"bocsi"};
+  return nothing_but(trimmed(who, U" ,.!"), {&apologies, &afterthought_words(), &filler_words()});
+}
+
 // The answer up to where a clause that only asks starts; nullopt when no such clause follows.
 struct BeforeAsking {
   Text who, rest;
@@ -1976,7 +2063,7 @@ std::optional<AudienceFound> listeners_before_asking(const Text& answer) {
   // "sorry, …", "one more thing, …": an apology or a turn to what follows names no one.
   if (nothing_but(who, {&interjections(), &afterthought_words(), &filler_words(), &polite_words()})) return std::nullopt;
   // "eh, …", "pensando melhor, …": a word before the asking that names no one.
-  if (word_count(who) > 6 || count_span(who) || holds_subject_marker(who) || !(listeners_in(who) || found->closed || found->told_about)) {
+  if (word_count(who) > 6 || count_span(who) || holds_subject_marker(who) || only_apology(who) || !(listeners_in(who) || found->closed || found->told_about)) {
     return std::nullopt;
   }
   return AudienceFound{who.utf8(), found->rest};
@@ -2012,8 +2099,10 @@ std::optional<AudienceFound> shown_to_as_purpose(const Text& text, bool own_clau
       {U"da", {U"mostrare", U"presentare"}, to_italian, false},
       {U"för att", {U"visa", U"presentera", U"visa den", U"presentera den", U"visa upp"}, {U"för"}, false},
       {U"untuk", {U"dipresentasikan", U"ditunjukkan", U"diperlihatkan", U"ditampilkan"}, {U"kepada", U"ke", U"di depan"}, false},
-      {U"để", {U"trình bày", U"giới thiệu", U"thuyết trình"}, {U"với", U"cho", U"trước"}, false},
+      {U"để", {U"trình bày", U"giới thiệu", U"thuyết trình", U"gửi", U"gởi"}, {U"với", U"cho", U"trước", U"tới", U"đến"}, false},
   };
+  // "để gửi toàn thể nhân viên": a verb of sending takes whom it goes to with no word between, when they are people.
+  static const List sent_directly = {U"gửi", U"gởi"};
   for (const auto& frame : frames) {
     for (std::size_t at = find_phrase(text, frame.opens); at != npos; at = find_phrase(text, frame.opens, at + 1)) {
       // A purpose said first is one of a clause read apart ("um sie den Nachbarn zu zeigen").
@@ -2045,6 +2134,7 @@ std::optional<AudienceFound> shown_to_as_purpose(const Text& text, bool own_clau
               break;
             }
           }
+          if (who.empty() && one_of(sent_directly, verb) && listeners_in(after)) who = after;
           break;
         }
       }
@@ -2239,8 +2329,9 @@ std::optional<AudienceFound> shown_to_in_turkish(const Text& clause) {
       const Text gap = trimmed(clause.slice(starts[k] + all[k].size(), kind.from));
       const bool just_before = nothing_but(without_figures(gap), {&between, &number_word_list()});
       if (plural < 5 || !(just_before || listener_word_in(Text::of(w.substr(0, plural))))) continue;
+      // Up to three words qualify them, a school and its year among them ("lise son sınıf öğrencilerine").
       std::size_t first = k;
-      while (first > 0 && k - first < 2) {
+      while (first > 0 && k - first < 3) {
         const Text before = trimmed(all[first - 1]);
         const char32_t last = before.typed.empty() ? 0 : before.typed.back();
         const std::u32string lower = bare(first - 1);
@@ -2309,7 +2400,7 @@ std::optional<AudienceFound> shown_to_in_dative(const Text& clause) {
     while (last < all.size() && (last == first || (!one_of(places, trimmed(all[last]).lower) && !one_of(about, trimmed(all[last]).lower)))) ++last;
     const bool told_of = last < all.size() && one_of(about, trimmed(all[last]).lower);
     std::vector<std::u32string> who_words;
-    for (std::size_t w = first; w < last; ++w) who_words.push_back(trimmed(all[w], U" .,!?;:").typed);
+    for (std::size_t w = first; w < last; ++w) who_words.push_back(trimmed(all[w], U" .,!?;:،").typed);
     if (who_words.empty() || who_words.size() > 6) continue;
     if (arabic_verb && who_words.size() > 1 && (who_words.front() == U"أمام" || who_words.front() == U"امام")) {
       // "سأعرضه أمام أولياء الأمور": in front of whom it is presented.
@@ -2378,7 +2469,15 @@ std::optional<AudienceFound> shown_to_in_hungarian(const Text& clause) {
                                             word.ends_with(U"inek") || word.ends_with(U"imnak") || word.ends_with(U"imnek"));
     const bool people = word.size() > 5 && (word.ends_with(U"nak") || word.ends_with(U"nek")) &&
                         listener_word_in(Text::of(word.substr(0, word.size() - 3)));
-    if (!plural && !people) continue;
+    // "a küldöttségnek fogom bemutatni", "a csapatnak mutatom be": a dative right before the verb of presenting, its
+    // auxiliary of the future aside, is whom it is shown to, whatever its noun.
+    const auto presents = [&](std::size_t at) {
+      return at < all.size() && std::any_of(presenting.begin(), presenting.end(), [&](const auto& v) { return bare(at).starts_with(v); });
+    };
+    const bool before_verb = word.size() > 5 && (word.ends_with(U"nak") || word.ends_with(U"nek")) &&
+                             trimmed(all[k]).typed.find_first_of(U",.!?:;") == npos &&
+                             (presents(k + 1) || (k + 1 < all.size() && bare(k + 1).starts_with(U"fog") && presents(k + 2)));
+    if (!plural && !people && !before_verb) continue;
     std::size_t first = k;
     while (first > 0 && k - first < 3) {
       const Text before = trimmed(all[first - 1]);
@@ -2410,12 +2509,61 @@ std::optional<AudienceFound> shown_to_in_hungarian(const Text& clause) {
     const bool said_verb = std::any_of(left.begin(), left.end(), [&](const Text& w) { return verb_of(trimmed(w, U" ,.!?").lower); });
     if (left.size() <= 4 && said_verb && std::all_of(left.begin(), left.end(), [&](const Text& w) {
           const std::u32string lower = trimmed(w, U" ,.!?").lower;
-          return lower == U"majd" || lower == U"ezt" || lower == U"azt" || one_of(determiners, lower) || verb_of(lower) ||
+          return lower == U"majd" || lower == U"ezt" || lower == U"azt" || lower.starts_with(U"fog") || one_of(determiners, lower) || verb_of(lower) ||
                  (lower.size() > 4 && std::any_of(places.begin(), places.end(), [&](const auto& p) { return lower.ends_with(p); }));
         })) {
       rest = Text();
     }
     return AudienceFound{who.utf8(), rest};
+  }
+  return std::nullopt;
+}
+
+// "pidän koulutuksen uusille työntekijöille", "Se on japanilaisille vaihto-oppilaille": Finnish names whom with the
+// allative ("-lle") on every word of their phrase, the plural's "-ille" on its noun. With a kind of presentation, a
+// verb of giving or telling it, or the deck and a copula before them, that phrase is whom it is for.
+std::optional<AudienceFound> finnish_allative_listeners(const Text& clause) {
+  static const List verbs = {U"pidä", U"pidän", U"pidämme", U"esitä", U"esitän", U"esitämme", U"näytä", U"näytän", U"kerro", U"kerron",
+                             U"esittele", U"esittelen", U"opeta", U"opetan", U"koulutan", U"puhun", U"tee", U"teen"};
+  static const List kinds = {U"esitys", U"esityksen", U"esityksiä", U"koulutus", U"koulutuksen", U"luento", U"luennon", U"diat",
+                             U"dioja", U"diaesitys", U"diaesityksen", U"esitelmä", U"esitelmän", U"katsaus", U"katsauksen"};
+  static const List deck_copulas = {U"se on", U"tämä on", U"esitys on", U"ne ovat", U"se tulee", U"esitys tulee"};
+  const auto all = words(clause);
+  if (all.size() < 2) return std::nullopt;
+  const std::vector<std::size_t> starts = word_starts(clause, all);
+  const auto bare = [&](std::size_t k) { return trimmed(all[k], U" ,.!?:;").lower; };
+  const auto allative = [&](std::size_t k) { return bare(k).size() > 4 && bare(k).ends_with(U"lle"); };
+  for (std::size_t k = 0; k < all.size(); ++k) {
+    if (!allative(k)) continue;
+    std::size_t last = k;
+    while (last + 1 < all.size() && last - k < 3 && allative(last + 1) &&
+           trimmed(all[last]).typed.find_first_of(U",.!?:;") == npos) {
+      ++last;
+    }
+    // A name in the allative ("Helsingille") is a place or one person, no listeners.
+    const Text noun = trimmed(all[last], U" ,.!?:;");
+    if (!bare(last).ends_with(U"ille") || noun.typed.front() != noun.lower.front()) {
+      k = last;
+      continue;
+    }
+    const Text before = trimmed(clause.slice(0, starts[k]), U" ,");
+    const std::size_t end = starts[last] + trimmed(all[last], U" ,.!?:;").size();
+    bool led = false;
+    std::size_t from = starts[k];
+    for (const auto& copula : deck_copulas) {
+      if (ends_with_phrase(before, copula) && nothing_but(trimmed(before.slice(0, before.size() - copula.size()), U" ,"),
+                                                          {&filler_words(), &conjunctions()})) {
+        led = true;
+        from = 0;
+      }
+    }
+    for (std::size_t w = 0; w < k && !led; ++w) led = one_of(verbs, bare(w)) || one_of(kinds, bare(w));
+    if (!led) {
+      k = last;
+      continue;
+    }
+    const Text who = trimmed(clause.slice(starts[k], end));
+    return AudienceFound{who.utf8(), trimmed(cut_out(clause, from, end), U" ,.")};
   }
   return std::nullopt;
 }
@@ -2440,7 +2588,8 @@ std::optional<AudienceFound> listeners_in_front_of(const Text& clause) {
   const std::vector<std::size_t> starts = word_starts(clause, all);
   const auto bare = [&](std::size_t k) { return trimmed(all[k], U" ,.!?:;").lower; };
   static const List presenting = {U"präsentier", U"vorstell", U"vortrag", U"sprech", U"rede", U"presenter", U"visa", U"föreläs",
-                                  U"prezent", U"pokaz", U"przemaw", U"представ", U"показ", U"выступ", U"prezentov", U"mluv"};
+                                  U"prezent", U"pokaz", U"przemaw", U"представ", U"показ", U"выступ", U"prezentov", U"mluv",
+                                  U"prezint", U"vorbi", U"vorbesc"};
   const bool shown = vehicle_in(clause).from != npos || std::any_of(all.begin(), all.end(), [&](const Text& w) {
                        return std::any_of(presenting.begin(), presenting.end(), [&](const auto& v) { return w.lower.starts_with(v); });
                      });
@@ -2449,8 +2598,14 @@ std::optional<AudienceFound> listeners_in_front_of(const Text& clause) {
     // Slavic languages name them in the instrumental, with no article ("перед родителями учеников").
     static const List instrumentals = {U"ами", U"ями", U"ыми", U"ими", U"ami", U"ymi", U"imi", U"ými", U"emi"};
     const std::u32string next = bare(k + 1);
-    const bool instrumental = next.size() > 4 && std::any_of(instrumentals.begin(), instrumentals.end(), [&](const auto& e) { return next.ends_with(e); });
-    if (!one_of(fronts, bare(k)) || (!one_of(determiners, next) && !instrumental)) continue;
+    // Romanian says it "în fața" of them, the noun in the genitive with its article ("în fața părinților").
+    static const List genitives = {U"ilor", U"elor", U"lor"};
+    const bool romanian = (bare(k) == U"fața" || bare(k) == U"fata" || bare(k) == U"faţa") && k > 0 &&
+                          (bare(k - 1) == U"în" || bare(k - 1) == U"in");
+    const bool case_marked = next.size() > 4 && std::any_of((romanian ? genitives : instrumentals).begin(), (romanian ? genitives : instrumentals).end(),
+                                                            [&](const auto& e) { return next.ends_with(e); });
+    const bool instrumental = case_marked;
+    if ((!one_of(fronts, bare(k)) && !romanian) || (!one_of(determiners, next) && !instrumental)) continue;
     std::size_t last = k + 1;
     const auto verb_at = [&](std::size_t w) {
       return std::any_of(presenting.begin(), presenting.end(), [&](const auto& v) { return bare(w).starts_with(v); });
@@ -2467,7 +2622,7 @@ std::optional<AudienceFound> listeners_in_front_of(const Text& clause) {
       continue;
     }
     // "Выступаю", "буду выступать в библиотеке": the verb, its auxiliary and where it is held say nothing more.
-    const Text rest = trimmed(cut_out(clause, starts[k], starts[last] + all[last].size()), U" ,.!?");
+    const Text rest = trimmed(cut_out(clause, starts[romanian ? k - 1 : k], starts[last] + all[last].size()), U" ,.!?");
     static const List auxiliaries = {U"буду", U"будем", U"ich", U"wir", U"werde", U"werden", U"będę", U"będziemy", U"jag",
                                      U"vi", U"ska", U"skal", U"jeg", U"muss", U"müssen", U"нужно", U"мне", U"надо"};
     static const List places = {U"в", U"во", U"на", U"in", U"im", U"w", U"we", U"na", U"i", U"på"};
@@ -2962,6 +3117,10 @@ std::optional<AudienceFound> benefit_sentence(const Text& clause) {
       for (const auto& end : closing) {
         if (who.size() > end.size() + 2 && ends_with_phrase(who, end)) who = trimmed(who.slice(0, who.size() - end.size()), U" ,");
       }
+      // "it's for a workshop with new volunteers": those the gathering is held with.
+      if (auto people = attendees_of_occasion(who); people && word_count(who) <= 10 && who.typed.find_first_of(U":：;") == npos) {
+        return AudienceFound{people->utf8(), trimmed(clause.slice(0, start), U" ,")};
+      }
       const auto all = words(who);
       if (all.empty() || all.size() > 10 || vehicle_in(who).from != npos || names_purpose(who) || names_manner(who) ||
           names_only_occasion(Text::of(U"for " + who.typed)) || holds_subject_marker(who) || count_span(who) ||
@@ -2995,6 +3154,25 @@ std::optional<AudienceFound> benefit_sentence(const Text& clause) {
     }
   }
   return std::nullopt;
+}
+
+// "my students obviously lol", "the new members tbh": a comment of the speaker closing a clause is none of what it names.
+Text without_closing_comment(Text text) {
+  static const List comments = longest_first({U"tbh", U"obviously", U"honestly", U"lol", U"haha", U"lmao", U"i guess", U"i think",
+                                              U"i suppose", U"of course", U"ofc", U"really", U"apparently", U"évidemment",
+                                              U"natürlich", U"obviamente", U"ovviamente"});
+  for (bool more = true; more;) {
+    more = false;
+    const Text bare = trimmed(text, U" .!?");
+    for (const auto& comment : comments) {
+      if (bare.size() > comment.size() + 2 && ends_with_phrase(bare, comment)) {
+        text = trimmed(bare.slice(0, bare.size() - comment.size()), U" ,");
+        more = true;
+        break;
+      }
+    }
+  }
+  return text;
 }
 
 // A hedge before them ("basically", "mostly") and when they watch after them ("samedi", "every Friday") are no part of them.
@@ -3057,6 +3235,7 @@ std::string tidied_listeners(const std::string& who) {
   }
   const Text bare = without_leading(text, {&hedges});
   if (!bare.empty()) text = bare;
+  text = without_closing_comment(text);
   // "formar os estagiários", "capacitar a los voluntarios": a verb of training before them, with their
   // article, is the deck's aim; they are whom it trains.
   static const List training = {U"formar", U"capacitar", U"ensinar", U"treinar", U"instruir", U"enseñar", U"entrenar",
@@ -3185,11 +3364,12 @@ std::optional<AudienceFound> audience_of(const Text& said, bool answering, bool 
     }
     found->who = tidied_listeners(found->who);
   }
+  if (found && !found->who.empty() && only_apology(Text::of(found->who))) return std::nullopt;
   return found;
 }
 
 std::optional<AudienceFound> audience_read(const Text& said, bool answering, bool holds_subject) {
-  const Text clause = with_use_suffix_as_tail(said);
+  const Text clause = with_use_suffix_as_tail(without_closing_comment(said));
   if (auto shown = receivers_of_showing(clause)) return shown;
   if (auto benefit = benefit_sentence(clause)) return benefit;
   // "Penontonnya para pelaku UMKM": a sentence of who watches, before "para" is read as "for".
@@ -3199,6 +3379,7 @@ std::optional<AudienceFound> audience_read(const Text& said, bool answering, boo
   if (auto shown = shown_to_in_turkish(clause)) return shown;
   if (auto shown = arabic_for_whom(clause)) return shown;
   if (auto shown = korean_told_before_object(clause)) return shown;
+  if (auto shown = japanese_shown_to(clause)) return shown;
   if (auto found = audience_in(clause, answering, holds_subject)) {
     found = without_verb_of_showing(std::move(*found));
     // "für die Gäste unserer Rösterei eine Präsentation … machen": the kind asked for is left to the rest.
@@ -3230,6 +3411,7 @@ std::optional<AudienceFound> audience_read(const Text& said, bool answering, boo
   // "… para mostrar aos sócios", "… à montrer aux élus", "um sie den Nachbarn zu zeigen": the purpose of showing it.
   if (auto shown = shown_to_as_purpose(clause, true)) return shown;
   if (auto shown = shown_to_in_hungarian(clause)) return shown;
+  if (auto shown = finnish_allative_listeners(clause)) return shown;
   if (auto shown = listeners_in_front_of(clause)) return shown;
   if (auto told = told_about_for(clause)) return told;
   // A club the deck is shown at, where the clause says no more than that it is told there ("for my talk at the

@@ -298,7 +298,9 @@ std::optional<AudienceFound> before_chinese_verb(const Text& clause) {
       const Text who = trimmed(clause.slice(from, verb_at));
       if (who.empty() || who.lower.find(U'我') != npos || who.lower.find(U'你') != npos || nothing_but(who, {&asking_pronouns()})) continue;
       // Things are made for groups and occasions as well ("给读书会做分享"): for whom only when people.
-      if (made && !names_people(who) && std::u32string_view(U"生员們们人者工师師").find(who.lower.back()) == std::u32string_view::npos) continue;
+      // "全部门", "全公司", "全體同仁", "大家": a word of all opens everyone in the group, people too.
+      const bool everyone = who.lower.starts_with(U"全") || who.lower.starts_with(U"大家") || who.lower.starts_with(U"所有");
+      if (made && !everyone && !names_people(who) && std::u32string_view(U"生员們们人者工师師").find(who.lower.back()) == std::u32string_view::npos) continue;
       return AudienceFound{who.utf8(), cut_out(clause, at, verb_at)};
     }
   }
@@ -430,7 +432,7 @@ const List& deck_as_subject() {
 // "देखने वाले X हैं", "生徒は X です", "Người xem là X").
 const List& watcher_roles() {
   static const List list = longest_first({
-      U"the viewers", U"viewers", U"the listeners", U"listeners", U"the attendees", U"attendees", U"the participants",
+      U"the viewers", U"viewers", U"the listeners", U"listeners", U"audience", U"the attendees", U"attendees", U"the participants",
       U"les spectateurs", U"les auditeurs", U"les participants", U"los asistentes", U"los espectadores", U"los oyentes",
       U"os espectadores", U"os participantes", U"die zuschauer", U"die zuhörer", U"die teilnehmer", U"zuschauer", U"zuhörer",
       U"penontonnya", U"pendengarnya", U"pesertanya", U"audiensnya", U"yang nonton", U"yang menonton", U"yang lihat",
@@ -520,7 +522,13 @@ std::optional<AudienceFound> by_role(const Text& said) {
     const Text joined = without_copula_before(without_copula_before(after));
     const Text who = without_closing(without_closing_thanks(trimmed(joined, U" .!?。")));
     // "the volunteers on the weekend rota": a place of theirs after people is no marker of a subject.
-    if (who.empty() || word_count(who) > 8 || (holds_subject_marker(who) && !names_listeners(who.utf8())) || vehicle_in(who).from != npos) continue;
+    // "patients who are about to leave": a marker inside a relative that says who they are is theirs.
+    static const List people_relatives = {U"who", U"whom", U"whose", U"die", U"qui", U"que", U"quienes", U"che", U"welche"};
+    Text head = who;
+    for (const auto& relative : people_relatives) {
+      if (const std::size_t at = find_phrase(who, relative); at != npos && at > 0 && at < head.size()) head = trimmed(who.slice(0, at), U" ,");
+    }
+    if (who.empty() || word_count(who) > 8 || (holds_subject_marker(head) && !names_listeners(who.utf8())) || vehicle_in(who).from != npos) continue;
     // Indonesian, Turkish and Hindi name the role and the listeners side by side ("Penontonnya X"); elsewhere a
     // copula joins them ("attendees will learn X" is no sentence of who watches).
     static const List side_by_side = {U"penontonnya", U"pendengarnya", U"pesertanya", U"audiensnya", U"yang nonton",

@@ -255,6 +255,12 @@ std::optional<LanguageWithin> asked_between(const Text& clause, std::size_t from
     break;
   }
   Text rest = trimmed(clause.slice(to, clause.size()));
+  // "ทำเป็นภาษาจีนนะ ผู้ฟังเป็น…": Thai parts sentences with a space, so the asking ends at the first one after it.
+  std::size_t thai_end = npos;
+  for (std::size_t at = to; at < clause.size() && thai_end == npos; ++at) {
+    if (is_space(clause.lower[at]) && thai_phrase_ends_at(clause, at) && at > to) thai_end = at;
+  }
+  if (thai_end != npos) rest = trimmed(clause.slice(to, thai_end));
   // "en allemand s'il te plaît (c'est pour ma classe)": an aside in brackets closing the clause stays apart from it.
   std::size_t aside_at = npos;
   if (!rest.empty() && (rest.typed.back() == U')' || rest.typed.back() == U'）')) {
@@ -265,7 +271,7 @@ std::optional<LanguageWithin> asked_between(const Text& clause, std::size_t from
     }
   }
   // "ขอเป็นภาษาอังกฤษนะคะ 8 สไลด์", "in English please, 8 slides": a count after the politeness closes the clause too, and stays.
-  std::size_t closing_end = aside_at == npos ? clause.size() : aside_at;
+  std::size_t closing_end = aside_at == npos ? (thai_end == npos ? clause.size() : thai_end) : aside_at;
   bool count_closes = false;
   const auto count_after = count_span(rest);
   if (count_after && count_after->from > 0 && trimmed(rest.slice(count_after->to, rest.size()), U" .!?").empty() &&
@@ -281,11 +287,19 @@ std::optional<LanguageWithin> asked_between(const Text& clause, std::size_t from
   // A verb of doing stands for it as well ("kun je het in het Engels doen?", "kannst du es auf Englisch tun?").
   // Dutch closes "maak er Duits van" with the particle before the verb.
   static const List doing_verbs = {U"doen", U"tun", U"machen", U"do", U"göra", U"gøre", U"gjøre", U"zrobić", U"udělat", U"van"};
-  const bool closes = (from > 0 || unspaced) && (rest.empty() || count_closes ||
+  // "Hindi mein banana", "English mein chahiye", "slides Hindi mein ho": Hindi in Latin letters closes with a verb of
+  // making, wanting or being after its postposition.
+  static const List latin_hindi_closers = longest_first({U"banana", U"banao", U"bana do", U"banaiye", U"bana dijiye", U"bana dena",
+                                                         U"chahiye", U"chaiye", U"ho", U"hon", U"hona", U"hona chahiye",
+                                                         U"honi chahiye", U"hai", U"karo", U"kar do", U"karna", U"rakho"});
+  const Text upto = trimmed(clause.slice(0, to));
+  const bool latin_hindi = (ends_with_phrase(upto, U"mein") || ends_with_phrase(upto, U"me")) && !rest.empty() &&
+                           nothing_but(rest, {&latin_hindi_closers, &polite_words(), &language_politeness()});
+  const bool closes = latin_hindi || ((from > 0 || unspaced) && (rest.empty() || count_closes ||
                                                  nothing_but(rest, {&filler_words(), &request_tails(), &polite_words(), &language_politeness()}) ||
                                                  (from > 0 && nothing_but(rest, {&making_verbs(), &doing_verbs, &polite_words(), &language_politeness()})) ||
                                                  // "अंग्रेज़ी में होनी चाहिए", "auf Englisch sein": a verb of being closes it too
-                                                 (from > 0 && only_frames_setting(rest)));
+                                                 (from > 0 && only_frames_setting(rest))));
   const auto opens = [&](const List& list) {
     return std::any_of(list.begin(), list.end(), [&](const auto& m) { return starts_with_phrase(rest, m); });
   };
@@ -333,7 +347,24 @@ std::optional<LanguageWithin> asked_between(const Text& clause, std::size_t from
   const bool qualifies_other = std::any_of(qualifying.begin(), qualifying.end(), [&](const auto& w) { return rest.lower.starts_with(w); });
   const bool opens_request = starts && unspaced && !qualifies_other && vehicle_in(rest).from != npos &&
                              (holds_subject_marker(rest) || vehicle_in(rest).from > 0);
-  const bool marks = lists || opens(subject_markers()) || names_kind || (starts && opens(making_verbs())) ||
+  // "…, dass ich es auf Englisch vorstelle, …", "… dat ik het in het Engels presenteer.": a clause that puts its verb
+  // last ends on one word in lower case right after the language, before a comma or the clause's end.
+  const bool verb_last = [&] {
+    // What makes the verb go last: a subordinating word, or a modal whose infinitive closes the clause.
+    static const List verb_last_openers = {U"dass", U"daß", U"ob", U"weil", U"wenn", U"damit", U"soll", U"sollen", U"möchte",
+                                           U"will", U"muss", U"kann", U"werde", U"dat", U"omdat", U"of", U"moet", U"wil",
+                                           U"zal", U"ga"};
+    if (from == 0) return false;
+    const auto before = words(clause.slice(0, from));
+    if (std::none_of(before.begin(), before.end(), [](const Text& w) { return one_of(verb_last_openers, w.lower); })) return false;
+    std::size_t end = 0;
+    while (end < rest.size() && !is_space(rest.typed[end]) && rest.typed[end] != U',' && rest.typed[end] != U'.') ++end;
+    const Text verb = rest.slice(0, end);
+    const Text after = trimmed(rest.slice(end, rest.size()));
+    return end > 3 && verb.typed == verb.lower && std::all_of(verb.lower.begin(), verb.lower.end(), [](char32_t c) { return u_isalpha(c); }) &&
+           (after.empty() || after.typed.front() == U',' || after.typed.front() == U'.');
+  }();
+  const bool marks = lists || verb_last || opens(subject_markers()) || names_kind || (starts && opens(making_verbs())) ||
                      (from > 0 && opens(audience_leads())) || opens_request;
   if (!closes && !marks) return std::nullopt;
   if (closes) from = reason_before(clause, from);
@@ -449,7 +480,8 @@ const List& name_articles() {
 
 // After the name in languages that put it first: "İngilizce olarak", "फ्रेंच में".
 const List& language_postpositions() {
-  static const List list = {U"olarak", U"में", U"dilinde"};
+  // "Hindi mein", "English me": Hindi written in Latin letters.
+  static const List list = {U"olarak", U"में", U"dilinde", U"mein", U"me"};
   return list;
 }
 

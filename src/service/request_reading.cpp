@@ -727,6 +727,23 @@ Reading read_message(std::string_view text, bool answering_audience) {
     if (reading.renamed) read.renamed = reading.renamed;
     return read;
   }
+  // "who's it for? my neighbors, …", "Für wen? Für die Eltern": the question of who watches, asked and answered at once.
+  {
+    static const List own_questions = longest_first({
+        U"who's it for", U"who is it for", U"who it's for", U"who's the audience", U"who is the audience", U"the audience",
+        U"audience", U"who's watching", U"who is watching", U"who will watch", U"für wen", U"wer schaut zu", U"pour qui",
+        U"qui regarde", U"para quién", U"para quien", U"para quem", U"per chi", U"voor wie", U"för vem", U"for hvem",
+        U"dla kogo", U"для кого", U"cho ai", U"untuk siapa", U"kimin için", U"kime"});
+    const Text bare = trimmed(message, U" ");
+    for (const auto& question : own_questions) {
+      if (question.size() >= bare.size() || !starts_with_phrase(bare, question)) continue;
+      std::size_t at = question.size();
+      while (at < bare.size() && is_space(bare.lower[at])) ++at;
+      if (at >= bare.size() || (bare.typed[at] != U'?' && bare.typed[at] != U'？')) continue;
+      const Text answer = trimmed(bare.slice(at + 1, bare.size()));
+      if (!answer.empty()) return read_message(answer.utf8(), true);
+    }
+  }
   const Text held = with_quoted_marks_held(message);
   if (held.typed != message.typed) {
     Reading read = read_message(with_quoted_items_bare(held).utf8(), answering_audience);
