@@ -35,7 +35,10 @@ const List& speaking_verbs() {
                             U"рассказать", U"поговори", U"поговорите", U"поговорить", U"розкажи", U"розкажіть",
                             U"opowiedz", U"opowiedzcie", U"opowiedzieć", U"berätta", U"vertel", U"erzähl", U"erzähle",
                             U"berichte", U"sprich", U"sprecht", U"rede", U"redet", U"praat", U"mów", U"powiedz",
-                            U"prata", U"snakk", U"tal"};
+                            U"prata", U"snakk", U"tal",
+                            // gerunds, leading the list after the clause that asks ("…, falando das origens, da …")
+                            U"talking", U"speaking", U"falando", U"hablando", U"parlant", U"parlando", U"tratando",
+                            U"trattando"};
   return list;
 }
 
@@ -1032,6 +1035,8 @@ const List& hedges() {
                                           U"falls möglich", U"se possibile", U"indien mogelijk", U"jika memungkinkan",
                                           U"kalau bisa", U"nếu được", U"nếu có thể", U"できれば", U"가능하면", U"如果可以",
                                           U"如果可能",
+                                          // a colloquial "like" before an example ("genre recoudre un bouton", "sort of X")
+                                          U"genre", U"style", U"du genre", U"sort of", U"kind of", U"so etwas wie",
                                           // what to dwell on: "especially X", "vor allem X", "特に X", "重點放在 X"
                                           U"especially", U"particularly", U"mainly", U"mostly", U"above all", U"in particular",
                                           U"focusing on", U"with a focus on", U"with the focus on", U"focus on",
@@ -1228,6 +1233,25 @@ Text without_label_frame(const Text& text) {
   if (const std::size_t dash = head.find(U'-'); dash != npos && head.substr(0, dash) == head.substr(dash + 1)) head.resize(dash);
   if (!one_of(point_labels(), head)) return text;
   Text rest = trimmed(t.slice(all.front().size(), t.size()));
+  // "points to cover are X", "los temas a tratar son X", "Themen, die ich behandeln will, sind X": an infinitive
+  // or a short relative between the label and its copula.
+  {
+    static const List links = {U"to", U"à", U"a", U"zu", U"da", U"te", U"that", U"which", U"i", U"we", U"que", U"die",
+                               U"che", U"qu'"};
+    const auto after = words(rest);
+    if (!after.empty() && one_of(links, trimmed(after.front()).lower)) {
+      std::size_t from = 0;
+      for (std::size_t k = 0; k < after.size() && k < 5; ++k) {
+        from = rest.lower.find(after[k].lower, from);
+        const Text on = trimmed(rest.slice(from, rest.size()));
+        if (k > 0 && std::any_of(copulas.begin(), copulas.end(), [&](const auto& c) { return c.size() < on.size() && starts_with_phrase(on, c); })) {
+          rest = on;
+          break;
+        }
+        from += after[k].size();
+      }
+    }
+  }
   for (const auto& copula : copulas) {
     if (copula.size() < rest.size() && starts_with_phrase(rest, copula)) {
       rest = trimmed(rest.slice(copula.size(), rest.size()));
@@ -1340,6 +1364,8 @@ Spans spans_of(const std::vector<Text>& parts, const Text& text) {
   return spans;
 }
 
+Text after_list_opening(const Text& clause);
+
 std::vector<bool> items_kept_whole(const std::vector<Text>& parts, const Text& text) {
   static const std::u32string_view stops = U".!?。！？।\n";
   const auto [starts, ends] = spans_of(parts, text);
@@ -1377,6 +1403,24 @@ std::vector<bool> items_kept_whole(const std::vector<Text>& parts, const Text& t
     while (last + 1 < parts.size() && !ends_between(last)) ++last;
     for (std::size_t k = first; k < last; ++k) whole[k] = true;
     if (first == last && lines > 1 && own_line(first)) whole[first] = true;
+    // "तनाव कम करना, पीठ दर्द, ध्यान और एकाग्रता", "chọn hạt, tỉ lệ, ủ và rót": where the items before are phrases of
+    // two words or more, two single words joined at the end are one item of a pair, not the last two items.
+    if (last >= first + 2) {
+      const auto end = words(trimmed(parts[last]));
+      bool phrases = true;
+      for (std::size_t k = first; k < last && phrases; ++k) {
+        const Text item = trimmed(without_point_lead(after_list_opening(parts[k])));
+        // The label before the list's colon, read as a part of its own, is none of its items.
+        if (k == first && nothing_but(item, {&point_labels(), &reading::list_openings()})) continue;
+        // Articles aside: "the starter" is one word of its own.
+        std::size_t own = 0;
+        for (const auto& word : words(item)) own += one_of(articles(), trimmed(word).lower) ? 0 : 1;
+        phrases = own >= 2;
+      }
+      if (phrases && end.size() == 3 && one_of(conjunctions(), trimmed(end[1]).lower) && !one_of(conjunctions(), trimmed(end[0]).lower)) {
+        whole[last] = true;
+      }
+    }
     first = last + 1;
   }
   return whole;
@@ -2633,6 +2677,13 @@ struct InlineMarker {
 
 std::optional<InlineMarker> inline_marker_at(const std::u32string& s, std::size_t i) {
   if (s[i] >= U'①' && s[i] <= U'⑳') return InlineMarker{i, i + 1, static_cast<int>(s[i] - U'①') + 1};
+  // "一、X 二、Y": a Chinese numeral and the enumeration comma, after a space or a mark only, since a word may end
+  // with the numeral before a comma of its own ("统一、协调").
+  if (const std::size_t numeral = std::u32string_view(U"一二三四五六七八九十").find(s[i]);
+      numeral != std::u32string_view::npos && i + 2 < s.size() && (s[i + 1] == U'、' || s[i + 1] == U'．')) {
+    const bool apart = i == 0 || is_space(s[i - 1]) || std::u32string_view(U":：,，;；。.").find(s[i - 1]) != std::u32string_view::npos;
+    if (apart) return InlineMarker{i, i + 2, static_cast<int>(numeral) + 1};
+  }
   // Chinese and Japanese write the marker on to the word before it ("包括1. 产地").
   const bool written_on = i > 0 && spaceless(s[i - 1]) && !thai(s[i - 1]) && digit_value(s[i - 1]) < 0;
   if (i > 0 && !is_space(s[i - 1]) && !written_on && std::u32string_view(U":：,，、;；").find(s[i - 1]) == std::u32string_view::npos) return std::nullopt;
@@ -2733,6 +2784,47 @@ U"will", U"'ll", U"would", U"want", U"also", U"should", U"can", U"could", U"must
   if (presented.size() == clause.size()) return true;
   const VehicleAt kind = vehicle_in(presented);
   return kind.from != npos && nothing_but(presented.slice(0, kind.from), {&articles()});
+}
+
+// A remark in passing, a pronoun for the deck or the subject and a copula ("it's mainly for the new members", "c'est
+// ma passion", "se on …"), or a relative clause of the noun before it: context, no point.
+bool remarks_in_passing(const Text& text) {
+  // Chat words said before the remark ("lol it's …", "tbh that's …").
+  static const List chat = {U"lol", U"haha", U"tbh", U"btw", U"honestly", U"ok", U"okay", U"oh", U"ah", U"well", U"anyway"};
+  const Text bare = trimmed(without_leading(trimmed(text), {&chat}), U" .!?,;");
+  if (bare.size() < trimmed(text).size() && tells_of_others(bare)) return true;
+  const auto all = words(bare);
+  if (all.empty()) return false;
+  // A pronoun alone, once what it was said of was read apart ("Вона" of "Вона для гостей з …").
+  static const List pronouns = {U"it", U"she", U"he", U"they", U"elle", U"ella", U"ela", U"sie", U"er", U"она", U"он",
+                                U"оно", U"они", U"вона", U"він", U"воно", U"вони", U"ona", U"on", U"hän", U"se", U"ne"};
+  if (all.size() == 1) return one_of(pronouns, trimmed(all.front()).lower);
+  // Such a pronoun and a copula: an item is a noun phrase or a question, never opened so.
+  static const List remarks = longest_first({
+      U"it's", U"it’s", U"it is", U"it'll be", U"it will be", U"that's", U"that’s", U"that is", U"this is", U"this'll be",
+      U"c'est", U"c’est", U"ce sera", U"ça sera", U"ce serait", U"esto es", U"eso es", U"isso é", U"isto é", U"questo è",
+      U"es ist", U"das ist", U"es wird", U"das wird", U"het is", U"dit is", U"dat is", U"het wordt", U"se on", U"tämä on",
+      U"ne ovat", U"это", U"оно", U"она", U"он", U"це", U"вона", U"він", U"воно", U"to jest", U"to będzie", U"to je",
+      U"je to", U"bude to", U"asta e", U"asta este", U"det är", U"det blir", U"det er",
+  });
+  for (const auto& opening : remarks) {
+    if (opening.size() >= bare.size() || !starts_with_phrase(bare, opening)) continue;
+    // "it's mainly for …": an adverb of degree before the rest leads into no item.
+    static const List degree = {U"mainly", U"mostly", U"mostly just", U"just", U"really", U"primarily", U"surtout",
+                                U"principalement", U"vor allem", U"hauptsächlich", U"principalmente", U"sobretudo"};
+    const Text rest = trimmed(without_leading(trimmed(bare.slice(opening.size(), bare.size())), {&degree}));
+    // "it's going to cover X", "c'est pour parler de X": what it covers is said on.
+    for (const List* leads : {&covering_leads(), &reading::list_openings(), &opening_verbs()}) {
+      for (const auto& lead : *leads) {
+        if (find_phrase(rest, lead) != npos) return false;
+      }
+    }
+    return !rest.empty();
+  }
+  // A relative pronoun that is never a word of asking, then its verb: said of the noun before the comma.
+  static const List relatives = {U"которые", U"который", U"которая", U"которое", U"які", U"який", U"яка", U"kteří",
+                                 U"který", U"která", U"którzy", U"który", U"która", U"jotka", U"joka"};
+  return all.size() >= 2 && one_of(relatives, trimmed(all.front()).lower);
 }
 
 // A sentence said of the deck or its showing ("Elle sera lue au club", "Se la enseñaré al club",
@@ -3618,7 +3710,7 @@ std::vector<std::string> points_of(const std::vector<std::string>& clauses, std:
       }
     }
     std::erase_if(parts, [&](const Text& part) {
-      return tells_of_others(part) || tells_of_own_doing(part) || tells_of_purpose(part) || counts_the_items(part) ||
+      return tells_of_others(part) || remarks_in_passing(part) || tells_of_own_doing(part) || tells_of_purpose(part) || counts_the_items(part) ||
              points_back_at_items(part) || tells_of_the_deck(part, language) ||
              tells_of_the_deck(trimmed(without_point_lead(part)), language);
     });
@@ -3710,6 +3802,25 @@ std::vector<std::string> points_of(const std::vector<std::string>& clauses, std:
         break;
       }
     }
+    // "Points to cover are X": the label and its verb read off, the copula that linked them to the first item is
+    // none of it ("is it safe" asks, so a copula only after a label or a verb of covering goes).
+    if (i == 0 && !source.empty()) {
+      static const List copulas = {U"are", U"is", U"will be", U"sont", U"seront", U"son", U"serán", U"são", U"serão", U"sono",
+                                   U"sind", U"zijn", U"är", U"są"};
+      for (const auto& copula : copulas) {
+        if (copula.size() >= point.size() || !starts_with_phrase(point, copula)) continue;
+        const Text from = Text::of(source);
+        const std::size_t at = from.lower.find(point.lower);
+        const auto before = at == npos ? std::vector<Text>{} : words(from.slice(0, at));
+        // The label stands among the last words before it ("Points to cover are"); "aborder son enfance" has none.
+        bool labelled = false;
+        for (std::size_t k = before.size(); k > 0 && k + 3 > before.size() && !labelled; --k) labelled = one_of(point_labels(), trimmed(before[k - 1]).lower);
+        if (labelled && (one_of(point_verbs(), trimmed(before.back()).lower) || one_of(point_labels(), trimmed(before.back()).lower))) {
+          point = trimmed(point.slice(copula.size(), point.size()));
+        }
+        break;
+      }
+    }
     if (spoken_of_list || first_spoken_of || (first_article && i > 0)) {
       if (const std::size_t length = spoken_of_preposition(point)) point = with_article_of_preposition(point, length, language);
       else if (i == 0 && first_article && lower_u32(first_article->utf8()).ends_with(lower_u32(point.utf8()))) point = *first_article;
@@ -3728,6 +3839,22 @@ std::vector<std::string> points_of(const std::vector<std::string>& clauses, std:
         break;
       }
     }
+    // "…, 보관 방법 이렇게 세 가지 다뤄 주시고 …": a word pointing back at the list, as a word of its own after the last
+    // item, closes it; what follows is the verb and the clauses after it.
+    // "…, 메시지 보내기 정도만 간단하게요": a noun of extent after the last item closes it the same way.
+    if (i + 1 == items.size() && items.size() >= 2) {
+      static const List closing = {U"이렇게", U"요렇게", U"정도만", U"정도로", U"정도"};
+      const auto all = words(point);
+      for (std::size_t w = 1; w + 1 < all.size(); ++w) {
+        if (!one_of(closing, trimmed(all[w]).lower)) continue;
+        std::size_t at = 0;
+        for (std::size_t k = 0; k <= w; ++k) at = point.lower.find(all[k].lower, k == 0 ? 0 : at + all[k - 1].size());
+        if (at != npos) point = trimmed(point.slice(0, at));
+        break;
+      }
+    }
+    // "…、有名な温泉地、を含めて": a case particle that opens a part stands for the verb of the whole list, no item.
+    if (!point.empty() && point.typed.front() == U'を') continue;
     // "รวม 8 สไลด์", "共 8 页": the word of totalling a count went with.
     static const List totalling = {U"รวม", U"ทั้งหมด", U"总共", U"總共", U"一共", U"共", U"合計", U"全部で", U"총", U"insgesamt", U"in total"};
     // "X, Y, Z – in this order": the closing said as a clause of its own.
@@ -3744,6 +3871,20 @@ std::vector<std::string> points_of(const std::vector<std::string>& clauses, std:
     const bool in_order = ordered >= 2 || (i > 0 && (following[i] || follows_in_order(trimmed(item)) || follows_in_order(point)));
     if (in_order && sequence_word_in(trimmed(item)).first != npos) point = trimmed(without_sequence_word(trimmed(item)));
     else if (in_order) point = trimmed(without_sequence_word(point));
+    // "…, then show the reef knot, then the bowline": after a word of order, a verb of showing or covering opens
+    // the step, as the verb of the first item did; what it shows is the item.
+    if (in_order) {
+      static const List showing = longest_first({U"show", U"demonstrate", U"present", U"explain", U"teach", U"go over",
+                                                 U"walk through", U"montrer", U"montre", U"muestra", U"mostrar", U"mostra",
+                                                 U"mostre", U"zeige", U"zeigen", U"toon", U"laat zien", U"pokaż", U"покажи"});
+      for (const List* verbs : {&showing, &opening_verbs()}) {
+        const Text bare = without_leading(point, {verbs});
+        if (bare.size() < point.size() && word_count(bare) >= 1 && !opens_with_question_word(bare)) {
+          point = trimmed(bare);
+          break;
+        }
+      }
+    }
     // "X first, then Y": the word after the first item says it comes first.
     if (std::any_of(items.begin() + static_cast<std::ptrdiff_t>(i) + 1, items.end(), ordered_item)) {
       point = trimmed(without_point_lead(without_trailing_first(point)));
