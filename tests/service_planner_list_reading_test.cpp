@@ -94,5 +94,38 @@ TEST(PlannerReadsListReading, TwoSingleWordsJoinedAfterPhrasesAreOneItem) {
   });
 }
 
+TEST(PlannerReadsListReading, WhoWatchesWhenAndWhySaidBesideTheListIsNoPoint) {
+  planner_testing::expect_reads({
+      points_of_chat({"I'm a librarian and need slides on using the catalogue. The people watching will be volunteers who just joined.\n"
+                      "1. searching by title\n2. placing holds\n3. renewing loans"},
+                     {"searching by title", "placing holds", "renewing loans"}),
+      points_of_chat({"I'm a guide in Porto and want slides about port wine", "cover: the grapes, the cellars, tasting",
+                      "Could the deck be in French? My boss wants to reuse it."},
+                     {"the grapes", "the cellars", "tasting"}),
+      points_of_chat({"slides about my dad's career for his retirement party. Points: the early years, the factory, his students",
+                      "it's for the family, of course lol"},
+                     {"the early years", "the factory", "his students"}),
+      points_of_chat({"Slides on Korean table manners, for my study group before our trip to Seoul. Points: chopsticks, pouring drinks, the elders"},
+                     {"chopsticks", "pouring drinks", "the elders"}),
+      points_of_chat({"مرحبا، أريد عرضاً تقديمياً عن إعادة التدوير، موجه لتلاميذ المدارس، يتناول: الورق، البلاستيك، الزجاج."},
+                     {"الورق", "البلاستيك", "الزجاج"}),
+      // Near misses: items of time, and items of the asker's own people and things, stay.
+      points_of_chat({"A deck on the history of Berlin. Points: before the war, during the division, after the wall fell"},
+                     {"before the war", "during the division", "after the wall fell"}),
+      points_of_chat({"A deck about family: my grandma's garden, my father's workshop, our holidays"},
+                     {"my grandma's garden", "my father's workshop", "our holidays"}),
+  });
+}
+
+TEST(PlannerReadsListReading, ACountSaidInItsOwnSentenceIsNoPoint) {
+  planner_testing::expect_reads({
+      // Hungarian says two as "két" before a noun.
+      {{"Prezentációt szeretnék a méhekről. Témák: kaptárak, méz, beporzás. Tizenkét diát kérek."},
+       {}, Points{"kaptárak", "méz", "beporzás"}, 12, {}, {}, {}},
+      {{"Prezentációt szeretnék a méhekről. Témák: kaptárak, méz, beporzás. Hét diát kérek."},
+       {}, Points{"kaptárak", "méz", "beporzás"}, 7, {}, {}, {}},
+  });
+}
+
 }  // namespace
 }  // namespace tessaron::service

@@ -15,6 +15,7 @@
 #include "service/request_clauses.h"
 #include "service/request_counts.h"
 #include "service/request_deferral.h"
+#include "service/request_audience.h"
 #include "service/request_labels.h"
 #include "service/request_point_leads.h"
 #include "service/request_points.h"
@@ -2795,6 +2796,31 @@ bool remarks_in_passing(const Text& text) {
   if (bare.size() < trimmed(text).size() && tells_of_others(bare)) return true;
   const auto all = words(bare);
   if (all.empty()) return false;
+  // A word of stance alone, once the clause it closed was read ("it's for the family, obviously").
+  static const List stance = {U"obviously", U"of course", U"naturally", U"clearly", U"évidemment", U"bien sûr",
+                              U"natürlich", U"klar", U"claro", U"por supuesto", U"obviamente", U"ovviamente",
+                              U"natuurlijk", U"uiteraard", U"oczywiście", U"конечно", U"звісно", U"tentu", U"tentu saja"};
+  if (nothing_but(bare, {&stance})) return true;
+  // "The people watching will be …", "those attending are …": who watches, as the subject of a copula.
+  static const List watching = {U"watching", U"listening", U"attending", U"viewing", U"in the audience"};
+  static const List openers = {U"the", U"those", U"people", U"everyone", U"anyone", U"all"};
+  if (all.size() >= 3 && one_of(openers, trimmed(all.front()).lower)) {
+    for (std::size_t k = 1; k < all.size() && k < 4; ++k) {
+      if (one_of(watching, trimmed(all[k]).lower)) return true;
+    }
+  }
+  // "My colleague wants to reuse it": one of the asker's people as the subject of a finite verb.
+  static const List possessive = {U"my", U"our", U"mon", U"ma", U"mein", U"meine", U"mi", U"meu", U"minha", U"mijn"};
+  static const List finite = {U"wants", U"will", U"is", U"are", U"has", U"needs", U"asked", U"said", U"says", U"thinks",
+                              U"veut", U"va", U"est", U"will", U"möchte", U"ist", U"quiere", U"va", U"es", U"quer", U"vai",
+                              U"wil", U"gaat"};
+  // Verbs of wanting and saying take a person whatever the noun ("my colleague wants …").
+  static const List wanting = {U"wants", U"wanted", U"needs", U"asked", U"said", U"says", U"thinks", U"hopes", U"likes",
+                               U"veut", U"voulait", U"möchte", U"will", U"quiere", U"quer", U"vuole", U"wil"};
+  if (all.size() >= 3 && one_of(possessive, trimmed(all[0]).lower) &&
+      ((names_people(trimmed(all[1])) && one_of(finite, trimmed(all[2]).lower)) || one_of(wanting, trimmed(all[2]).lower))) {
+    return true;
+  }
   // A pronoun alone, once what it was said of was read apart ("Вона" of "Вона для гостей з …").
   static const List pronouns = {U"it", U"she", U"he", U"they", U"elle", U"ella", U"ela", U"sie", U"er", U"она", U"он",
                                 U"оно", U"они", U"вона", U"він", U"воно", U"вони", U"ona", U"on", U"hän", U"se", U"ne"};
@@ -2820,6 +2846,20 @@ bool remarks_in_passing(const Text& text) {
       }
     }
     return !rest.empty();
+  }
+  // "before our trip to Kyoto", "während unseres Ausflugs": when the talk is given, by a preposition of time and an
+  // occasion of the asker's own; "before the war" may be an item.
+  static const List times = longest_first({U"before", U"after", U"during", U"ahead of", U"vor", U"nach", U"während", U"avant",
+                                           U"après", U"pendant", U"antes de", U"antes da", U"antes do", U"durante",
+                                           U"después de", U"tijdens", U"voor", U"na", U"przed", U"podczas", U"перед"});
+  static const List own = {U"our", U"my", U"unserem", U"unserer", U"unseres", U"unsere", U"meinem", U"meiner", U"notre", U"nos",
+                           U"mon", U"ma", U"nuestro", U"nuestra", U"nuestros", U"mi", U"nosso", U"nossa", U"meu", U"minha",
+                           U"onze", U"ons", U"mijn", U"naszym", U"naszą", U"moim", U"нашей", U"нашим", U"моей"};
+  for (const auto& time : times) {
+    if (time.size() >= bare.size() || !starts_with_phrase(bare, time)) continue;
+    const auto after = words(trimmed(bare.slice(time.size(), bare.size())));
+    if (!after.empty() && one_of(own, trimmed(after.front()).lower)) return true;
+    break;
   }
   // A relative pronoun that is never a word of asking, then its verb: said of the noun before the comma.
   static const List relatives = {U"которые", U"который", U"которая", U"которое", U"які", U"який", U"яка", U"kteří",
@@ -2981,7 +3021,10 @@ bool only_use_left_of_listeners(const Text& point) {
   static const List left = [] {
     List out = {U"때", U"할 때", U"쓰려고요", U"쓰려고", U"쓰려고 해요", U"쓸 거예요", U"사용하려고요", U"사용할 거예요",
                 U"쓸게요", U"話します", U"話す", U"話をします", U"説明します", U"説明する", U"発表します", U"発表する",
-                U"使います", U"使う", U"使うので", U"使うから", U"使いたいので", U"用", U"讲", U"用的"};
+                U"使います", U"使う", U"使うので", U"使うから", U"使いたいので", U"用", U"讲", U"用的",
+                // a participle of aiming, once whom it aims at was read ("موجه لطلاب الجامعة", "destinado a …")
+                U"موجه", U"موجّه", U"موجهة", U"موجّهة", U"aimed", U"aimed at", U"geared", U"geared toward", U"intended",
+                U"destinado", U"destinada", U"dirigido", U"dirigida", U"destiné", U"destinée", U"gedacht", U"bedoeld"};
     // A noun of presenting or teaching with "용" (for use as), and its copula: "발표용", "교육용이에요".
     for (const char32_t* noun : {U"발표", U"강의", U"교육", U"수업", U"회의", U"안내", U"설명", U"홍보", U"보고", U"세미나"}) {
       for (const char32_t* end : {U"용", U"용이에요", U"용이야", U"용입니다", U"용으로", U"용이요"}) out.push_back(std::u32string(noun) + end);
