@@ -117,6 +117,17 @@ TEST(PlannerReadsListReading, WhoWatchesWhenAndWhySaidBesideTheListIsNoPoint) {
   });
 }
 
+TEST(PlannerReadsListReading, AnItemThatStartsLikeAWordOfSizeIsKept) {
+  planner_testing::expect_reads({
+      // After its article the word is a noun ("los cortes"), no wish for a shorter deck.
+      {{"necesito unas diapos sobre cómo hacer pan para mis amigos: la harina, los cortes, los tiempos, el horno"},
+       {}, Points{"la harina", "los cortes", "los tiempos", "el horno"}, 10, {}, {}, {}},
+      // Near miss: the adjective of size still shortens the deck.
+      {{"Una presentación sobre el pan: la harina, la masa, el horno. 10 diapositivas", "hazla más corta"},
+       {}, Points{"la harina", "la masa", "el horno"}, 8, {}, {}, {}},
+  });
+}
+
 TEST(PlannerReadsListReading, ACountSaidInItsOwnSentenceIsNoPoint) {
   planner_testing::expect_reads({
       // Hungarian says two as "két" before a noun.
