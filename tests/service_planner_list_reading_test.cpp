@@ -117,6 +117,20 @@ TEST(PlannerReadsListReading, WhoWatchesWhenAndWhySaidBesideTheListIsNoPoint) {
   });
 }
 
+TEST(PlannerReadsListReading, WordsAroundAListBelowNameNoItem) {
+  planner_testing::expect_reads({
+      // "As follows", a label with its topic particle, asking whether it can be had, someone's words reported.
+      points_of_chat({"お世話になっております。地域の清掃活動の説明会用の資料をお願いします。内容は以下の通りです。\n1. 集合場所\n2. 持ち物\n3. ごみの分け方"},
+                     {"集合場所", "持ち物", "ごみの分け方"}),
+      points_of_chat({"등산 동호회에 보여줄 발표자료 만들어줘", "내용은\n- 배낭 싸는 법\n- 날씨 확인\n- 응급 처치"},
+                     {"배낭 싸는 법", "날씨 확인", "응급 처치"}),
+      points_of_chat({"料理教室のスライド、お願いできますか", "内容は 包丁の持ち方、だしの取り方、盛り付け"},
+                     {"包丁の持ち方", "だしの取り方", "盛り付け"}),
+      points_of_chat({"老板让我给新同事讲讲报销流程。要点：填写单据、审批顺序、常见错误。他说要简单一点"},
+                     {"填写单据", "审批顺序", "常见错误"}),
+  });
+}
+
 TEST(PlannerReadsListReading, AnItemThatStartsLikeAWordOfSizeIsKept) {
   planner_testing::expect_reads({
       // After its article the word is a noun ("los cortes"), no wish for a shorter deck.

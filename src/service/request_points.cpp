@@ -1015,6 +1015,8 @@ const List& go_aheads() {
       U"tusen tack", U"kör", U"شكرا", U"شكرًا", U"شكراً", U"شكرا جزيلا", U"شكرًا جزيلًا", U"شكراً جزيلاً", U"جزاك الله خيرا",
       U"oke", U"sip", U"gas", U"makasih banyak", U"terima kasih banyak", U"cảm ơn nhiều", U"xong", U"bắt đầu đi",
       U"धन्यवाद", U"शुक्रिया", U"बहुत धन्यवाद",
+      // asking whether it can be had, alone ("スライド、お願いできますか")
+      U"お願いできますか", U"お願いできますでしょうか", U"お願いできる", U"부탁드려도 될까요", U"부탁해도 될까요",
   });
   return list;
 }
@@ -2821,6 +2823,11 @@ bool remarks_in_passing(const Text& text) {
       ((names_people(trimmed(all[1])) && one_of(finite, trimmed(all[2]).lower)) || one_of(wanting, trimmed(all[2]).lower))) {
     return true;
   }
+  // "他说内容要多": what someone else said of the deck, reported.
+  static const List reported = {U"他说", U"她说", U"他說", U"她說", U"老板说", U"老闆說", U"老师说", U"老師說"};
+  if (std::any_of(reported.begin(), reported.end(), [&](const auto& r) { return r.size() < bare.size() && bare.lower.starts_with(r); })) {
+    return true;
+  }
   // A pronoun alone, once what it was said of was read apart ("Вона" of "Вона для гостей з …").
   static const List pronouns = {U"it", U"she", U"he", U"they", U"elle", U"ella", U"ela", U"sie", U"er", U"она", U"он",
                                 U"оно", U"они", U"вона", U"він", U"воно", U"вони", U"ona", U"on", U"hän", U"se", U"ne"};
@@ -3974,12 +3981,21 @@ std::vector<std::string> points_of(const std::vector<std::string>& clauses, std:
     static const List following = {U"以下", U"下記", U"次", U"以下の", U"下記の", U"次の", U"다음", U"아래", U"如下",
                                    U"以下几点", U"the following", U"following", U"folgende", U"folgendes", U"suivants",
                                    U"suivantes", U"siguientes", U"lo siguiente", U"seguintes", U"o seguinte", U"seguenti",
-                                   U"volgende", U"berikut", U"sau đây", U"ต่อไปนี้", U"निम्नलिखित"};
+                                   U"volgende", U"berikut", U"sau đây", U"ต่อไปนี้", U"निम्नलिखित",
+                                   // "内容は以下の通りです", "as follows": the list is said on, below
+                                   U"以下の通り", U"以下のとおり", U"下記の通り", U"次の通り", U"以下の通りです", U"以下のとおりです",
+                                   U"as follows", U"wie folgt", U"comme suit", U"como sigue", U"como segue", U"come segue",
+                                   U"als volgt", U"sebagai berikut", U"như sau", U"ดังนี้", U"다음과 같습니다", U"다음과 같아요"};
     // "受講者に向けたものです": the noun a sentence of whom it is for closes with ("もの", "거") is no point.
     // "…앞에서 하는 거야": the verb of doing with that noun, once whom it is done before was read.
     static const List bare_nouns = {U"もの", U"ものです", U"ものになります", U"物", U"거", U"것", U"거예요", U"것입니다", U"거야",
                                     U"하는 거야", U"하는 거예요", U"하는 거에요", U"할 거야", U"할 거예요", U"할 거에요", U"하는 거",
                                     U"할 거", U"하는 겁니다", U"할 겁니다"};
+    // "내용은", "内容は": the label of the list with its topic particle, left alone once the items went below.
+    if (point.size() > 1 && std::u32string_view(U"은는は").find(point.lower.back()) != std::u32string_view::npos &&
+        one_of(point_labels(), trimmed(point.slice(0, point.size() - 1)).lower)) {
+      continue;
+    }
     // "）" left of a bracket whose count and listeners were read names nothing.
     const bool wordless = std::none_of(point.lower.begin(), point.lower.end(), [](char32_t c) { return word_char(c); });
     if (point.empty() || wordless || points.size() >= limit ||
