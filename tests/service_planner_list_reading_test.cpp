@@ -109,6 +109,10 @@ TEST(PlannerReadsListReading, WhoWatchesWhenAndWhySaidBesideTheListIsNoPoint) {
                      {"chopsticks", "pouring drinks", "the elders"}),
       points_of_chat({"مرحبا، أريد عرضاً تقديمياً عن إعادة التدوير، موجه لتلاميذ المدارس، يتناول: الورق، البلاستيك، الزجاج."},
                      {"الورق", "البلاستيك", "الزجاج"}),
+      // How old they are, said of them by a pronoun.
+      points_of_chat({"привет, нужна презентация про динозавров", "для детей из кружка, им по 7-9 лет",
+                      "Темы: тираннозавр, раскопки, вымирание"},
+                     {"тираннозавр", "раскопки", "вымирание"}),
       // Near misses: items of time, and items of the asker's own people and things, stay.
       points_of_chat({"A deck on the history of Berlin. Points: before the war, during the division, after the wall fell"},
                      {"before the war", "during the division", "after the wall fell"}),

@@ -2823,6 +2823,18 @@ bool remarks_in_passing(const Text& text) {
       ((names_people(trimmed(all[1])) && one_of(finite, trimmed(all[2]).lower)) || one_of(wanting, trimmed(all[2]).lower))) {
     return true;
   }
+  // "им по 8-10 лет", "they're 8 to 10 years old": how old the listeners are, said of them by a pronoun.
+  static const List them = {U"им", U"ім", U"они", U"вони", U"they", U"they're", U"they are", U"ils ont", U"elles ont",
+                            U"tienen", U"têm", U"sie sind", U"hanno", U"zij zijn", U"mają", U"mereka", U"họ"};
+  static const List years = {U"лет", U"років", U"года", U"роки", U"years", U"year", U"yrs", U"ans", U"años", U"anos", U"anni",
+                             U"jahre", U"jaar", U"lat", U"tahun", U"tuổi"};
+  if (const Text rest = without_leading(bare, {&them}); rest.size() < bare.size() && word_count(rest) <= 5) {
+    const auto said = words(rest);
+    const bool figure = std::any_of(rest.lower.begin(), rest.lower.end(), [](char32_t c) { return digit_value(c) >= 0; });
+    if (figure && !said.empty() && std::any_of(said.begin(), said.end(), [](const Text& w) { return one_of(years, trimmed(w).lower); })) {
+      return true;
+    }
+  }
   // "他说内容要多": what someone else said of the deck, reported.
   static const List reported = {U"他说", U"她说", U"他說", U"她說", U"老板说", U"老闆說", U"老师说", U"老師說"};
   if (std::any_of(reported.begin(), reported.end(), [&](const auto& r) { return r.size() < bare.size() && bare.lower.starts_with(r); })) {
