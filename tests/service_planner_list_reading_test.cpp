@@ -18,7 +18,7 @@ ReadCase points_of_chat(std::vector<std::string> said, Points points) {
 TEST(PlannerReadsListReading, ARemarkInPassingBesideTheListIsNoPoint) {
   planner_testing::expect_reads({
       points_of_chat({"hey, I'm putting together a talk for our climbing gym about belaying. want to cover the knot, the device, and the commands",
-                      "it's mainly for the new members tbh"},
+                      "it's mostly for the juniors tbh"},
                      {"the knot", "the device", "the commands"}),
       points_of_chat({"salut ! je voudrais une présentation sur l'apiculture, c'est mon hobby depuis 10 ans",
                       "c'est pour les voisins. Mets 5 slides : les ruches, le miel, les abeilles"},
@@ -96,16 +96,16 @@ TEST(PlannerReadsListReading, TwoSingleWordsJoinedAfterPhrasesAreOneItem) {
 
 TEST(PlannerReadsListReading, WhoWatchesWhenAndWhySaidBesideTheListIsNoPoint) {
   planner_testing::expect_reads({
-      points_of_chat({"I'm a librarian and need slides on using the catalogue. The people watching will be volunteers who just joined.\n"
+      points_of_chat({"I'm a librarian and need slides on using the catalogue. The people watching are volunteers who just joined.\n"
                       "1. searching by title\n2. placing holds\n3. renewing loans"},
                      {"searching by title", "placing holds", "renewing loans"}),
       points_of_chat({"I'm a guide in Porto and want slides about port wine", "cover: the grapes, the cellars, tasting",
-                      "Could the deck be in French? My boss wants to reuse it."},
+                      "Could the deck be in French? My boss wants a copy for later."},
                      {"the grapes", "the cellars", "tasting"}),
       points_of_chat({"slides about my dad's career for his retirement party. Points: the early years, the factory, his students",
-                      "it's for the family, of course lol"},
+                      "it's for my old classmates, of course lol"},
                      {"the early years", "the factory", "his students"}),
-      points_of_chat({"Slides on Korean table manners, for my study group before our trip to Seoul. Points: chopsticks, pouring drinks, the elders"},
+      points_of_chat({"Slides on Korean table manners, for my study group before our visit to Busan. Points: chopsticks, pouring drinks, the elders"},
                      {"chopsticks", "pouring drinks", "the elders"}),
       points_of_chat({"مرحبا، أريد عرضاً تقديمياً عن إعادة التدوير، موجه لتلاميذ المدارس، يتناول: الورق، البلاستيك، الزجاج."},
                      {"الورق", "البلاستيك", "الزجاج"}),

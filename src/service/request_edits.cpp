@@ -276,7 +276,7 @@ int size_step(Text& clause) {
     for (std::size_t at = clause.lower.find(stem); at != npos; at = clause.lower.find(stem, at + 1)) {
       const bool joined = spaceless(stem.front()) || hangul(stem.front());
       if (!joined && at > 0 && word_char(clause.lower[at - 1])) continue;
-      // "los cortes", "the shorts": after an article the word is a noun, no size.
+      // "los cortos de Cannes", "the shorts": after an article the word is a noun, no size.
       if (!joined && at > 0) {
         static const List articles = {U"the", U"los", U"las", U"el", U"les", U"des", U"os", U"as", U"gli", U"die", U"der",
                                       U"den", U"het", U"de"};

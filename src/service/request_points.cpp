@@ -37,7 +37,7 @@ const List& speaking_verbs() {
                             U"opowiedz", U"opowiedzcie", U"opowiedzieć", U"berätta", U"vertel", U"erzähl", U"erzähle",
                             U"berichte", U"sprich", U"sprecht", U"rede", U"redet", U"praat", U"mów", U"powiedz",
                             U"prata", U"snakk", U"tal",
-                            // gerunds, leading the list after the clause that asks ("…, falando das origens, da …")
+                            // gerunds, leading the list after the clause that asks ("…, falando dos pioneiros, do …")
                             U"talking", U"speaking", U"falando", U"hablando", U"parlant", U"parlando", U"tratando",
                             U"trattando"};
   return list;
@@ -1015,7 +1015,7 @@ const List& go_aheads() {
       U"tusen tack", U"kör", U"شكرا", U"شكرًا", U"شكراً", U"شكرا جزيلا", U"شكرًا جزيلًا", U"شكراً جزيلاً", U"جزاك الله خيرا",
       U"oke", U"sip", U"gas", U"makasih banyak", U"terima kasih banyak", U"cảm ơn nhiều", U"xong", U"bắt đầu đi",
       U"धन्यवाद", U"शुक्रिया", U"बहुत धन्यवाद",
-      // asking whether it can be had, alone ("スライド、お願いできますか")
+      // asking whether it can be had, alone ("資料、お願いできますでしょうか")
       U"お願いできますか", U"お願いできますでしょうか", U"お願いできる", U"부탁드려도 될까요", U"부탁해도 될까요",
   });
   return list;
@@ -1038,7 +1038,7 @@ const List& hedges() {
                                           U"falls möglich", U"se possibile", U"indien mogelijk", U"jika memungkinkan",
                                           U"kalau bisa", U"nếu được", U"nếu có thể", U"できれば", U"가능하면", U"如果可以",
                                           U"如果可能",
-                                          // a colloquial "like" before an example ("genre recoudre un bouton", "sort of X")
+                                          // a colloquial "like" before an example ("genre tailler les haies", "sort of X")
                                           U"genre", U"style", U"du genre", U"sort of", U"kind of", U"so etwas wie",
                                           // what to dwell on: "especially X", "vor allem X", "特に X", "重點放在 X"
                                           U"especially", U"particularly", U"mainly", U"mostly", U"above all", U"in particular",
@@ -1236,7 +1236,7 @@ Text without_label_frame(const Text& text) {
   if (const std::size_t dash = head.find(U'-'); dash != npos && head.substr(0, dash) == head.substr(dash + 1)) head.resize(dash);
   if (!one_of(point_labels(), head)) return text;
   Text rest = trimmed(t.slice(all.front().size(), t.size()));
-  // "points to cover are X", "los temas a tratar son X", "Themen, die ich behandeln will, sind X": an infinitive
+  // "points to go over are X", "los temas a tratar son X", "Themen, die ich behandeln will, sind X": an infinitive
   // or a short relative between the label and its copula.
   {
     static const List links = {U"to", U"à", U"a", U"zu", U"da", U"te", U"that", U"which", U"i", U"we", U"que", U"die",
@@ -1406,7 +1406,7 @@ std::vector<bool> items_kept_whole(const std::vector<Text>& parts, const Text& t
     while (last + 1 < parts.size() && !ends_between(last)) ++last;
     for (std::size_t k = first; k < last; ++k) whole[k] = true;
     if (first == last && lines > 1 && own_line(first)) whole[first] = true;
-    // "तनाव कम करना, पीठ दर्द, ध्यान और एकाग्रता", "chọn hạt, tỉ lệ, ủ và rót": where the items before are phrases of
+    // "सही मुद्रा, साँस पर ध्यान, धैर्य और अभ्यास", "chọn bột mì, nhiệt độ lò, nhào và ủ": where the items before are phrases of
     // two words or more, two single words joined at the end are one item of a pair, not the last two items.
     if (last >= first + 2) {
       const auto end = words(trimmed(parts[last]));
@@ -2789,8 +2789,8 @@ U"will", U"'ll", U"would", U"want", U"also", U"should", U"can", U"could", U"must
   return kind.from != npos && nothing_but(presented.slice(0, kind.from), {&articles()});
 }
 
-// A remark in passing, a pronoun for the deck or the subject and a copula ("it's mainly for the new members", "c'est
-// ma passion", "se on …"), or a relative clause of the noun before it: context, no point.
+// A remark in passing, a pronoun for the deck or the subject and a copula ("it's mostly for the juniors", "c'est
+// mon hobby", "se on …"), or a relative clause of the noun before it: context, no point.
 bool remarks_in_passing(const Text& text) {
   // Chat words said before the remark ("lol it's …", "tbh that's …").
   static const List chat = {U"lol", U"haha", U"tbh", U"btw", U"honestly", U"ok", U"okay", U"oh", U"ah", U"well", U"anyway"};
@@ -2798,12 +2798,12 @@ bool remarks_in_passing(const Text& text) {
   if (bare.size() < trimmed(text).size() && tells_of_others(bare)) return true;
   const auto all = words(bare);
   if (all.empty()) return false;
-  // A word of stance alone, once the clause it closed was read ("it's for the family, obviously").
+  // A word of stance alone, once the clause it closed was read ("it's for my class, of course").
   static const List stance = {U"obviously", U"of course", U"naturally", U"clearly", U"évidemment", U"bien sûr",
                               U"natürlich", U"klar", U"claro", U"por supuesto", U"obviamente", U"ovviamente",
                               U"natuurlijk", U"uiteraard", U"oczywiście", U"конечно", U"звісно", U"tentu", U"tentu saja"};
   if (nothing_but(bare, {&stance})) return true;
-  // "The people watching will be …", "those attending are …": who watches, as the subject of a copula.
+  // "the people watching are …", "those attending will be …": who watches, as the subject of a copula.
   static const List watching = {U"watching", U"listening", U"attending", U"viewing", U"in the audience"};
   static const List openers = {U"the", U"those", U"people", U"everyone", U"anyone", U"all"};
   if (all.size() >= 3 && one_of(openers, trimmed(all.front()).lower)) {
@@ -2811,19 +2811,19 @@ bool remarks_in_passing(const Text& text) {
       if (one_of(watching, trimmed(all[k]).lower)) return true;
     }
   }
-  // "My colleague wants to reuse it": one of the asker's people as the subject of a finite verb.
+  // "My boss wants a copy": one of the asker's people as the subject of a finite verb.
   static const List possessive = {U"my", U"our", U"mon", U"ma", U"mein", U"meine", U"mi", U"meu", U"minha", U"mijn"};
   static const List finite = {U"wants", U"will", U"is", U"are", U"has", U"needs", U"asked", U"said", U"says", U"thinks",
                               U"veut", U"va", U"est", U"will", U"möchte", U"ist", U"quiere", U"va", U"es", U"quer", U"vai",
                               U"wil", U"gaat"};
-  // Verbs of wanting and saying take a person whatever the noun ("my colleague wants …").
+  // Verbs of wanting and saying take a person whatever the noun ("my neighbour wants …").
   static const List wanting = {U"wants", U"wanted", U"needs", U"asked", U"said", U"says", U"thinks", U"hopes", U"likes",
                                U"veut", U"voulait", U"möchte", U"will", U"quiere", U"quer", U"vuole", U"wil"};
   if (all.size() >= 3 && one_of(possessive, trimmed(all[0]).lower) &&
       ((names_people(trimmed(all[1])) && one_of(finite, trimmed(all[2]).lower)) || one_of(wanting, trimmed(all[2]).lower))) {
     return true;
   }
-  // "им по 8-10 лет", "they're 8 to 10 years old": how old the listeners are, said of them by a pronoun.
+  // "им по 7-9 лет", "they're 12 to 14 years old": how old the listeners are, said of them by a pronoun.
   static const List them = {U"им", U"ім", U"они", U"вони", U"they", U"they're", U"they are", U"ils ont", U"elles ont",
                             U"tienen", U"têm", U"sie sind", U"hanno", U"zij zijn", U"mają", U"mereka", U"họ"};
   static const List years = {U"лет", U"років", U"года", U"роки", U"years", U"year", U"yrs", U"ans", U"años", U"anos", U"anni",
@@ -2835,12 +2835,12 @@ bool remarks_in_passing(const Text& text) {
       return true;
     }
   }
-  // "他说内容要多": what someone else said of the deck, reported.
+  // "她说要简单一点": what someone else said of the deck, reported.
   static const List reported = {U"他说", U"她说", U"他說", U"她說", U"老板说", U"老闆說", U"老师说", U"老師說"};
   if (std::any_of(reported.begin(), reported.end(), [&](const auto& r) { return r.size() < bare.size() && bare.lower.starts_with(r); })) {
     return true;
   }
-  // A pronoun alone, once what it was said of was read apart ("Вона" of "Вона для гостей з …").
+  // A pronoun alone, once what it was said of was read apart ("Вона" of "Вона для туристів з …").
   static const List pronouns = {U"it", U"she", U"he", U"they", U"elle", U"ella", U"ela", U"sie", U"er", U"она", U"он",
                                 U"оно", U"они", U"вона", U"він", U"воно", U"вони", U"ona", U"on", U"hän", U"se", U"ne"};
   if (all.size() == 1) return one_of(pronouns, trimmed(all.front()).lower);
@@ -2854,7 +2854,7 @@ bool remarks_in_passing(const Text& text) {
   });
   for (const auto& opening : remarks) {
     if (opening.size() >= bare.size() || !starts_with_phrase(bare, opening)) continue;
-    // "it's mainly for …": an adverb of degree before the rest leads into no item.
+    // "it's mostly for …": an adverb of degree before the rest leads into no item.
     static const List degree = {U"mainly", U"mostly", U"mostly just", U"just", U"really", U"primarily", U"surtout",
                                 U"principalement", U"vor allem", U"hauptsächlich", U"principalmente", U"sobretudo"};
     const Text rest = trimmed(without_leading(trimmed(bare.slice(opening.size(), bare.size())), {&degree}));
@@ -2866,7 +2866,7 @@ bool remarks_in_passing(const Text& text) {
     }
     return !rest.empty();
   }
-  // "before our trip to Kyoto", "während unseres Ausflugs": when the talk is given, by a preposition of time and an
+  // "before our trip to Seoul", "während unseres Ausflugs": when the talk is given, by a preposition of time and an
   // occasion of the asker's own; "before the war" may be an item.
   static const List times = longest_first({U"before", U"after", U"during", U"ahead of", U"vor", U"nach", U"während", U"avant",
                                            U"après", U"pendant", U"antes de", U"antes da", U"antes do", U"durante",
@@ -3041,7 +3041,7 @@ bool only_use_left_of_listeners(const Text& point) {
     List out = {U"때", U"할 때", U"쓰려고요", U"쓰려고", U"쓰려고 해요", U"쓸 거예요", U"사용하려고요", U"사용할 거예요",
                 U"쓸게요", U"話します", U"話す", U"話をします", U"説明します", U"説明する", U"発表します", U"発表する",
                 U"使います", U"使う", U"使うので", U"使うから", U"使いたいので", U"用", U"讲", U"用的",
-                // a participle of aiming, once whom it aims at was read ("موجه لطلاب الجامعة", "destinado a …")
+                // a participle of aiming, once whom it aims at was read ("موجه لتلاميذ المدارس", "destinado a …")
                 U"موجه", U"موجّه", U"موجهة", U"موجّهة", U"aimed", U"aimed at", U"geared", U"geared toward", U"intended",
                 U"destinado", U"destinada", U"dirigido", U"dirigida", U"destiné", U"destinée", U"gedacht", U"bedoeld"};
     // A noun of presenting or teaching with "용" (for use as), and its copula: "발표용", "교육용이에요".
@@ -3864,7 +3864,7 @@ std::vector<std::string> points_of(const std::vector<std::string>& clauses, std:
         break;
       }
     }
-    // "Points to cover are X": the label and its verb read off, the copula that linked them to the first item is
+    // "Points to go over are X": the label and its verb read off, the copula that linked them to the first item is
     // none of it ("is it safe" asks, so a copula only after a label or a verb of covering goes).
     if (i == 0 && !source.empty()) {
       static const List copulas = {U"are", U"is", U"will be", U"sont", U"seront", U"son", U"serán", U"são", U"serão", U"sono",
@@ -3874,7 +3874,7 @@ std::vector<std::string> points_of(const std::vector<std::string>& clauses, std:
         const Text from = Text::of(source);
         const std::size_t at = from.lower.find(point.lower);
         const auto before = at == npos ? std::vector<Text>{} : words(from.slice(0, at));
-        // The label stands among the last words before it ("Points to cover are"); "aborder son enfance" has none.
+        // The label stands among the last words before it ("Points to go over are"); "aborder son enfance" has none.
         bool labelled = false;
         for (std::size_t k = before.size(); k > 0 && k + 3 > before.size() && !labelled; --k) labelled = one_of(point_labels(), trimmed(before[k - 1]).lower);
         if (labelled && (one_of(point_verbs(), trimmed(before.back()).lower) || one_of(point_labels(), trimmed(before.back()).lower))) {
@@ -3933,7 +3933,7 @@ std::vector<std::string> points_of(const std::vector<std::string>& clauses, std:
     const bool in_order = ordered >= 2 || (i > 0 && (following[i] || follows_in_order(trimmed(item)) || follows_in_order(point)));
     if (in_order && sequence_word_in(trimmed(item)).first != npos) point = trimmed(without_sequence_word(trimmed(item)));
     else if (in_order) point = trimmed(without_sequence_word(point));
-    // "…, then show the reef knot, then the bowline": after a word of order, a verb of showing or covering opens
+    // "…, then show the dome tent, then the tarp": after a word of order, a verb of showing or covering opens
     // the step, as the verb of the first item did; what it shows is the item.
     if (in_order) {
       static const List showing = longest_first({U"show", U"demonstrate", U"present", U"explain", U"teach", U"go over",
@@ -3994,7 +3994,7 @@ std::vector<std::string> points_of(const std::vector<std::string>& clauses, std:
                                    U"以下几点", U"the following", U"following", U"folgende", U"folgendes", U"suivants",
                                    U"suivantes", U"siguientes", U"lo siguiente", U"seguintes", U"o seguinte", U"seguenti",
                                    U"volgende", U"berikut", U"sau đây", U"ต่อไปนี้", U"निम्नलिखित",
-                                   // "内容は以下の通りです", "as follows": the list is said on, below
+                                   // "詳細は以下の通り", "as follows": the list is said on, below
                                    U"以下の通り", U"以下のとおり", U"下記の通り", U"次の通り", U"以下の通りです", U"以下のとおりです",
                                    U"as follows", U"wie folgt", U"comme suit", U"como sigue", U"como segue", U"come segue",
                                    U"als volgt", U"sebagai berikut", U"như sau", U"ดังนี้", U"다음과 같습니다", U"다음과 같아요"};
