@@ -46,6 +46,8 @@ WordTable words_of_locale(const std::string& locale_id) {
       if (c == U'’' || c == U'ʼ') c = U'\'';
     }
     if (typed != word) table.emplace(typed, n);
+    // Hungarian says two as "két" before a noun ("tizenkét dia"), the rules only "kettő".
+    if (locale_id == "hu" && typed.ends_with(U"kettő")) table.emplace(typed.substr(0, typed.size() - 5) + U"két", n);
     // Arabic counts feminine nouns ("خمس شرائح") with the form of three to ten that drops the final tāʾ
     // marbūṭa, which the rules leave out.
     if (locale_id == "ar" && n >= 3 && n <= 10 && word.size() > 2 && word.back() == U'ة') table.emplace(word.substr(0, word.size() - 1), n);

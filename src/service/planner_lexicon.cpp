@@ -746,6 +746,8 @@ const std::vector<std::u32string>& point_tails() {
       U"도 넣어 주세요", U"도 포함해 주세요", U"을 추가해 주세요", U"를 추가해 주세요", U"को शामिल करें", U"शामिल करें",
       U"도 추가해 주세요", U"도 추가해줘", U"추가해 주세요", U"も入れてください", U"を追加してください", U"も追加してください",
       U"も追加して", U"も入れて", U"的",
+      // what the content is to be, said after the last item ("中身は X・Y・Z にしてね")
+      U"にしてください", U"にしてほしいです", U"にしてほしい", U"にしてね",
       U"을 다뤄 주세요", U"를 다뤄 주세요", U"도 다뤄 주세요", U"을 다뤄줘", U"를 다뤄줘", U"다뤄 주세요",
       U"भी जोड़ें", U"जोड़ें", U"भी जोड़ दें", U"जोड़ दें", U"भी शामिल करें",
       U"도 추가해 줘", U"을 추가해 줘", U"를 추가해 줘", U"도 넣어 줘", U"도 넣어줘",
@@ -762,7 +764,7 @@ const std::vector<std::u32string>& point_labels() {
   static const List list = longest_first({U"topics", U"topic list", U"key points", U"points", U"agenda", U"sections",
                                           U"contents", U"outline", U"themen", U"punkte", U"inhalte", U"gliederung",
                                           U"points clés", U"sujets", U"plan", U"temas", U"puntos", U"tópicos",
-                                          U"pontos", U"poin", U"topik", U"nội dung", U"ý chính", U"หัวข้อ", U"विषय",
+                                          U"pontos", U"poin", U"topik", U"nội dung", U"ý chính", U"หัวข้อ", U"विषय", U"पॉइंट्स", U"पॉइंट", U"बिंदु", U"मुद्दे",
                                           U"주제", U"목차", U"내용", U"ポイント", U"内容", U"目次", U"要点", U"内容要点",
                                           U"punti", U"argomenti", U"punten", U"onderwerpen", U"punkty", U"tematy",
                                           U"пункты", U"темы", U"punkter", U"ämnen", U"tópicos", U"sezioni"});

@@ -276,6 +276,13 @@ int size_step(Text& clause) {
     for (std::size_t at = clause.lower.find(stem); at != npos; at = clause.lower.find(stem, at + 1)) {
       const bool joined = spaceless(stem.front()) || hangul(stem.front());
       if (!joined && at > 0 && word_char(clause.lower[at - 1])) continue;
+      // "los cortos de Cannes", "the shorts": after an article the word is a noun, no size.
+      if (!joined && at > 0) {
+        static const List articles = {U"the", U"los", U"las", U"el", U"les", U"des", U"os", U"as", U"gli", U"die", U"der",
+                                      U"den", U"het", U"de"};
+        const auto before = words(clause.slice(0, at));
+        if (!before.empty() && one_of(articles, trimmed(before.back()).lower)) continue;
+      }
       std::size_t end = at + stem.size();
       if (joined) {
         while (end < clause.size() && clause.lower[end] >= 0x3041 && clause.lower[end] <= 0x309F) ++end;  // hiragana

@@ -15,6 +15,7 @@
 #include "service/request_clauses.h"
 #include "service/request_counts.h"
 #include "service/request_deferral.h"
+#include "service/request_audience.h"
 #include "service/request_labels.h"
 #include "service/request_point_leads.h"
 #include "service/request_points.h"
@@ -35,7 +36,10 @@ const List& speaking_verbs() {
                             U"рассказать", U"поговори", U"поговорите", U"поговорить", U"розкажи", U"розкажіть",
                             U"opowiedz", U"opowiedzcie", U"opowiedzieć", U"berätta", U"vertel", U"erzähl", U"erzähle",
                             U"berichte", U"sprich", U"sprecht", U"rede", U"redet", U"praat", U"mów", U"powiedz",
-                            U"prata", U"snakk", U"tal"};
+                            U"prata", U"snakk", U"tal",
+                            // gerunds, leading the list after the clause that asks ("…, falando dos pioneiros, do …")
+                            U"talking", U"speaking", U"falando", U"hablando", U"parlant", U"parlando", U"tratando",
+                            U"trattando"};
   return list;
 }
 
@@ -1011,6 +1015,8 @@ const List& go_aheads() {
       U"tusen tack", U"kör", U"شكرا", U"شكرًا", U"شكراً", U"شكرا جزيلا", U"شكرًا جزيلًا", U"شكراً جزيلاً", U"جزاك الله خيرا",
       U"oke", U"sip", U"gas", U"makasih banyak", U"terima kasih banyak", U"cảm ơn nhiều", U"xong", U"bắt đầu đi",
       U"धन्यवाद", U"शुक्रिया", U"बहुत धन्यवाद",
+      // asking whether it can be had, alone ("資料、お願いできますでしょうか")
+      U"お願いできますか", U"お願いできますでしょうか", U"お願いできる", U"부탁드려도 될까요", U"부탁해도 될까요",
   });
   return list;
 }
@@ -1032,6 +1038,8 @@ const List& hedges() {
                                           U"falls möglich", U"se possibile", U"indien mogelijk", U"jika memungkinkan",
                                           U"kalau bisa", U"nếu được", U"nếu có thể", U"できれば", U"가능하면", U"如果可以",
                                           U"如果可能",
+                                          // a colloquial "like" before an example ("genre tailler les haies", "sort of X")
+                                          U"genre", U"style", U"du genre", U"sort of", U"kind of", U"so etwas wie",
                                           // what to dwell on: "especially X", "vor allem X", "特に X", "重點放在 X"
                                           U"especially", U"particularly", U"mainly", U"mostly", U"above all", U"in particular",
                                           U"focusing on", U"with a focus on", U"with the focus on", U"focus on",
@@ -1228,6 +1236,25 @@ Text without_label_frame(const Text& text) {
   if (const std::size_t dash = head.find(U'-'); dash != npos && head.substr(0, dash) == head.substr(dash + 1)) head.resize(dash);
   if (!one_of(point_labels(), head)) return text;
   Text rest = trimmed(t.slice(all.front().size(), t.size()));
+  // "points to go over are X", "los temas a tratar son X", "Themen, die ich behandeln will, sind X": an infinitive
+  // or a short relative between the label and its copula.
+  {
+    static const List links = {U"to", U"à", U"a", U"zu", U"da", U"te", U"that", U"which", U"i", U"we", U"que", U"die",
+                               U"che", U"qu'"};
+    const auto after = words(rest);
+    if (!after.empty() && one_of(links, trimmed(after.front()).lower)) {
+      std::size_t from = 0;
+      for (std::size_t k = 0; k < after.size() && k < 5; ++k) {
+        from = rest.lower.find(after[k].lower, from);
+        const Text on = trimmed(rest.slice(from, rest.size()));
+        if (k > 0 && std::any_of(copulas.begin(), copulas.end(), [&](const auto& c) { return c.size() < on.size() && starts_with_phrase(on, c); })) {
+          rest = on;
+          break;
+        }
+        from += after[k].size();
+      }
+    }
+  }
   for (const auto& copula : copulas) {
     if (copula.size() < rest.size() && starts_with_phrase(rest, copula)) {
       rest = trimmed(rest.slice(copula.size(), rest.size()));
@@ -1340,6 +1367,8 @@ Spans spans_of(const std::vector<Text>& parts, const Text& text) {
   return spans;
 }
 
+Text after_list_opening(const Text& clause);
+
 std::vector<bool> items_kept_whole(const std::vector<Text>& parts, const Text& text) {
   static const std::u32string_view stops = U".!?。！？।\n";
   const auto [starts, ends] = spans_of(parts, text);
@@ -1377,6 +1406,24 @@ std::vector<bool> items_kept_whole(const std::vector<Text>& parts, const Text& t
     while (last + 1 < parts.size() && !ends_between(last)) ++last;
     for (std::size_t k = first; k < last; ++k) whole[k] = true;
     if (first == last && lines > 1 && own_line(first)) whole[first] = true;
+    // "सही मुद्रा, साँस पर ध्यान, धैर्य और अभ्यास", "chọn bột mì, nhiệt độ lò, nhào và ủ": where the items before are phrases of
+    // two words or more, two single words joined at the end are one item of a pair, not the last two items.
+    if (last >= first + 2) {
+      const auto end = words(trimmed(parts[last]));
+      bool phrases = true;
+      for (std::size_t k = first; k < last && phrases; ++k) {
+        const Text item = trimmed(without_point_lead(after_list_opening(parts[k])));
+        // The label before the list's colon, read as a part of its own, is none of its items.
+        if (k == first && nothing_but(item, {&point_labels(), &reading::list_openings()})) continue;
+        // Articles aside: "the starter" is one word of its own.
+        std::size_t own = 0;
+        for (const auto& word : words(item)) own += one_of(articles(), trimmed(word).lower) ? 0 : 1;
+        phrases = own >= 2;
+      }
+      if (phrases && end.size() == 3 && one_of(conjunctions(), trimmed(end[1]).lower) && !one_of(conjunctions(), trimmed(end[0]).lower)) {
+        whole[last] = true;
+      }
+    }
     first = last + 1;
   }
   return whole;
@@ -2633,6 +2680,13 @@ struct InlineMarker {
 
 std::optional<InlineMarker> inline_marker_at(const std::u32string& s, std::size_t i) {
   if (s[i] >= U'①' && s[i] <= U'⑳') return InlineMarker{i, i + 1, static_cast<int>(s[i] - U'①') + 1};
+  // "一、X 二、Y": a Chinese numeral and the enumeration comma, after a space or a mark only, since a word may end
+  // with the numeral before a comma of its own ("统一、协调").
+  if (const std::size_t numeral = std::u32string_view(U"一二三四五六七八九十").find(s[i]);
+      numeral != std::u32string_view::npos && i + 2 < s.size() && (s[i + 1] == U'、' || s[i + 1] == U'．')) {
+    const bool apart = i == 0 || is_space(s[i - 1]) || std::u32string_view(U":：,，;；。.").find(s[i - 1]) != std::u32string_view::npos;
+    if (apart) return InlineMarker{i, i + 2, static_cast<int>(numeral) + 1};
+  }
   // Chinese and Japanese write the marker on to the word before it ("包括1. 产地").
   const bool written_on = i > 0 && spaceless(s[i - 1]) && !thai(s[i - 1]) && digit_value(s[i - 1]) < 0;
   if (i > 0 && !is_space(s[i - 1]) && !written_on && std::u32string_view(U":：,，、;；").find(s[i - 1]) == std::u32string_view::npos) return std::nullopt;
@@ -2733,6 +2787,103 @@ U"will", U"'ll", U"would", U"want", U"also", U"should", U"can", U"could", U"must
   if (presented.size() == clause.size()) return true;
   const VehicleAt kind = vehicle_in(presented);
   return kind.from != npos && nothing_but(presented.slice(0, kind.from), {&articles()});
+}
+
+// A remark in passing, a pronoun for the deck or the subject and a copula ("it's mostly for the juniors", "c'est
+// mon hobby", "se on …"), or a relative clause of the noun before it: context, no point.
+bool remarks_in_passing(const Text& text) {
+  // Chat words said before the remark ("lol it's …", "tbh that's …").
+  static const List chat = {U"lol", U"haha", U"tbh", U"btw", U"honestly", U"ok", U"okay", U"oh", U"ah", U"well", U"anyway"};
+  const Text bare = trimmed(without_leading(trimmed(text), {&chat}), U" .!?,;");
+  if (bare.size() < trimmed(text).size() && tells_of_others(bare)) return true;
+  const auto all = words(bare);
+  if (all.empty()) return false;
+  // A word of stance alone, once the clause it closed was read ("it's for my class, of course").
+  static const List stance = {U"obviously", U"of course", U"naturally", U"clearly", U"évidemment", U"bien sûr",
+                              U"natürlich", U"klar", U"claro", U"por supuesto", U"obviamente", U"ovviamente",
+                              U"natuurlijk", U"uiteraard", U"oczywiście", U"конечно", U"звісно", U"tentu", U"tentu saja"};
+  if (nothing_but(bare, {&stance})) return true;
+  // "the people watching are …", "those attending will be …": who watches, as the subject of a copula.
+  static const List watching = {U"watching", U"listening", U"attending", U"viewing", U"in the audience"};
+  static const List openers = {U"the", U"those", U"people", U"everyone", U"anyone", U"all"};
+  if (all.size() >= 3 && one_of(openers, trimmed(all.front()).lower)) {
+    for (std::size_t k = 1; k < all.size() && k < 4; ++k) {
+      if (one_of(watching, trimmed(all[k]).lower)) return true;
+    }
+  }
+  // "My boss wants a copy": one of the asker's people as the subject of a finite verb.
+  static const List possessive = {U"my", U"our", U"mon", U"ma", U"mein", U"meine", U"mi", U"meu", U"minha", U"mijn"};
+  static const List finite = {U"wants", U"will", U"is", U"are", U"has", U"needs", U"asked", U"said", U"says", U"thinks",
+                              U"veut", U"va", U"est", U"will", U"möchte", U"ist", U"quiere", U"va", U"es", U"quer", U"vai",
+                              U"wil", U"gaat"};
+  // Verbs of wanting and saying take a person whatever the noun ("my neighbour wants …").
+  static const List wanting = {U"wants", U"wanted", U"needs", U"asked", U"said", U"says", U"thinks", U"hopes", U"likes",
+                               U"veut", U"voulait", U"möchte", U"will", U"quiere", U"quer", U"vuole", U"wil"};
+  if (all.size() >= 3 && one_of(possessive, trimmed(all[0]).lower) &&
+      ((names_people(trimmed(all[1])) && one_of(finite, trimmed(all[2]).lower)) || one_of(wanting, trimmed(all[2]).lower))) {
+    return true;
+  }
+  // "им по 7-9 лет", "they're 12 to 14 years old": how old the listeners are, said of them by a pronoun.
+  static const List them = {U"им", U"ім", U"они", U"вони", U"they", U"they're", U"they are", U"ils ont", U"elles ont",
+                            U"tienen", U"têm", U"sie sind", U"hanno", U"zij zijn", U"mają", U"mereka", U"họ"};
+  static const List years = {U"лет", U"років", U"года", U"роки", U"years", U"year", U"yrs", U"ans", U"años", U"anos", U"anni",
+                             U"jahre", U"jaar", U"lat", U"tahun", U"tuổi"};
+  if (const Text rest = without_leading(bare, {&them}); rest.size() < bare.size() && word_count(rest) <= 5) {
+    const auto said = words(rest);
+    const bool figure = std::any_of(rest.lower.begin(), rest.lower.end(), [](char32_t c) { return digit_value(c) >= 0; });
+    if (figure && !said.empty() && std::any_of(said.begin(), said.end(), [](const Text& w) { return one_of(years, trimmed(w).lower); })) {
+      return true;
+    }
+  }
+  // "她说要简单一点": what someone else said of the deck, reported.
+  static const List reported = {U"他说", U"她说", U"他說", U"她說", U"老板说", U"老闆說", U"老师说", U"老師說"};
+  if (std::any_of(reported.begin(), reported.end(), [&](const auto& r) { return r.size() < bare.size() && bare.lower.starts_with(r); })) {
+    return true;
+  }
+  // A pronoun alone, once what it was said of was read apart ("Вона" of "Вона для туристів з …").
+  static const List pronouns = {U"it", U"she", U"he", U"they", U"elle", U"ella", U"ela", U"sie", U"er", U"она", U"он",
+                                U"оно", U"они", U"вона", U"він", U"воно", U"вони", U"ona", U"on", U"hän", U"se", U"ne"};
+  if (all.size() == 1) return one_of(pronouns, trimmed(all.front()).lower);
+  // Such a pronoun and a copula: an item is a noun phrase or a question, never opened so.
+  static const List remarks = longest_first({
+      U"it's", U"it’s", U"it is", U"it'll be", U"it will be", U"that's", U"that’s", U"that is", U"this is", U"this'll be",
+      U"c'est", U"c’est", U"ce sera", U"ça sera", U"ce serait", U"esto es", U"eso es", U"isso é", U"isto é", U"questo è",
+      U"es ist", U"das ist", U"es wird", U"das wird", U"het is", U"dit is", U"dat is", U"het wordt", U"se on", U"tämä on",
+      U"ne ovat", U"это", U"оно", U"она", U"он", U"це", U"вона", U"він", U"воно", U"to jest", U"to będzie", U"to je",
+      U"je to", U"bude to", U"asta e", U"asta este", U"det är", U"det blir", U"det er",
+  });
+  for (const auto& opening : remarks) {
+    if (opening.size() >= bare.size() || !starts_with_phrase(bare, opening)) continue;
+    // "it's mostly for …": an adverb of degree before the rest leads into no item.
+    static const List degree = {U"mainly", U"mostly", U"mostly just", U"just", U"really", U"primarily", U"surtout",
+                                U"principalement", U"vor allem", U"hauptsächlich", U"principalmente", U"sobretudo"};
+    const Text rest = trimmed(without_leading(trimmed(bare.slice(opening.size(), bare.size())), {&degree}));
+    // "it's going to cover X", "c'est pour parler de X": what it covers is said on.
+    for (const List* leads : {&covering_leads(), &reading::list_openings(), &opening_verbs()}) {
+      for (const auto& lead : *leads) {
+        if (find_phrase(rest, lead) != npos) return false;
+      }
+    }
+    return !rest.empty();
+  }
+  // "before our trip to Seoul", "während unseres Ausflugs": when the talk is given, by a preposition of time and an
+  // occasion of the asker's own; "before the war" may be an item.
+  static const List times = longest_first({U"before", U"after", U"during", U"ahead of", U"vor", U"nach", U"während", U"avant",
+                                           U"après", U"pendant", U"antes de", U"antes da", U"antes do", U"durante",
+                                           U"después de", U"tijdens", U"voor", U"na", U"przed", U"podczas", U"перед"});
+  static const List own = {U"our", U"my", U"unserem", U"unserer", U"unseres", U"unsere", U"meinem", U"meiner", U"notre", U"nos",
+                           U"mon", U"ma", U"nuestro", U"nuestra", U"nuestros", U"mi", U"nosso", U"nossa", U"meu", U"minha",
+                           U"onze", U"ons", U"mijn", U"naszym", U"naszą", U"moim", U"нашей", U"нашим", U"моей"};
+  for (const auto& time : times) {
+    if (time.size() >= bare.size() || !starts_with_phrase(bare, time)) continue;
+    const auto after = words(trimmed(bare.slice(time.size(), bare.size())));
+    if (!after.empty() && one_of(own, trimmed(after.front()).lower)) return true;
+    break;
+  }
+  // A relative pronoun that is never a word of asking, then its verb: said of the noun before the comma.
+  static const List relatives = {U"которые", U"который", U"которая", U"которое", U"які", U"який", U"яка", U"kteří",
+                                 U"který", U"která", U"którzy", U"który", U"która", U"jotka", U"joka"};
+  return all.size() >= 2 && one_of(relatives, trimmed(all.front()).lower);
 }
 
 // A sentence said of the deck or its showing ("Elle sera lue au club", "Se la enseñaré al club",
@@ -2889,7 +3040,10 @@ bool only_use_left_of_listeners(const Text& point) {
   static const List left = [] {
     List out = {U"때", U"할 때", U"쓰려고요", U"쓰려고", U"쓰려고 해요", U"쓸 거예요", U"사용하려고요", U"사용할 거예요",
                 U"쓸게요", U"話します", U"話す", U"話をします", U"説明します", U"説明する", U"発表します", U"発表する",
-                U"使います", U"使う", U"使うので", U"使うから", U"使いたいので", U"用", U"讲", U"用的"};
+                U"使います", U"使う", U"使うので", U"使うから", U"使いたいので", U"用", U"讲", U"用的",
+                // a participle of aiming, once whom it aims at was read ("موجه لتلاميذ المدارس", "destinado a …")
+                U"موجه", U"موجّه", U"موجهة", U"موجّهة", U"aimed", U"aimed at", U"geared", U"geared toward", U"intended",
+                U"destinado", U"destinada", U"dirigido", U"dirigida", U"destiné", U"destinée", U"gedacht", U"bedoeld"};
     // A noun of presenting or teaching with "용" (for use as), and its copula: "발표용", "교육용이에요".
     for (const char32_t* noun : {U"발표", U"강의", U"교육", U"수업", U"회의", U"안내", U"설명", U"홍보", U"보고", U"세미나"}) {
       for (const char32_t* end : {U"용", U"용이에요", U"용이야", U"용입니다", U"용으로", U"용이요"}) out.push_back(std::u32string(noun) + end);
@@ -3618,7 +3772,7 @@ std::vector<std::string> points_of(const std::vector<std::string>& clauses, std:
       }
     }
     std::erase_if(parts, [&](const Text& part) {
-      return tells_of_others(part) || tells_of_own_doing(part) || tells_of_purpose(part) || counts_the_items(part) ||
+      return tells_of_others(part) || remarks_in_passing(part) || tells_of_own_doing(part) || tells_of_purpose(part) || counts_the_items(part) ||
              points_back_at_items(part) || tells_of_the_deck(part, language) ||
              tells_of_the_deck(trimmed(without_point_lead(part)), language);
     });
@@ -3710,6 +3864,25 @@ std::vector<std::string> points_of(const std::vector<std::string>& clauses, std:
         break;
       }
     }
+    // "Points to go over are X": the label and its verb read off, the copula that linked them to the first item is
+    // none of it ("is it safe" asks, so a copula only after a label or a verb of covering goes).
+    if (i == 0 && !source.empty()) {
+      static const List copulas = {U"are", U"is", U"will be", U"sont", U"seront", U"son", U"serán", U"são", U"serão", U"sono",
+                                   U"sind", U"zijn", U"är", U"są"};
+      for (const auto& copula : copulas) {
+        if (copula.size() >= point.size() || !starts_with_phrase(point, copula)) continue;
+        const Text from = Text::of(source);
+        const std::size_t at = from.lower.find(point.lower);
+        const auto before = at == npos ? std::vector<Text>{} : words(from.slice(0, at));
+        // The label stands among the last words before it ("Points to go over are"); "aborder son enfance" has none.
+        bool labelled = false;
+        for (std::size_t k = before.size(); k > 0 && k + 3 > before.size() && !labelled; --k) labelled = one_of(point_labels(), trimmed(before[k - 1]).lower);
+        if (labelled && (one_of(point_verbs(), trimmed(before.back()).lower) || one_of(point_labels(), trimmed(before.back()).lower))) {
+          point = trimmed(point.slice(copula.size(), point.size()));
+        }
+        break;
+      }
+    }
     if (spoken_of_list || first_spoken_of || (first_article && i > 0)) {
       if (const std::size_t length = spoken_of_preposition(point)) point = with_article_of_preposition(point, length, language);
       else if (i == 0 && first_article && lower_u32(first_article->utf8()).ends_with(lower_u32(point.utf8()))) point = *first_article;
@@ -3728,6 +3901,22 @@ std::vector<std::string> points_of(const std::vector<std::string>& clauses, std:
         break;
       }
     }
+    // "…, 보관 방법 이렇게 세 가지 다뤄 주시고 …": a word pointing back at the list, as a word of its own after the last
+    // item, closes it; what follows is the verb and the clauses after it.
+    // "…, 메시지 보내기 정도만 간단하게요": a noun of extent after the last item closes it the same way.
+    if (i + 1 == items.size() && items.size() >= 2) {
+      static const List closing = {U"이렇게", U"요렇게", U"정도만", U"정도로", U"정도"};
+      const auto all = words(point);
+      for (std::size_t w = 1; w + 1 < all.size(); ++w) {
+        if (!one_of(closing, trimmed(all[w]).lower)) continue;
+        std::size_t at = 0;
+        for (std::size_t k = 0; k <= w; ++k) at = point.lower.find(all[k].lower, k == 0 ? 0 : at + all[k - 1].size());
+        if (at != npos) point = trimmed(point.slice(0, at));
+        break;
+      }
+    }
+    // "…、有名な温泉地、を含めて": a case particle that opens a part stands for the verb of the whole list, no item.
+    if (!point.empty() && point.typed.front() == U'を') continue;
     // "รวม 8 สไลด์", "共 8 页": the word of totalling a count went with.
     static const List totalling = {U"รวม", U"ทั้งหมด", U"总共", U"總共", U"一共", U"共", U"合計", U"全部で", U"총", U"insgesamt", U"in total"};
     // "X, Y, Z – in this order": the closing said as a clause of its own.
@@ -3744,6 +3933,20 @@ std::vector<std::string> points_of(const std::vector<std::string>& clauses, std:
     const bool in_order = ordered >= 2 || (i > 0 && (following[i] || follows_in_order(trimmed(item)) || follows_in_order(point)));
     if (in_order && sequence_word_in(trimmed(item)).first != npos) point = trimmed(without_sequence_word(trimmed(item)));
     else if (in_order) point = trimmed(without_sequence_word(point));
+    // "…, then show the dome tent, then the tarp": after a word of order, a verb of showing or covering opens
+    // the step, as the verb of the first item did; what it shows is the item.
+    if (in_order) {
+      static const List showing = longest_first({U"show", U"demonstrate", U"present", U"explain", U"teach", U"go over",
+                                                 U"walk through", U"montrer", U"montre", U"muestra", U"mostrar", U"mostra",
+                                                 U"mostre", U"zeige", U"zeigen", U"toon", U"laat zien", U"pokaż", U"покажи"});
+      for (const List* verbs : {&showing, &opening_verbs()}) {
+        const Text bare = without_leading(point, {verbs});
+        if (bare.size() < point.size() && word_count(bare) >= 1 && !opens_with_question_word(bare)) {
+          point = trimmed(bare);
+          break;
+        }
+      }
+    }
     // "X first, then Y": the word after the first item says it comes first.
     if (std::any_of(items.begin() + static_cast<std::ptrdiff_t>(i) + 1, items.end(), ordered_item)) {
       point = trimmed(without_point_lead(without_trailing_first(point)));
@@ -3790,12 +3993,21 @@ std::vector<std::string> points_of(const std::vector<std::string>& clauses, std:
     static const List following = {U"以下", U"下記", U"次", U"以下の", U"下記の", U"次の", U"다음", U"아래", U"如下",
                                    U"以下几点", U"the following", U"following", U"folgende", U"folgendes", U"suivants",
                                    U"suivantes", U"siguientes", U"lo siguiente", U"seguintes", U"o seguinte", U"seguenti",
-                                   U"volgende", U"berikut", U"sau đây", U"ต่อไปนี้", U"निम्नलिखित"};
+                                   U"volgende", U"berikut", U"sau đây", U"ต่อไปนี้", U"निम्नलिखित",
+                                   // "詳細は以下の通り", "as follows": the list is said on, below
+                                   U"以下の通り", U"以下のとおり", U"下記の通り", U"次の通り", U"以下の通りです", U"以下のとおりです",
+                                   U"as follows", U"wie folgt", U"comme suit", U"como sigue", U"como segue", U"come segue",
+                                   U"als volgt", U"sebagai berikut", U"như sau", U"ดังนี้", U"다음과 같습니다", U"다음과 같아요"};
     // "受講者に向けたものです": the noun a sentence of whom it is for closes with ("もの", "거") is no point.
     // "…앞에서 하는 거야": the verb of doing with that noun, once whom it is done before was read.
     static const List bare_nouns = {U"もの", U"ものです", U"ものになります", U"物", U"거", U"것", U"거예요", U"것입니다", U"거야",
                                     U"하는 거야", U"하는 거예요", U"하는 거에요", U"할 거야", U"할 거예요", U"할 거에요", U"하는 거",
                                     U"할 거", U"하는 겁니다", U"할 겁니다"};
+    // "내용은", "内容は": the label of the list with its topic particle, left alone once the items went below.
+    if (point.size() > 1 && std::u32string_view(U"은는は").find(point.lower.back()) != std::u32string_view::npos &&
+        one_of(point_labels(), trimmed(point.slice(0, point.size() - 1)).lower)) {
+      continue;
+    }
     // "）" left of a bracket whose count and listeners were read names nothing.
     const bool wordless = std::none_of(point.lower.begin(), point.lower.end(), [](char32_t c) { return word_char(c); });
     if (point.empty() || wordless || points.size() >= limit ||
