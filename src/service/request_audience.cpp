@@ -729,6 +729,13 @@ std::size_t benefit_end(const Text& clause, std::size_t from, bool subject_befor
   return end;
 }
 
+// "per diem", "per person", "per week": in an English clause "per" counts by a unit and never leads to whom, as
+// Italian "per" does.
+bool english_per(const Text& clause, std::u32string_view lead) {
+  static const List english = {U"the", U"and", U"of", U"for", U"with", U"to", U"is", U"are", U"what", U"how", U"on"};
+  return lead == U"per" && std::any_of(english.begin(), english.end(), [&](const auto& w) { return find_phrase(clause, w) != npos; });
+}
+
 // What heads a phrase after a word of benefit that names no one: a pronoun of the one who asks ("for me"), a
 // year or a time ("pro rok 2025", "untuk akhir bulan", "for the summer"), a kind of presentation ("for my
 // talk"), or a purpose, in the plural too ("the exams in our school").
@@ -1099,6 +1106,13 @@ std::optional<AudienceFound> audience_in(const Text& clause, bool answering, boo
       for (std::u32string_view closing : {U"时用", U"時用", U"用的", U"用", U"的"}) out.push_back(verb + std::u32string(closing));
       out.push_back(verb);
     }
+    // "上一堂课", "讲几节课": a verb split by the measure of how many lessons.
+    for (std::u32string_view head : {U"上", U"讲", U"講"}) {
+      for (std::u32string_view measure : {U"一堂", U"一节", U"一節", U"一次", U"堂", U"节", U"節", U"几堂", U"幾堂", U"几节", U"幾節",
+                                          U"两节", U"兩節", U"两堂", U"兩堂"}) {
+        for (std::u32string_view lesson : {U"课", U"課"}) out.push_back(std::u32string(head) + std::u32string(measure) + std::u32string(lesson));
+      }
+    }
     out.insert(out.end(), {U"ดู", U"ฟัง", U"的"});
     return longest_first(out);
   }();
@@ -1233,6 +1247,8 @@ std::optional<AudienceFound> audience_in(const Text& clause, bool answering, boo
         static const List needing = {U"brug", U"behov", U"bruk", U"behøv"};
         if (!before.empty() && one_of(needing, trimmed(before.back()).lower)) continue;
       }
+      // "per diem", "per person", "per week": English "per" counts by a unit, never leads to whom.
+      if (english_per(clause, lead)) continue;
       std::size_t from = at + lead.size();
       while (from < clause.size() && is_space(clause.lower[from])) ++from;
       if (from >= clause.size()) continue;
@@ -1345,7 +1361,9 @@ std::optional<AudienceFound> audience_in(const Text& clause, bool answering, boo
   // their stems, and the words that say to whom.
   static const List presenting = {U"present", U"pitch", U"show", U"explain", U"speak", U"présent", U"expliqu", U"explic",
                                   U"apresent", U"spieg", U"präsentier", U"erklär", U"uitleg", U"mempresentasikan",
-                                  U"menjelaskan", U"presentasiin", U"presentasikan", U"tunjukin", U"tunjukkan", U"jelasin", U"mostr"};
+                                  U"menjelaskan", U"presentasiin", U"presentasikan", U"tunjukin", U"tunjukkan", U"jelasin", U"mostr",
+                                  // training, whose people Romance marks with "a" too ("formar a los monitores")
+                                  U"formar", U"capacitar", U"entrenar", U"instruir", U"treinar", U"istruire", U"addestrar"};
   static const List to_whom = longest_first({U"to", U"à", U"aux", U"a", U"al", U"ai", U"agli", U"alle", U"aos", U"às",
                                              U"kepada", U"ke", U"aan", U"para", U"pra", U"pros", U"pras"});
   // "présenter devant les délégués": in front of whom one presents are the listeners, whoever they are.
@@ -2194,6 +2212,16 @@ std::optional<AudienceFound> shown_to_in_hindi(const Text& clause) {
     // Back to the start of the clause, or of the words after the last verb or comma before them.
     std::size_t from = at;
     while (from > 0 && std::u32string_view(U",;:।.!?").find(clause.typed[from - 1]) == std::u32string_view::npos) --from;
+    // "मैं बैंक में काम करता हूँ और … को समझाना है": a finite auxiliary before a conjunction closes a clause of its own;
+    // "माता-पिता और बच्चों को" joins nouns, and stays.
+    for (std::u32string_view joined : {U"हूँ और", U"हूं और", U"है और", U"हैं और", U"था और", U"थी और", U"थे और", U"हूँ तथा",
+                                       U"है तथा", U"हैं तथा"}) {
+      const std::size_t base = from;
+      const Text span = clause.slice(base, at);
+      for (std::size_t j = find_phrase(span, joined); j != npos; j = find_phrase(span, joined, j + 1)) {
+        from = std::max(from, base + j + joined.size());
+      }
+    }
     Text who = without_leading(trimmed(clause.slice(from, at)), {&deck});
     // "अगले हफ्ते …": a time before them is none of them.
     for (bool more = true; more;) {
@@ -3072,8 +3100,11 @@ std::optional<AudienceFound> receivers_of_showing(const Text& clause) {
 // copula at most, says whom the deck is for, the phrase to the sentence's end. A purpose, a manner, an occasion or
 // a time after "for" is none of them.
 std::optional<AudienceFound> benefit_sentence(const Text& clause) {
-  static const List leads = {U"for", U"för", U"voor", U"für", U"pour", U"para", U"per", U"dla", U"для", U"pro", U"pentru",
-                             U"til", U"για", U"fuer"};
+  static const List leads = longest_first({U"for", U"för", U"voor", U"für", U"pour", U"para", U"per", U"dla", U"для", U"pro",
+                                          U"pentru", U"til", U"για", U"fuer", U"going to", U"goes to", U"going out to", U"geht an",
+                                          U"gaat naar", U"vai para"});
+  // "it's going to my club", "sie geht an den Vorstand": the deck sent to people; a verb or a place follows these too.
+  static const List sent_to = {U"going to", U"goes to", U"going out to", U"geht an", U"gaat naar", U"vai para"};
   // The deck as the copula's subject ("the talk is", "de les is", "den er", "это").
   static const List copulas = {U"is", U"will be", U"'s", U"are", U"ist", U"wird", U"est", U"sera", U"es", U"será", U"é", U"è",
                                U"sarà", U"är", U"blir", U"er", U"skal være", U"blir", U"jest", U"będzie", U"є", U"буде",
@@ -3102,7 +3133,7 @@ std::optional<AudienceFound> benefit_sentence(const Text& clause) {
     const Text sentence = trimmed(clause.slice(start, stop), U" .!?");
     for (const auto& lead : leads) {
       const std::size_t at = find_phrase(sentence, lead);
-      if (at == npos) continue;
+      if (at == npos || english_per(sentence, lead)) continue;
       const Text before = trimmed(sentence.slice(0, at), U" ,");
       if (!before.empty() && !nothing_but(before, {&copulas, &filler_words(), &polite_words(), &interjections(), &conjunctions(),
                                                    &articles(), &deck_pronouns(), &opening_copulas()})) {
@@ -3150,6 +3181,10 @@ std::optional<AudienceFound> benefit_sentence(const Text& clause) {
       if (infinitive) continue;
       // "For the record", "for the future": one thing after "the", in a clause alone, is an idiom, not people.
       if (before.empty() && start == 0 && all.size() == 2 && one_of(articles(), first.lower) && !listener_word_in(who)) continue;
+      if (one_of(sent_to, lead) && (before.empty() || !names_listeners(who.utf8()) ||
+                                    !(one_of(possessives(), first.lower) || one_of(articles(), first.lower) || listener_word_in(first)))) {
+        continue;
+      }
       return AudienceFound{who.utf8(), trimmed(clause.slice(0, start), U" ,")};
     }
   }
@@ -3210,6 +3245,30 @@ std::string tidied_listeners(const std::string& who) {
     }
   }
   text = trimmed(text.slice(0, before_their_gathering(text)), U" ,");
+  // "สมาชิกชมรม 7 สไลด์", "the volunteers 6 slides": the count asked for after them is none of them.
+  if (const auto count = count_span(text); count && count->from > 0 && count->slide_word != npos) {
+    const Text before = trimmed(text.slice(0, count->from), U" ,");
+    if (!before.empty()) text = before;
+  }
+  // "the arts board for funding", "los concejales para una subvención": what they are asked for is none of them.
+  for (std::u32string_view purpose : {U"for", U"pour", U"para", U"für", U"untuk"}) {
+    const std::size_t at = find_phrase(text, purpose);
+    if (at == npos || at == 0 || relative) continue;
+    const Text head = trimmed(text.slice(0, at), U" ,");
+    const Text sought = trimmed(text.slice(at + purpose.size(), text.size()));
+    if (word_count(head) >= 2 && !sought.empty() && names_listeners(head.utf8()) && !names_listeners(sought.utf8())) text = head;
+  }
+  // "공개수업 때 학부모님들", "회의 때 팀원들": Korean says when before whom with "때"; the time is none of them.
+  if (const auto all = words(text); all.size() > 1 && hangul(all.front().lower.front())) {
+    const auto starts = word_starts(text, all);
+    for (std::size_t w = all.size() - 1; w-- > 0;) {
+      const std::u32string& word = trimmed(all[w]).lower;
+      if (word == U"때" || word.ends_with(U"때") || word.ends_with(U"때에")) {
+        text = trimmed(text.slice(starts[w + 1], text.size()));
+        break;
+      }
+    }
+  }
   // "बनाइए और यह कक्षा 8 के बच्चों": a conjunction and the deck's pronoun open the clause that names them; what
   // stands before belongs to the clause before it.
   for (std::u32string_view opener : {U"और यह", U"और ये", U"तथा यह", U"एवं यह"}) {

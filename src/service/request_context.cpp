@@ -24,6 +24,8 @@ const List& telling_verbs() {
       U"present", U"pitch", U"show", U"explain", U"speak", U"talk", U"report", U"shar", U"teach", U"introduc", U"brief",
       U"présent", U"montr", U"expliqu", U"expos", U"parl",                         // fr
       U"mostr", U"explic", U"expon", U"enseñ", U"habl", U"compart",                // es
+      // training, which Romance marks on people with "a" as it does telling ("formar a los monitores")
+      U"formar", U"capacitar", U"entrenar", U"instruir", U"treinar", U"istruire", U"addestrar",
       U"apresent", U"ensin", U"compartilh", U"falar", U"falo", U"falarei",         // pt
       U"sprechen", U"spreche", U"reden", U"vortragen", U"bicara", U"berbicara", U"ngomong", U"nói chuyện",
       U"präsentier", U"vorstell", U"zeig", U"erklär", U"berichte", U"erzähl",      // de
@@ -158,20 +160,33 @@ std::size_t listeners_end(const Text& clause, std::size_t from) {
     // "un gruppo di pensionati | a Torino": "a" before a name closing the phrase is a place of theirs, no article.
     const bool place_of_theirs = (all[w].lower == U"a" || all[w].lower == U"à") && w + 2 == all.size() &&
                                  all[w + 1].typed.front() != all[w + 1].lower.front();
-    if (w > 0 && !place_of_theirs && (one_of(object_openers(), all[w].lower) || one_of(quantifiers, all[w].lower)) &&
+    // "présenter aux professeurs | notre nouveau service": a possessive opens the object after them as an article does.
+    const bool owned_object = w > 0 && one_of(possessives(), all[w].lower) && w + 1 < all.size() && names_listeners(all[w - 1].utf8());
+    if (w > 0 && !place_of_theirs && (one_of(object_openers(), all[w].lower) || one_of(quantifiers, all[w].lower) || owned_object) &&
         !one_of(phrase_joiners(), all[w - 1].lower)) {
       return at;
     }
+    // "pitching to the council | for a grant", "aux élus | pour une subvention": what it is pitched for is none of them.
+    static const List purposes = {U"for", U"pour", U"para", U"per", U"für", U"voor", U"för", U"untuk"};
+    if (w > 0 && w + 1 < all.size() && one_of(purposes, all[w].lower) && !names_listeners(clause.slice(at, end).utf8())) return at;
     at += all[w].size();
   }
   return end;
+}
+
+// Households are told things as people are ("a talk to new patients' families"); after "for" they are often what a
+// subject is about ("budget planning for families"), so only a marker of whom reads them.
+bool households_in(const Text& who) {
+  static const List households = {U"families", U"familles", U"familias", U"famílias", U"famiglie", U"familien", U"gezinnen"};
+  const auto all = words(who);
+  return std::any_of(all.begin(), all.end(), [](const Text& w) { return one_of(households, trimmed(w, U" ,.!?").lower); });
 }
 
 // "new hospital volunteers", "incoming students", "nuevos voluntarios": people a qualifier opens, unlike a verb
 // ("to convince investors"); English qualifiers by their endings, and the few short ones of age and standing.
 bool qualifies_people(const Text& who) {
   const auto all = words(who);
-  if (all.size() < 2 || all.size() > 4 || !names_listeners(who.utf8())) return false;
+  if (all.size() < 2 || all.size() > 4 || !(names_listeners(who.utf8()) || households_in(who))) return false;
   const std::u32string& first = trimmed(all.front()).lower;
   static const List plain = {U"new", U"young", U"old", U"older", U"local", U"future", U"fellow", U"senior", U"junior", U"foreign",
                              U"fresh", U"current", U"former", U"potential", U"prospective", U"elderly", U"adult", U"first-time",
@@ -188,6 +203,7 @@ bool qualifies_people(const Text& who) {
 bool people_follow(const Text& who) {
   if (names_listeners(who.utf8()) || names_people(who)) return true;
   const auto all = words(who);
+  if (households_in(who)) return true;
   for (std::size_t w = 0; w < all.size() && w < 2; ++w) {
     if (one_of(possessives(), all[w].lower) && all.size() > w + 1) return true;
     if (names_people(trimmed(all[w]))) return true;
@@ -256,7 +272,10 @@ std::optional<AudienceFound> after_marker(const Text& clause) {
                                                      : head;
         if (vehicle_in(head_noun).from != npos || names_purpose(who)) continue;
         // After a verb of telling, a determined plural names people too ("falar para os voluntários novos").
-        const bool told_to_plural = verb.at != kind.from && first.size() >= 2 && first.size() <= 4 &&
+        // A complement may follow the plural ("a los guías nuevos | de la agencia").
+        const bool complemented = first.size() > 4 && first.size() <= 8 && std::any_of(first.begin() + 2, first.begin() + 4,
+                                                                    [](const Text& w) { return one_of(phrase_joiners(), w.lower); });
+        const bool told_to_plural = verb.at != kind.from && first.size() >= 2 && (first.size() <= 4 || complemented) &&
                                     (one_of(object_openers(), first.front().lower) || one_of(possessives(), first.front().lower)) &&
                                     first[1].lower.back() == U's';
         if (!strong && !people_follow(who) && !told_to_plural) continue;

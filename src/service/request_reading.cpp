@@ -132,7 +132,9 @@ std::optional<Text> read_clause(Text clause, bool answering, Reading& reading, b
     if (!who || who->who.empty()) return false;
     if (trimmed(who->rest).empty() || only_telling(who->rest)) return true;
     // "we're pitching our menu | to …": a verb of presenting left with its object.
-    static const List presenting = {U"present", U"pitch", U"show", U"explain", U"giv", U"deliver"};
+    static const List presenting = {U"present", U"pitch", U"show", U"explain", U"giv", U"deliver", U"présent", U"expliqu",
+                                    U"explic", U"mostr", U"apresent", U"spieg", U"enseñ", U"ensin", U"formar", U"capacitar",
+                                    U"entrenar", U"treinar", U"istruire"};
     const auto left = words(who->rest);
     return std::any_of(left.begin(), left.end(), [](const Text& w) {
       return std::any_of(presenting.begin(), presenting.end(), [&](const auto& p) { return trimmed(w).lower.starts_with(p); });
