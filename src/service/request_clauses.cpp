@@ -296,6 +296,16 @@ std::vector<bool> sentence_stops(const std::u32string& s) {
     if (!lower_word && !name && !capitals) continue;
     if (!one_of(long_abbreviations, Text::of(s.substr(start, i - start)).lower)) stops[i] = true;
   }
+  // "… 8 slides should do. cover X": a sentence that only asks for the count ends at its stop, whatever
+  // the case of the word after it.
+  for (std::size_t i = 1; i + 2 < s.size(); ++i) {
+    if (stops[i] || s[i] != U'.' || !is_space(s[i + 1]) || !word_char(s[i - 1])) continue;
+    std::size_t start = i;
+    while (start > 0 && !stops[start - 1] && std::u32string_view(U"!?\n:;").find(s[start - 1]) == std::u32string_view::npos) --start;
+    const Text head = trimmed(Text::of(s.substr(start, i - start)));
+    const auto count = count_span(head);
+    if (count && count->slide_word != npos && word_count(head) <= 6 && !holds_subject_marker(head)) stops[i] = true;
+  }
   // "Infante D. Henrique", "Charles A. Lindbergh": a capital alone before its stop, after a name and before
   // another, is an initial ("… vitamin D. Five slides" ends a sentence).
   for (std::size_t i = 3; i + 2 < s.size(); ++i) {
