@@ -52,6 +52,12 @@ TEST(PlannerReadsRequestRemnants, LeadsOfTalkingComeOffTheFirstItem) {
        {}, Points{"struguri", "fermentare", "degustare"}, {}, {}, {}, {}},
       {{"can you make me a deck on composting? 8 slides should do. cover bins, greens and browns, moisture, and turning the pile"},
        {}, Points{"bins", "greens and browns", "moisture", "turning the pile"}, 8, "en", {}, {}},
+      {{"I want a deck about our trip to Peru, please. Something like 5 slides: Cusco, Machu Picchu, the food."},
+       {}, Points{"Cusco", "Machu Picchu", "the food"}, 5, "en", {}, {}},
+      {{"Ich brauche eine Präsentation über unsere Reise nach Peru. Etwa 5 Folien: Cusco, Machu Picchu, das Essen."},
+       {}, Points{"Cusco", "Machu Picchu", "das Essen"}, 5, {}, {}, {}},
+      {{"Je veux une présentation sur notre voyage au Pérou. Environ 5 diapos : Cusco, le Machu Picchu, la cuisine."},
+       {}, Points{"Cusco", "le Machu Picchu", "la cuisine"}, 5, {}, {}, {}},
       // Portuguese "sono" (sleep) is a noun after its article, not the Italian copula.
       {{"Vou dar uma palestra sobre saúde: alimentação, o sono e exercício. 6 slides."},
        {}, Points{"alimentação", "o sono", "exercício"}, 6, {}, {}, {}},
