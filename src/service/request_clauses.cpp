@@ -296,6 +296,16 @@ std::vector<bool> sentence_stops(const std::u32string& s) {
     if (!lower_word && !name && !capitals) continue;
     if (!one_of(long_abbreviations, Text::of(s.substr(start, i - start)).lower)) stops[i] = true;
   }
+  // "… 8 slides should do. cover X": a sentence that only asks for the count ends at its stop, whatever
+  // the case of the word after it.
+  for (std::size_t i = 1; i + 2 < s.size(); ++i) {
+    if (stops[i] || s[i] != U'.' || !is_space(s[i + 1]) || !word_char(s[i - 1])) continue;
+    std::size_t start = i;
+    while (start > 0 && !stops[start - 1] && std::u32string_view(U"!?\n:;").find(s[start - 1]) == std::u32string_view::npos) --start;
+    const Text head = trimmed(Text::of(s.substr(start, i - start)));
+    const auto count = count_span(head);
+    if (count && count->slide_word != npos && word_count(head) <= 6 && !holds_subject_marker(head)) stops[i] = true;
+  }
   // "Infante D. Henrique", "Charles A. Lindbergh": a capital alone before its stop, after a name and before
   // another, is an initial ("… vitamin D. Five slides" ends a sentence).
   for (std::size_t i = 3; i + 2 < s.size(); ++i) {
@@ -529,6 +539,27 @@ std::vector<Text> counts_apart(const std::vector<Text>& clauses) {
 std::vector<Text> split_clauses(const Text& text, std::size_t* list_from, bool subject_named) {
   if (list_from) *list_from = npos;
   std::vector<Text> out = counts_apart(split_clauses_at_marks(text));
+  // "Something like 5 slides: Tokyo, Kyoto, …", "8 Folien: Anbau, …": a count of the slides before a colon
+  // asks on its own; what follows the colon is the first item.
+  for (std::size_t k = 0; k < out.size(); ++k) {
+    const std::size_t at = out[k].typed.find_first_of(U":：");
+    if (at == npos || at == 0) continue;
+    const Text head = trimmed(out[k].slice(0, at));
+    Text item = trimmed(out[k].slice(at + 1, out[k].size()));
+    const auto count = count_span(head);
+    // Only the count and words that hedge it: "Erstelle 8 Folien: X" asks for the deck and names its subject.
+    const bool hedged_count = count && nothing_but(cut_out(head, count->from, count->to),
+                                                   {&filler_words(), &count_qualifiers(), &polite_words(), &articles()}) &&
+                              std::none_of(making_verbs().begin(), making_verbs().end(), [&](const auto& verb) { return find_phrase(head, verb) != npos; });
+    if (item.empty() || !count || !hedged_count || count->slide_word == npos || word_count(head) > 6 || holds_subject_marker(head) ||
+        vehicle_in(item).from != npos || (k == 0 && !subject_named)) {
+      continue;
+    }
+    out[k] = head;
+    out.insert(out.begin() + static_cast<std::ptrdiff_t>(k) + 1, std::move(item));
+    if (list_from) *list_from = k + 1;
+    return out;
+  }
   for (std::size_t k = 0; k + 1 < out.size(); ++k) {
     if (const std::size_t at = subject_label_of_list(out, k, subject_named); at != npos) {
       out[k] = trimmed(out[k].slice(at + 1, out[k].size()));

@@ -17,7 +17,7 @@ const List& intent_words() {
       U"j'aimerais", U"j'aimerais bien", U"je voudrais", U"je veux", U"je vais", U"on va", U"nous allons", U"je souhaite",
       U"voy a", U"vamos a", U"vou", U"vamos", U"queria", U"vado a",
       U"ich werde", U"wir werden", U"ik ga", U"ik wil", U"we willen", U"jag vill", U"vi vill",
-      U"буду", U"будем", U"akan",
+      U"буду", U"будем", U"akan", U"vreau", U"vrem", U"aș vrea", U"aş vrea", U"am vrea", U"aș dori", U"doresc",
       U"pengen", U"sẽ", U"định", U"希望", U"อยากให้", U"อยาก", U"อยากจะ", U"จะ", U"ตั้งใจจะ",
       U"打算", U"准备", U"準備", U"会", U"會", U"أود", U"سوف", U"سأ",
   });
@@ -27,7 +27,7 @@ const List& intent_words() {
 // What joins a verb of wanting to the verb after it ("to", "de", "untuk", "để", "أن", "ที่จะ").
 const List& infinitive_links() {
   static const List list = longest_first({U"to", U"de", U"d'", U"que", U"zu", U"om", U"te", U"untuk",
-                                          U"để", U"ที่จะ", U"أن", U"ان"});
+                                          U"để", U"ที่จะ", U"أن", U"ان", U"să", U"sa"});
   return list;
 }
 
@@ -48,7 +48,8 @@ const List& presenting_verbs() {
       U"рассказать", U"объяснить", U"показать", U"обсудить", U"поговорить", U"рассмотреть",
       U"розповісти", U"пояснити", U"показати", U"обговорити",
       U"prata", U"berätta", U"förklara", U"visa", U"ta upp", U"gå igenom",
-      U"mluvit", U"vysvětlit", U"ukázat", U"probrat", U"představit",
+      U"vorbesc", U"vorbim", U"prezint", U"prezentăm", U"explic", U"explicăm", U"discut", U"discutăm", U"povestesc",
+      U"abordez", U"abordăm", U"mluvit", U"vysvětlit", U"ukázat", U"probrat", U"představit",
       U"membahas", U"bahas", U"menjelaskan", U"jelaskan", U"menerangkan", U"terangkan", U"bercerita", U"cerita",
       U"menceritakan", U"ceritakan", U"berbincang", U"bincang", U"membincangkan", U"bincangkan", U"berkongsi", U"kongsi",
       U"menunjukkan", U"tunjukkan", U"memperkenalkan", U"mengenalkan", U"menyampaikan", U"sampaikan", U"ngomongin",
@@ -77,7 +78,7 @@ const List& having_verbs() {
 const List& presenting_complements() {
   // Only bare prepositions: a contracted article ("des", "du", "do") stays with the point, as it does
   // after a word of order ("…, puis du climat").
-  static const List list = longest_first({U"of", U"through", U"over", U"de", U"d'", U"di", U"sobre", U"van", U"ถึง",
+  static const List list = longest_first({U"of", U"through", U"over", U"de", U"d'", U"di", U"sobre", U"van", U"despre", U"ถึง",
                                           U"igenom"});
   return list;
 }
@@ -98,7 +99,7 @@ const List& about_frames() {
       U"il sera question de", U"on parle de", U"se trata de", U"se habla de", U"trata-se de", U"fala-se de",
       U"si tratta di", U"si parla di", U"chodzi o", U"będzie o", U"mowa o", U"jde o", U"půjde o", U"речь о",
       U"речь пойдёт о", U"пойдёт речь о", U"мова про", U"йдеться про", U"det handlar om", U"handlar det om",
-      U"det ska handla om", U"it's about", U"it is about", U"it'll be about", U"we talk about", U"we'll talk about",
+      U"det ska handla om", U"graag over", U"graag iets over", U"het graag hebben over", U"it's about", U"it is about", U"it'll be about", U"we talk about", U"we'll talk about",
   });
   return list;
 }

@@ -1554,6 +1554,20 @@ Text without_order_after(const Text& part) {
 
 // The words before a colon that opens a list ("I'd like to cover: safety", "Incluye: el Porfiriato")
 // never join its first point; a numbered label ("Phase 1: planning") is part of it.
+// "Something like 5 slides: X", "8 slides should do. cover X": a count of the slides said before the
+// first item, which a stop the sentence reader let pass (a lowercase word after it) left on the item.
+bool counts_slides_only(const Text& before) {
+  const auto all = words(before);
+  if (all.empty() || all.size() > 6) return false;
+  for (std::size_t i = 0; i + 1 < all.size(); ++i) {
+    const std::u32string& w = all[i].lower;
+    const bool figure = (!w.empty() && std::all_of(w.begin(), w.end(), [](char32_t c) { return digit_value(c) >= 0; })) ||
+                        number_word_value(w).value_or(0) > 1;
+    if (figure && one_of(slide_words(), trimmed(all[i + 1], U" .,:;").lower)) return true;
+  }
+  return false;
+}
+
 Text after_list_opening(const Text& clause) {
   for (char32_t colon : {U':', U'：'}) {
     const std::size_t at = clause.typed.find(colon);
@@ -1561,7 +1575,19 @@ Text after_list_opening(const Text& clause) {
     const Text before = clause.slice(0, at);
     const Text after = trimmed(clause.slice(at + 1, clause.size()));
     const bool numbered = std::any_of(before.typed.begin(), before.typed.end(), [](char32_t c) { return digit_value(c) >= 0; });
-    if (!after.empty() && !numbered) return after;
+    if (!after.empty() && (!numbered || counts_slides_only(before))) return after;
+  }
+  if (const std::size_t at = clause.typed.find(U". "); at != npos && at > 0 && counts_slides_only(clause.slice(0, at))) {
+    const Text after = trimmed(clause.slice(at + 1, clause.size()));
+    if (!after.empty()) return after;
+  }
+  // "Bitte erstelle eine Präsentation mit den Punkten X", "faites une présentation avec les points X": the
+  // deck asked for, then what opens its list; the asking is no part of the first item.
+  for (const auto& lead : list_openings()) {
+    const std::size_t at = find_phrase(clause, lead);
+    if (at == npos || at == 0) continue;
+    const Text after = trimmed(clause.slice(at + lead.size(), clause.size()));
+    if (!after.empty() && vehicle_in(clause.slice(0, at)).from != npos) return after;
   }
   return clause;
 }
@@ -2106,6 +2132,14 @@ Text without_enclosing_quotes(const Text& point) {
 bool names_list_alone(const Text& point) {
   if (!names_list(point)) return false;
   const auto all = words(point);
+  // "o sono", "a era": an article and a word that is a copula only in another language names a thing;
+  // a label of the list stands in every one that names it.
+  static const List definite = {U"the", U"o", U"a", U"os", U"as", U"il", U"lo", U"la", U"le", U"les", U"el", U"los",
+                                U"las", U"der", U"die", U"das", U"de", U"het"};
+  if (all.size() == 2 && one_of(definite, all.front().lower) &&
+      std::none_of(all.begin(), all.end(), [](const Text& word) { return one_of(point_labels(), word.lower); })) {
+    return false;
+  }
   return all.size() != 1 || spaceless(point.lower.front()) || one_of(point_labels(), all.front().lower);
 }
 
@@ -2180,7 +2214,8 @@ bool only_an_item_count(const Text& point) {
 // it ("can be 10", "Слайдов 10"), which the count has read. A figure in words alone may be a noun of
 // another language ("fire").
 bool point_only_counts(const Text& point) {
-  static const List being = {U"be", U"ser", U"sein", U"être", U"essere", U"zijn", U"быть", U"будет", U"будут", U"sejam",
+  // "que sean 6 nomás", "that it be 6 max": the clause that asked for the count, with its complementizer.
+  static const List being = {U"que", U"that", U"dass", U"qu'", U"nomás", U"no más", U"be", U"ser", U"sein", U"être", U"essere", U"zijn", U"быть", U"будет", U"будут", U"sejam",
                              U"seja", U"sean", U"sea", U"soient", U"sia", U"siano", U"estos", U"estas", U"ces", U"these",
                              U"those", U"diese", U"questi", U"queste", U"estes", U"esses"};
   const auto all = words(point);
@@ -2514,6 +2549,68 @@ bool only_a_making_verb_left(const Text& point, const Text& source) {
   std::size_t i = at;
   while (i > 0 && is_space(source.typed[i - 1])) --i;
   return i == 0 || std::u32string_view(U".!?。！？\n").find(source.typed[i - 1]) != std::u32string_view::npos;
+}
+
+// "my boss wants the slides to be", "que les diapos soient", "dass die Folien", "żeby była": a clause that
+// asked something of the deck itself, left once the language or count it asked for was read. Read by shape:
+// the deck (or no subject at all) after a word of wanting or a complementizer, with at most a copula after.
+bool only_a_wish_for_the_deck(const Text& point) {
+  static const List complementizers = {U"that", U"que", U"qu'", U"dass", U"daß", U"żeby", U"aby", U"by", U"che",
+                                       U"dat", U"să", U"ca", U"že", U"aby", U"чтобы", U"щоб", U"att", U"om"};
+  static const List copulas = {U"to", U"be", U"is", U"are", U"soit", U"soient", U"sea", U"sean", U"esté", U"estén",
+                               U"seja", U"sejam", U"fique", U"fiquem", U"sind", U"seien", U"sei", U"ist", U"sein",
+                               U"werden", U"wird", U"sia", U"siano", U"zijn", U"wordt", U"worden", U"była", U"był",
+                               U"było", U"były", U"są", U"będzie", U"była", U"byla", U"byl", U"bylo", U"byly", U"был",
+                               U"была", U"было", U"были", U"fie", U"vara", U"är", U"blir", U"done", U"made",
+                               U"written", U"faites", U"hechas", U"feitas", U"fatte", U"gemacht"};
+  static const List pronouns = {U"it", U"they", U"them", U"elle", U"elles", U"ella", U"ellas", U"ela", U"elas",
+                                U"sie", U"es", U"ze", U"het", U"ona", U"ono", U"one", U"она", U"они"};
+  auto all = words(trimmed(point, U" .!?,;:"));
+  if (all.empty() || all.size() > 9) return false;
+  std::vector<std::u32string> w;
+  for (const auto& word : all) w.push_back(trimmed(word, U" .!?,;:").lower);
+  std::size_t end = w.size();
+  while (end > 0 && one_of(copulas, w[end - 1])) --end;
+  const bool copula_after = end < w.size();
+  if (end == 0) return false;
+  // "żeby była": the complementizer alone, its subject the deck left unsaid.
+  bool only_linking = true;
+  for (std::size_t i = 0; i < end; ++i) {
+    if (!one_of(complementizers, w[i]) && !one_of(pronouns, w[i])) only_linking = false;
+  }
+  if (only_linking && copula_after && one_of(complementizers, w[0])) return true;
+  // Otherwise the clause closes with the deck, after a complementizer or a word of wanting.
+  std::u32string head;
+  for (std::size_t i = 0; i < end; ++i) head += (i ? U" " : U"") + w[i];
+  const Text text = Text::of(head);
+  const VehicleAt kind = vehicle_in(text);
+  const bool deck_last = (kind.from != npos && kind.to == text.size()) || one_of(slide_words(), w[end - 1]);
+  if (!deck_last || end < 2) return false;
+  for (std::size_t i = 0; i + 1 < end; ++i) {
+    if (one_of(complementizers, w[i])) return true;
+    if (copula_after && (one_of(wanting_verbs(), w[i]) || one_of(wanting_verbs(), w[i].ends_with(U"s") ? w[i].substr(0, w[i].size() - 1) : w[i]))) return true;
+  }
+  return false;
+}
+
+// "大学のゼミの発表です", "회사 워크숍 발표예요": a sentence that says what occasion the talk is, its noun of
+// talking closed by a copula in the source, tells of the deck and names no item.
+bool names_the_occasion(const Text& point, const Text& source) {
+  static const List talks = {U"発表", U"プレゼン", U"プレゼンテーション", U"講演", U"授業", U"研修", U"講義", U"説明会",
+                             U"勉強会", U"報告", U"発表会", U"발표", U"강의", U"수업", U"교육", U"세미나", U"연수", U"특강",
+                             U"강연", U"워크숍"};
+  static const List copulas = {U"です", U"だ", U"でございます", U"になります", U"なんです", U"예요", U"이에요", U"입니다",
+                               U"이야", U"야", U"이고", U"고요"};
+  const Text bare = trimmed(point);
+  if (bare.empty() || !spaceless(bare.lower.front()) && !hangul(bare.lower.front())) return false;
+  if (std::none_of(talks.begin(), talks.end(), [&](const auto& t) { return bare.lower.size() > t.size() && bare.lower.ends_with(t); })) return false;
+  for (std::size_t at = source.lower.find(bare.lower); at != npos; at = source.lower.find(bare.lower, at + 1)) {
+    const std::u32string_view after = std::u32string_view(source.lower).substr(at + bare.size());
+    for (const auto& copula : copulas) {
+      if (after.starts_with(copula)) return true;
+    }
+  }
+  return false;
 }
 
 // The label of the listeners alone, with the article Indonesian writes on ("Audiensnya", "Publikum").
@@ -2924,6 +3021,35 @@ bool tells_of_the_deck(const Text& clause, const std::optional<std::string>& lan
     }
     return false;
   };
+  // "it's going to my running club", "it goes to the board": the deck sent to those who see it.
+  {
+    static const List going = {U"it's going to", U"it’s going to", U"it is going to", U"it goes to", U"it'll go to",
+                               U"it will go to", U"this is going to", U"this goes to"};
+    static const List owners = {U"my", U"our", U"the", U"his", U"her", U"their", U"a"};
+    for (const auto& lead : going) {
+      if (lead.size() >= bare.size() || !starts_with_phrase(bare, lead)) continue;
+      const auto after = words(trimmed(bare.slice(lead.size(), bare.size())));
+      if (after.size() >= 2 && one_of(owners, after.front().lower)) return true;
+    }
+  }
+  // "at the start of every season I do a talk for the parents", "chaque année je fais une présentation": a phrase
+  // of when, then the person and a verb of holding the talk, tells of the occasion.
+  {
+    static const List settings = {U"at", U"in", U"on", U"every", U"each", U"this", U"next", U"last", U"during",
+                                  U"chaque", U"tous", U"toutes", U"cada", U"todos", U"todas", U"jedes", U"jeden", U"jede",
+                                  U"am", U"im", U"ogni", U"elke", U"iedere", U"setiap", U"tiap"};
+    static const List persons_first = {U"i", U"we", U"je", U"j'", U"nous", U"ich", U"wir", U"yo", U"eu", U"io", U"ik",
+                                       U"wij", U"we", U"saya", U"aku", U"kami"};
+    static const List holding = {U"do", U"give", U"run", U"host", U"hold", U"teach", U"present", U"organize", U"organise",
+                                 U"fais", U"donne", U"présente", U"organise", U"anime", U"halte", U"gebe", U"mache",
+                                 U"doy", U"hago", U"presento", U"organizo", U"dou", U"faço", U"apresento", U"faccio",
+                                 U"tengo", U"presento", U"geef", U"houd", U"doe", U"memberikan", U"mengadakan", U"bikin"};
+    if (one_of(settings, w[0])) {
+      for (std::size_t j = 2; j + 1 < w.size() && j <= 7; ++j) {
+        if (one_of(persons_first, w[j]) && one_of(holding, w[j + 1])) return true;
+      }
+    }
+  }
   // "I want to talk about X", "we'll go through X": a wish or intent to present leads into items.
   const bool covers = said_with({&covering_leads(), &list_openings(), &opening_verbs()}) ||
                       without_presenting_lead(bare).size() != bare.size();
@@ -3771,7 +3897,14 @@ std::vector<std::string> points_of(const std::vector<std::string>& clauses, std:
         part = trimmed(part.slice(0, colon));
       }
     }
+    // "Oh and it's going to my club", "Ah, et elle sera lue en classe": an interjection or a joiner before a
+    // statement about the deck leaves it one.
+    static const List asides = longest_first({U"oh", U"ah", U"and", U"also", U"btw", U"by the way", U"plus", U"et",
+                                              U"puis", U"aussi", U"y", U"además", U"e", U"também", U"und", U"außerdem",
+                                              U"auch", U"en", U"ook", U"i", U"też", U"inoltre", U"anche", U"och"});
     std::erase_if(parts, [&](const Text& part) {
+      const Text unled = without_leading(trimmed(part), {&asides});
+      if (unled.size() < trimmed(part).size() && !unled.empty() && tells_of_the_deck(unled, language)) return true;
       return tells_of_others(part) || remarks_in_passing(part) || tells_of_own_doing(part) || tells_of_purpose(part) || counts_the_items(part) ||
              points_back_at_items(part) || tells_of_the_deck(part, language) ||
              tells_of_the_deck(trimmed(without_point_lead(part)), language);
@@ -4008,6 +4141,19 @@ std::vector<std::string> points_of(const std::vector<std::string>& clauses, std:
         one_of(point_labels(), trimmed(point.slice(0, point.size() - 1)).lower)) {
       continue;
     }
+    // "다룰 내용은", "발표할 주제는": the label after a verb that qualifies it (its last syllable closed by ㄹ or ㄴ).
+    if (point.size() > 1 && std::u32string_view(U"은는").find(point.lower.back()) != std::u32string_view::npos) {
+      const auto all = words(trimmed(point.slice(0, point.size() - 1)));
+      const auto adnominal = [](const std::u32string& word) {
+        if (word.empty() || !hangul(word.back())) return false;
+        const auto final_consonant = (word.back() - 0xAC00) % 28;
+        return final_consonant == 4 || final_consonant == 8;
+      };
+      if (all.size() >= 2 && all.size() <= 3 && one_of(point_labels(), all.back().lower) &&
+          std::all_of(all.begin(), all.end() - 1, [&](const Text& word) { return adnominal(word.lower); })) {
+        continue;
+      }
+    }
     // "）" left of a bracket whose count and listeners were read names nothing.
     const bool wordless = std::none_of(point.lower.begin(), point.lower.end(), [](char32_t c) { return word_char(c); });
     if (point.empty() || wordless || points.size() >= limit ||
@@ -4021,7 +4167,7 @@ std::vector<std::string> points_of(const std::vector<std::string>& clauses, std:
         (!source.empty() && heads_list_below(point, Text::of(source))) ||
         (!source.empty() && only_a_making_verb_left(point, Text::of(source))) ||
         // "Audiensnya", "Zielgruppe": the label of the listeners left once its value was read.
-        (!source.empty() && only_a_listener_label(point)) || japanese_deck_clause(point) || chinese_deck_clause(point) ||
+        (!source.empty() && only_a_listener_label(point)) || (!source.empty() && only_a_wish_for_the_deck(point)) || (!source.empty() && names_the_occasion(point, Text::of(source))) || japanese_deck_clause(point) || chinese_deck_clause(point) ||
         (!source.empty() && chinese_asker_clause(point, Text::of(source)))) {
       continue;
     }
