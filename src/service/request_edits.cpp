@@ -829,6 +829,9 @@ const List& more_drop_leads() {
       U"βγάλε", U"βγάλτε", U"αφαίρεσε", U"αφαιρέστε", U"σβήσε", U"σβήστε", U"διάγραψε", U"διαγράψτε", U"κόψε", U"κόψτε",
       U"πέτα", U"poista", U"poistakaa", U"karsi", U"jätä pois", U"ota pois", U"הורד", U"תוריד", U"מחק", U"תמחק", U"הוצא",
       U"תוציא",
+      // Striking out, as said on paper ("scratch X", "cross out X", "tacha X", "raye X", "risca X", "coret X")
+      U"scratch", U"cross out", U"nix", U"tacha", U"tachá", U"raye", U"rayez", U"barrez", U"risca", U"rabisca",
+      U"gạch bỏ", U"gạch đi", U"ขีดฆ่า", U"काट दो", U"काटो", U"काट दीजिए",
       // Arabic writes "and" on the verb ("…واحذف X")
       U"واحذف", U"وأزل", U"وامسح", U"وشيل",
   });

@@ -774,7 +774,21 @@ const List& instead_words() {
                                           U"натомість", U"istället", U"bunun yerine", U"onun yerine", U"بدلا من ذلك",
                                           U"sebaliknya", U"dafür", U"вместо неё", U"вместо него", U"вместо них", U"замість неї",
                                           U"замість нього", U"zamiast niej", U"zamiast niego", U"इसकी जगह", U"στη θέση του",
-                                          U"στη θέση της", U"i stedet", U"sen sijaan", U"במקום זה", U"în schimb"});
+                                          U"στη θέση της", U"i stedet", U"sen sijaan", U"במקום זה", U"în schimb",
+                                          // a verb of replacing with its "by" and no object, what goes just dropped
+                                          // ("ganti jadi Y", "replace it with Y", "remplace-la par Y", "ersetze es durch Y")
+                                          U"ganti jadi", U"ganti dengan", U"ganti pakai", U"diganti jadi", U"diganti dengan",
+                                          U"ganti menjadi", U"diganti menjadi", U"replace it with", U"replace with",
+                                          U"replace that with", U"swap it for", U"swap it with", U"change it to",
+                                          U"remplace le par", U"remplace la par", U"remplace les par", U"remplace par",
+                                          U"remplacez le par", U"remplacez la par", U"remplacez par", U"ersetze es durch",
+                                          U"ersetz es durch", U"ersetze ihn durch", U"ersetze sie durch", U"ersetze durch",
+                                          U"reemplaza lo por", U"reemplaza la por", U"reemplázalo por", U"reemplázala por",
+                                          U"cámbialo por", U"cámbiala por", U"cambia lo por", U"cambia la por", U"reemplaza por",
+                                          U"substitui por", U"substitua por", U"troca por", U"troque por", U"substitui o por",
+                                          U"substitui a por", U"troca o por", U"troca a por", U"sostituisci con", U"sostituiscilo con",
+                                          U"vervang door", U"vervang het door", U"zamień na", U"замени на", U"替换成", U"替換成",
+                                          U"替换为", U"改为", U"改為"});
   return list;
 }
 // Verbs before the point that comes in ("put", "use", "mets", "nimm", "usa", "dùng", "ใส่").
@@ -1257,6 +1271,28 @@ std::optional<std::pair<Text, Text>> swapped_points(const Text& text, int* neigh
       before = trimmed(before.slice(1, before.size()));
     }
     if (auto pair = by_place(before)) return pair;
+    if (auto pair = pair_of(before)) return pair;
+  }
+  // The infinitive or participle last, as German, Dutch and the Slavic languages put it ("A und B bitte
+  // tauschen", "A en B omwisselen", "A i B zamienić miejscami", "A and B should be swapped").
+  static const List infinitives_last = longest_first({
+      U"tauschen", U"vertauschen", U"umtauschen", U"wechseln", U"umdrehen", U"getauscht", U"vertauscht", U"omwisselen",
+      U"verwisselen", U"wisselen", U"omdraaien", U"gewisseld", U"omgewisseld", U"zamienić", U"zamienić miejscami",
+      U"prohodit", U"přehodit", U"поменять", U"поменять местами", U"переставить", U"byta plats", U"bytas", U"swapped",
+      U"switched", U"swapped around", U"switched around", U"swap", U"switch", U"trocados", U"trocadas", U"invertidos",
+      U"invertidas", U"intercambiados", U"intercambiadas", U"inversés", U"inversées", U"échangés", U"échangées",
+      U"invertiti", U"scambiati", U"ditukar", U"dibalik", U"tukar", U"tukar posisi", U"đổi chỗ", U"đổi chỗ cho nhau", U"สลับกัน",
+      U"สลับที่", U"की जगह बदल दो", U"की जगह बदलें", U"आपस में बदल दो", U"आपस में बदलें",
+  });
+  static const List modal_tails = longest_first({U"should be", U"can be", U"müssen", U"sollen", U"moeten", U"bitte", U"please",
+                                                 U"graag", U"mal", U"einfach", U"doch", U"ruhig", U"gern", U"gerne", U"jetzt",
+                                                 U"noch", U"ainda", U"devem ser", U"deben ser", U"doivent être", U"harus",
+                                                 U"places", U"around", U"round", U"um", U"om", U"nog", U"even",
+                                                 U"trebuie", U"trzeba", U"nên", U"ควร", U"को"});
+  for (const auto& verb : infinitives_last) {
+    if (verb.size() >= asked.size() || !ends_with_phrase(asked, verb)) continue;
+    Text before = trimmed(asked.slice(0, asked.size() - verb.size()));
+    for (int i = 0; i < 4; ++i) before = trimmed(without_trailing(before, {&modal_tails, &polite_words(), &order_nouns(), &pair_marks()}));
     if (auto pair = pair_of(before)) return pair;
   }
   return std::nullopt;
