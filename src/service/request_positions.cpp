@@ -357,6 +357,24 @@ std::optional<Span> numbered_place(const Text& text) {
     const Text frame = collapsed(cut_out(text, ordinal->from, ordinal->to).slice(place.from, place.to - (ordinal->to - ordinal->from)));
     const bool marked = !frame.empty() && !article_only(frame);
     if (marked) return place;
+    // "put it second", "add X third, please": a bare ordinal closing a clause that opens with a verb of putting or
+    // adding is the place, when no article makes it a word of the point ("add the second war").
+    static const List opening_verbs = longest_first({U"put", U"place", U"move", U"add", U"include", U"make", U"have",
+                                                     U"ajoute", U"ajoutez", U"rajoute", U"mets", U"mettez", U"añade",
+                                                     U"agrega", U"pon", U"ponlo", U"ponla", U"adiciona", U"acrescenta",
+                                                     U"põe", U"coloca", U"füge", U"setz", U"stell", U"aggiungi", U"metti",
+                                                     U"voeg", U"zet", U"tambahkan", U"taruh", U"thêm", U"dodaj", U"добавь",
+                                                     U"поставь"});
+    const Text after = trimmed(text.slice(ordinal->to, text.size()), U" ,.!?");
+    const auto before = words(trimmed(text.slice(0, ordinal->from)));
+    static const List blocking = {U"the", U"a", U"an", U"le", U"la", U"les", U"el", U"los", U"las", U"o", U"os", U"der",
+                                  U"die", U"das", U"den", U"il", U"lo", U"het", U"de", U"my", U"our", U"every", U"each"};
+    const bool joined = std::any_of(before.begin() + 1, before.end(), [](const Text& w) { return one_of(conjunctions(), w.lower); });
+    if (before.size() >= 2 && !joined && one_of(opening_verbs, before.front().lower) && !one_of(blocking, before.back().lower) &&
+        latin_word(std::u32string_view(text.lower).substr(ordinal->from, ordinal->to - ordinal->from)) &&
+        (after.empty() || nothing_but(after, {&polite_words(), &request_tails(), &filler_words()}))) {
+      return *ordinal;
+    }
     at = ordinal->to;
   }
   return std::nullopt;
@@ -1562,9 +1580,14 @@ bool read_placed_point(const Text& clause, Reading& reading, bool listed) {
       }
     }
     // "放在第二個", "put it at the end", "इसे अंत में रखो": where the point just added goes.
-    if (reading.added.empty()) continue;
     const Text rest = cut_out(text, read.from, read.to);
     if (!nothing_but(rest, {&put_verbs(), &deck_pronouns(), &filler_words(), &polite_words(), &request_tails(), &conjunctions()})) continue;
+    // "add one more: X, put it second": the point came as an item after the colon, not as what a verb added.
+    if (reading.added.empty() && !listed && !reading.opening && !reading.rest.empty()) {
+      reading.added.push_back(reading.rest.back());
+      reading.rest.pop_back();
+    }
+    if (reading.added.empty()) continue;
     const std::string last = reading.added.back();
     if (!reading.placed.empty() && reading.placed.back().point == last) {
       reading.placed.back() = where(Text::of(last), Text::of(reading.placed.back().as_said));
