@@ -366,13 +366,19 @@ std::optional<Span> numbered_place(const Text& text) {
                                                      U"voeg", U"zet", U"tambahkan", U"taruh", U"thêm", U"dodaj", U"добавь",
                                                      U"поставь"});
     const Text after = trimmed(text.slice(ordinal->to, text.size()), U" ,.!?");
-    const auto before = words(trimmed(text.slice(0, ordinal->from)));
+    const auto before = words(trimmed(without_leading(trimmed(text.slice(0, ordinal->from)),
+                                                      {&afterthought_words(), &edit_joiners(), &filler_words(), &contrasts()})));
     static const List blocking = {U"the", U"a", U"an", U"le", U"la", U"les", U"el", U"los", U"las", U"o", U"os", U"der",
                                   U"die", U"das", U"den", U"il", U"lo", U"het", U"de", U"my", U"our", U"every", U"each"};
+    // "…en deuxième, et 9 diapos": a count joined on after the place.
+    const auto count_after = [](const Text& t) {
+      const auto span = count_span(t);
+      return span && nothing_but(cut_out(t, span->from, span->to), {&conjunctions(), &filler_words(), &polite_words(), &slide_words()});
+    };
     const bool joined = std::any_of(before.begin() + 1, before.end(), [](const Text& w) { return one_of(conjunctions(), w.lower); });
     if (before.size() >= 2 && !joined && one_of(opening_verbs, before.front().lower) && !one_of(blocking, before.back().lower) &&
         latin_word(std::u32string_view(text.lower).substr(ordinal->from, ordinal->to - ordinal->from)) &&
-        (after.empty() || nothing_but(after, {&polite_words(), &request_tails(), &filler_words()}))) {
+        (after.empty() || nothing_but(after, {&polite_words(), &request_tails(), &filler_words(), &conjunctions()}) || count_after(after))) {
       return *ordinal;
     }
     at = ordinal->to;
