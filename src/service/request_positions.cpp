@@ -1598,7 +1598,8 @@ bool read_placed_point(const Text& clause, Reading& reading, bool listed) {
     const Text rest = cut_out(text, read.from, read.to);
     if (!nothing_but(rest, {&put_verbs(), &deck_pronouns(), &filler_words(), &polite_words(), &request_tails(), &conjunctions()})) continue;
     // "add one more: X, put it second": the point came as an item after the colon, not as what a verb added.
-    if (reading.added.empty() && !listed && !reading.opening && !reading.rest.empty()) {
+    if (reading.added.empty() && !listed && !reading.opening && !reading.rest.empty() && unanchored &&
+        std::any_of(put_verbs().begin(), put_verbs().end(), [&](const auto& v) { return find_phrase(text, v) != npos; })) {
       reading.added.push_back(reading.rest.back());
       reading.rest.pop_back();
     }
