@@ -40,7 +40,7 @@ TEST(PlannerReadsFollowupShapes, APointIsStruckOut) {
 
 TEST(PlannerReadsFollowupShapes, ADroppedPointIsReplacedByAVerbOfReplacing) {
   planner_testing::expect_reads({
-      {{"bikin slide soal kebersihan kelas", "menyapu, membuang sampah, piket", "hapus piket, ganti jadi mencuci tangan"},
+      {{"bikin slide soal kebersihan kelas", "menyapu, membuang sampah, piket", "piket dihapus aja, ganti dengan mencuci tangan"},
        {}, Points{"menyapu", "membuang sampah", "mencuci tangan"}},
       {{"des diapos sur le jardinage urbain", "les bacs, l'arrosage, les semis", "enlève l'arrosage, remplace-le par le compost"},
        {}, Points{"les bacs", "le compost", "les semis"}},
@@ -78,7 +78,7 @@ TEST(PlannerReadsFollowupShapes, APointIsMovedByAVerbSaidLast) {
 
 TEST(PlannerReadsFollowupShapes, ACountSoftenedByAWordOfOnly) {
   planner_testing::expect_reads({
-      {{"Necesito diapositivas sobre el ajolote y su hábitat", "que sean 6 nomás"}, {}, Points{}, 6},
+      {{"Necesito diapositivas sobre el ajolote y su hábitat", "6 nomás, gracias"}, {}, Points{}, 6},
       {{"Preciso de slides sobre o cerrado", "só 5 mesmo, tá bom"}, {}, Points{}, 5},
       {{"I need slides on lighthouses", "7 slides only"}, {}, Points{}, 7},
       {{"Ich brauche Folien über Eulen", "nur 6 Folien"}, {}, Points{}, 6},
