@@ -619,7 +619,8 @@ const std::vector<std::u32string>& count_qualifiers() {
       U"umas", U"uns", U"apenas", U"circa", U"solo", U"ongeveer", U"zo'n", U"około", U"około", U"tylko", U"около",
       U"примерно", U"только", U"sekitar", U"kira-kira", U"hanya", U"khoảng", U"chừng", U"tầm", U"ประมาณ", U"สัก", U"ราว", U"ราวๆ", U"लगभग",
       U"करीब", U"yaklaşık", U"ungefär", U"cirka", U"बस", U"सिर्फ", U"सिर्फ़", U"केवल",
-      U"so um die", U"um die", U"so etwa", U"rund",
+      U"so um die", U"um die", U"so etwa", U"rund", U"só", U"sólo", U"somente", U"nomás", U"juste", U"chỉ", U"chỉ cần",
+      U"cuma", U"cukup", U"只要", U"只", U"就",
       // bounds ("under 6 slides", "no more than 8")
       U"under", U"below", U"less than", U"fewer than", U"no more than", U"not more than", U"unter", U"weniger als",
       U"moins de", U"pas plus de", U"menos de", U"no más de", U"meno di", U"minder dan", U"не больше",

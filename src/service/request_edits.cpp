@@ -829,6 +829,9 @@ const List& more_drop_leads() {
       U"βγάλε", U"βγάλτε", U"αφαίρεσε", U"αφαιρέστε", U"σβήσε", U"σβήστε", U"διάγραψε", U"διαγράψτε", U"κόψε", U"κόψτε",
       U"πέτα", U"poista", U"poistakaa", U"karsi", U"jätä pois", U"ota pois", U"הורד", U"תוריד", U"מחק", U"תמחק", U"הוצא",
       U"תוציא",
+      // Striking out, as said on paper ("scratch X", "cross out X", "tacha X", "raye X", "risca X", "coret X")
+      U"scratch", U"cross out", U"nix", U"tacha", U"tachá", U"raye", U"rayez", U"barrez", U"risca", U"rabisca",
+      U"gạch bỏ", U"gạch đi", U"ขีดฆ่า", U"काट दो", U"काटो", U"काट दीजिए",
       // Arabic writes "and" on the verb ("…واحذف X")
       U"واحذف", U"وأزل", U"وامسح", U"وشيل",
   });
@@ -1366,7 +1369,7 @@ std::optional<Text> dropped_of(const Text& clause) {
                                                  U"slaytını", U"slaytı", U"slaydı", U"のページ"});
   // "lo del suelo", "ce qui concerne X": what is said of the point, before it.
   static const List frame_heads = longest_first({U"lo de", U"lo del", U"lo de la", U"lo de los", U"lo de las",
-                                                 U"o de", U"o do", U"a parte de", U"a parte do", U"a parte da", U"关于", U"有关"});
+                                                 U"o de", U"o do", U"a parte de", U"a parte do", U"a parte da", U"a parte dos", U"a parte das", U"la parte de", U"la parte del", U"la partie sur", U"关于", U"有关"});
   // "I don't need X anymore": a word of time after what is dropped.
   static const List no_longer = {U"anymore", U"any more", U"any longer", U"plus", U"mehr", U"lagi"};
   Text named = without_frame(without_trailing(*what, {&all_drop_tails(), &request_tails(), &frame_tails, &no_longer}));

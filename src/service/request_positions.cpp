@@ -357,6 +357,30 @@ std::optional<Span> numbered_place(const Text& text) {
     const Text frame = collapsed(cut_out(text, ordinal->from, ordinal->to).slice(place.from, place.to - (ordinal->to - ordinal->from)));
     const bool marked = !frame.empty() && !article_only(frame);
     if (marked) return place;
+    // "put it second", "add X third, please": a bare ordinal closing a clause that opens with a verb of putting or
+    // adding is the place, when no article makes it a word of the point ("add the second war").
+    static const List opening_verbs = longest_first({U"put", U"place", U"move", U"add", U"include", U"make", U"have",
+                                                     U"ajoute", U"ajoutez", U"rajoute", U"mets", U"mettez", U"añade",
+                                                     U"agrega", U"pon", U"ponlo", U"ponla", U"adiciona", U"acrescenta",
+                                                     U"põe", U"coloca", U"füge", U"setz", U"stell", U"aggiungi", U"metti",
+                                                     U"voeg", U"zet", U"tambahkan", U"taruh", U"thêm", U"dodaj", U"добавь",
+                                                     U"поставь"});
+    const Text after = trimmed(text.slice(ordinal->to, text.size()), U" ,.!?");
+    const auto before = words(trimmed(without_leading(trimmed(text.slice(0, ordinal->from)),
+                                                      {&afterthought_words(), &edit_joiners(), &filler_words(), &contrasts()})));
+    static const List blocking = {U"the", U"a", U"an", U"le", U"la", U"les", U"el", U"los", U"las", U"o", U"os", U"der",
+                                  U"die", U"das", U"den", U"il", U"lo", U"het", U"de", U"my", U"our", U"every", U"each"};
+    // "…en deuxième, et 9 diapos": a count joined on after the place.
+    const auto count_after = [](const Text& t) {
+      const auto span = count_span(t);
+      return span && nothing_but(cut_out(t, span->from, span->to), {&conjunctions(), &filler_words(), &polite_words(), &slide_words()});
+    };
+    const bool joined = std::any_of(before.begin() + 1, before.end(), [](const Text& w) { return one_of(conjunctions(), w.lower); });
+    if (before.size() >= 2 && !joined && one_of(opening_verbs, before.front().lower) && !one_of(blocking, before.back().lower) &&
+        latin_word(std::u32string_view(text.lower).substr(ordinal->from, ordinal->to - ordinal->from)) &&
+        (after.empty() || nothing_but(after, {&polite_words(), &request_tails(), &filler_words(), &conjunctions()}) || count_after(after))) {
+      return *ordinal;
+    }
     at = ordinal->to;
   }
   return std::nullopt;
@@ -391,6 +415,15 @@ const List& moving_verbs() {
 const List& moving_tails() {
   static const List list = longest_first({U"रखो", U"रखें", U"रखिए", U"रख दो", U"rakho", U"rakh do", U"rakhiye", U"rakhna",
                                           U"rakh dena", U"को", U"を置いて", U"を移して", U"を入れて",
+                                          // verbs of moving in their polite and plain forms ("Xを最後に移動して",
+                                          // "X를 마지막으로 이동해 주세요", "把X移动到最后", "X को अंत में ले जाओ")
+                                          U"を移動してください", U"を移動して", U"移動してください", U"移動して", U"を移動",
+                                          U"を動かしてください", U"を動かして", U"動かして", U"を持ってきてください",
+                                          U"を持ってきて", U"を回して", U"を移してください", U"移してください",
+                                          U"을 이동해 주세요", U"를 이동해 주세요", U"을 이동해 줘", U"를 이동해 줘", U"이동해 주세요", U"이동해 줘", U"이동해줘", U"이동해주세요", U"옮겨주세요", U"옮겨줘",
+                                          U"을 옮겨 주세요", U"를 옮겨 주세요", U"을 옮겨 줘", U"를 옮겨 줘",
+                                          U"移动到", U"移動到", U"调到", U"調到", U"放到", U"挪", U"移",
+                                          U"ले जाओ", U"ले जाएं", U"ले जाइए", U"ले जाएँ", U"खिसका दो", U"खिसकाओ",
                                           U"置いて", U"移して", U"をしてください", U"をしてもらえますか", U"をしてもらえませんか",
                                           U"をしてほしいです", U"をしてほしい", U"をして", U"を", U"옮겨 줘", U"옮겨 주세요", U"옮겨", U"al", U"koy", U"taşı", U"넣어 줘", U"넣어",
                                           U"을", U"를", U"放", U"移到", U"挪到",
@@ -774,7 +807,21 @@ const List& instead_words() {
                                           U"натомість", U"istället", U"bunun yerine", U"onun yerine", U"بدلا من ذلك",
                                           U"sebaliknya", U"dafür", U"вместо неё", U"вместо него", U"вместо них", U"замість неї",
                                           U"замість нього", U"zamiast niej", U"zamiast niego", U"इसकी जगह", U"στη θέση του",
-                                          U"στη θέση της", U"i stedet", U"sen sijaan", U"במקום זה", U"în schimb"});
+                                          U"στη θέση της", U"i stedet", U"sen sijaan", U"במקום זה", U"în schimb",
+                                          // a verb of replacing with its "by" and no object, what goes just dropped
+                                          // ("ganti jadi Y", "replace it with Y", "remplace-la par Y", "ersetze es durch Y")
+                                          U"ganti jadi", U"ganti dengan", U"ganti pakai", U"diganti jadi", U"diganti dengan",
+                                          U"ganti menjadi", U"diganti menjadi", U"replace it with", U"replace with",
+                                          U"replace that with", U"swap it for", U"swap it with", U"change it to",
+                                          U"remplace le par", U"remplace la par", U"remplace les par", U"remplace par",
+                                          U"remplacez le par", U"remplacez la par", U"remplacez par", U"ersetze es durch",
+                                          U"ersetz es durch", U"ersetze ihn durch", U"ersetze sie durch", U"ersetze durch",
+                                          U"reemplaza lo por", U"reemplaza la por", U"reemplázalo por", U"reemplázala por",
+                                          U"cámbialo por", U"cámbiala por", U"cambia lo por", U"cambia la por", U"reemplaza por",
+                                          U"substitui por", U"substitua por", U"troca por", U"troque por", U"substitui o por",
+                                          U"substitui a por", U"troca o por", U"troca a por", U"sostituisci con", U"sostituiscilo con",
+                                          U"vervang door", U"vervang het door", U"zamień na", U"замени на", U"替换成", U"替換成",
+                                          U"替换为", U"改为", U"改為"});
   return list;
 }
 // Verbs before the point that comes in ("put", "use", "mets", "nimm", "usa", "dùng", "ใส่").
@@ -1259,6 +1306,28 @@ std::optional<std::pair<Text, Text>> swapped_points(const Text& text, int* neigh
     if (auto pair = by_place(before)) return pair;
     if (auto pair = pair_of(before)) return pair;
   }
+  // The infinitive or participle last, as German, Dutch and the Slavic languages put it ("A und B bitte
+  // tauschen", "A en B omwisselen", "A i B zamienić miejscami", "A and B should be swapped").
+  static const List infinitives_last = longest_first({
+      U"tauschen", U"vertauschen", U"umtauschen", U"wechseln", U"umdrehen", U"getauscht", U"vertauscht", U"omwisselen",
+      U"verwisselen", U"wisselen", U"omdraaien", U"gewisseld", U"omgewisseld", U"zamienić", U"zamienić miejscami",
+      U"prohodit", U"přehodit", U"поменять", U"поменять местами", U"переставить", U"byta plats", U"bytas", U"swapped",
+      U"switched", U"swapped around", U"switched around", U"swap", U"switch", U"trocados", U"trocadas", U"invertidos",
+      U"invertidas", U"intercambiados", U"intercambiadas", U"inversés", U"inversées", U"échangés", U"échangées",
+      U"invertiti", U"scambiati", U"ditukar", U"dibalik", U"tukar", U"tukar posisi", U"đổi chỗ", U"đổi chỗ cho nhau", U"สลับกัน",
+      U"สลับที่", U"की जगह बदल दो", U"की जगह बदलें", U"आपस में बदल दो", U"आपस में बदलें",
+  });
+  static const List modal_tails = longest_first({U"should be", U"can be", U"müssen", U"sollen", U"moeten", U"bitte", U"please",
+                                                 U"graag", U"mal", U"einfach", U"doch", U"ruhig", U"gern", U"gerne", U"jetzt",
+                                                 U"noch", U"ainda", U"devem ser", U"deben ser", U"doivent être", U"harus",
+                                                 U"places", U"around", U"round", U"um", U"om", U"nog", U"even",
+                                                 U"trebuie", U"trzeba", U"nên", U"ควร", U"को"});
+  for (const auto& verb : infinitives_last) {
+    if (verb.size() >= asked.size() || !ends_with_phrase(asked, verb)) continue;
+    Text before = trimmed(asked.slice(0, asked.size() - verb.size()));
+    for (int i = 0; i < 4; ++i) before = trimmed(without_trailing(before, {&modal_tails, &polite_words(), &order_nouns(), &pair_marks()}));
+    if (auto pair = pair_of(before)) return pair;
+  }
   return std::nullopt;
 }
 
@@ -1526,9 +1595,15 @@ bool read_placed_point(const Text& clause, Reading& reading, bool listed) {
       }
     }
     // "放在第二個", "put it at the end", "इसे अंत में रखो": where the point just added goes.
-    if (reading.added.empty()) continue;
     const Text rest = cut_out(text, read.from, read.to);
     if (!nothing_but(rest, {&put_verbs(), &deck_pronouns(), &filler_words(), &polite_words(), &request_tails(), &conjunctions()})) continue;
+    // "add one more: X, put it second": the point came as an item after the colon, not as what a verb added.
+    if (reading.added.empty() && !listed && !reading.opening && !reading.rest.empty() && unanchored &&
+        std::any_of(put_verbs().begin(), put_verbs().end(), [&](const auto& v) { return find_phrase(text, v) != npos; })) {
+      reading.added.push_back(reading.rest.back());
+      reading.rest.pop_back();
+    }
+    if (reading.added.empty()) continue;
     const std::string last = reading.added.back();
     if (!reading.placed.empty() && reading.placed.back().point == last) {
       reading.placed.back() = where(Text::of(last), Text::of(reading.placed.back().as_said));
