@@ -1,0 +1,60 @@
+// What the way of asking leaves around a subject: a verb of making put last, an own event's verb of
+// doing, the word that opened a list, whom it is told to in the dative, and the reason given for a new name.
+#include "planner_test_support.h"
+
+namespace tessaron::service {
+namespace {
+
+using planner_testing::ReadCase;
+using Points = std::vector<std::string>;
+
+TEST(PlannerReadsSubjectLeftovers, AVerbOfMakingPutLastIsNoPartOfTheSubject) {
+  planner_testing::expect_reads({
+      {{"Hallo, ik wil graag een presentatie over de Waddenzee maken"}, "De Waddenzee", {}, {}, {}, {}, {}},
+      {{"Kun je een presentatie over zonnepanelen op school opstellen?"}, "Zonnepanelen op school", {}, {}, {}, {}, {}},
+      {{"Ich möchte einen Vortrag über den Schwarzwald halten"}, "Schwarzwald", {}, {}, {}, {}, {}},
+      {{"Kannst du mir eine Präsentation über Stadtbienen erstellen?"}, "Stadtbienen", {}, {}, {}, {}, {}},
+      // A verb that is the subject's own stays.
+      {{"Maak een presentatie over brood bakken"}, "Brood bakken", {}, {}, {}, {}, {}},
+  });
+}
+
+TEST(PlannerReadsSubjectLeftovers, AnOwnEventsVerbOfDoingIsNoPartOfTheSubject) {
+  planner_testing::expect_reads({
+      {{"신입 직원들 대상으로 개인정보 보호 교육을 하게 됐어요"}, "개인정보 보호 교육", {}, {}, {}, {}, {}},
+      {{"구청에서 주민 대상으로 분리수거 설명회를 합니다"}, "분리수거 설명회", {}, {}, {}, {}, {}},
+  });
+}
+
+TEST(PlannerReadsSubjectLeftovers, TheWordThatOpenedAListIsNoPartOfTheSubject) {
+  planner_testing::expect_reads({
+      {{"Peux-tu faire une présentation sur le compost au jardin partagé avec : le bac, les déchets acceptés, l'arrosage ?"},
+       "Le compost au jardin partagé", {}, {}, {}, {}, {}},
+      {{"Make a deck about our bike repair workshop with: opening hours, tools, prices"},
+       "Our bike repair workshop", {}, {}, {}, {}, {}},
+      {{"Haz una presentación sobre el huerto escolar con: semillas, riego, cosecha"}, "El huerto escolar", {}, {}, {}, {}, {}},
+      {{"Buatkan presentasi tentang bank sampah di kampung dengan: cara menabung, jenis sampah, hasilnya"},
+       "Bank sampah di kampung", {}, {}, {}, {}, {}},
+  });
+}
+
+TEST(PlannerReadsSubjectLeftovers, WhomItIsToldToInTheDativeIsNoPartOfTheSubject) {
+  planner_testing::expect_reads({
+      {{"मुझे किसानों को जैविक खेती के बारे में समझाना है। 6 स्लाइड बनाइए।"}, "जैविक खेती", {}, {}, {}, {}, {}},
+      {{"다음 주에 학부모들에게 독서 습관에 대해 설명해야 해요. 슬라이드 6장 만들어 주세요."}, "독서 습관", {}, {}, {}, {}, {}},
+  });
+}
+
+TEST(PlannerReadsSubjectLeftovers, TheReasonGivenForANewNameIsNoPartOfIt) {
+  planner_testing::expect_reads({
+      {{"Make slides about our school's new reading room", "Actually let's call it 'The Readers' Nook' since the pupils chose it."},
+       "Readers' Nook", {}, {}, {}, {}, {}},
+      {{"Make slides about our school's new reading room", "Actually call it The Reading Den because the kids voted for it"},
+       "Reading Den", {}, {}, {}, {}, {}},
+      {{"Fais des diapos sur la nouvelle salle de lecture", "En fait, appelle-la « Le Coin des Lecteurs » parce que c'est son nom"},
+       "Coin des Lecteurs", {}, {}, {}, {}, {}},
+  });
+}
+
+}  // namespace
+}  // namespace tessaron::service
