@@ -2504,10 +2504,12 @@ Request read_request_with_marks_held(std::string_view text, std::size_t point_li
   }
   // "… muss die neue Cloud-Strategie vorstellen. … 10 Folien zu Kosten, Sicherheit und Zeitplan": a list after
   // the kind holds the points of what a sentence of context presents.
-  if (auto told = asking && !labelled && !named_apart && points.empty() && listed_from == npos ? subject_told_before_list(title, rest, context)
+  // "来週…研修をします。スライドは十枚で、A、B、Cについて…": a bare list of three or more after such a sentence as well.
+  if (auto told = (asking || rest.size() >= 3) && !labelled && !named_apart && points.empty() && listed_from == npos ? subject_told_before_list(title, rest, context)
                                                                          : std::nullopt) {
     points.insert(points.begin(), told->second.begin(), told->second.end());
     title = subject = told->first;
+    asking = true;  // the rest of the list are points too
   }
   // The rest of the first sentence: points of a request, or more of a bare subject ("Revenue, costs and hiring").
   for (std::size_t k = 1; k < rest.size(); ++k) {
