@@ -61,5 +61,19 @@ TEST(PlannerReadsSubjectLeftovers, TheReasonGivenForANewNameIsNoPartOfIt) {
   });
 }
 
+TEST(PlannerReadsSubjectLeftovers, ASubjectBeforeTheColonOfItsListOutweighsWhatIsPitchedBefore) {
+  planner_testing::expect_reads({
+      {{"We run a tool library and I'm pitching to the district for funding soon. I need a deck about sharing tools between neighbours: "
+        "what we lend, who uses it, and what the money would buy."},
+       "Sharing tools between neighbours", Points{"what we lend", "who uses it", "what the money would buy"}, {}, {}, {}, {}},
+      {{"Llevamos un huerto comunitario y voy a presentar al ayuntamiento una petición de ayuda. Necesito una presentación sobre el huerto del barrio: "
+        "quién participa, qué cultivamos, y en qué usaríamos el dinero."},
+       "El huerto del barrio", {}, {}, {}, {}, {}},
+      {{"Nous gérons une ressourcerie et je dois présenter au conseil municipal une demande de subvention. Il me faut une présentation sur le réemploi des meubles : "
+        "ce que nous collectons, nos bénévoles, et l'usage de l'argent."},
+       "Le réemploi des meubles", {}, {}, {}, {}, {}},
+  });
+}
+
 }  // namespace
 }  // namespace tessaron::service
