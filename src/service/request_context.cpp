@@ -1298,6 +1298,14 @@ std::optional<Text> asked_after_context(const Text& clause) {
 
 std::optional<std::pair<Text, std::vector<std::string>>> subject_told_before_list(const Text& named, const std::vector<Text>& asking,
                                                                                    const std::vector<Text>& context) {
+  // "a deck about X: A, B and C": a subject said before the colon that opens a list is the list's own.
+  if (const std::size_t colon = named.typed.find_first_of(U":："); colon != npos && colon > 0) {
+    const Text head = trimmed(named.slice(0, colon));
+    const auto after = points_of({trimmed(named.slice(colon + 1, named.size())).utf8()}, 20);
+    // One phrase after the colon is a subtitle, read as before.
+    const bool more_follow = asking.size() > 1 && !after.empty();
+    if (word_count(head) >= 2 && !names_no_subject(head) && (after.size() >= 2 || more_follow)) return std::make_pair(head, after);
+  }
   const auto listed = points_of({without_leading(named, {&subject_markers()}).utf8()}, 20);
   std::vector<std::string> more;
   for (std::size_t k = 1; k < asking.size(); ++k) more.push_back(asking[k].utf8());

@@ -997,11 +997,38 @@ std::optional<std::pair<Text, Text>> quoted_head(const Text& text) {
                          (text.typed.front() == U'“' && c == U'”');
     if (!closing) continue;
     if ((c == U'\'' || c == U'’') && i + 1 < text.size() && word_char(text.typed[i + 1])) continue;
+    // "'The Makers' Corner'": an apostrophe after a plural's s is its possessive when another one closes the
+    // name a few words on, in the same sentence.
+    if ((c == U'\'' || c == U'’') && text.lower[i - 1] == U's' && i + 1 < text.size() && is_space(text.typed[i + 1])) {
+      bool later = false;
+      for (std::size_t j = i + 2; j < text.size() && j < i + 40 && !later; ++j) {
+        if (std::u32string_view(U".!?;").find(text.typed[j]) != std::u32string_view::npos) break;
+        later = text.typed[j] == c && (j + 1 == text.size() || !word_char(text.typed[j + 1]));
+      }
+      if (later) continue;
+    }
     const Text inside = trimmed(text.slice(1, i));
     if (inside.empty()) return std::nullopt;
     return std::make_pair(inside, trimmed(text.slice(i + 1, text.size())));
   }
   return std::nullopt;
+}
+
+// "call it Makers Corner since that's its name": the reason given for a name is no part of it.
+Text without_reason_after(const Text& named) {
+  static const List reasons = longest_first({U"since", U"because", U"as that's", U"as it's", U"as this is",
+                                             U"porque", U"ya que", U"puisque", U"parce que", U"weil", U"da es",
+                                             U"denn", U"omdat", U"karena", U"soalnya", U"sebab", U"vì", U"bởi vì",
+                                             U"เพราะ", U"क्योंकि", U"因为", U"因為", U"perché", U"poiché", U"потому что", U"так как",
+                                             U"ponieważ", U"eftersom", U"fordi", U"çünkü"});
+  std::size_t cut = npos;
+  for (const auto& word : reasons) {
+    const std::size_t at = find_phrase(named, word);
+    if (at != npos && at > 0 && at < cut) cut = at;
+  }
+  if (cut == npos) return named;
+  const Text before = without_quotes_around(trimmed(named.slice(0, cut), U" ,;:-–—"));
+  return before.empty() ? named : before;
 }
 
 std::optional<Text> new_subject_after(Text rest, bool needs_becoming) {
@@ -1038,7 +1065,7 @@ std::optional<Text> new_subject_after(Text rest, bool needs_becoming) {
     return std::nullopt;
   }
   const auto head = quoted_at(rest);
-  const Text named = head ? head->first : without_quotes_around(rest);
+  const Text named = head ? head->first : without_reason_after(without_quotes_around(rest));
   if (names_no_subject_yet(named)) return std::nullopt;
   if (named.empty() || word_count(named) > 12 || nothing_but(named, {&renaming_frame(), &filler_words(), &deck_pronouns()})) return std::nullopt;
   return named;

@@ -1285,6 +1285,87 @@ Text without_final_infinitive(const Text& text, const Text& said) {
   return before;
 }
 
+// What is left around a subject by the way it was asked for, in any language:
+// "over de Deltawerken maken" (a verb of making put last), "…예방 교육을 하게 됐어요" (an own event with
+// its verb of doing), "X avec :" (the word that opened a list), "गाँव की महिलाओं को X" (whom it is told to).
+Text without_asking_around(Text subject) {
+  // Verb-last languages close on the infinitive of making or giving the deck ("een presentatie over X maken",
+  // "einen Vortrag über X halten", "X te maken").
+  static const List making_last = {U"maken", U"opstellen", U"voorbereiden", U"schrijven", U"houden", U"geven", U"machen",
+                                   U"erstellen", U"vorbereiten", U"halten", U"schreiben", U"gestalten", U"zusammenstellen",
+                                   U"maak", U"mache", U"erstelle", U"hou", U"halte"};
+  if (const auto all = words(subject); all.size() >= 2 && one_of(making_last, trimmed(all.back()).lower)) {
+    Text before = trimmed(subject.slice(0, subject.lower.rfind(trimmed(all.back()).lower)));
+    for (std::u32string_view to : {U"te", U"zu"}) {
+      if (before.size() > to.size() + 1 && ends_with_phrase(before, to)) before = trimmed(before.slice(0, before.size() - to.size()));
+    }
+    if (!before.empty()) subject = before;
+  }
+  // Korean and Japanese close an event of one's own with its object and a verb of doing: "교육을 하게 됐어요",
+  // "세미나를 합니다", "研修をします", "講習をやることになりました".
+  if (const auto all = words(subject); all.size() >= 2 && hangul(all.back().lower.front())) {
+    // The verb and its helpers after the object: "하게 됐어요", "할 예정이에요", "진행합니다".
+    static const List doing = {U"하", U"해", U"할", U"합", U"했", U"한", U"되", U"됐", U"될", U"된", U"진행", U"예정"};
+    std::size_t w = all.size();
+    while (w > 1 && std::any_of(doing.begin(), doing.end(), [&](const auto& d) { return all[w - 1].lower.starts_with(d); })) --w;
+    const std::u32string& object = all[w - 1].lower;
+    const bool marked = object.size() > 1 && (object.ends_with(U"을") || object.ends_with(U"를"));
+    if (w < all.size() && marked) {
+      std::size_t at = 0;
+      for (std::size_t k = 0; k < w; ++k) at = subject.lower.find(all[k].lower, at) + all[k].size();
+      subject = trimmed(subject.slice(0, at - 1));
+    }
+  }
+  for (std::u32string_view particle : {U"を"}) {
+    const std::size_t at = subject.lower.rfind(particle);
+    if (at == npos || at == 0) continue;
+    const std::u32string_view after = std::u32string_view(subject.lower).substr(at + particle.size());
+    const bool doing = after.starts_with(U"し") || after.starts_with(U"す") || after.starts_with(U"やり") || after.starts_with(U"やる") ||
+                       after.starts_with(U"行い") || after.starts_with(U"行う") || after.starts_with(U"開催");
+    const bool verb_only = doing && std::all_of(after.begin(), after.end(), [](char32_t c) {
+      return (c >= 0x3040 && c <= 0x309F) || c == U'行' || c == U'開' || c == U'催' || c == U'。' || c == U'、';
+    });
+    if (verb_only) subject = trimmed(subject.slice(0, at));
+  }
+  // A list opener left when the list was taken off: "X avec :", "X with:", "X mit den Punkten", "X dengan".
+  static const List openers = longest_first({U"with", U"avec", U"con", U"mit", U"com", U"met", U"dengan", U"với", U"including",
+                                             U"incluant", U"incluyendo", U"incluindo", U"inklusive", U"einschließlich",
+                                             U"termasuk", U"bao gồm", U"gồm", U"such as", U"like", U"comme", U"como", U"wie",
+                                             U"zoals", U"seperti", U"như", U"and", U"et", U"und", U"dan", U"và", U"with the points",
+                                             U"avec les points", U"mit den punkten", U"con los puntos", U"com os pontos"});
+  for (bool changed = true; changed;) {
+    changed = false;
+    const Text bare = trimmed(subject, U" ,;:：");
+    for (const auto& word : openers) {
+      if (word.size() + 2 > bare.size() || !ends_with_phrase(bare, word)) continue;
+      const Text before = trimmed(bare.slice(0, bare.size() - word.size()), U" ,;:");
+      if (before.empty()) continue;
+      subject = before;
+      changed = true;
+      break;
+    }
+  }
+  // "गाँव की महिलाओं को X", "어르신들에게 X": whom it is told to, in the dative, before what is told.
+  {
+    const auto all = words(subject);
+    for (std::size_t w = all.size() >= 2 ? all.size() - 1 : 0; w-- > 0;) {
+      const Text& word = all[w];
+      const bool hindi = w > 0 && word.lower == U"को" && (all[w - 1].lower.ends_with(U"ों") || all[w - 1].lower.ends_with(U"ओं") ||
+                                                                names_people(all[w - 1]));
+      const bool korean = word.lower.size() > 2 && (word.lower.ends_with(U"에게") || word.lower.ends_with(U"한테"));
+      if (!hindi && !korean) continue;
+      std::size_t at = 0;
+      for (std::size_t k = 0; k < w; ++k) at = subject.lower.find(all[k].lower, at) + all[k].size();
+      at = subject.lower.find(word.lower, at);
+      if (at == npos) continue;
+      const Text rest = trimmed(subject.slice(at + word.size(), subject.size()));
+      if (!rest.empty()) subject = rest;
+      break;
+    }
+  }
+  return subject;
+}
+
 // A title does not open with a case form of an article ("über den Klimawandel" is titled "Klimawandel").
 Text without_oblique_article(Text text) {
   static const List articles = {U"den", U"dem", U"des", U"einen", U"einem", U"einer", U"eines"};
@@ -2425,10 +2506,12 @@ Request read_request_with_marks_held(std::string_view text, std::size_t point_li
   }
   // "… muss die neue Cloud-Strategie vorstellen. … 10 Folien zu Kosten, Sicherheit und Zeitplan": a list after
   // the kind holds the points of what a sentence of context presents.
-  if (auto told = asking && !labelled && !named_apart && points.empty() && listed_from == npos ? subject_told_before_list(title, rest, context)
+  // "来週…研修をします。スライドは十枚で、A、B、Cについて…": a bare list of three or more after such a sentence as well.
+  if (auto told = (asking || rest.size() >= 3) && !labelled && !named_apart && points.empty() && listed_from == npos ? subject_told_before_list(title, rest, context)
                                                                          : std::nullopt) {
     points.insert(points.begin(), told->second.begin(), told->second.end());
     title = subject = told->first;
+    asking = true;  // the rest of the list are points too
   }
   // The rest of the first sentence: points of a request, or more of a bare subject ("Revenue, costs and hiring").
   for (std::size_t k = 1; k < rest.size(); ++k) {
@@ -2475,8 +2558,8 @@ Request read_request_with_marks_held(std::string_view text, std::size_t point_li
     }
   }
   // "한국 전통 음식이에요", "火山の仕組みです": a subject said as a sentence closes with its copula.
-  title = as_titled(without_occasion_before_about(subject_without_words_around(without_copula_after(title))));
-  subject = as_titled(without_occasion_before_about(subject_without_words_around(without_copula_after(subject))));
+  title = as_titled(without_occasion_before_about(without_asking_around(subject_without_words_around(without_copula_after(title)))));
+  subject = as_titled(without_occasion_before_about(without_asking_around(subject_without_words_around(without_copula_after(subject)))));
   // "योग के फायदे — इस विषय पर स्लाइड्स चाहिए": the asking points back to the subject said before it.
   // "I want to teach my troop about knots. I need slides on these points:": what the sentence before presents.
   if (points_to_list(title)) {
@@ -2519,8 +2602,8 @@ Request read_request_with_marks_held(std::string_view text, std::size_t point_li
     const Text before = at == npos ? Text{} : trimmed(title.slice(0, at), U" \"“„«");
     if (at != npos && word_count(before) >= 2 && !nothing_but(before, {&articles()})) title = subject = *quoted;
   }
-  request.title = capitalised(cut_at_word(without_oblique_article(without_asker_after(title)).utf8(), 80));
-  request.subject = cut_at_word(without_oblique_article(without_asker_after(subject)).utf8(), 80);
+  request.title = capitalised(cut_at_word(without_oblique_article(without_asking_around(without_asker_after(title))).utf8(), 80));
+  request.subject = cut_at_word(without_oblique_article(without_asking_around(without_asker_after(subject))).utf8(), 80);
   if (request.title.empty()) request.title = capitalised(cut_at_word(lines.front().utf8(), 80));
   if (request.subject.empty()) request.subject = request.title;
   return request;

@@ -2159,6 +2159,41 @@ std::optional<Text> subject_of_gathering(const Text& clause) {
   return std::nullopt;
 }
 
+// "社内のセキュリティ研修をします", "사기 예방 교육을 합니다": an event of one's own, named with a verb of doing;
+// the event, with what it is on, is what the deck is about.
+std::optional<Text> own_event(const Text& clause) {
+  static const List events = {U"研修", U"勉強会", U"講習", U"講座", U"セミナー", U"説明会", U"授業", U"講義", U"ワークショップ",
+                              U"교육", U"강의", U"세미나", U"설명회", U"워크숍", U"수업", U"강좌", U"연수"};
+  const Text said = trimmed(clause, U" .。!！");
+  for (const auto& [particle, doing] : std::initializer_list<std::pair<std::u32string_view, List>>{
+           {U"を", {U"します", U"する", U"しま", U"行います", U"行う", U"開催します", U"開催する", U"やります", U"やる", U"することに"}},
+           {U"을", {U"하", U"해", U"할", U"합", U"했", U"진행"}},
+           {U"를", {U"하", U"해", U"할", U"합", U"했", U"진행"}}}) {
+    const std::size_t at = said.lower.rfind(particle);
+    if (at == npos || at == 0) continue;
+    const Text rest = trimmed(said.slice(at + particle.size(), said.size()));
+    const std::u32string_view after = rest.lower;
+    if (std::none_of(doing.begin(), doing.end(), [&](const auto& d) { return after.starts_with(d); })) continue;
+    const Text object = trimmed(said.slice(0, at));
+    if (std::none_of(events.begin(), events.end(), [&](const auto& e) { return object.lower.ends_with(e); })) continue;
+    // Whom and where it is for, and when, go before the event: "来週、新入社員向けに", "주민센터에서 어르신들 대상으로".
+    Text event = without_whom_before(object);
+    static const List leads = {U"대상으로", U"を対象に", U"対象に"};
+    for (const auto& lead : leads) {
+      const std::size_t l = event.lower.rfind(lead);
+      if (l != npos && l + lead.size() < event.size()) event = trimmed(event.slice(l + lead.size(), event.size()));
+    }
+    for (const auto& particle_of_setting : setting_particles()) {
+      const std::size_t p = event.lower.rfind(particle_of_setting);
+      if (p != npos && p > 0 && p + particle_of_setting.size() < event.size()) event = event.slice(p + particle_of_setting.size(), event.size());
+    }
+    if (const std::size_t comma = event.typed.find_last_of(U"、,"); comma != npos) event = event.slice(comma + 1, event.size());
+    event = without_time_words_around(without_time_before(trimmed(event)));
+    if (!trimmed(event).empty()) return trimmed(event);
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<Text> presented_subject(const Text& clause, bool after_asking) {
@@ -2167,6 +2202,7 @@ std::optional<Text> presented_subject(const Text& clause, bool after_asking) {
   if (auto object = object_before_verb(clause)) return subject_without_frame(*object);
   if (auto object = object_before_turkish_verb(clause)) return object;
   if (auto object = subject_of_gathering(clause)) return object;
+  if (auto event = own_event(clause)) return event;
   return told_subject(clause);
 }
 
