@@ -1185,8 +1185,8 @@ TEST(AiPlanner, RepliesFollowTheScriptAndLanguageOfTheRequest) {
   // A language named inside a sentence is written as that language writes it there, and full-width stops take no
   // space after them.
   const std::vector<std::pair<std::vector<std::string>, std::string>> notes = {
-      {{"Une présentation sur les volcans d'Auvergne, en français s'il vous plaît"}, "en français."},
-      {{"Quiero unas diapositivas sobre los volcanes de Canarias, en español por favor"}, "en español."},
+      {{"Une présentation sur les châteaux de la Loire, en français s'il vous plaît"}, "en français."},
+      {{"Quiero unas diapositivas sobre los castillos de Castilla, en español por favor"}, "en español."},
       {{"Slides about the Azores volcanoes, in Portuguese please"}, "em português."},
       {{"Slides about Ha Long Bay, in Vietnamese please"}, "bằng tiếng Việt."},
   };

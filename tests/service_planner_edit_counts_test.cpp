@@ -38,15 +38,15 @@ TEST(PlannerReadsEditCounts, PointsNamedTogetherOrByTheirPlaceAreDroppedOrMerged
       {{"Diapositivas sobre repostería. Temas: la sal y la pimienta, el horno, la harina", "quita la sal y la pimienta"},
        {}, Points{"el horno", "la harina"}},
       // a merge named after a colon, by the points' places
-      {{"Robię prezentację o pszczołach dla harcerzy. Punkty: budowa ula, zbieranie miodu, zimowanie",
-        "Połącz pierwszy i drugi punkt w jeden: 'ul i miód'."},
-       {}, Points{"ul i miód", "zimowanie"}},
+      {{"Robię prezentację o rowerach dla harcerzy. Punkty: rama, hamulce, przerzutki",
+        "Połącz drugi i trzeci punkt w jeden: 'hamulce i przerzutki'."},
+       {}, Points{"rama", "hamulce i przerzutki"}},
       {{"Slides on beekeeping for my club. Points: hives, swarming, honey, winter care", "merge the second and third into one: bee year"},
        {}, Points{"hives", "bee year", "winter care"}},
       // a merge joined to a count by a plain "and"
-      {{"Necesito diapositivas sobre el jazz: los orígenes, Armstrong, Ellington y el jazz hoy",
-        "Junta Armstrong y Ellington en un solo punto y hazlo de 7 diapositivas"},
-       {}, Points{"los orígenes", "Armstrong y Ellington", "el jazz hoy"}, 7},
+      {{"Necesito diapositivas sobre el rock: los orígenes, Elvis, Chuck Berry y el rock hoy",
+        "Junta Elvis y Chuck Berry en un punto y hazlo de 7 diapositivas"},
+       {}, Points{"los orígenes", "Elvis y Chuck Berry", "el rock hoy"}, 7},
       // a name given as an example after the merge
       {{"Slides on beekeeping for my club. Points: hives, swarming, honey harvest, winter care",
         "could you merge the swarming one with honey harvest, like 'summer work'"},
@@ -64,22 +64,22 @@ TEST(PlannerReadsEditCounts, AnOrderSaidPointByPointOrAPlaceInOtherWordsMovesThe
        {}, Points{"Temperatur", "Würmer", "Behälter"}},
       {{"Maak een presentatie over composteren voor de buren. Punten: bakken, wormen, temperatuur", "Zet wormen bovenaan."},
        {}, Points{"wormen", "bakken", "temperatuur"}},
-      {{"Slides on the history of jazz. Main things: New Orleans, swing, bebop", "sorry, one more thing: put bebop first"},
+      {{"Slides on the history of jazz. Main things: New Orleans, swing, bebop", "oops, one last thing: put bebop first"},
        {}, Points{"bebop", "New Orleans", "swing"}},
-      {{"Slides on beekeeping for my neighbours. Points: why bees matter, costs, is it safe for kids",
-        "let's do 7 slides. oh and move the safety one to the start"},
-       {}, Points{"is it safe for kids", "why bees matter", "costs"}, 7},
-      {{"ทำสไลด์เรื่องการทำสวนให้หน่อย สำหรับเพื่อนบ้าน หัวข้อ 1. ดิน 2. น้ำ 3. ปุ๋ย", "สลับข้อ 1 กับข้อ 3 ด้วย"},
-       {}, Points{"ปุ๋ย", "น้ำ", "ดิน"}},
-      {{"slides on rangoli for my society friends. sections: shapes, colours, flowers", "'flowers' pehle rakho, baaki same"},
-       {}, Points{"flowers", "shapes", "colours"}},
+      {{"Slides on beekeeping for my neighbours. Points: why bees matter, costs, are stings dangerous",
+        "let's do 7 slides. oh and move the stings one to the start"},
+       {}, Points{"are stings dangerous", "why bees matter", "costs"}, 7},
+      {{"ทำสไลด์เรื่องการเลี้ยงปลาให้หน่อย สำหรับเพื่อนบ้าน หัวข้อ 1. ตู้ 2. อาหาร 3. ออกซิเจน", "สลับข้อ 2 กับข้อ 3 ด้วย"},
+       {}, Points{"ตู้", "ออกซิเจน", "อาหาร"}},
+      {{"slides on diwali sweets for my hostel friends. sections: ladoo, barfi, jalebi", "'jalebi' pehle rakho, baaki same"},
+       {}, Points{"jalebi", "ladoo", "barfi"}},
   });
 }
 
 TEST(PlannerReadsEditCounts, AnAddOpenedByAJoiningWordOrWithItsPlaceBeforeItIsOnePoint) {
   planner_testing::expect_reads({
-      {{"slides on saving money for my college friends. cover: budgeting, SIP basics", "aur 'emergency fund' bhi add kar do end mein"},
-       {}, Points{"budgeting", "SIP basics", "emergency fund"}},
+      {{"slides on saving money for my college friends. cover: budgeting, SIP basics", "aur 'health insurance' bhi add kar do end mein"},
+       {}, Points{"budgeting", "SIP basics", "health insurance"}},
       {{"Slide tentang kopi untuk karyawan baru. Poin: biji kopi, cara menyeduh", "Sama tambahin 'latte art' di akhir"},
        {}, Points{"biji kopi", "cara menyeduh", "latte art"}},
       {{"Folien über Bienen für die Imkergruppe. Themen: Bienenstock, Honig, Krankheiten",
@@ -91,18 +91,18 @@ TEST(PlannerReadsEditCounts, AnAddOpenedByAJoiningWordOrWithItsPlaceBeforeItIsOn
 TEST(PlannerReadsEditCounts, RemarksBesideAnEditChangeNothing) {
   planner_testing::expect_reads({
       {{"A few slides on my grandpa's life for his birthday. Points: the war years, the bakery, his garden",
-        "make it twelve slides", "it's for the family, obviously lol"},
+        "make it twelve slides", "it's for my cousins, obviously lol"},
        {}, Points{"the war years", "the bakery", "his garden"}, 12},
       {{"Slides on the history of the harbour for cruise guests. Cover: the old docks, the fire of 1890, the new pier",
-        "Could the deck be in Spanish? My sister wants to reuse it."},
+        "Could the deck be in Spanish? My sister wants to share it."},
        {}, Points{"the old docks", "the fire of 1890", "the new pier"}, {}, "es"},
       {{"I'm running a bread workshop. Topics:\n- flour types\n- kneading\n- shaping\n- laminated dough",
-        "hmm laminated dough is too advanced, remove the last one"},
+        "hmm laminated dough is too hard, remove the last one"},
        {}, Points{"flour types", "kneading", "shaping"}},
       // a new subject said as the name of the topic
-      {{"Bạn ơi làm slide về tiết kiệm nước cho học sinh lớp 2", "gồm: tắt vòi nước, tắm nhanh",
-        "à đổi tên chủ đề thành 'Bé tiết kiệm nước' nhé"},
-       "Bé tiết kiệm nước", Points{"tắt vòi nước", "tắm nhanh"}},
+      {{"Bạn ơi làm slide về tiết kiệm điện cho học sinh lớp 3", "gồm: tắt đèn, rút phích cắm",
+        "à đổi tên chủ đề thành 'Bé tiết kiệm điện' nhé"},
+       "Bé tiết kiệm điện", Points{"tắt đèn", "rút phích cắm"}},
   });
 }
 

@@ -46,18 +46,18 @@ TEST(PlannerReadsFollowupShapes, ADroppedPointIsReplacedByAVerbOfReplacing) {
        {}, Points{"les bacs", "le compost", "les semis"}},
       {{"slides on saving energy at home", "insulation, lighting, heating", "remove lighting, replace it with solar panels"},
        {}, Points{"insulation", "solar panels", "heating"}},
-      {{"做一个关于垃圾分类的PPT", "可回收物、厨余垃圾、有害垃圾", "去掉厨余垃圾，替换成其他垃圾"},
-       {}, Points{"可回收物", "其他垃圾", "有害垃圾"}},
+      {{"做一个关于健康饮食的PPT", "蔬菜、甜食、水果", "去掉甜食，替换成全谷物"},
+       {}, Points{"蔬菜", "全谷物", "水果"}},
   });
 }
 
 TEST(PlannerReadsFollowupShapes, AnAddedPointTakesThePlaceSaidAfterIt) {
   planner_testing::expect_reads({
-      {{"做个关于家庭理财的PPT", "记账、储蓄、保险", "再加一个：投资基金，放在第二个"}, {}, Points{"记账", "投资基金", "储蓄", "保险"}},
+      {{"做个关于旅行预算的PPT", "交通、住宿、餐饮", "再加一个：景点门票，放在第二个"}, {}, Points{"交通", "景点门票", "住宿", "餐饮"}},
       {{"a deck about owls", "hunting, nesting, calls", "add camouflage, put it second"}, {}, Points{"hunting", "camouflage", "nesting", "calls"}},
       {{"a deck about owls", "hunting, nesting, calls", "add camouflage second"}, {}, Points{"hunting", "camouflage", "nesting", "calls"}},
-      {{"un exposé sur les dauphins", "leur habitat, leur intelligence, les menaces", "en fait ajoute leur communication en deuxième, et 9 diapos"},
-       {}, Points{"leur habitat", "leur communication", "leur intelligence", "les menaces"}, 9},
+      {{"un exposé sur les dauphins", "leur habitat, leur intelligence, les menaces", "en fait ajoute leur chant en deuxième, et 8 diapos"},
+       {}, Points{"leur habitat", "leur chant", "leur intelligence", "les menaces"}, 8},
       {{"uma apresentação sobre os golfinhos", "habitat, inteligência, ameaças", "adiciona comunicação em segundo"},
        {}, Points{"habitat", "comunicação", "inteligência", "ameaças"}},
       // an ordinal after an article belongs to the point
@@ -68,8 +68,8 @@ TEST(PlannerReadsFollowupShapes, AnAddedPointTakesThePlaceSaidAfterIt) {
 
 TEST(PlannerReadsFollowupShapes, APointIsMovedByAVerbSaidLast) {
   planner_testing::expect_reads({
-      {{"富士山についてのスライドをお願いします", "ポイントは：登山ルート、山小屋、高山病", "「登山ルート」を最後に移動して"},
-       {}, Points{"山小屋", "高山病", "登山ルート"}},
+      {{"桜島についてのスライドをお願いします", "ポイントは：噴火の歴史、温泉、火山灰", "「噴火の歴史」を最後に移動して"},
+       {}, Points{"温泉", "火山灰", "噴火の歴史"}},
       {{"做一个关于长城的PPT", "历史、建筑、旅游", "把历史移动到最后"}, {}, Points{"建筑", "旅游", "历史"}},
       {{"ताजमहल पर स्लाइड बनाओ", "इतिहास, वास्तुकला, पर्यटन", "इतिहास को अंत में ले जाओ"}, {}, Points{"वास्तुकला", "पर्यटन", "इतिहास"}},
       {{"제주도 여행에 대한 슬라이드 만들어 주세요", "한라산, 해변, 음식", "한라산을 맨 뒤로 옮겨 줘"}, {}, Points{"해변", "음식", "한라산"}},
@@ -78,7 +78,7 @@ TEST(PlannerReadsFollowupShapes, APointIsMovedByAVerbSaidLast) {
 
 TEST(PlannerReadsFollowupShapes, ACountSoftenedByAWordOfOnly) {
   planner_testing::expect_reads({
-      {{"Necesito diapositivas sobre el ajolote y su hábitat", "6 nomás, gracias"}, {}, Points{}, 6},
+      {{"Necesito diapositivas sobre el quetzal y su hábitat", "6 nomás, gracias"}, {}, Points{}, 6},
       {{"Preciso de slides sobre o cerrado", "só 5 mesmo, tá bom"}, {}, Points{}, 5},
       {{"I need slides on lighthouses", "7 slides only"}, {}, Points{}, 7},
       {{"Ich brauche Folien über Eulen", "nur 6 Folien"}, {}, Points{}, 6},

@@ -17,17 +17,17 @@ ReadCase points_of_chat(std::vector<std::string> said, Points points) {
 
 TEST(PlannerReadsListReading, ARemarkInPassingBesideTheListIsNoPoint) {
   planner_testing::expect_reads({
-      points_of_chat({"hey, I'm putting together a talk for our climbing gym about belaying. want to cover the knot, the device, and the commands",
-                      "it's mostly for the juniors tbh"},
-                     {"the knot", "the device", "the commands"}),
-      points_of_chat({"salut ! je voudrais une présentation sur l'apiculture, c'est mon hobby depuis 10 ans",
-                      "c'est pour les voisins. Mets 5 slides : les ruches, le miel, les abeilles"},
-                     {"les ruches", "le miel", "les abeilles"}),
+      points_of_chat({"hey, I'm putting together a talk for our sailing club about knots. want to cover the bowline, the cleat hitch, and the reef knot",
+                      "it's mostly for the beginners tbh"},
+                     {"the bowline", "the cleat hitch", "the reef knot"}),
+      points_of_chat({"salut ! je voudrais une présentation sur la poterie, c'est mon hobby depuis 10 ans",
+                      "c'est pour les voisins. Mets 5 slides : la terre, le tour, la cuisson"},
+                     {"la terre", "le tour", "la cuisson"}),
       points_of_chat({"Hei, tekisitkö esityksen kalastuksesta?", "Se on naapureilleni. Viisi diaa riittää: vieheet, solmut, kalapaikat."},
                      {"vieheet", "solmut", "kalapaikat"}),
       // The pronoun left once whom it is for was read.
-      points_of_chat({"Привіт, потрібна презентація про історію Львова", "Вона для гостей з Італії. Десять слайдів."}, {}),
-      points_of_chat({"slides on composting for my street", "lol they're gonna laugh at me anyway. points: worms, bins, smells"},
+      points_of_chat({"Привіт, потрібна презентація про історію Одеси", "Вона для студентів з Польщі. Десять слайдів."}, {}),
+      points_of_chat({"slides on composting for my street", "lol they're gonna roll their eyes anyway. points: worms, bins, smells"},
                      {"worms", "bins", "smells"}),
       // Near misses: a pronoun inside an item said as a question stays.
       points_of_chat({"Slides about chess for my club. Points: how it started, why it's hard, famous players"},
@@ -43,13 +43,13 @@ TEST(PlannerReadsListReading, TheLeadIntoAnItemIsNoPartOfIt) {
       // Near miss: an item that asks opens with its copula.
       points_of_chat({"Slides about backyard chickens. Points: cost, is it noisy, eggs"}, {"cost", "is it noisy", "eggs"}),
       // A verb of showing after a word of order.
-      points_of_chat({"Slides for my scout group on tents. First I'd like to explain why tents matter, then show the dome tent, then the "
+      points_of_chat({"Slides for my scout group on tents. First I'd like to explain how tents work, then show the dome tent, then the "
                       "tunnel tent, and finally the tarp."},
-                     {"why tents matter", "the dome tent", "the tunnel tent", "the tarp"}),
+                     {"how tents work", "the dome tent", "the tunnel tent", "the tarp"}),
       // A gerund of talking before items each led by the preposition it takes, with the article written on.
-      points_of_chat({"preciso de slides sobre a história do futebol",
-                      "pode ser 6 slides, falando das origens na Inglaterra, do Pelé, da Copa de 70 e do futebol feminino"},
-                     {"as origens na Inglaterra", "o Pelé", "a Copa de 70", "o futebol feminino"}),
+      points_of_chat({"preciso de slides sobre a história do samba",
+                      "pode ser 6 slides, tratando das raízes na Bahia, do Cartola, da Portela e do samba de hoje"},
+                     {"as raízes na Bahia", "o Cartola", "a Portela", "o samba de hoje"}),
       // A colloquial "like" before the first example.
       points_of_chat({"salut, des slides sur le jardinage ? genre semer des tomates, tailler les rosiers, arroser"},
                      {"semer des tomates", "tailler les rosiers", "arroser"}),
@@ -62,8 +62,8 @@ TEST(PlannerReadsListReading, TheLeadIntoAnItemIsNoPartOfIt) {
 TEST(PlannerReadsListReading, ListsInScriptsOfTheirOwn) {
   planner_testing::expect_reads({
       // Chinese numerals with the enumeration comma mark the items.
-      points_of_chat({"我想做一个关于垃圾分类的简报", "内容：一、为什么要分类 二、可回收物有哪些 三、厨余怎么处理。做八页"},
-                     {"为什么要分类", "可回收物有哪些", "厨余怎么处理"}),
+      points_of_chat({"我想做一个关于节约用水的简报", "内容：一、为什么要节水 二、家里怎么节水 三、学校怎么节水。做八页"},
+                     {"为什么要节水", "家里怎么节水", "学校怎么节水"}),
       // Near miss: a word ending with a numeral before its comma.
       points_of_chat({"我想做一个关于团队合作的简报，重点：统一、协调、沟通"}, {"统一", "协调", "沟通"}),
       // What the content is to be made, after the last item; a particle and verb after the last comma.
@@ -72,9 +72,9 @@ TEST(PlannerReadsListReading, ListsInScriptsOfTheirOwn) {
       points_of_chat({"海外の友達に日本の温泉を紹介したいです。入り方、効能、有名な温泉地、を含めて五枚で。"},
                      {"入り方", "効能", "有名な温泉地"}),
       // A word pointing back at the list, or a noun of extent, closes it; the verb and clauses after go with it.
-      points_of_chat({"김치 만들기 발표 자료를 만들고 싶어요. 배추 절이기, 양념 만들기, 보관 방법 이렇게 세 가지 다뤄 주시고 슬라이드는 다섯 장으로 "
+      points_of_chat({"된장찌개 끓이기 발표 자료를 준비하고 있어요. 재료 준비, 육수 내기, 간 맞추기 이렇게 세 가지 다뤄 주시고 슬라이드는 다섯 장으로 "
                       "부탁해요."},
-                     {"배추 절이기", "양념 만들기", "보관 방법"}),
+                     {"재료 준비", "육수 내기", "간 맞추기"}),
       points_of_chat({"할머니께 스마트폰 사용법을 알려드리려고 자료를 만들어요. 전화 걸기, 사진 찍기, 메시지 보내기 정도만 간단하게요. 세 장이면 돼요."},
                      {"전화 걸기", "사진 찍기", "메시지 보내기"}),
   });
@@ -96,7 +96,7 @@ TEST(PlannerReadsListReading, TwoSingleWordsJoinedAfterPhrasesAreOneItem) {
 
 TEST(PlannerReadsListReading, WhoWatchesWhenAndWhySaidBesideTheListIsNoPoint) {
   planner_testing::expect_reads({
-      points_of_chat({"I'm a librarian and need slides on using the catalogue. The people watching are volunteers who just joined.\n"
+      points_of_chat({"I'm a museum guide and need slides on using the catalogue. The people watching are volunteers who just joined.\n"
                       "1. searching by title\n2. placing holds\n3. renewing loans"},
                      {"searching by title", "placing holds", "renewing loans"}),
       points_of_chat({"I'm a guide in Porto and want slides about port wine", "cover: the grapes, the cellars, tasting",
@@ -124,8 +124,8 @@ TEST(PlannerReadsListReading, WhoWatchesWhenAndWhySaidBesideTheListIsNoPoint) {
 TEST(PlannerReadsListReading, WordsAroundAListBelowNameNoItem) {
   planner_testing::expect_reads({
       // "As follows", a label with its topic particle, asking whether it can be had, someone's words reported.
-      points_of_chat({"お世話になっております。地域の清掃活動の説明会用の資料をお願いします。内容は以下の通りです。\n1. 集合場所\n2. 持ち物\n3. ごみの分け方"},
-                     {"集合場所", "持ち物", "ごみの分け方"}),
+      points_of_chat({"お世話になっております。防災訓練の説明会用の資料をお願いします。内容は以下の通りです。\n1. 避難場所\n2. 持ち物\n3. 連絡方法"},
+                     {"避難場所", "持ち物", "連絡方法"}),
       points_of_chat({"등산 동호회에 보여줄 발표자료 만들어줘", "내용은\n- 배낭 싸는 법\n- 날씨 확인\n- 응급 처치"},
                      {"배낭 싸는 법", "날씨 확인", "응급 처치"}),
       points_of_chat({"料理教室のスライド、お願いできますか", "内容は 包丁の持ち方、だしの取り方、盛り付け"},
@@ -138,8 +138,8 @@ TEST(PlannerReadsListReading, WordsAroundAListBelowNameNoItem) {
 TEST(PlannerReadsListReading, AnItemThatStartsLikeAWordOfSizeIsKept) {
   planner_testing::expect_reads({
       // After its article the word is a noun ("los cortes"), no wish for a shorter deck.
-      {{"necesito unas diapos sobre cómo hacer pan para mis amigos: la harina, los cortes, los tiempos, el horno"},
-       {}, Points{"la harina", "los cortes", "los tiempos", "el horno"}, 10, {}, {}, {}},
+      {{"necesito unas diapos sobre cómo hacer pizza para mis primos: la harina, la salsa, el reposo, el horno"},
+       {}, Points{"la harina", "la salsa", "el reposo", "el horno"}, 10, {}, {}, {}},
       // Near miss: the adjective of size still shortens the deck.
       {{"Una presentación sobre el pan: la harina, la masa, el horno. 10 diapositivas", "hazla más corta"},
        {}, Points{"la harina", "la masa", "el horno"}, 8, {}, {}, {}},

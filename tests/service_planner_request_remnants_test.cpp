@@ -35,7 +35,7 @@ TEST(PlannerReadsRequestRemnants, ACountAskedInAClauseOfItsOwnLeavesNoPoint) {
 
 TEST(PlannerReadsRequestRemnants, TheAskingBeforeTheListsOpeningIsNoPartOfItsFirstItem) {
   planner_testing::expect_reads({
-      {{"Ich muss nächste Woche den Azubis Kaffee erklären. Bitte erstelle eine Präsentation mit den Punkten Anbau, "
+      {{"Ich soll nächste Woche den Azubis Kaffee erklären. Mach bitte Folien mit den Themen Anbau, "
         "Röstung und Zubereitung. Zehn Folien reichen."},
        {}, Points{"Anbau", "Röstung", "Zubereitung"}, 10, {}, {}, {}},
       {{"Je dois expliquer le café aux stagiaires. Merci de faire une présentation avec les points culture, torréfaction et "
@@ -50,12 +50,12 @@ TEST(PlannerReadsRequestRemnants, LeadsOfTalkingComeOffTheFirstItem) {
        {}, Points{"de geschiedenis", "de tulpenmanie", "de teelt"}, 5, {}, {}, {}},
       {{"Vreau o prezentare despre vin. Vreau să vorbesc despre struguri, fermentare și degustare. Cinci slide-uri."},
        {}, Points{"struguri", "fermentare", "degustare"}, {}, {}, {}, {}},
-      {{"can you make me a deck on composting? 8 slides should do. cover bins, greens and browns, moisture, and turning the pile"},
-       {}, Points{"bins", "greens and browns", "moisture", "turning the pile"}, 8, "en", {}, {}},
-      {{"I want a deck about our trip to Peru, please. Something like 5 slides: Cusco, Machu Picchu, the food."},
-       {}, Points{"Cusco", "Machu Picchu", "the food"}, 5, "en", {}, {}},
-      {{"Ich brauche eine Präsentation über unsere Reise nach Peru. Etwa 5 Folien: Cusco, Machu Picchu, das Essen."},
-       {}, Points{"Cusco", "Machu Picchu", "das Essen"}, 5, {}, {}, {}},
+      {{"could you put together a deck on beekeeping? 6 slides should do. include hives, smoke and suits, feeding, and the harvest"},
+       {}, Points{"hives", "smoke and suits", "feeding", "the harvest"}, 6, "en", {}, {}},
+      {{"I want a deck about our holiday in Portugal, please. Something like 7 slides: Lisbon, Porto, the beaches."},
+       {}, Points{"Lisbon", "Porto", "the beaches"}, 7, "en", {}, {}},
+      {{"Ich hätte gern eine Präsentation über unseren Urlaub in Portugal. Etwa 7 Folien: Lissabon, Porto, die Strände."},
+       {}, Points{"Lissabon", "Porto", "die Strände"}, 7, {}, {}, {}},
       {{"Je veux une présentation sur notre voyage au Pérou. Environ 5 diapos : Cusco, le Machu Picchu, la cuisine."},
        {}, Points{"Cusco", "le Machu Picchu", "la cuisine"}, 5, {}, {}, {}},
       // Portuguese "sono" (sleep) is a noun after its article, not the Italian copula.
@@ -66,10 +66,10 @@ TEST(PlannerReadsRequestRemnants, LeadsOfTalkingComeOffTheFirstItem) {
 
 TEST(PlannerReadsRequestRemnants, SentencesAboutTheTalkAreNoPoints) {
   planner_testing::expect_reads({
-      {{"I coach a chess club, and at the start of every term I do a talk for the parents. This year I'd like slides on "
+      {{"I coach a swim team, and at the beginning of each term I give a talk for the parents. This year I want slides on "
         "what to expect: tournaments; the practice schedule; fees. Around 9 slides."},
        {}, Points{"tournaments", "the practice schedule", "fees"}, 9, "en", {}, {}},
-      {{"Can you make a deck on fly fishing? 6 slides", "Points: casting, knots, reading the river. Oh and it's going to my fishing club"},
+      {{"Can you make a deck on fly fishing? 6 slides", "Points: casting, knots, reading the river. Oh, also it's going to my fishing club"},
        {}, Points{"casting", "knots", "reading the river"}, 6, "en", {}, {}},
       {{"陶芸のスライドを作ってください", "市民講座の発表です。", "ポイント：釉薬、焼成、安全"}, {}, Points{"釉薬", "焼成", "安全"}, {}, {}, {}, {}},
       {{"도자기 만들기 발표 자료가 필요해요", "다룰 내용은\n1. 유약\n2. 소성\n3. 안전"}, {}, Points{"유약", "소성", "안전"}, {}, {}, {}, {}},

@@ -16,7 +16,7 @@ TEST(PlannerReadsSubjectContext, WhoAsksIsTheClauseBeforeTheAsking) {
       // "and" that is a place or a letter elsewhere joins on the asking when the verb it shares comes next.
       {{"Ik ben leraar op een basisschool en wil een presentatie maken over de Gouden Eeuw. Zes dia's."}, "De Gouden Eeuw"},
       {{"Jsem učitelka na gymnáziu a mám udělat prezentaci o sopkách."}, "Sopkách"},
-      {{"Prowadzę klub szachowy w domu kultury i chciałabym przygotować prezentację o otwarciach szachowych."}, "Otwarciach szachowych"},
+      {{"Prowadzę kółko fotograficzne w bibliotece i chciałabym przygotować prezentację o kompozycji kadru."}, "Kompozycji kadru"},
       // Near miss: Spanish "en" is a place; the clause that asks is still the one after "y".
       {{"Soy profesora en Madrid y quiero una presentación sobre el agua."}, "El agua"},
   });
@@ -24,8 +24,8 @@ TEST(PlannerReadsSubjectContext, WhoAsksIsTheClauseBeforeTheAsking) {
 
 TEST(PlannerReadsSubjectContext, AGreetingOpensTheClausesThatTellOfWhoAsks) {
   planner_testing::expect_reads({
-      {{"Chào bạn, mình là giáo viên tiểu học, cần làm bài thuyết trình 5 slide về an toàn giao thông cho học sinh lớp 4."},
-       "An toàn giao thông", Points{}, 5},
+      {{"Chào bạn, mình là giáo viên tiểu học, cần làm bài thuyết trình 5 slide về vệ sinh răng miệng cho học sinh lớp 4."},
+       "Vệ sinh răng miệng", Points{}, 5},
       {{"Hi, I'm a nurse, I need slides on hand washing"}, "Hand washing"},
   });
 }
@@ -36,9 +36,9 @@ TEST(PlannerReadsSubjectContext, ASentenceThatOnlyOpensTheListAsksNothingNew) {
        "Route setting", Points{"holds", "grades", "safety"}, 6},
       {{"Je suis pharmacien et je dois présenter les vaccins de voyage aux étudiants. Je voudrais 7 diapos : fièvre jaune, rage, calendrier."},
        "Les vaccins de voyage", Points{"fièvre jaune", "rage", "calendrier"}, 7},
-      {{"Hallo! Ik werk in de bibliotheek en moet een presentatie geven over e-books lenen. Vijf dia's, over: de app, "
-        "inloggen, zoeken."},
-       "E-books lenen", Points{"de app", "inloggen", "zoeken"}, 5},
+      {{"Hallo! Ik werk bij het museum en moet een presentatie geven over de audiotour. Vijf dia's, over: de app, "
+        "koptelefoons, routes."},
+       "De audiotour", Points{"de app", "koptelefoons", "routes"}, 5},
       // Near miss: a later sentence that names a list after its marker, with no colon, holds the points.
       {{"I run a flower shop and I'm pitching our wedding packages to planners. slides on our bouquets, pricing, delivery. 7 slides"},
        "Our wedding packages", Points{"our bouquets", "pricing", "delivery"}, 7},
@@ -48,7 +48,7 @@ TEST(PlannerReadsSubjectContext, ASentenceThatOnlyOpensTheListAsksNothingNew) {
 TEST(PlannerReadsSubjectContext, OnesOwnWorkFramesWhatItIsAbout) {
   planner_testing::expect_reads({
       {{"I'm a master's student and I have to present my thesis on urban heat islands to my classmates."}, "Urban heat islands"},
-      {{"Je dois présenter mon étude sur les abeilles sauvages à mon labo."}, "Les abeilles sauvages"},
+      {{"Je dois présenter mon étude sur les chauves-souris à mon labo."}, "Les chauves-souris"},
       // Near miss: "on" after what is no written work is part of what is presented; a time after it is no subject.
       {{"I need to present our impact on the environment to the board."}, "Our impact on the environment"},
       {{"I have to present my report on Monday."}, "My report"},
@@ -69,7 +69,7 @@ TEST(PlannerReadsSubjectContext, AFrontedPhraseOfForLeavesTheVerbLastClause) {
 
 TEST(PlannerReadsSubjectContext, WhatTheDeckIsForStaysApartFromTheSubject) {
   planner_testing::expect_reads({
-      {{"Mia figlia deve fare una presentazione sulle api per la scuola", "per i suoi compagni di classe"}, "Api"},
+      {{"Mia figlia deve fare una presentazione sui delfini per la scuola", "per i suoi amici di classe"}, "Delfini"},
       {{"Potrzebuję slajdów o powstaniu warszawskim na lekcję historii"}, "Powstaniu warszawskim"},
       // Near miss: a school named with its article or its kind is who watches.
       {{"Mi serve una presentazione sul compostaggio per una scuola media"}, "Compostaggio", std::nullopt, std::nullopt, std::nullopt,
@@ -82,7 +82,7 @@ TEST(PlannerReadsSubjectContext, AKindAfterARomanceOfQualifiesTheNounBeforeIt) {
   planner_testing::expect_reads({
       {{"Je dois présenter notre cercle de lecture aux parents."}, "Notre cercle de lecture"},
       // Near miss: slides counted so stay the kind.
-      {{"Tu peux me faire une dizaine de slides sur la permaculture ?"}, "La permaculture"},
+      {{"Tu peux me faire une dizaine de slides sur la biodiversité ?"}, "La biodiversité"},
   });
 }
 
@@ -97,8 +97,8 @@ TEST(PlannerReadsSubjectContext, TheVerbOfHoldingAClassIsNoPartOfItsSubject) {
 
 TEST(PlannerReadsSubjectContext, HowSoonTheDeckIsWantedIsNoPartOfItsSubject) {
   planner_testing::expect_reads({
-      {{"need 4 slides quick on the new parking rules for my team - where to park, permits, fines"}, "The new parking rules",
-       Points{"where to park", "permits", "fines"}},
+      {{"need 4 slides quick on our office move for my staff - dates, desks, packing"}, "Our office move",
+       Points{"dates", "desks", "packing"}},
       // Near miss: a heading said bare keeps its words before "on".
       {{"Quarterly report on our bakery's sales"}, "Quarterly report on our bakery's sales"},
   });

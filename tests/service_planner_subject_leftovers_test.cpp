@@ -23,10 +23,10 @@ TEST(PlannerReadsSubjectLeftovers, AnOwnEventsVerbOfDoingIsNoPartOfTheSubject) {
   planner_testing::expect_reads({
       {{"신입 직원들 대상으로 개인정보 보호 교육을 하게 됐어요"}, "개인정보 보호 교육", {}, {}, {}, {}, {}},
       {{"구청에서 주민 대상으로 분리수거 설명회를 합니다"}, "분리수거 설명회", {}, {}, {}, {}, {}},
-      {{"来月、新人向けに社内のコンプライアンス研修をします。スライドを作ってください。"}, "社内のコンプライアンス研修", {}, {}, {}, {}, {}},
+      {{"来月、新人向けに店舗の衛生研修をします。スライドを作ってください。"}, "店舗の衛生研修", {}, {}, {}, {}, {}},
       // The list in the sentence after it holds the points, not the subject.
-      {{"来月、新人向けに社内のコンプライアンス研修をします。スライドは8枚で、ハラスメント、情報漏えい、経費精算についてお願いします。"},
-       "社内のコンプライアンス研修", {}, 8, {}, {}, {}},
+      {{"来月、新人向けに店舗の衛生研修をします。スライドは8枚で、手洗い、消毒、温度管理についてお願いします。"},
+       "店舗の衛生研修", {}, 8, {}, {}, {}},
       {{"다음 달에 구청에서 주민 대상으로 분리수거 교육을 합니다. 다룰 내용은 종이, 플라스틱, 음식물 쓰레기예요."}, "분리수거 교육", {}, {}, {}, {}, {}},
   });
 }
@@ -45,17 +45,17 @@ TEST(PlannerReadsSubjectLeftovers, TheWordThatOpenedAListIsNoPartOfTheSubject) {
 
 TEST(PlannerReadsSubjectLeftovers, WhomItIsToldToInTheDativeIsNoPartOfTheSubject) {
   planner_testing::expect_reads({
-      {{"मुझे किसानों को जैविक खेती के बारे में समझाना है। 6 स्लाइड बनाइए।"}, "जैविक खेती", {}, {}, {}, {}, {}},
+      {{"मुझे दुकानदारों को डिजिटल भुगतान के बारे में समझाना है। 6 स्लाइड बनाइए।"}, "डिजिटल भुगतान", {}, {}, {}, {}, {}},
       {{"다음 주에 학부모들에게 독서 습관에 대해 설명해야 해요. 슬라이드 6장 만들어 주세요."}, "독서 습관", {}, {}, {}, {}, {}},
   });
 }
 
 TEST(PlannerReadsSubjectLeftovers, TheReasonGivenForANewNameIsNoPartOfIt) {
   planner_testing::expect_reads({
-      {{"Make slides about our school's new reading room", "Actually let's call it 'The Readers' Nook' since the pupils chose it."},
-       "Readers' Nook", {}, {}, {}, {}, {}},
-      {{"Make slides about our school's new reading room", "Actually call it The Reading Den because the kids voted for it"},
-       "Reading Den", {}, {}, {}, {}, {}},
+      {{"Make slides about the club's new garden", "Actually let's call it 'The Green Corner' since the members chose it."},
+       "Green Corner", {}, {}, {}, {}, {}},
+      {{"Make slides about the club's new garden", "Actually call it The Veggie Patch because the members voted for it"},
+       "Veggie Patch", {}, {}, {}, {}, {}},
       {{"Fais des diapos sur la nouvelle salle de lecture", "En fait, appelle-la « Le Coin des Lecteurs » parce que c'est son nom"},
        "Coin des Lecteurs", {}, {}, {}, {}, {}},
   });

@@ -12,7 +12,7 @@ TEST(PlannerReadsToldListeners, WhomAVerbOfTellingOrTrainingAddressesAfterWhoAsk
       {{"Soy enfermera y tengo que capacitar a los voluntarios del hospital. Necesito una presentación sobre higiene de manos: "
         "guantes, jabón. 6 diapositivas."},
        std::nullopt, std::nullopt, 6, std::nullopt, "los voluntarios del hospital"},
-      {{"Je suis bibliothécaire et je dois présenter aux bénévoles notre nouveau catalogue. Préparez une présentation sur le "
+      {{"Je suis animateur et je dois présenter aux bénévoles notre nouveau catalogue. Préparez une présentation sur le "
         "catalogue avec : recherche, réservations. 5 diapositives."},
        std::nullopt, std::nullopt, 5, std::nullopt, "bénévoles"},
       {{"I'm a pharmacist and I've been asked to give a brief talk to new carers' families about medicines at home. Topics: "
@@ -20,10 +20,10 @@ TEST(PlannerReadsToldListeners, WhomAVerbOfTellingOrTrainingAddressesAfterWhoAsk
        std::nullopt, std::nullopt, 5, std::nullopt, "new carers' families"},
       {{"我在图书馆工作，下个月想给小学生们上两节课。主题是怎么查资料，内容包括目录、关键词。做5页。"}, std::nullopt, std::nullopt, 5,
        std::nullopt, "小学生们"},
-      {{"मैं स्कूल में पढ़ाती हूँ और मुझे बच्चों के माता-पिता को नई फीस के बारे में बताना है। कृपया 5 स्लाइड बनाइए जिनमें ये हों: फीस, छूट।"},
+      {{"मैं स्कूल में पढ़ाती हूँ और मुझे बच्चों के माता-पिता को नई बस सेवा के बारे में बताना है। कृपया 5 स्लाइड बनाइए जिनमें ये हों: रूट, समय।"},
        std::nullopt, std::nullopt, 5, std::nullopt, "बच्चों के माता-पिता"},
       // Nouns joined by "और" are one group of listeners, no clause of its own.
-      {{"मुझे माता-पिता और बच्चों को नई फीस के बारे में बताना है। कृपया 5 स्लाइड बनाइए"}, std::nullopt, std::nullopt, 5, std::nullopt,
+      {{"मुझे माता-पिता और बच्चों को नई बस सेवा के बारे में बताना है। कृपया 5 स्लाइड बनाइए"}, std::nullopt, std::nullopt, 5, std::nullopt,
        "माता-पिता और बच्चों"},
       {{"Sou professora e tenho de explicar aos pais da turma as novas regras. Preciso de uma apresentação sobre o recreio: "
         "horários, lanches. 5 diapositivos."},
@@ -37,8 +37,8 @@ TEST(PlannerReadsToldListeners, WhatStandsBesideThemIsNoneOfThem) {
       {{"다음 달 총회 때 회원들께 보여드릴 자료가 필요해요. 주제는 올해 예산이고, 수입, 지출 순서로 넣어 주세요. 5장이면 돼요."}, std::nullopt,
        std::nullopt, std::nullopt, std::nullopt, "회원들"},
       // The count asked for, said right after them.
-      {{"อยากได้สไลด์เรื่องการประหยัดน้ำ สำหรับนักเรียนชั้นประถม 5 สไลด์ค่ะ หัวข้อ: ปิดก๊อก, เก็บน้ำฝน"}, std::nullopt, std::nullopt, std::nullopt,
-       std::nullopt, "นักเรียนชั้นประถม"},
+      {{"อยากได้สไลด์เรื่องการประหยัดไฟ สำหรับผู้สูงอายุในชุมชน 5 สไลด์ค่ะ หัวข้อ: ปิดไฟ, ถอดปลั๊ก"}, std::nullopt, std::nullopt, std::nullopt,
+       std::nullopt, "ผู้สูงอายุในชุมชน"},
       // What they are asked for.
       {{"I'm pitching to the regional arts board for funding next month. I need a deck about our mural project: history, costs. "
         "7 slides."},
@@ -48,7 +48,7 @@ TEST(PlannerReadsToldListeners, WhatStandsBesideThemIsNoneOfThem) {
 
 TEST(PlannerReadsToldListeners, DeckSentToPeopleAndUnitsThatNameNoOne) {
   planner_testing::expect_reads({
-      {{"Slides on composting please: bins, worms, 6 slides", "Oh and it's going to our garden club"}, std::nullopt, std::nullopt, 6,
+      {{"Slides on composting please: bins, worms, 6 slides", "Oh, also it's going to our garden club"}, std::nullopt, std::nullopt, 6,
        std::nullopt, "our garden club"},
       // English "per" counts by a unit: the listeners said before stay.
       {{"I need slides for the sales team on travel rules", "items: flights, hotels, and per person limits for dinners"}, std::nullopt,

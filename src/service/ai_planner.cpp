@@ -454,7 +454,7 @@ ChatAnswer plan_chat(const ChatRequest& request, SlideRange range) {
   if (said.audience) {
     brief["audience"] = clamp_text(planner::as_written(planner::audience_without_lead(*said.audience), latest), limits::audience);
   } else if (!opening && said.rest.size() == 1 && said.added.empty() && said.kept.empty() && !planner::adds_point(said.rest.front()) &&
-             // "sorry, one more thing: put X first": what is left beside an edit of the points is no answer of who, nor
+             // "oops, also: put X last": what is left beside an edit of the points is no answer of who, nor
              // is a head and a colon that lead into something else.
              said.placed.empty() && said.dropped.empty() && said.replaced.empty() && said.rest.front().find(':') == std::string::npos &&
              !planner::names_a_subject(said.rest.front()) &&
@@ -565,7 +565,7 @@ ChatAnswer plan_chat(const ChatRequest& request, SlideRange range) {
   }
   if (!said.dropped.empty()) {
     const json points_now = brief["keyPoints"].is_array() ? brief["keyPoints"] : json::array();
-    // "quita la g y la j": two points named in one drop go both.
+    // "borra la d y la m": two points named in one drop go both.
     {
       std::vector<std::string> now;
       for (const auto& p : points_now) {

@@ -649,7 +649,7 @@ const std::vector<std::u32string>& interjections() {
       U"เอ่อ", U"อ้อ", U"อ๋อ", U"อ่า", U"हम्म", U"अरे", U"अच्छा", U"ओह", U"음", U"어", U"아", U"흠", U"저", U"あ", U"あっ",
       U"あの", U"あのう", U"えっと", U"えーと", U"ええと", U"うーん", U"うん", U"そうだ", U"嗯", U"呃", U"啊", U"哦", U"噢", U"唔", U"那个", U"那個",
       U"ну", U"э", U"эм", U"ой", U"no", U"cóż", U"şey", U"ee", U"nåja", U"اممم", U"طيب", U"α", U"αχ", U"ω",
-      // an apology or a turn to one more thing, said before it: "sorry", "one more thing", "noch etwas"
+      // an apology or a turn to one more thing, said before it: "oops", "one last thing", "noch etwas"
       U"sorry", U"sry", U"oops", U"whoops", U"my bad", U"pardon", U"désolé", U"désolée", U"perdón", U"perdona", U"desculpa",
       U"desculpe", U"scusa", U"scusami", U"sorry nog", U"maaf", U"xin lỗi", U"entschuldigung", U"sorry sorry",
       U"nahi", U"nahin", U"nahi nahi", U"नहीं", U"नहीं नहीं",

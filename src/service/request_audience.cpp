@@ -582,7 +582,7 @@ bool noun_first_listeners(const Text& who, const Text& clause) {
 
 const List& opening_copulas();
 
-// "apni academy ke bachchon", "college ke dost", "meri society ki ladies": before "ke liye" in Hindi written in Latin
+// "apni academy ke bachchon", "college ke dost", "hamare mohalle ke buzurg": before "ke liye" in Hindi written in Latin
 // letters, a phrase that a possessive opens, that holds a genitive of where they belong, or that is a clause of its own.
 bool latin_hindi_listeners(const Text& who, bool own_clause) {
   static const List possessive = {U"apni", U"apne", U"apna", U"meri", U"mere", U"mera", U"hamari", U"hamare", U"humari", U"humare"};
@@ -1592,7 +1592,7 @@ std::optional<AudienceFound> audience_in(const Text& clause, bool answering, boo
                                  std::any_of(subject_postpositions().begin(), subject_postpositions().end(), [&](const auto& post) {
                                    return find_phrase(after_tail, post) != npos && find_phrase(after_tail, post) > 0;
                                  }));
-    // "सहकर्मियों के लिए स्लाइड बना दीजिए": the kind asked for right after them, opening the clause.
+    // "दुकानदारों के लिए प्रस्तुति तैयार करो": the kind asked for right after them, opening the clause.
     const bool kind_follows = from == 0 && !after_tail.empty() && vehicle_in(after_tail).from == 0;
     const bool plural_people = !who.empty() && (who.lower.ends_with(U"들을") || who.lower.ends_with(U"들를") ||
                                                 who.lower.ends_with(U"들") ||
@@ -1707,7 +1707,7 @@ std::optional<AudienceFound> shown_to_in_answer(const Text& clause) {
 
 }  // namespace
 
-// "保護者の皆さんに見てもらいます", "新入社員に説明します": Japanese names whom with "に" before a verb of showing, or of
+// "地域の方々に見ていただきます", "アルバイトに説明します": Japanese names whom with "に" before a verb of showing, or of
 // having them watch. Said unasked, the phrase before "に" must name people: a listener noun, or one closed by a word of
 // address ("皆さん", "様", "たち").
 static std::optional<AudienceFound> japanese_shown_to(const Text& clause) {
@@ -2012,7 +2012,7 @@ bool tells_about_them(const Text& clause) {
   return false;
 }
 
-// "sorry, one more thing: …", "oops, …": a word of apology or afterthought before what is asked names no one.
+// "sorry, also: …", "oops, …": a word of apology or afterthought before what is asked names no one.
 bool only_apology(const Text& who) {
   static const List apologies = {U"sorry", U"sry", U"oops", U"whoops", U"pardon", U"désolé", U"désolée", U"perdón", U"perdona",
                                  U"desculpa", U"desculpe", U"scusa", U"scusami", U"entschuldigung", U"sorry hoor", U"xin lỗi",
@@ -2078,7 +2078,7 @@ std::optional<AudienceFound> listeners_before_asking(const Text& answer) {
   const auto found = split_before_asking(answer);
   if (!found) return std::nullopt;
   const Text& who = found->who;
-  // "sorry, …", "one more thing, …": an apology or a turn to what follows names no one.
+  // "oops, …", "one last thing, …": an apology or a turn to what follows names no one.
   if (nothing_but(who, {&interjections(), &afterthought_words(), &filler_words(), &polite_words()})) return std::nullopt;
   // "eh, …", "pensando melhor, …": a word before the asking that names no one.
   if (word_count(who) > 6 || count_span(who) || holds_subject_marker(who) || only_apology(who) || !(listeners_in(who) || found->closed || found->told_about)) {
@@ -2119,7 +2119,7 @@ std::optional<AudienceFound> shown_to_as_purpose(const Text& text, bool own_clau
       {U"untuk", {U"dipresentasikan", U"ditunjukkan", U"diperlihatkan", U"ditampilkan"}, {U"kepada", U"ke", U"di depan"}, false},
       {U"để", {U"trình bày", U"giới thiệu", U"thuyết trình", U"gửi", U"gởi"}, {U"với", U"cho", U"trước", U"tới", U"đến"}, false},
   };
-  // "để gửi toàn thể nhân viên": a verb of sending takes whom it goes to with no word between, when they are people.
+  // "để gửi tất cả phụ huynh": a verb of sending takes whom it goes to with no word between, when they are people.
   static const List sent_directly = {U"gửi", U"gởi"};
   for (const auto& frame : frames) {
     for (std::size_t at = find_phrase(text, frame.opens); at != npos; at = find_phrase(text, frame.opens, at + 1)) {
@@ -2212,7 +2212,7 @@ std::optional<AudienceFound> shown_to_in_hindi(const Text& clause) {
     // Back to the start of the clause, or of the words after the last verb or comma before them.
     std::size_t from = at;
     while (from > 0 && std::u32string_view(U",;:।.!?").find(clause.typed[from - 1]) == std::u32string_view::npos) --from;
-    // "मैं बैंक में काम करता हूँ और … को समझाना है": a finite auxiliary before a conjunction closes a clause of its own;
+    // "मैं दुकान चलाता हूँ और … को बताना है": a finite auxiliary before a conjunction closes a clause of its own;
     // "माता-पिता और बच्चों को" joins nouns, and stays.
     for (std::u32string_view joined : {U"हूँ और", U"हूं और", U"है और", U"हैं और", U"था और", U"थी और", U"थे और", U"हूँ तथा",
                                        U"है तथा", U"हैं तथा"}) {
@@ -2357,7 +2357,7 @@ std::optional<AudienceFound> shown_to_in_turkish(const Text& clause) {
       const Text gap = trimmed(clause.slice(starts[k] + all[k].size(), kind.from));
       const bool just_before = nothing_but(without_figures(gap), {&between, &number_word_list()});
       if (plural < 5 || !(just_before || listener_word_in(Text::of(w.substr(0, plural))))) continue;
-      // Up to three words qualify them, a school and its year among them ("lise son sınıf öğrencilerine").
+      // Up to three words qualify them, a school and its year among them ("üniversite birinci sınıf öğrencilerine").
       std::size_t first = k;
       while (first > 0 && k - first < 3) {
         const Text before = trimmed(all[first - 1]);
@@ -2547,7 +2547,7 @@ std::optional<AudienceFound> shown_to_in_hungarian(const Text& clause) {
   return std::nullopt;
 }
 
-// "pidän koulutuksen uusille työntekijöille", "Se on japanilaisille vaihto-oppilaille": Finnish names whom with the
+// "esitän tämän uusille jäsenille", "Se on ranskalaisille turisteille": Finnish names whom with the
 // allative ("-lle") on every word of their phrase, the plural's "-ille" on its noun. With a kind of presentation, a
 // verb of giving or telling it, or the deck and a copula before them, that phrase is whom it is for.
 std::optional<AudienceFound> finnish_allative_listeners(const Text& clause) {
@@ -2873,7 +2873,7 @@ Text with_use_suffix_as_tail(const Text& clause) {
   return clause;
 }
 
-// "une soirée avec des bénévoles", "a workshop with new volunteers": those a gathering is held with watch it.
+// "une soirée avec des bénévoles", "a meetup with local parents": those a gathering is held with watch it.
 std::optional<Text> attendees_of_occasion(const Text& who) {
   static const List ties = {U"with", U"avec", U"con", U"com", U"mit", U"met", U"med", U"dengan", U"bersama", U"với", U"z", U"ze",
                             U"с", U"со", U"ile"};
@@ -3103,7 +3103,7 @@ std::optional<AudienceFound> benefit_sentence(const Text& clause) {
   static const List leads = longest_first({U"for", U"för", U"voor", U"für", U"pour", U"para", U"per", U"dla", U"для", U"pro",
                                           U"pentru", U"til", U"για", U"fuer", U"going to", U"goes to", U"going out to", U"geht an",
                                           U"gaat naar", U"vai para"});
-  // "it's going to my club", "sie geht an den Vorstand": the deck sent to people; a verb or a place follows these too.
+  // "it's going to the choir", "sie geht an den Vorstand": the deck sent to people; a verb or a place follows these too.
   static const List sent_to = {U"going to", U"goes to", U"going out to", U"geht an", U"gaat naar", U"vai para"};
   // The deck as the copula's subject ("the talk is", "de les is", "den er", "это").
   static const List copulas = {U"is", U"will be", U"'s", U"are", U"ist", U"wird", U"est", U"sera", U"es", U"será", U"é", U"è",
@@ -3148,7 +3148,7 @@ std::optional<AudienceFound> benefit_sentence(const Text& clause) {
       for (const auto& end : closing) {
         if (who.size() > end.size() + 2 && ends_with_phrase(who, end)) who = trimmed(who.slice(0, who.size() - end.size()), U" ,");
       }
-      // "it's for a workshop with new volunteers": those the gathering is held with.
+      // "it's for an evening with local parents": those the gathering is held with.
       if (auto people = attendees_of_occasion(who); people && word_count(who) <= 10 && who.typed.find_first_of(U":：;") == npos) {
         return AudienceFound{people->utf8(), trimmed(clause.slice(0, start), U" ,")};
       }
@@ -3191,7 +3191,7 @@ std::optional<AudienceFound> benefit_sentence(const Text& clause) {
   return std::nullopt;
 }
 
-// "my students obviously lol", "the new members tbh": a comment of the speaker closing a clause is none of what it names.
+// "our trainees honestly lol", "the whole team tbh": a comment of the speaker closing a clause is none of what it names.
 Text without_closing_comment(Text text) {
   static const List comments = longest_first({U"tbh", U"obviously", U"honestly", U"lol", U"haha", U"lmao", U"i guess", U"i think",
                                               U"i suppose", U"of course", U"ofc", U"really", U"apparently", U"évidemment",
@@ -3245,7 +3245,7 @@ std::string tidied_listeners(const std::string& who) {
     }
   }
   text = trimmed(text.slice(0, before_their_gathering(text)), U" ,");
-  // "สมาชิกชมรม 7 สไลด์", "the volunteers 6 slides": the count asked for after them is none of them.
+  // "ครูทุกคน 7 สไลด์", "the volunteers 6 slides": the count asked for after them is none of them.
   if (const auto count = count_span(text); count && count->from > 0 && count->slide_word != npos) {
     const Text before = trimmed(text.slice(0, count->from), U" ,");
     if (!before.empty()) text = before;

@@ -296,7 +296,7 @@ std::vector<bool> sentence_stops(const std::u32string& s) {
     if (!lower_word && !name && !capitals) continue;
     if (!one_of(long_abbreviations, Text::of(s.substr(start, i - start)).lower)) stops[i] = true;
   }
-  // "… 8 slides should do. cover X": a sentence that only asks for the count ends at its stop, whatever
+  // "… 6 slides will do. include X": a sentence that only asks for the count ends at its stop, whatever
   // the case of the word after it.
   for (std::size_t i = 1; i + 2 < s.size(); ++i) {
     if (stops[i] || s[i] != U'.' || !is_space(s[i + 1]) || !word_char(s[i - 1])) continue;
@@ -539,7 +539,7 @@ std::vector<Text> counts_apart(const std::vector<Text>& clauses) {
 std::vector<Text> split_clauses(const Text& text, std::size_t* list_from, bool subject_named) {
   if (list_from) *list_from = npos;
   std::vector<Text> out = counts_apart(split_clauses_at_marks(text));
-  // "Something like 5 slides: Tokyo, Kyoto, …", "8 Folien: Anbau, …": a count of the slides before a colon
+  // "Maybe 7 slides: Lisbon, Porto, …", "8 Folien: Anbau, …": a count of the slides before a colon
   // asks on its own; what follows the colon is the first item.
   for (std::size_t k = 0; k < out.size(); ++k) {
     const std::size_t at = out[k].typed.find_first_of(U":：");

@@ -160,13 +160,13 @@ std::size_t listeners_end(const Text& clause, std::size_t from) {
     // "un gruppo di pensionati | a Torino": "a" before a name closing the phrase is a place of theirs, no article.
     const bool place_of_theirs = (all[w].lower == U"a" || all[w].lower == U"à") && w + 2 == all.size() &&
                                  all[w + 1].typed.front() != all[w + 1].lower.front();
-    // "présenter aux professeurs | notre nouveau service": a possessive opens the object after them as an article does.
+    // "montrer aux parents | notre nouvelle cantine": a possessive opens the object after them as an article does.
     const bool owned_object = w > 0 && one_of(possessives(), all[w].lower) && w + 1 < all.size() && names_listeners(all[w - 1].utf8());
     if (w > 0 && !place_of_theirs && (one_of(object_openers(), all[w].lower) || one_of(quantifiers, all[w].lower) || owned_object) &&
         !one_of(phrase_joiners(), all[w - 1].lower)) {
       return at;
     }
-    // "pitching to the council | for a grant", "aux élus | pour une subvention": what it is pitched for is none of them.
+    // "pitching to the trustees | for money", "aux élus | pour une subvention": what it is pitched for is none of them.
     static const List purposes = {U"for", U"pour", U"para", U"per", U"für", U"voor", U"för", U"untuk"};
     if (w > 0 && w + 1 < all.size() && one_of(purposes, all[w].lower) && !names_listeners(clause.slice(at, end).utf8())) return at;
     at += all[w].size();
@@ -174,7 +174,7 @@ std::size_t listeners_end(const Text& clause, std::size_t from) {
   return end;
 }
 
-// Households are told things as people are ("a talk to new patients' families"); after "for" they are often what a
+// Households are told things as people are ("a talk to the residents' relatives"); after "for" they are often what a
 // subject is about ("budget planning for families"), so only a marker of whom reads them.
 bool households_in(const Text& who) {
   static const List households = {U"families", U"familles", U"familias", U"famílias", U"famiglie", U"familien", U"gezinnen"};
@@ -272,7 +272,7 @@ std::optional<AudienceFound> after_marker(const Text& clause) {
                                                      : head;
         if (vehicle_in(head_noun).from != npos || names_purpose(who)) continue;
         // After a verb of telling, a determined plural names people too ("falar para os voluntários novos").
-        // A complement may follow the plural ("a los guías nuevos | de la agencia").
+        // A complement may follow the plural ("a los monitores nuevos | del campamento").
         const bool complemented = first.size() > 4 && first.size() <= 8 && std::any_of(first.begin() + 2, first.begin() + 4,
                                                                     [](const Text& w) { return one_of(phrase_joiners(), w.lower); });
         const bool told_to_plural = verb.at != kind.from && first.size() >= 2 && (first.size() <= 4 || complemented) &&
@@ -541,7 +541,7 @@ std::optional<AudienceFound> by_role(const Text& said) {
     const Text joined = without_copula_before(without_copula_before(after));
     const Text who = without_closing(without_closing_thanks(trimmed(joined, U" .!?。")));
     // "the volunteers on the weekend rota": a place of theirs after people is no marker of a subject.
-    // "patients who are about to leave": a marker inside a relative that says who they are is theirs.
+    // "students who will finish in June": a marker inside a relative that says who they are is theirs.
     static const List people_relatives = {U"who", U"whom", U"whose", U"die", U"qui", U"que", U"quienes", U"che", U"welche"};
     Text head = who;
     for (const auto& relative : people_relatives) {

@@ -136,7 +136,7 @@ const List& bounds_after() {
       U"sunt de ajuns", U"e de ajuns", U"riittää", U"riittävät", U"er nok", U"holder", U"vystačí",
       U"काफी होंगी", U"काफ़ी होंगी", U"काफी होंगे", U"काफ़ी होंगे", U"काफी होगा", U"काफ़ी होगा", U"काफी रहेंगी",
       U"काफ़ी रहेंगी", U"ठीक रहेगा", U"ठीक रहेंगे", U"चलेंगी", U"चलेंगे", U"चलेगा",
-      // "only", said after the count as a softener ("que sean 5 nomás", "só 5 mesmo", "6 saja", "8 only", "7 thôi")
+      // "only", said after the count as a softener ("que sean 4 nomás", "só 5 mesmo", "6 saja", "8 only", "7 thôi")
       U"nomás", U"no más", U"nada más", U"solamente", U"nomas", U"mesmo", U"só", U"e só", U"nada mais", U"apenas", U"only",
       U"just", U"nur", U"seulement", U"pas plus", U"doang", U"aja ya", U"saja ya", U"solo", U"soltanto", U"alleen",
       U"tylko", U"только", U"ही",

@@ -1014,7 +1014,7 @@ std::optional<std::pair<Text, Text>> quoted_head(const Text& text) {
   return std::nullopt;
 }
 
-// "call it Makers Corner since that's its name": the reason given for a name is no part of it.
+// "call it Green Hub since that's what we use": the reason given for a name is no part of it.
 Text without_reason_after(const Text& named) {
   static const List reasons = longest_first({U"since", U"because", U"as that's", U"as it's", U"as this is",
                                              U"porque", U"ya que", U"puisque", U"parce que", U"weil", U"da es",
@@ -1256,7 +1256,7 @@ std::optional<Text> renamed_subject(const Text& clause) {
       if (!starts_with_phrase(rest, noun)) continue;
       // "change the title of the deck to X": the deck may be named between.
       Text after = trimmed(rest.slice(noun.size(), rest.size()));
-      // "change the name of the topic to X", "đổi tên chủ đề thành X": the name of the subject is the subject.
+      // "change the name of the topic to X", "sửa tiêu đề của chủ đề thành X": the name of the subject is the subject.
       const Text past_frame = without_leading(after, {&renaming_frame()});
       for (const auto& second : subject_nouns()) {
         if (second != noun && starts_with_phrase(past_frame, second)) {
@@ -1467,7 +1467,7 @@ const List& add_tails() {
       U"追加", U"加えて", U"入れて", U"足して",
       // Turkish, as asked ("ekler misin", "ekleyebilir misin")
       U"ekler", U"ekleyebilir", U"ekleyelim",
-      // Hindi typed in Latin letters, the verb after what it adds ("X bhi add kar do", "X jod do")
+      // Hindi typed in Latin letters, the verb after what it adds ("X bhi daal do", "X jod do")
       U"add kar do", U"add karo", U"add kar dijiye", U"add kar dena", U"add karna", U"add kar den", U"add kariye",
       U"jod do", U"jodo", U"jod dijiye", U"jod dena", U"daal do", U"dal do", U"daalo", U"include kar do", U"include karo",
       // and once the light verb's "do" went as a word of asking
@@ -2082,7 +2082,7 @@ std::optional<Text> added_as_said(const Text& clause, bool* one_matter) {
     // stands between them ("X 꼭 넣어 줘", "Xは必ず入れて").
     static const List verb_adverbs = longest_first({U"꼭", U"반드시", U"필히", U"必ず", U"ぜひ", U"是非", U"一定", U"务必", U"務必",
                                                     U"ज़रूर", U"जरूर"});
-    // "aur X bhi add kar do", "それとXも追加して": a word joining it to what was said before is none of the point.
+    // "aur X bhi jod do", "それとXも追加して": a word joining it to what was said before is none of the point.
     static const List joiners = [] {
       List out;
       for (const auto& w : edit_joiners()) {
@@ -2617,7 +2617,7 @@ std::optional<EditsJoined> edits_joined(const Text& clause) {
     if (first.empty() || second.empty() || ends_inside_pair(first)) continue;
     if (edits_points(first) && edits_or_names_slides(second)) return EditsJoined{first, second};
     if (edits_deck(first) && edits_points(second)) return EditsJoined{first, second};
-    // "junta X y Y en un solo punto y hazlo de 9": points made one, then the deck edited; only by a plain "and", as
+    // "mezcla X y Y en uno y que sean 8": points made one, then the deck edited; only by a plain "and", as
     // "en" is also where they go.
     if (one_of(conjunctions(), clause.lower.substr(at, size)) && merged_of(first) && edits_or_names_slides(second)) {
       return EditsJoined{first, second};
@@ -3160,7 +3160,7 @@ bool names_point(std::string_view named, std::string_view point) {
     }
   }
   if (find_phrase(a, b.lower) != reading::npos || find_phrase(b, a.lower) != reading::npos) return true;
-  // "the knights/bishops one": words parted by a slash, each said in the point.
+  // "the cats/dogs one": words parted by a slash, each said in the point.
   if (a.lower.find(U'/') != std::u32string::npos) {
     static const reading::List stand_ins = {U"one", U"ones", U"bit", U"part", U"point", U"thing", U"stuff"};
     const Text bare = trimmed(reading::without_trailing(reading::without_leading(a, {&articles()}), {&stand_ins}));
@@ -3238,7 +3238,7 @@ bool names_point(std::string_view named, std::string_view point) {
 
 std::vector<std::string> named_apart(std::string_view named, const std::vector<std::string>& points) {
   const Text said = trimmed(Text::of(named));
-  // A point that says it all, conjunction and all ("la b y la v"), is the one named.
+  // A point that says it all, conjunction and all ("el pan y el vino"), is the one named.
   const auto holds_whole = std::any_of(points.begin(), points.end(), [&](const std::string& p) {
     return find_phrase(without_elided_article(trimmed(Text::of(p))), without_elided_article(said).lower) != reading::npos;
   });

@@ -255,7 +255,7 @@ std::optional<LanguageWithin> asked_between(const Text& clause, std::size_t from
     break;
   }
   Text rest = trimmed(clause.slice(to, clause.size()));
-  // "ทำเป็นภาษาจีนนะ ผู้ฟังเป็น…": Thai parts sentences with a space, so the asking ends at the first one after it.
+  // "ขอเป็นภาษาญี่ปุ่นนะ คนดูเป็น…": Thai parts sentences with a space, so the asking ends at the first one after it.
   std::size_t thai_end = npos;
   for (std::size_t at = to; at < clause.size() && thai_end == npos; ++at) {
     if (is_space(clause.lower[at]) && thai_phrase_ends_at(clause, at) && at > to) thai_end = at;
@@ -287,7 +287,7 @@ std::optional<LanguageWithin> asked_between(const Text& clause, std::size_t from
   // A verb of doing stands for it as well ("kun je het in het Engels doen?", "kannst du es auf Englisch tun?").
   // Dutch closes "maak er Duits van" with the particle before the verb.
   static const List doing_verbs = {U"doen", U"tun", U"machen", U"do", U"göra", U"gøre", U"gjøre", U"zrobić", U"udělat", U"van"};
-  // "Hindi mein banana", "English mein chahiye", "slides Hindi mein ho": Hindi in Latin letters closes with a verb of
+  // "Hindi mein banana", "English mein chahiye", "deck Hindi mein ho": Hindi in Latin letters closes with a verb of
   // making, wanting or being after its postposition.
   static const List latin_hindi_closers = longest_first({U"banana", U"banao", U"bana do", U"banaiye", U"bana dijiye", U"bana dena",
                                                          U"chahiye", U"chaiye", U"ho", U"hon", U"hona", U"hona chahiye",

@@ -648,11 +648,11 @@ bool reason_beside_edit(const Text& clause) {
     for (std::size_t w = 1; w + 1 < all.size() && w <= 3; ++w) {
       if (one_of(copulas, trimmed(all[w]).lower)) return true;
     }
-    // "my colleague wants to reuse it": what someone of the asker's does with the deck, named by its pronoun last.
+    // "my manager plans to print it": what someone of the asker's does with the deck, named by its pronoun last.
     static const List deck_objects = {U"it", U"them", U"es", U"sie", U"le", U"la", U"les", U"lo", U"los", U"las", U"het"};
     if (one_of(deck_objects, trimmed(all.back(), U" .!?").lower)) return true;
   }
-  // "kitchener is too advanced", "das ist zu schwer": a judgement of too much gives the reason for the edit beside it.
+  // "the third is too hard", "das ist zu schwer": a judgement of too much gives the reason for the edit beside it.
   if (judges_too_much(text)) return true;
   // "okulumuz iki dilli": Turkish says it with the possessive of the first person on the noun and no copula.
   if (all.size() >= 3 && all.size() <= 5) {

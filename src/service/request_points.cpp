@@ -1554,7 +1554,7 @@ Text without_order_after(const Text& part) {
 
 // The words before a colon that opens a list ("I'd like to cover: safety", "Incluye: el Porfiriato")
 // never join its first point; a numbered label ("Phase 1: planning") is part of it.
-// "Something like 5 slides: X", "8 slides should do. cover X": a count of the slides said before the
+// "Maybe 7 slides: X", "6 slides will do. include X": a count of the slides said before the
 // first item, which a stop the sentence reader let pass (a lowercase word after it) left on the item.
 bool counts_slides_only(const Text& before) {
   const auto all = words(before);
@@ -1581,7 +1581,7 @@ Text after_list_opening(const Text& clause) {
     const Text after = trimmed(clause.slice(at + 1, clause.size()));
     if (!after.empty()) return after;
   }
-  // "Bitte erstelle eine Präsentation mit den Punkten X", "faites une présentation avec les points X": the
+  // "Mach bitte Folien mit den Themen X", "faites une présentation avec les points X": the
   // deck asked for, then what opens its list; the asking is no part of the first item.
   for (const auto& lead : list_openings()) {
     const std::size_t at = find_phrase(clause, lead);
@@ -2551,7 +2551,7 @@ bool only_a_making_verb_left(const Text& point, const Text& source) {
   return i == 0 || std::u32string_view(U".!?。！？\n").find(source.typed[i - 1]) != std::u32string_view::npos;
 }
 
-// "my boss wants the slides to be", "que les diapos soient", "dass die Folien", "żeby była": a clause that
+// "my boss wants the slides to be", "que les slides soient", "dass die Folien", "żeby była": a clause that
 // asked something of the deck itself, left once the language or count it asked for was read. Read by shape:
 // the deck (or no subject at all) after a word of wanting or a complementizer, with at most a copula after.
 bool only_a_wish_for_the_deck(const Text& point) {
@@ -2593,7 +2593,7 @@ bool only_a_wish_for_the_deck(const Text& point) {
   return false;
 }
 
-// "大学のゼミの発表です", "회사 워크숍 발표예요": a sentence that says what occasion the talk is, its noun of
+// "町内会の集まりの発表です", "회사 워크숍 발표예요": a sentence that says what occasion the talk is, its noun of
 // talking closed by a copula in the source, tells of the deck and names no item.
 bool names_the_occasion(const Text& point, const Text& source) {
   static const List talks = {U"発表", U"プレゼン", U"プレゼンテーション", U"講演", U"授業", U"研修", U"講義", U"説明会",
@@ -2886,7 +2886,7 @@ U"will", U"'ll", U"would", U"want", U"also", U"should", U"can", U"could", U"must
   return kind.from != npos && nothing_but(presented.slice(0, kind.from), {&articles()});
 }
 
-// A remark in passing, a pronoun for the deck or the subject and a copula ("it's mostly for the juniors", "c'est
+// A remark in passing, a pronoun for the deck or the subject and a copula ("it's mostly for the beginners", "c'est
 // mon hobby", "se on …"), or a relative clause of the noun before it: context, no point.
 bool remarks_in_passing(const Text& text) {
   // Chat words said before the remark ("lol it's …", "tbh that's …").
@@ -2963,7 +2963,7 @@ bool remarks_in_passing(const Text& text) {
     }
     return !rest.empty();
   }
-  // "before our trip to Seoul", "während unseres Ausflugs": when the talk is given, by a preposition of time and an
+  // "before our visit to Oslo", "während unseres Ausflugs": when the talk is given, by a preposition of time and an
   // occasion of the asker's own; "before the war" may be an item.
   static const List times = longest_first({U"before", U"after", U"during", U"ahead of", U"vor", U"nach", U"während", U"avant",
                                            U"après", U"pendant", U"antes de", U"antes da", U"antes do", U"durante",
@@ -3021,7 +3021,7 @@ bool tells_of_the_deck(const Text& clause, const std::optional<std::string>& lan
     }
     return false;
   };
-  // "it's going to my running club", "it goes to the board": the deck sent to those who see it.
+  // "it's going to the book group", "it goes to the board": the deck sent to those who see it.
   {
     static const List going = {U"it's going to", U"it’s going to", U"it is going to", U"it goes to", U"it'll go to",
                                U"it will go to", U"this is going to", U"this goes to"};
@@ -3032,7 +3032,7 @@ bool tells_of_the_deck(const Text& clause, const std::optional<std::string>& lan
       if (after.size() >= 2 && one_of(owners, after.front().lower)) return true;
     }
   }
-  // "at the start of every season I do a talk for the parents", "chaque année je fais une présentation": a phrase
+  // "each spring I hold an evening for the new members", "chaque année je fais une présentation": a phrase
   // of when, then the person and a verb of holding the talk, tells of the occasion.
   {
     static const List settings = {U"at", U"in", U"on", U"every", U"each", U"this", U"next", U"last", U"during",
@@ -3897,7 +3897,7 @@ std::vector<std::string> points_of(const std::vector<std::string>& clauses, std:
         part = trimmed(part.slice(0, colon));
       }
     }
-    // "Oh and it's going to my club", "Ah, et elle sera lue en classe": an interjection or a joiner before a
+    // "Also it's headed to the staff", "Ah, et elle sera lue en classe": an interjection or a joiner before a
     // statement about the deck leaves it one.
     static const List asides = longest_first({U"oh", U"ah", U"and", U"also", U"btw", U"by the way", U"plus", U"et",
                                               U"puis", U"aussi", U"y", U"además", U"e", U"também", U"und", U"außerdem",
@@ -4034,7 +4034,7 @@ std::vector<std::string> points_of(const std::vector<std::string>& clauses, std:
         break;
       }
     }
-    // "…, 보관 방법 이렇게 세 가지 다뤄 주시고 …": a word pointing back at the list, as a word of its own after the last
+    // "…, 청소 순서 이렇게 세 가지 넣어 주시고 …": a word pointing back at the list, as a word of its own after the last
     // item, closes it; what follows is the verb and the clauses after it.
     // "…, 메시지 보내기 정도만 간단하게요": a noun of extent after the last item closes it the same way.
     if (i + 1 == items.size() && items.size() >= 2) {
@@ -4127,7 +4127,7 @@ std::vector<std::string> points_of(const std::vector<std::string>& clauses, std:
                                    U"以下几点", U"the following", U"following", U"folgende", U"folgendes", U"suivants",
                                    U"suivantes", U"siguientes", U"lo siguiente", U"seguintes", U"o seguinte", U"seguenti",
                                    U"volgende", U"berikut", U"sau đây", U"ต่อไปนี้", U"निम्नलिखित",
-                                   // "詳細は以下の通り", "as follows": the list is said on, below
+                                   // "内容は下記の通り", "as follows": the list is said on, below
                                    U"以下の通り", U"以下のとおり", U"下記の通り", U"次の通り", U"以下の通りです", U"以下のとおりです",
                                    U"as follows", U"wie folgt", U"comme suit", U"como sigue", U"como segue", U"come segue",
                                    U"als volgt", U"sebagai berikut", U"như sau", U"ดังนี้", U"다음과 같습니다", U"다음과 같아요"};

@@ -370,7 +370,7 @@ std::optional<Span> numbered_place(const Text& text) {
                                                       {&afterthought_words(), &edit_joiners(), &filler_words(), &contrasts()})));
     static const List blocking = {U"the", U"a", U"an", U"le", U"la", U"les", U"el", U"los", U"las", U"o", U"os", U"der",
                                   U"die", U"das", U"den", U"il", U"lo", U"het", U"de", U"my", U"our", U"every", U"each"};
-    // "…en deuxième, et 9 diapos": a count joined on after the place.
+    // "…en troisième, et 8 diapos": a count joined on after the place.
     const auto count_after = [](const Text& t) {
       const auto span = count_span(t);
       return span && nothing_but(cut_out(t, span->from, span->to), {&conjunctions(), &filler_words(), &polite_words(), &slide_words()});
@@ -415,7 +415,7 @@ const List& moving_verbs() {
 const List& moving_tails() {
   static const List list = longest_first({U"रखो", U"रखें", U"रखिए", U"रख दो", U"rakho", U"rakh do", U"rakhiye", U"rakhna",
                                           U"rakh dena", U"को", U"を置いて", U"を移して", U"を入れて",
-                                          // verbs of moving in their polite and plain forms ("Xを最後に移動して",
+                                          // verbs of moving in their polite and plain forms ("Xを先頭へ移動して",
                                           // "X를 마지막으로 이동해 주세요", "把X移动到最后", "X को अंत में ले जाओ")
                                           U"を移動してください", U"を移動して", U"移動してください", U"移動して", U"を移動",
                                           U"を動かしてください", U"を動かして", U"動かして", U"を持ってきてください",
@@ -1755,7 +1755,7 @@ std::vector<std::string> with_placements(std::vector<std::string> points, const 
         if (first >= 0 && first + 1 < size) std::swap(points[static_cast<std::size_t>(first)], points[static_cast<std::size_t>(first + 1)]);
         continue;
       }
-      // "ข้อ 3 ด้วย", "the third one please": a word of asking after the point named is none of it.
+      // "ข้อ 2 ด้วยนะ", "the third one please": a word of asking after the point named is none of it.
       const auto bare = [](const std::string& named) {
         const Text said = trimmed(Text::of(named));
         const Text plain = trimmed(reading::without_trailing(said, {&polite_words(), &filler_words()}));

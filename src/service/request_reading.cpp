@@ -144,7 +144,7 @@ std::optional<Text> read_clause(Text clause, bool answering, Reading& reading, b
     if (after->empty()) return std::nullopt;
     clause = *after;
   }
-  // "one more thing: put X first", "sorry, also: …": a colon after words that only turn to what follows.
+  // "oh, also: put X last", "sorry, also: …": a colon after words that only turn to what follows.
   if (const std::size_t colon = holds_subject || listed ? npos : clause.typed.find_first_of(U":："); colon != npos && colon > 0) {
     const Text head = trimmed(clause.slice(0, colon), U" ,");
     const Text after = trimmed(clause.slice(colon + 1, clause.size()));
@@ -315,7 +315,7 @@ std::optional<Text> read_clause(Text clause, bool answering, Reading& reading, b
   if (!holds_subject && reading.slide_count && says_only_enough(clause)) return std::nullopt;
   // "the number of slides doesn't matter", "9 no, 11", "number of slides 9": settings of the count, no point.
   if (!holds_subject && (leaves_count_open(clause) || denies_former_count(clause))) return std::nullopt;
-  // "how many? let's say seven": the question said back before its answer.
+  // "how many? maybe five": the question said back before its answer.
   if (!holds_subject && !listed && only_asks_how_many(clause)) return std::nullopt;
   if (auto named = holds_subject ? std::nullopt : count_after_its_name(clause)) {
     reading.slide_count = *named;
@@ -729,7 +729,7 @@ Reading read_message(std::string_view text, bool answering_audience) {
     if (reading.renamed) read.renamed = reading.renamed;
     return read;
   }
-  // "who's it for? my neighbors, …", "Für wen? Für die Eltern": the question of who watches, asked and answered at once.
+  // "who's it for? the choir, …", "Für wen? Für die Eltern": the question of who watches, asked and answered at once.
   {
     static const List own_questions = longest_first({
         U"who's it for", U"who is it for", U"who it's for", U"who's the audience", U"who is the audience", U"the audience",
@@ -837,7 +837,7 @@ Reading read_message(std::string_view text, bool answering_audience) {
   for (const auto& clause : clauses) texts.push_back(clause.text);
   bool edited = false;  // a clause before asked for a language, a count or a translation
   ItemRun run;
-  // "cambia el orden: primero X, después Y": the points named where they are to stand, after the order was named.
+  // "cambia el orden: arriba X, luego Y": the points named where they are to stand, after the order was named.
   bool order_named = false;
   std::vector<Text> unlabelled = texts;
   for (std::size_t k = 0; k < clauses.size(); ++k) {
@@ -868,7 +868,7 @@ Reading read_message(std::string_view text, bool answering_audience) {
       reading.rest.push_back(clause.listed ? listed(clause.text).utf8() : clause.text.utf8());
       continue;
     }
-    // "X is too advanced, remove the last one": the judgement beside an edit of the points is its reason.
+    // "X is too hard, drop the final one": the judgement beside an edit of the points is its reason.
     if (!clause.listed && judges_too_much(clause.text) &&
         std::any_of(clauses.begin(), clauses.end(), [&](const Clause& other) { return &other != &clause && !other.listed && edits_a_point(other.text.utf8()); })) {
       continue;
@@ -905,14 +905,14 @@ Reading read_message(std::string_view text, bool answering_audience) {
     auto rest = run.item_or(clause.text, next, reading, clause.listed, [&] {
       return read_clause(clause.text, answering_audience && clauses.size() == 1, reading, false, clause.listed);
     }, clause.opens_sentence);
-    // "połącz pierwszy i drugi w jeden: X", "merge them into one: X": the name after a colon is what they become.
+    // "połącz drugi i trzeci w jeden: X", "merge them into one: X": the name after a colon is what they become.
     if (!rest && next && reading.merged.size() == before.merged.size() + 1 && !reading.merged.back().named &&
         word_count(*next) <= 8 && !edits_a_point(next->utf8()) && !count_span(*next)) {
       const std::size_t at = message.lower.find(clause.text.lower);
       std::size_t end = at == npos ? npos : at + clause.text.size();
       while (end != npos && end < message.size() && is_space(message.typed[end])) ++end;
       const bool colon = end != npos && end < message.size() && (message.typed[end] == U':' || message.typed[end] == U'：');
-      // "…, like 'develop and castle'": or a word that gives the name as an example.
+      // "…, like 'rest and recovery'": or a word that gives the name as an example.
       const Text called = trimmed(without_leading(*next, {&naming_examples()}));
       if (colon || (called.size() < next->size() && !called.empty())) {
         auto& merge = reading.merged.back();
@@ -987,7 +987,7 @@ bool clause_asks_with_subject(const Text& sentence) {
   });
 }
 
-// "I run a gym and want a member safety deck", "je suis fleuriste et je dois présenter la boutique": a clause
+// "I run a gym and want a member safety deck", "je suis libraire et je dois présenter le rayon jeunesse": a clause
 // that tells of who asks, then one that asks for the deck or presents, naming the subject. A sentence after
 // it that gives a count and opens the list asks for nothing new.
 bool asks_after_telling(const Text& sentence) {
@@ -1123,7 +1123,7 @@ std::size_t first_asking_sentence(const std::vector<Text>& sentences, const Text
   // "I teach 6th grade science. Could you make slides about the human heart?": sentences of context, as
   // many as are told, before the one that asks for the deck and names its subject.
   if (!asks_with_subject(sentences.front())) {
-    // "Hallo! Ik werk bij … en wil een presentatie over X. Vijf dia's: …": past a greeting, the sentence
+    // "Hoi! Ik zit bij … en zoek een presentatie over X. Zes dia's: …": past a greeting, the sentence
     // that tells of who asks and names the subject asks; the one after it only opens the list.
     const bool told_first = greeted < sentences.size() && asks_after_telling(sentences[greeted]);
     // A kind named in passing ("We run a workshop every month.") is context as well.
@@ -1286,8 +1286,8 @@ Text without_final_infinitive(const Text& text, const Text& said) {
 }
 
 // What is left around a subject by the way it was asked for, in any language:
-// "over de Deltawerken maken" (a verb of making put last), "…예방 교육을 하게 됐어요" (an own event with
-// its verb of doing), "X avec :" (the word that opened a list), "गाँव की महिलाओं को X" (whom it is told to).
+// "over de Afsluitdijk maken" (a verb of making put last), "…안전 교육을 하게 됐어요" (an own event with
+// its verb of doing), "X avec :" (the word that opened a list), "स्कूल के बच्चों को X" (whom it is told to).
 Text without_asking_around(Text subject) {
   // Verb-last languages close on the infinitive of making or giving the deck ("een presentatie over X maken",
   // "einen Vortrag über X halten", "X te maken").
@@ -1302,7 +1302,7 @@ Text without_asking_around(Text subject) {
     if (!before.empty()) subject = before;
   }
   // Korean and Japanese close an event of one's own with its object and a verb of doing: "교육을 하게 됐어요",
-  // "세미나를 합니다", "研修をします", "講習をやることになりました".
+  // "세미나를 합니다", "勉強会をします", "講習をやることになりました".
   if (const auto all = words(subject); all.size() >= 2 && hangul(all.back().lower.front())) {
     // The verb and its helpers after the object: "하게 됐어요", "할 예정이에요", "진행합니다".
     static const List doing = {U"하", U"해", U"할", U"합", U"했", U"한", U"되", U"됐", U"될", U"된", U"진행", U"예정"};
@@ -1345,7 +1345,7 @@ Text without_asking_around(Text subject) {
       break;
     }
   }
-  // "गाँव की महिलाओं को X", "어르신들에게 X": whom it is told to, in the dative, before what is told.
+  // "स्कूल के बच्चों को X", "어르신들에게 X": whom it is told to, in the dative, before what is told.
   {
     const auto all = words(subject);
     for (std::size_t w = all.size() >= 2 ? all.size() - 1 : 0; w-- > 0;) {
@@ -2506,7 +2506,7 @@ Request read_request_with_marks_held(std::string_view text, std::size_t point_li
   }
   // "… muss die neue Cloud-Strategie vorstellen. … 10 Folien zu Kosten, Sicherheit und Zeitplan": a list after
   // the kind holds the points of what a sentence of context presents.
-  // "来週…研修をします。スライドは十枚で、A、B、Cについて…": a bare list of three or more after such a sentence as well.
+  // "来月…勉強会をします。スライドは七枚で、A、B、Cを…": a bare list of three or more after such a sentence as well.
   if (auto told = (asking || rest.size() >= 3) && !labelled && !named_apart && points.empty() && listed_from == npos ? subject_told_before_list(title, rest, context)
                                                                          : std::nullopt) {
     points.insert(points.begin(), told->second.begin(), told->second.end());

@@ -77,7 +77,7 @@ bool object_follows(const Text& rest) {
   if (rest.empty()) return false;
   if (digit_value(rest.lower[0]) >= 0 || !leading_of(rest, articles()).empty() || !leading_of(rest, asking_pronouns()).empty()) return true;
   if (!leading_of(rest, polite_words()).empty()) return true;
-  // "need | quick on X" once the count was read out of "need 3 slides quick on X": how quick, then what about.
+  // "need | quick on X" once the count was read out of "need 5 slides quick on X": how quick, then what about.
   static const List quick = {U"quick", U"quickly", U"short", U"brief", U"asap"};
   if (const auto all = words(rest); all.size() >= 3 && one_of(quick, trimmed(all[0]).lower) &&
                                      one_of(subject_markers(), trimmed(all[1]).lower)) {
@@ -2159,7 +2159,7 @@ std::optional<Text> subject_of_gathering(const Text& clause) {
   return std::nullopt;
 }
 
-// "社内のセキュリティ研修をします", "사기 예방 교육을 합니다": an event of one's own, named with a verb of doing;
+// "店舗の衛生講習をします", "화재 안전 교육을 합니다": an event of one's own, named with a verb of doing;
 // the event, with what it is on, is what the deck is about.
 std::optional<Text> own_event(const Text& clause) {
   static const List events = {U"研修", U"勉強会", U"講習", U"講座", U"セミナー", U"説明会", U"授業", U"講義", U"ワークショップ",
@@ -2176,7 +2176,7 @@ std::optional<Text> own_event(const Text& clause) {
     if (std::none_of(doing.begin(), doing.end(), [&](const auto& d) { return after.starts_with(d); })) continue;
     const Text object = trimmed(said.slice(0, at));
     if (std::none_of(events.begin(), events.end(), [&](const auto& e) { return object.lower.ends_with(e); })) continue;
-    // Whom and where it is for, and when, go before the event: "来週、新入社員向けに", "주민센터에서 어르신들 대상으로".
+    // Whom and where it is for, and when, go before the event: "来月、パート職員向けに", "도서관에서 학부모 대상으로".
     Text event = without_whom_before(object);
     static const List leads = {U"대상으로", U"を対象に", U"対象に"};
     for (const auto& lead : leads) {
