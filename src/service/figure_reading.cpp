@@ -352,14 +352,6 @@ struct CjkNumber {
   std::size_t end = 0;
 };
 
-bool hangul_syllable_at(std::string_view s, std::size_t i) {
-  if (i + 3 > s.size()) return false;
-  const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(s[i + k]); };
-  if ((byte(0) & 0xF0) != 0xE0) return false;
-  const unsigned code = ((byte(0) & 0x0Fu) << 12) | ((byte(1) & 0x3Fu) << 6) | (byte(2) & 0x3Fu);
-  return code >= 0xAC00 && code <= 0xD7A3;
-}
-
 std::optional<std::pair<double, std::size_t>> cjk_unit_at(std::string_view s, std::size_t i) {
   static const std::vector<std::pair<std::string_view, double>> units = {
       {"十", 10}, {"百", 100}, {"千", 1e3}, {"십", 10}, {"백", 100}, {"천", 1e3}, {"万", 1e4}, {"萬", 1e4},
@@ -367,7 +359,7 @@ std::optional<std::pair<double, std::size_t>> cjk_unit_at(std::string_view s, st
   for (const auto& [mark, value] : units) {
     if (s.substr(i, mark.size()) != mark) continue;
     // "10조각" is ten pieces: the trillion is read before a space, a figure, won or nothing, never inside a word.
-    if (mark == "조" && s.substr(i + mark.size(), 3) != "원" && hangul_syllable_at(s, i + mark.size())) continue;
+    if (mark == "조" && s.substr(i + mark.size(), 3) != "원" && unspaced_at(s, i + mark.size())) continue;
     return std::make_pair(value, mark.size());
   }
   return std::nullopt;
