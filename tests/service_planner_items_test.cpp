@@ -222,5 +222,20 @@ TEST(PlannerReadsItems, ASubjectInTitleMarksIsKeptWholeWhateverItHolds) {
   });
 }
 
+TEST(PlannerReadsItems, ANumberWordOfAnotherLanguageAloneIsAnItem) {
+  planner_testing::expect_reads({
+      {{"Slides on Christmas characters for the kids: Santa, reindeer, elf, snowman"}, {},
+       Points{"Santa", "reindeer", "elf", "snowman"}, 10, "en", {}, {}},
+      {{"Deck about Peruvian cities for my class: Lima, Cusco and Arequipa. 7 slides."}, {},
+       Points{"Lima", "Cusco", "Arequipa"}, 7, "en", {}, {}},
+      {{"Une présentation sur les agrumes : orange, citron, lima, pamplemousse"}, {},
+       Points{"orange", "citron", "lima", "pamplemousse"}, 10, "fr", {}, {}},
+      {{"Eine Präsentation über Spanisch für Anfänger: uno, dos, tres zählen"}, {}, {}, 10, "de", {}, {}},
+      // A number of the message's own language alone is still its count.
+      {{"Make a deck about the history of chess, focusing on openings and famous matches", "twelve"}, {}, {}, 12, "en", {}, {}},
+      {{"Fais-moi une présentation sur les volcans d'Auvergne", "neuf"}, {}, {}, 9, "fr", {}, {}},
+  });
+}
+
 }  // namespace
 }  // namespace tessaron::service

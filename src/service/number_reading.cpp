@@ -57,9 +57,6 @@ WordTable words_of_locale(const std::string& locale_id) {
       const std::u32string unit = word.substr(0, word.size() - ten.size());
       if (unit.size() > 2 && unit.back() == U'ة') table.emplace(unit.substr(0, unit.size() - 1) + ten + U"ة", n);
     }
-    // Hungarian says two before a noun as "két" ("tizenkét dia"), the rules only "kettő".
-    static const std::u32string two = U"kettő";
-    if (locale_id == "hu" && word.ends_with(two)) table.emplace(word.substr(0, word.size() - two.size()) + U"két", n);
   }
   return table;
 }
@@ -124,6 +121,13 @@ std::optional<int> number_word_value(std::u32string_view lower_word, std::string
   }();
   if (auto it = any.find(lower_word); it != any.end()) return it->second;
   return std::nullopt;
+}
+
+bool number_word_of_other_languages_only(std::u32string_view lower_word, std::string_view language) {
+  const auto& all = tables();
+  const auto own = all.find(language);
+  if (own == all.end() || own->second.count(lower_word)) return false;
+  return number_word_value(lower_word).has_value();
 }
 
 }  // namespace tessaron::service::planner

@@ -600,6 +600,25 @@ const List& closing_words() {
       U"go ahead", U"please proceed", U"proceed", U"vas-y", U"allez-y", U"adelante", U"mach weiter", U"pode seguir",
       U"silakan lanjut", U"lanjutkan", U"진행해 주세요", U"진행해주세요", U"진행해 줘", U"진행해줘", U"진행 부탁드려요",
       U"그대로", U"이대로", U"進めてください", U"そのまま", U"继续吧", U"就这样做吧",
+      // nothing more to add: "nothing else", "sonst nichts", "没有了", "없어요", "ไม่มีแล้ว"
+      U"nothing else", U"nothing more", U"nothing further", U"no more", U"nope", U"that's everything", U"all set",
+      U"we're good", U"i'm good", U"good to go", U"rien d'autre", U"rien de plus", U"c'est bon", U"nada más", U"nada mas",
+      U"nada más que añadir", U"ya está", U"nada mais", U"mais nada", U"só isso mesmo", U"sonst nichts", U"nichts weiter",
+      U"nichts mehr", U"mehr nicht", U"niente altro", U"nient'altro", U"nient'altro da aggiungere", U"verder niets",
+      U"niets meer", U"tidak ada lagi", U"tidak ada", U"gak ada lagi", U"nggak ada lagi", U"ga ada lagi", U"udah itu aja",
+      U"sudah itu saja", U"không còn gì nữa", U"không còn gì", U"không có gì thêm", U"hết rồi", U"vậy là hết", U"ไม่มีแล้ว",
+      U"ไม่มีอะไรเพิ่ม", U"ไม่มีอะไรแล้ว", U"ไม่มี", U"और कुछ नहीं", U"कुछ नहीं", U"बस", U"没有了", U"没了", U"沒有了", U"沒了",
+      U"没有别的了", U"沒有別的了", U"没有", U"沒有", U"特にないです", U"特にありません", U"特にない", U"ないです", U"ありません",
+      U"없어요", U"없습니다", U"없어", U"더 없어요", U"그게 다예요", U"그게 다에요", U"이게 다예요", U"ничего больше",
+      U"больше ничего", U"nic więcej", U"nic víc", U"başka yok", U"inget mer",
+      // letting the maker start: "go ahead and make it", "pode fazer", "开始吧", "ทำเลย"
+      U"make it", U"do it", U"let's go", U"start", U"you can start", U"generate it", U"fais-le", U"tu peux y aller",
+      U"vous pouvez y aller", U"c'est parti", U"lance-toi", U"hazlo", U"empieza", U"puedes empezar", U"mach es", U"fang an",
+      U"kannst loslegen", U"pode fazer", U"pode começar", U"pode gerar", U"manda bala", U"bora", U"fallo", U"vai", U"doe maar",
+      U"lanjut", U"buat aja", U"bikin aja", U"silakan buat", U"làm đi", U"làm luôn đi", U"bắt đầu đi", U"tạo đi", U"ทำเลย",
+      U"เริ่มเลย", U"बना दीजिए", U"बना दो", U"बना दें", U"शुरू कीजिए", U"शुरू करो", U"开始吧", U"開始吧", U"做吧", U"生成吧",
+      U"可以开始了", U"お願いします", U"それでお願いします", U"作ってください", U"作成してください", U"만들어 주세요",
+      U"만들어주세요", U"시작해 주세요", U"시작해주세요", U"давай", U"делай", U"rób", U"dělej",
       // courtesy that closes a request
       U"よろしくお願いします", U"よろしくお願いいたします", U"よろしくお願い致します", U"よろしく", U"잘 부탁드려요",
       U"잘 부탁드립니다", U"잘 부탁해요", U"잘 부탁해", U"regards", U"best regards", U"kind regards", U"liebe grüße",
@@ -694,6 +713,8 @@ bool only_concedes(const Text& text) {
   return false;
 }
 
+}  // namespace
+
 bool closes_the_request(const Text& clause) {
   const Text text = trimmed(clause, U" .,!?。、！？~");
   if (text.empty()) return false;
@@ -702,8 +723,9 @@ bool closes_the_request(const Text& clause) {
       nothing_but(text, {&thanking_words(), &ahead_words(), &closing_words(), &filler_words(), &polite_words(), &addressees()})) {
     return true;
   }
+  // "perfeito, pode fazer", "ok, làm đi": approving before it as well.
   if (holds_any(text, closing_words()) &&
-      nothing_but(text, {&closing_words(), &thanking_words(), &ahead_words(), &filler_words(), &polite_words()})) {
+      nothing_but(text, {&closing_words(), &thanking_words(), &ahead_words(), &filler_words(), &polite_words(), &agreement_words()})) {
     return true;
   }
   const auto opens = [&](const Text& t, const List& list) {
@@ -720,8 +742,6 @@ bool closes_the_request(const Text& clause) {
   if (opens(text, tell_me_words()) && holds_any(text, condition_words())) return true;
   return opens(unled, hoping_words()) && word_count(text) <= 7 && holds_any(text, understood_words());
 }
-
-}  // namespace
 
 Text without_closing_thanks(const Text& said) {
   const auto cut_end = [](const Text& text, const List& list) -> std::optional<Text> {

@@ -22,6 +22,9 @@ std::optional<Text> after_leaving_choice(const Text& clause);
 // or where and how the deck is shown ("the slides will be shown in Lyon").
 bool asks_nothing_of_content(const Text& clause);
 
+// "that's all, thanks", "perfeito, pode fazer", "没有了": a clause that only closes the request or lets the maker go on.
+bool closes_the_request(const Text& clause);
+
 // "keep the rest", "o resto está bom", "残りはそのまま": said of the other points, none of them.
 bool keeps_the_rest(const Text& clause);
 

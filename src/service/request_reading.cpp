@@ -8,6 +8,7 @@
 #include <unicode/uchar.h>
 
 #include "service/language_reading.h"
+#include "service/number_reading.h"
 #include "service/planner_lexicon.h"
 #include "service/planner_text.h"
 #include "service/request_affixes.h"
@@ -114,6 +115,11 @@ std::optional<Text> read_clause(Text clause, bool answering, Reading& reading, b
   // What is left of a clause that asked for a language is its reason: whom it names is read, the rest is no point.
   bool reason_only = false;
   clause = with_object_pronouns_off(with_clitics_apart(with_affixes_apart(clause)));
+  // "dragon, elf, dwarf" in English, "Bali, Lima, Java": a number word of another language, alone, names an item.
+  if (const auto all = words(trimmed(clause, U" .!?,;:。！？"));
+      !holds_subject && reading.written_in && all.size() == 1 && number_word_of_other_languages_only(all.front().lower, *reading.written_in)) {
+    return trimmed(clause, U" .!?,;:。！？");
+  }
   if (auto after = holds_subject ? std::nullopt : after_leaving_choice(clause)) {
     if (after->empty()) return std::nullopt;
     clause = *after;
@@ -710,6 +716,13 @@ bool names_whole_deck(const Text& rest) {
 
 Reading read_message(std::string_view text, bool answering_audience) {
   Reading reading;
+  reading.written_in = identified_language(text);
+  // "perfect, go ahead!", "没有了，谢谢": a message that only approves or closes the chat changes nothing.
+  if (const auto clauses = split_clauses(Text::of(text)); !clauses.empty() && std::all_of(clauses.begin(), clauses.end(), [](const Text& c) {
+        return closes_the_request(c) || only_agrees(c);
+      })) {
+    return reading;
+  }
   // A new subject in quotes is one unit: no colon or comma in it splits the message.
   Text message = with_korean_auxiliary_apart(Text::of(text));
   // Quoted names are whole: "'Tee statt Kaffee'" holds no "instead", "'X और Y'" no second item.
@@ -1925,6 +1938,7 @@ Request read_request_with_marks_held(std::string_view text, std::size_t point_li
   Request request;
 
   request.said.opening = true;
+  request.said.written_in = identified_language(text);
   std::vector<Text> lines;
   {
     Text said = Text::of(text);

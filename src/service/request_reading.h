@@ -45,6 +45,8 @@ struct Reading {
                                         // items before a drop
   std::vector<std::string> rest;        // the clauses that are none of those
   bool opening = false;                 // the request that asks for the deck: no points yet to move
+  std::optional<std::string> written_in;  // the whole message's language, when the identifier is sure: a number
+                                          // word of another language alone in it is an item, not a count
 };
 
 // `answering_audience`: the message answers "who will watch", so one clause alone names them.

@@ -2210,7 +2210,8 @@ namespace {
 
 // Words that agree with the assistant before the answer ("Sure, it's about X", "Claro, son sobre X").
 const List& agreements() {
-  static const List list = longest_first({
+  static const List list = [] {
+    List words = {
       U"sure", U"yes", U"yeah", U"yep", U"ok", U"okay", U"of course", U"right", U"alright", U"well", U"claro", U"sí", U"si",
       U"vale", U"por supuesto", U"bueno", U"pues", U"oui", U"bien sûr", U"d'accord", U"alors", U"eh bien", U"ja", U"klar",
       U"natürlich", U"gerne", U"also", U"sim", U"certo", U"pois", U"então", U"certo", U"certamente", U"sì", U"allora", U"ja hoor",
@@ -2221,7 +2222,8 @@ const List& agreements() {
       U"great", U"perfect", U"excellent", U"awesome", U"cool", U"perfecto", U"genial", U"excelente", U"estupendo", U"parfait",
       U"génial", U"super", U"prima", U"toll", U"perfekt", U"wunderbar", U"perfeito", U"ótimo", U"beleza", U"perfetto",
       U"ottimo", U"mantap", U"sip", U"sempurna", U"tuyệt", U"tuyệt vời", U"tốt quá", U"좋아요", U"좋아", U"좋습니다", U"좋네요",
-      U"いいですね", U"よかった", U"太好了", U"完美", U"เยี่ยม", U"ดีเลย", U"ดีมาก", U"बढ़िया", U"बहुत अच्छा", U"świetnie",
+      U"いいですね", U"よかった", U"太好了", U"完美", U"完璧", U"完璧です", U"大丈夫です", U"いいです", U"オッケー", U"오케이",
+      U"โอเค", U"ओके", U"可以", U"没问题", U"沒問題", U"เยี่ยม", U"ดีเลย", U"ดีมาก", U"बढ़िया", U"बहुत अच्छा", U"świetnie",
       U"отлично", U"супер", U"чудово", U"skvělé", U"výborně", U"harika", U"süper", U"toppen", U"utmärkt", U"ممتاز", U"رائع",
       // saying what stands will do, thanking, and letting it go ahead: "that works", "passt so", "pode ser",
       // "dík", "va bene così", "mehet"
@@ -2258,7 +2260,17 @@ const List& agreements() {
       U"scusami", U"sorry hoor", U"entschuldigung", U"sorry nha", U"xin lỗi", U"maaf", U"извините", U"извини", U"вибач",
       U"вибачте", U"przepraszam", U"promiň", U"pardon", U"özür dilerim", U"förlåt", U"undskyld", U"סליחה", U"آسف",
       U"सॉरी", U"माफ़ कीजिए", U"माफ कीजिए",
-  });
+    };
+    // "that sounds great", "it looks fine", "seems good": a pronoun, a verb of seeming and a word of approval.
+    for (std::u32string pronoun : {U"", U"that ", U"it ", U"this ", U"that all ", U"all "}) {
+      for (std::u32string verb : {U"sounds", U"looks", U"seems"}) {
+        for (std::u32string approval : {U"good", U"great", U"fine", U"perfect", U"awesome", U"nice", U"ok", U"okay", U"right"}) {
+          words.push_back(pronoun + verb + U" " + approval);
+        }
+      }
+    }
+    return longest_first(std::move(words));
+  }();
   return list;
 }
 
@@ -2293,6 +2305,8 @@ std::optional<Text> subject_of_answer(const Text& clause) {
 }
 
 }  // namespace
+
+const List& agreement_words() { return agreements(); }
 
 bool only_agrees(const Text& clause) {
   const Text said = trimmed(clause, U" ,.!?;:，、。！？");

@@ -118,6 +118,8 @@ Text labelled_value(const Text& value);
 
 // "Sure", "Claro", "Oui, bien sûr": a clause that only agrees with what was asked; it names nothing.
 bool only_agrees(const Text& clause);
+// The words of such agreeing and approving ("yes", "perfeito", "좋아요").
+const List& agreement_words();
 
 // "It's about federated learning", "The topic is X", "Thema: X": the subject a later clause names.
 std::optional<Text> named_subject(const Text& clause, bool labelled_only = false);
