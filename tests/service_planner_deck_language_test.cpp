@@ -147,6 +147,11 @@ TEST(PlannerReadsDeckLanguages, TheLanguageWrittenInHoldsAgainstAMisreadShortMes
        Points{"La Marzocco", "Gayo", "kopi luwak", "ekspor"}, {}, "id"},
       // A question or an exclamation opened by its turned mark is Spanish, however short.
       {{"¿Me haces 8 diapositivas sobre la cerámica talavera?"}, "La cerámica talavera", Points{}, 8, "es"},
+      // A long list of bare items leaves the identifier unsure; the function words still tell.
+      {{"Exposé : la culture du riz en Camargue\n1. les semis\n2. l'irrigation\n3. la moisson\n4. le séchage\n5. la vente\n"
+        "7 diapositives svp"}, {}, {}, 7, "fr"},
+      {{"Vortrag: die Geschichte der Eisenbahn im Ruhrgebiet\n1. Kohle\n2. Stahl\n3. Bahnhöfe\n4. Strukturwandel\n5. heute\n"
+        "6 Folien bitte"}, {}, {}, 6, "de"},
   });
 }
 

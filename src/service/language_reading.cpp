@@ -106,10 +106,11 @@ int function_words_held(const std::string& code, std::string_view utf8) {
 // A short text taken for one Latin-script deck language while it holds none of that language's function
 // words and two or more of exactly one other ("preciso de slides sobre a Copa do Mundo de 1970"): that
 // other language.
-std::optional<std::string> function_words_against(const std::string& code, std::string_view utf8) {
+// `unsure`: the identifier itself said its guess was unreliable, which no length of text makes good.
+std::optional<std::string> function_words_against(const std::string& code, std::string_view utf8, bool unsure = false) {
   static const std::vector<std::string> latin = {"en", "es", "pt", "fr", "de", "id"};
   constexpr int kShort = 20;
-  if (word_count_of(utf8) > kShort || std::find(latin.begin(), latin.end(), code) == latin.end() || holds_function_words_of(code, utf8)) {
+  if ((!unsure && word_count_of(utf8) > kShort) || std::find(latin.begin(), latin.end(), code) == latin.end() || holds_function_words_of(code, utf8)) {
     return std::nullopt;
   }
   std::optional<std::string> found;
@@ -160,7 +161,7 @@ std::optional<std::string> identified_language(std::string_view utf8) {
                                                            &text_bytes, &reliable);
   // Only Spanish opens a question or an exclamation with its mark turned over ("¿Me haces …?").
   if (opens_with_inverted_mark(utf8)) return "es";
-  if (found != CLD2::UNKNOWN_LANGUAGE && !reliable) return function_words_against(CLD2::LanguageCode(found), utf8);
+  if (found != CLD2::UNKNOWN_LANGUAGE && !reliable) return function_words_against(CLD2::LanguageCode(found), utf8, true);
   if (found == CLD2::UNKNOWN_LANGUAGE) return std::nullopt;
   std::string code = CLD2::LanguageCode(found);
   // The next guess that writes the text's letters.
