@@ -161,5 +161,16 @@ TEST(PlannerReadsCountClauses, ANewCountSaidLaterWithAPronounAPreferenceOrANumbe
   });
 }
 
+TEST(PlannerReadsCountClauses, TheSlideWordThenAFigureWithTheCounterOfThingsIsTheCount) {
+  planner_testing::expect_reads({
+      {{"전통 한옥에 대한 발표 자료 만들어 줘", "대상은 중학생들", "슬라이드 9개, 영어로 해줘"}, {}, Points{}, 9, "en", {}, {}},
+      {{"한옥 발표 자료", "슬라이드 수는 일곱 개로 해 주세요"}, {}, Points{}, 7, "ko", {}, {}},
+      {{"和紙についてのスライド", "スライドは八つでお願いします"}, {}, Points{}, 8, "ja", {}, {}},
+      {{"关于剪纸的演示", "幻灯片6个就行"}, {}, Points{}, 6, "zh", {}, {}},
+      // The counter after a point counts what the point names, not the slides.
+      {{"한옥 발표 자료", "포인트 3개: 마당, 온돌, 지붕"}, {}, Points{"마당", "온돌", "지붕"}, 10, "ko", {}, {}},
+  });
+}
+
 }  // namespace
 }  // namespace tessaron::service

@@ -766,7 +766,7 @@ const std::vector<std::u32string>& point_labels() {
                                           U"contents", U"outline", U"themen", U"punkte", U"inhalte", U"gliederung",
                                           U"points clés", U"sujets", U"plan", U"temas", U"puntos", U"tópicos",
                                           U"pontos", U"poin", U"topik", U"nội dung", U"ý chính", U"หัวข้อ", U"विषय", U"पॉइंट्स", U"पॉइंट", U"बिंदु", U"मुद्दे",
-                                          U"주제", U"목차", U"내용", U"ポイント", U"内容", U"目次", U"要点", U"内容要点",
+                                          U"주제", U"목차", U"내용", U"포인트", U"요점", U"항목", U"ポイント", U"内容", U"目次", U"要点", U"内容要点",
                                           U"punti", U"argomenti", U"punten", U"onderwerpen", U"punkty", U"tematy",
                                           U"пункты", U"темы", U"punkter", U"ämnen", U"tópicos", U"sezioni"});
   return list;

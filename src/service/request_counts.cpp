@@ -444,6 +444,35 @@ std::optional<CountSpan> slide_word_then_figure(const Text& text) {
   return CountSpan{from, from + said.size(), number->second};
 }
 
+// "슬라이드 8개로 해줘", "スライドは8つで", "幻灯片8个": the slide word first, then the figure with the counter of
+// things in general, which after anything else counts that instead.
+std::optional<CountSpan> slide_word_then_counted_things(const Text& text) {
+  static const List counters = {U"개", U"つ", U"个", U"個"};
+  static const List particles = longest_first({U"는", U"은", U"를", U"을", U"수는", U"개수는", U"수", U"は", U"を", U"数は", U"的数量", U"数量"});
+  for (const std::u32string_view slide : {U"슬라이드", U"페이지", U"スライド", U"ページ", U"幻灯片", U"投影片"}) {
+    const std::size_t at = text.lower.find(slide);
+    if (at == npos) continue;
+    std::size_t from = at + slide.size();
+    while (from < text.size() && is_space(text.lower[from])) ++from;
+    for (const auto& particle : particles) {
+      if (text.lower.compare(from, particle.size(), particle) == 0) {
+        from += particle.size();
+        break;
+      }
+    }
+    while (from < text.size() && is_space(text.lower[from])) ++from;
+    for (const auto& counter : counters) {
+      for (std::size_t end = from + 1; end < text.size(); ++end) {
+        if (text.lower.compare(end, counter.size(), counter) != 0) continue;
+        const auto number = number_ending_at(text, end);
+        if (number && number->first == from && number->second >= 2) return CountSpan{at, end + counter.size(), number->second};
+        break;
+      }
+    }
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<CountSpan> count_span(const Text& text) {
@@ -485,6 +514,7 @@ std::optional<CountSpan> count_span(const Text& text) {
     }
   }
   if (auto first = slide_word_then_figure(text)) return first;
+  if (auto first = slide_word_then_counted_things(text)) return first;
   // A figure or a number word alone ("12", "a dozen", "열두"), bounded or not ("max 6", "5 से ज़्यादा नहीं").
   // "Fais-en 8 au lieu de 10": the former count after it goes with the span.
   // "en vez de 12 que sean 7", "instead of 12, make it 7": the former count said first goes with the new one,
