@@ -156,5 +156,16 @@ TEST(PlannerReadsListReading, ACountSaidInItsOwnSentenceIsNoPoint) {
   });
 }
 
+TEST(PlannerReadsListReading, AShortWordBeforeACenturyInRomanNumeralsEndsNoSentence) {
+  planner_testing::expect_reads({
+      {{"Presentación sobre la pintura española: los inicios, el barroco del s. XVII, Goya"}, {},
+       Points{"los inicios", "el barroco del s. XVII", "Goya"}, 10, "es", {}, {}},
+      {{"Apresentação sobre o fado. Pontos: as origens no séc. XIX, Amália, o fado hoje"}, {},
+       Points{"as origens no séc. XIX", "Amália", "o fado hoje"}, 10, "pt", {}, {}},
+      // A capital word after a stop still opens a sentence.
+      {{"Deck about the old mill. Points: the wheel, the grain"}, "The old mill", Points{"the wheel", "the grain"}, 10, "en", {}, {}},
+  });
+}
+
 }  // namespace
 }  // namespace tessaron::service

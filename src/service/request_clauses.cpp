@@ -315,6 +315,17 @@ std::vector<bool> sentence_stops(const std::u32string& s) {
     const bool after_name = word < i - 2 && u_isupper(static_cast<UChar32>(s[word]));
     if (after_name && is_space(s[i + 1]) && u_isupper(static_cast<UChar32>(s[i + 2]))) stops[i] = false;
   }
+  // "do séc. XVIII", "du s. XIX": a short word in lower case before a century in Roman numerals is its abbreviation.
+  for (std::size_t i = 1; i + 2 < s.size(); ++i) {
+    if (!stops[i] || s[i] != U'.' || !is_space(s[i + 1])) continue;
+    std::size_t word = i;
+    while (word > 0 && u_islower(static_cast<UChar32>(s[word - 1]))) --word;
+    if (word == i || i - word > 4 || (word > 0 && !is_space(s[word - 1]))) continue;
+    std::size_t end = i + 2;
+    while (end < s.size() && std::u32string_view(U"IVXLCM").find(s[end]) != std::u32string_view::npos) ++end;
+    const std::size_t length = end - i - 2;
+    if ((length >= 2 || (length == 1 && (s[i + 2] == U'V' || s[i + 2] == U'X'))) && (end == s.size() || !word_char(s[end]))) stops[i] = false;
+  }
   for (std::size_t i = 0; i < s.size(); ++i) {
     // "Barlow & Co., the …": a stop with a comma right after it closes an abbreviation, not a sentence.
     if (s[i] == U'.' && i + 1 < s.size() && std::u32string_view(U",;，；").find(s[i + 1]) != std::u32string_view::npos) stops[i] = false;
