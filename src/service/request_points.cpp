@@ -751,7 +751,9 @@ Text without_point_opening(Text text) {
       const bool verb = std::any_of(opening_verbs().begin(), opening_verbs().end(), [&](const auto& v) { return starts_with_phrase(from, v); });
       const bool joined = std::any_of(conjunctions().begin(), conjunctions().end(), [&](const auto& c) { return find_phrase(before, c) != npos; });
       // "Could you also include", "Oh and also add": asking or a joined exclamation before the verb.
-      if (verb && (joined || nothing_but(before, {&request_leads(), &filler_words(), &point_joiners(), &edit_verbs()}))) {
+      // "what we need the loan for": a question word before the verb makes the clause an indirect question,
+      // the item as a whole.
+      if (verb && !opens_with_question_word(text) && (joined || nothing_but(before, {&request_leads(), &filler_words(), &point_joiners(), &edit_verbs()}))) {
         text = trimmed(from);
         break;
       }
@@ -2614,8 +2616,15 @@ bool names_the_occasion(const Text& point, const Text& source) {
 }
 
 // The label of the listeners alone, with the article Indonesian writes on ("Audiensnya", "Publikum").
-bool only_a_listener_label(const Text& point) {
+bool only_a_listener_label(const Text& point, const Text& source) {
   const Text bare = trimmed(point, U" \t:：");
+  // "Temas: público objetivo, precios": the label set among items by a comma is one of them, the value it
+  // would label being no part of the message.
+  for (std::size_t at = source.lower.find(bare.lower); at != npos; at = source.lower.find(bare.lower, at + 1)) {
+    std::size_t i = at + bare.size();
+    while (i < source.size() && is_space(source.lower[i])) ++i;
+    if (i < source.size() && std::u32string_view(U",，、;；").find(source.lower[i]) != std::u32string_view::npos) return false;
+  }
   if (bare.empty() || words(bare).size() > 2) return false;
   if (nothing_but(bare, {&audience_labels()})) return true;
   return bare.lower.ends_with(U"nya") && bare.size() > 3 && nothing_but(trimmed(bare.slice(0, bare.size() - 3)), {&audience_labels()});
@@ -3846,6 +3855,45 @@ Text with_joined_gerund_lead(const Text& point, const Text& said) {
   return trimmed(text.slice(from, at + point.size()));
 }
 
+namespace {
+
+Text without_wished_verb(const Text& point) {
+  static const List markers = {U"to", U"zu", U"untuk", U"de", U"d'"};
+  static const List particles = {U"on", U"about", U"into", U"over", U"upon", U"through", U"sobre", U"de", U"sur", U"über", U"su", U"di"};
+  const auto all = words(point);
+  std::size_t w = 0;
+  while (w < all.size() && one_of(asking_pronouns(), trimmed(all[w]).lower)) ++w;
+  if (w >= all.size()) return point;
+  std::size_t at = point.lower.find(all[w].lower);
+  const Text from = point.slice(at, point.size());
+  const auto wish = std::find_if(wanting_verbs().begin(), wanting_verbs().end(), [&](const auto& v) {
+    return !spaceless(v.front()) && v.size() < from.size() && starts_with_phrase(from, v);
+  });
+  if (wish == wanting_verbs().end()) return point;
+  auto rest = words(trimmed(from.slice(wish->size(), from.size())));
+  std::size_t r = 0;
+  const bool marked = !rest.empty() && one_of(markers, trimmed(rest[0]).lower);
+  if (marked) ++r;
+  if (r >= rest.size()) return point;
+  const std::u32string verb = trimmed(rest[r]).lower;
+  const bool infinitive = verb.size() > 3 && (verb.ends_with(U"ar") || verb.ends_with(U"er") || verb.ends_with(U"ir") || verb.ends_with(U"re"));
+  if (!(marked || infinitive) || !std::all_of(verb.begin(), verb.end(), [](char32_t c) { return word_char(c); })) return point;
+  if (one_of(articles(), verb) || one_of(possessives(), verb) || one_of(slide_words(), verb) || vehicle_in(rest[r]).from != npos) return point;
+  ++r;
+  if (r < rest.size() && one_of(particles, trimmed(rest[r]).lower)) ++r;
+  if (r >= rest.size()) return point;
+  std::size_t start = at + wish->size();
+  for (std::size_t k = 0; k <= r && start != npos; ++k) {
+    start = point.lower.find(rest[k].lower, start);
+    if (k < r && start != npos) start += rest[k].size();
+  }
+  if (start == npos) return point;
+  // The words before the item are the wish and its verb alone.
+  return trimmed(point.slice(start, point.size()));
+}
+
+}  // namespace
+
 std::vector<std::string> points_of(const std::vector<std::string>& clauses, std::size_t limit, std::string_view conversation,
                                    std::string_view source) {
   std::vector<std::string> points;
@@ -3919,6 +3967,7 @@ std::vector<std::string> points_of(const std::vector<std::string>& clauses, std:
   }
   const auto whole = source.empty() ? std::vector<bool>(parts.size(), false) : items_kept_whole(parts, Text::of(source));
   const auto heads = source.empty() ? std::vector<bool>(parts.size(), false) : list_heads(parts, Text::of(source));
+  const auto [part_starts, part_ends] = source.empty() ? Spans{} : spans_of(parts, Text::of(source));
   std::vector<Text> items;
   // Items whose part opened with a word that puts it after another ("then about X"), which reading the
   // lead took off.
@@ -3927,7 +3976,12 @@ std::vector<std::string> points_of(const std::vector<std::string>& clauses, std:
     // The head of a colon that opens a list leads into it ("J'aimerais aborder :", "Gồm:").
     if (heads[k]) continue;
     const Text bare = without_order_closing(without_items_counted_after(after_list_opening(without_marker(parts[k]))), k > 0 || parts.size() == 1);
-    const Text clause = with_joined_gerund_lead(without_korean_content_noun(without_order_after(without_point_lead(bare)), bare), bare);
+    Text clause = with_joined_gerund_lead(without_korean_content_noun(without_order_after(without_point_lead(bare)), bare), bare);
+    // "X, dealing with Y, Z": past a comma inside a list, an "-ing" lead opens no list; it is the item's own wording.
+    if (k > 0 && k < part_starts.size() && part_starts[k] != npos && part_ends[k - 1] != npos && part_ends[k - 1] <= part_starts[k] &&
+        k + 1 < parts.size() && trimmed(Text::of(source).slice(part_ends[k - 1], part_starts[k])).typed == U",") {
+      clause = with_joined_gerund_lead(clause, Text::of(U"and " + trimmed(parts[k]).typed));
+    }
     const bool follows = k > 0 && follows_in_order(trimmed(bare)) && !follows_in_order(trimmed(clause));
     const std::size_t first = items.size();
     if (whole[k] || holds_bracketed_list(clause)) items.push_back(clause);
@@ -3997,6 +4051,9 @@ std::vector<std::string> points_of(const std::vector<std::string>& clauses, std:
         break;
       }
     }
+    // "want to hit X, Y and Z", "quiero repasar X, Y y Z": a wish and the one verb it takes lead the first item of a
+    // list of three or more, whatever the verb.
+    if (i == 0 && items.size() >= 3 && !source.empty()) point = without_wished_verb(point);
     // "Points to go over are X": the label and its verb read off, the copula that linked them to the first item is
     // none of it ("is it safe" asks, so a copula only after a label or a verb of covering goes).
     if (i == 0 && !source.empty()) {
@@ -4167,7 +4224,7 @@ std::vector<std::string> points_of(const std::vector<std::string>& clauses, std:
         (!source.empty() && heads_list_below(point, Text::of(source))) ||
         (!source.empty() && only_a_making_verb_left(point, Text::of(source))) ||
         // "Audiensnya", "Zielgruppe": the label of the listeners left once its value was read.
-        (!source.empty() && only_a_listener_label(point)) || (!source.empty() && only_a_wish_for_the_deck(point)) || (!source.empty() && names_the_occasion(point, Text::of(source))) || japanese_deck_clause(point) || chinese_deck_clause(point) ||
+        (!source.empty() && only_a_listener_label(point, Text::of(source))) || (!source.empty() && only_a_wish_for_the_deck(point)) || (!source.empty() && names_the_occasion(point, Text::of(source))) || japanese_deck_clause(point) || chinese_deck_clause(point) ||
         (!source.empty() && chinese_asker_clause(point, Text::of(source)))) {
       continue;
     }

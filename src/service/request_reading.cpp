@@ -601,7 +601,16 @@ class ItemRun {
     }
     const std::size_t dropped = reading.dropped.size(), added = reading.added.size();
     const auto audience = reading.audience;
+    const int step = reading.count_step;
     auto left = read_it();
+    // "quedas, cortes, choques": one word between two items that shares its stem with "shorter" is a noun of
+    // the list; an edit of length says more than the stem alone.
+    if (!no_item && !left && items_ >= 1 && reading.count_step != step && word_count(clause) == 1 && next && short_item(*next) &&
+        reading.dropped.size() == dropped && reading.added.size() == added) {
+      reading.count_step = step;
+      ++items_;
+      return trimmed(clause);
+    }
     // "rửa tay, cho bé bú, tắm bé": between two items, a clause read whole as the listeners
     // opens with a word that also begins a verb or a noun ("cho ăn" is "feeding"); it is one more item.
     if (!no_item && !left && items_ >= 1 && reading.audience != audience && next && short_item(*next)) {
