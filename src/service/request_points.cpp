@@ -1271,7 +1271,19 @@ Text without_label_frame(const Text& text) {
   return marked && !rest.empty() ? rest : text;
 }
 
+// "what we need the loan for", "pourquoi nous avons choisi ce lieu": a question word and a person after it open an
+// indirect question, an item whole; the wish or verb inside it leads into nothing.
+bool indirect_question_of_a_person(const Text& text) {
+  static const List relatives_too = {U"que", U"qui", U"ce que", U"ce qu'", U"como", U"come", U"co", U"apa", U"o que", U"was", U"wat"};
+  const Text bare = trimmed(text);
+  if (!opens_with_question_word(bare)) return false;
+  const auto all = words(bare);
+  if (all.size() < 3 || one_of(relatives_too, trimmed(all[0]).lower)) return false;
+  return one_of(asking_pronouns(), trimmed(all[1]).lower) && !one_of(asking_pronouns(), trimmed(all[0]).lower);
+}
+
 Text without_point_lead(Text text) {
+  if (const Text unled = without_leading(trimmed(text), {&point_joiners()}); indirect_question_of_a_person(unled)) return unled;
   text = without_label_frame(after_glued_stop(text));
   for (bool changed = true; changed;) {
     const std::size_t before = text.size();
@@ -3979,7 +3991,7 @@ std::vector<std::string> points_of(const std::vector<std::string>& clauses, std:
     Text clause = with_joined_gerund_lead(without_korean_content_noun(without_order_after(without_point_lead(bare)), bare), bare);
     // "X, dealing with Y, Z": past a comma inside a list, an "-ing" lead opens no list; it is the item's own wording.
     if (k > 0 && k < part_starts.size() && part_starts[k] != npos && part_ends[k - 1] != npos && part_ends[k - 1] <= part_starts[k] &&
-        k + 1 < parts.size() && trimmed(Text::of(source).slice(part_ends[k - 1], part_starts[k])).typed == U",") {
+        k + 1 < parts.size() && trimmed(Text::of(source).slice(part_ends[k - 1], part_starts[k]), U" \t").typed == U",") {
       clause = with_joined_gerund_lead(clause, Text::of(U"and " + trimmed(parts[k]).typed));
     }
     const bool follows = k > 0 && follows_in_order(trimmed(bare)) && !follows_in_order(trimmed(clause));
