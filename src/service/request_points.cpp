@@ -3869,6 +3869,66 @@ Text with_joined_gerund_lead(const Text& point, const Text& said) {
 
 namespace {
 
+// Parts that only name or describe people the sentence is about, read apart from its list:
+// "the cubs, they're around nine" (the pronoun after the comma takes up the noun before it), and
+// "it's for the residents, mostly retired folks" (a word of proportion after the listeners picks out most of them).
+std::vector<Text> without_people_described(const std::vector<Text>& parts, const Text& text) {
+  static const List them = longest_first({U"they", U"they're", U"they'll", U"they've", U"ils", U"elles", U"ellos", U"ellas",
+                                          U"eles", U"elas", U"loro", U"zij", U"ze", U"sie", U"mereka", U"họ", U"các em", U"พวกเขา",
+                                          U"वे", U"ये", U"他们", U"她们", U"他們", U"她們", U"oni", U"они", U"вони",
+                                          U"onlar", U"ők"});
+  static const List proportion = longest_first({U"mostly", U"mainly", U"largely", U"primarily", U"most of them", U"many of them",
+                                                U"all of them", U"mayormente", U"en su mayoría", U"la mayoría", U"principalmente",
+                                                U"sobre todo", U"surtout", U"principalement", U"majoritairement", U"pour la plupart",
+                                                U"en majorité", U"meist", U"meistens", U"überwiegend", U"hauptsächlich", U"größtenteils",
+                                                U"vor allem", U"na maioria", U"em sua maioria", U"a maioria", U"sobretudo",
+                                                U"per lo più", U"perlopiù", U"soprattutto", U"in maggioranza", U"voornamelijk",
+                                                U"vooral", U"grotendeels", U"kebanyakan", U"sebagian besar", U"mayoritas",
+                                                U"chủ yếu là", U"chủ yếu", U"phần lớn là", U"phần lớn", U"đa số là", U"đa số",
+                                                U"głównie", U"w większości", U"в основном", U"большинство", U"zumeist",
+                                                U"framför allt", U"mest", U"többnyire", U"főleg", U"enimmäkseen", U"lähinnä",
+                                                U"大多是", U"大多", U"大部分是", U"主要是", U"ほとんど", U"主に", U"대부분", U"주로",
+                                                U"ज़्यादातर", U"ज्यादातर", U"अधिकतर", U"ส่วนใหญ่", U"ส่วนใหญ่เป็น"});
+  const auto [starts, ends] = spans_of(parts, text);
+  const auto sentence_start = [&](std::size_t at) {
+    while (at > 0 && !ends_sentence_at(text, at - 1)) --at;
+    return at;
+  };
+  const auto sentence_end = [&](std::size_t at) {
+    while (at < text.size() && !ends_sentence_at(text, at)) ++at;
+    return at;
+  };
+  std::vector<Text> out;
+  for (std::size_t k = 0; k < parts.size(); ++k) {
+    if (starts[k] == npos) {
+      out.push_back(parts[k]);
+      continue;
+    }
+    const std::size_t from = sentence_start(starts[k]), to = sentence_end(ends[k]);
+    const bool others_here = std::any_of(starts.begin(), starts.end(), [&](std::size_t at) { return at != npos && at != starts[k] && at >= from && at < to; });
+    const Text before = trimmed(text.slice(from, starts[k]), U" \t");
+    const Text after = trimmed(text.slice(ends[k], to), U" \t");
+    // "the scouts, they're about ten": the noun opens the sentence, the comma and a statement of them close it.
+    if (before.empty() && !others_here && !after.empty() && std::u32string_view(U",，、").find(after.typed.front()) != std::u32string_view::npos) {
+      const Text statement = trimmed(after.slice(1, after.size()));
+      if (std::any_of(them.begin(), them.end(), [&](const auto& p) { return p.size() < statement.size() && starts_with_phrase(statement, p); }) &&
+          word_count(statement) >= 3 && word_count(parts[k]) <= 6) {
+        continue;
+      }
+    }
+    // "It's for the residents, mostly older folks": listeners and a comma before it, nothing after it.
+    const Text part = trimmed(parts[k]);
+    if (!others_here && trimmed(after, U" \t.!?。！？").empty() && !before.empty() &&
+        std::u32string_view(U",，、").find(before.typed.back()) != std::u32string_view::npos &&
+        std::any_of(proportion.begin(), proportion.end(), [&](const auto& p) { return p.size() < part.size() && starts_with_phrase(part, p); })) {
+      const Reading told = read_message(trimmed(before, U" \t,，、").utf8());
+      if (told.audience && told.rest.empty()) continue;
+    }
+    out.push_back(parts[k]);
+  }
+  return out;
+}
+
 Text without_wished_verb(const Text& point) {
   static const List markers = {U"to", U"zu", U"untuk", U"de", U"d'"};
   static const List particles = {U"on", U"about", U"into", U"over", U"upon", U"through", U"sobre", U"de", U"sur", U"über", U"su", U"di"};
@@ -3976,6 +4036,7 @@ std::vector<std::string> points_of(const std::vector<std::string>& clauses, std:
     if (const std::size_t at = earlier.rfind(source); at != std::string_view::npos && !source.empty()) earlier = earlier.substr(0, at);
     const Text before = Text::of(earlier);
     parts = without_asides_to_settings(parts, Text::of(source), listed_by_colon(before, before.size(), before.size()));
+    parts = without_people_described(parts, Text::of(source));
   }
   const auto whole = source.empty() ? std::vector<bool>(parts.size(), false) : items_kept_whole(parts, Text::of(source));
   const auto heads = source.empty() ? std::vector<bool>(parts.size(), false) : list_heads(parts, Text::of(source));
