@@ -3929,6 +3929,64 @@ std::vector<Text> without_people_described(const std::vector<Text>& parts, const
   return out;
 }
 
+// Whether a sentence says there are no points to give ("no specific points", "sin temas concretos", "keine bestimmten
+// Punkte", "没有特别的重点"): a negation with a label of points a word or two after it.
+bool declines_points(const Text& sentence) {
+  static const List negations = {U"no", U"not", U"without", U"sin", U"ningún", U"ninguna", U"sem", U"nenhum", U"nenhuma",
+                                 U"pas", U"aucun", U"aucune", U"sans", U"keine", U"kein", U"ohne", U"nessun", U"nessuna",
+                                 U"senza", U"geen", U"zonder", U"tanpa", U"tidak", U"không", U"inga", U"ingen", U"żadnych",
+                                 U"bez", U"никаких", U"нет", U"без", U"hiçbir", U"nincs", U"nincsenek", U"ei", U"nemám"};
+  static const List singular = {U"point", U"topic", U"item", U"thing", U"things", U"punkt", U"thema", U"sujet", U"tema",
+                                U"punto", U"ponto", U"tópico", U"punt", U"onderwerp", U"pokok", U"chủ đề", U"ý"};
+  const auto all = words(sentence);
+  for (std::size_t i = 0; i < all.size(); ++i) {
+    if (!one_of(negations, trimmed(all[i]).lower)) continue;
+    for (std::size_t j = i + 1; j < all.size() && j <= i + 3; ++j) {
+      const std::u32string word = trimmed(all[j]).lower;
+      if (one_of(point_labels(), word) || one_of(singular, word)) return true;
+    }
+  }
+  // Scripts without spaces: the negation, then the label within a few letters.
+  static const List joined_negations = {U"没有", U"沒有", U"不用", U"无", U"없", U"ไม่มี", U"ไม่ต้อง", U"特に"};
+  static const List joined_labels = {U"重点", U"重點", U"要点", U"要點", U"主题", U"主題", U"内容", U"포인트", U"주제", U"내용",
+                                     U"หัวข้อ", U"ประเด็น", U"ポイント", U"テーマ"};
+  for (const auto& negation : joined_negations) {
+    for (std::size_t at = sentence.lower.find(negation); at != npos; at = sentence.lower.find(negation, at + 1)) {
+      const std::u32string_view near = std::u32string_view(sentence.lower).substr(at + negation.size(), 8);
+      if (std::any_of(joined_labels.begin(), joined_labels.end(), [&](const auto& l) { return near.find(l) != std::u32string_view::npos; })) return true;
+    }
+  }
+  for (const auto& label : joined_labels) {
+    // "ポイントは特にない", "重点没有": the label first, the negation after it.
+    for (std::size_t at = sentence.lower.find(label); at != npos; at = sentence.lower.find(label, at + 1)) {
+      const std::u32string_view near = std::u32string_view(sentence.lower).substr(at + label.size(), 6);
+      if (near.find(U"ない") != std::u32string_view::npos || near.find(U"没有") != std::u32string_view::npos ||
+          near.find(U"沒有") != std::u32string_view::npos || near.find(U"없") != std::u32string_view::npos) {
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
+// Parts said in a sentence that declines to give points: what it adds ("just general stuff") is a remark.
+std::vector<Text> without_sentences_declining_points(const std::vector<Text>& parts, const Text& text) {
+  std::vector<std::pair<std::size_t, std::size_t>> declined;
+  for (std::size_t from = 0, at = 0; at <= text.size(); ++at) {
+    if (at < text.size() && !ends_sentence_at(text, at)) continue;
+    if (declines_points(text.slice(from, at))) declined.emplace_back(from, at);
+    from = at + 1;
+  }
+  if (declined.empty()) return parts;
+  const auto [starts, ends] = spans_of(parts, text);
+  std::vector<Text> out;
+  for (std::size_t k = 0; k < parts.size(); ++k) {
+    if (starts[k] != npos && std::any_of(declined.begin(), declined.end(), [&](const auto& d) { return starts[k] >= d.first && starts[k] < d.second; })) continue;
+    out.push_back(parts[k]);
+  }
+  return out;
+}
+
 Text without_wished_verb(const Text& point) {
   static const List markers = {U"to", U"zu", U"untuk", U"de", U"d'"};
   static const List particles = {U"on", U"about", U"into", U"over", U"upon", U"through", U"sobre", U"de", U"sur", U"über", U"su", U"di"};
@@ -4037,6 +4095,7 @@ std::vector<std::string> points_of(const std::vector<std::string>& clauses, std:
     const Text before = Text::of(earlier);
     parts = without_asides_to_settings(parts, Text::of(source), listed_by_colon(before, before.size(), before.size()));
     parts = without_people_described(parts, Text::of(source));
+    parts = without_sentences_declining_points(parts, Text::of(source));
   }
   const auto whole = source.empty() ? std::vector<bool>(parts.size(), false) : items_kept_whole(parts, Text::of(source));
   const auto heads = source.empty() ? std::vector<bool>(parts.size(), false) : list_heads(parts, Text::of(source));
