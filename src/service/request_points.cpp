@@ -1016,7 +1016,8 @@ const List& go_aheads() {
       U"dzięki", U"dziękuję", U"děkuji", U"díky", U"teşekkürler", U"teşekkür ederim", U"sağ ol", U"tack", U"tack så mycket",
       U"tusen tack", U"kör", U"شكرا", U"شكرًا", U"شكراً", U"شكرا جزيلا", U"شكرًا جزيلًا", U"شكراً جزيلاً", U"جزاك الله خيرا",
       U"oke", U"sip", U"gas", U"makasih banyak", U"terima kasih banyak", U"cảm ơn nhiều", U"xong", U"bắt đầu đi",
-      U"धन्यवाद", U"शुक्रिया", U"बहुत धन्यवाद",
+      U"धन्यवाद", U"शुक्रिया", U"बहुत धन्यवाद", U"kiitos", U"kiitti", U"kiitos paljon", U"köszönöm", U"köszi", U"takk",
+      U"tusen takk", U"mange tak", U"mulțumesc", U"ευχαριστώ", U"hvala", U"ačiū", U"paldies", U"aitäh",
       // asking whether it can be had, alone ("資料、お願いできますでしょうか")
       U"お願いできますか", U"お願いできますでしょうか", U"お願いできる", U"부탁드려도 될까요", U"부탁해도 될까요",
   });
