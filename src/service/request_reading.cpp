@@ -227,6 +227,14 @@ std::optional<Text> read_clause(Text clause, bool answering, Reading& reading, b
     if (!language->empty()) reading.language = *language;
     return std::nullopt;
   }
+  // "另外請改成英文版", "also, in French please": a word that joins the request on to what came before asks nothing itself.
+  if (const Text unjoined = without_leading(trimmed(clause), {&point_joiners(), &afterthought_words(), &edit_joiners()});
+      !holds_subject && !listed && unjoined.size() < trimmed(clause).size() && !unjoined.empty()) {
+    if (auto language = language_asked(unjoined); language && !language->empty()) {
+      reading.language = *language;
+      return std::nullopt;
+    }
+  }
   // "en allemand s'il te plaît (c'est pour ma classe)": an aside in brackets after the asking is read on its own.
   if (const Text said = trimmed(clause); !holds_subject && !said.empty() && (said.typed.back() == U')' || said.typed.back() == U'）')) {
     const std::size_t open = said.typed.find_last_of(U"(（");
@@ -914,6 +922,17 @@ Reading read_message(std::string_view text, bool answering_audience) {
     auto rest = run.item_or(clause.text, next, reading, clause.listed, [&] {
       return read_clause(clause.text, answering_audience && clauses.size() == 1, reading, false, clause.listed);
     }, clause.opens_sentence);
+    // "…風險。另外請改成英文版", "X. Also change it to English": what a change turns into is a language alone, so it asks
+    // for the deck's language; what stood before it is said as it was, the joiner aside.
+    if (reading.replaced.size() == before.replaced.size() + 1) {
+      const auto [out, in] = reading.replaced.back();
+      if (auto language = language_asked(Text::of(in)); language && !language->empty()) {
+        reading.replaced.pop_back();
+        reading.language = *language;
+        const Text kept = without_trailing(trimmed(Text::of(out)), {&point_joiners(), &afterthought_words(), &edit_joiners()});
+        if (!kept.empty() && !rest) rest = kept;
+      }
+    }
     // "połącz drugi i trzeci w jeden: X", "merge them into one: X": the name after a colon is what they become.
     if (!rest && next && reading.merged.size() == before.merged.size() + 1 && !reading.merged.back().named &&
         word_count(*next) <= 8 && !edits_a_point(next->utf8()) && !count_span(*next)) {
