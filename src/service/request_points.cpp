@@ -3988,6 +3988,62 @@ std::vector<Text> without_sentences_declining_points(const std::vector<Text>& pa
   return out;
 }
 
+// "It'll be for our partners, so make it English. Topics: X, Y, Z": once a label and its colon set the list out,
+// the sentences said before it tell of the deck; they name points only with a verb of covering or adding.
+std::vector<Text> without_sentences_before_labelled_list(const std::vector<Text>& parts, const Text& text) {
+  std::size_t list_from = npos;
+  for (std::size_t colon = text.typed.find_first_of(U":："); colon != npos && list_from == npos; colon = text.typed.find_first_of(U":：", colon + 1)) {
+    std::size_t from = colon;
+    while (from > 0 && !ends_sentence_at(text, from - 1)) --from;
+    std::size_t to = colon + 1;
+    while (to < text.size() && !ends_sentence_at(text, to)) ++to;
+    const Text head = trimmed(text.slice(from, colon));
+    const Text list = text.slice(colon + 1, to);
+    const auto marks = std::count_if(list.typed.begin(), list.typed.end(), [](char32_t c) { return c == U',' || c == U'，' || c == U'、'; });
+    // A short head, and items parted by two marks or more after it.
+    if (from > 0 && !head.empty() && words(head).size() <= 3 && !spaceless(head.lower.front()) && marks >= 2) list_from = from;
+  }
+  if (list_from == npos) return parts;
+  const auto [starts, ends] = spans_of(parts, text);
+  std::vector<Text> out;
+  for (std::size_t k = 0; k < parts.size(); ++k) {
+    const bool before = starts[k] != npos && ends[k] <= list_from;
+    if (before && !leads_into_items(parts[k]) && !opens_with_covering_verb(parts[k]) && !adds_point(parts[k]) &&
+        parts[k].typed.find_first_of(U":：") == npos) {
+      continue;
+    }
+    out.push_back(parts[k]);
+  }
+  return out;
+}
+
+// "kb. 9 dia", "aprox. 9 diapositivas": a short word cut off by a dot right before a count abbreviates how near the
+// count is, and names no point.
+bool abbreviates_before_count(const Text& point, const Text& source) {
+  const Text bare = trimmed(point);
+  if (bare.empty() || bare.size() > 5 || !std::all_of(bare.lower.begin(), bare.lower.end(), [](char32_t c) { return word_char(c); })) return false;
+  for (std::size_t at = source.lower.find(bare.lower); at != npos; at = source.lower.find(bare.lower, at + 1)) {
+    if (at > 0 && word_char(source.lower[at - 1])) continue;
+    // The last item of a list closes its sentence the same way ("…, Papier, Glas. 7 Folien"): a list said before it
+    // in its sentence, or a joiner right before it, makes it an item.
+    std::size_t from = at;
+    while (from > 0 && !ends_sentence_at(source, from - 1)) --from;
+    const Text before = source.slice(from, at);
+    const auto marks = std::count_if(before.typed.begin(), before.typed.end(), [](char32_t c) { return c == U',' || c == U'，' || c == U'、'; });
+    const auto prior = words(before);
+    if (before.typed.find_first_of(U":：") != npos || marks >= 2 || (!prior.empty() && one_of(conjunctions(), trimmed(prior.back()).lower))) continue;
+    const std::size_t dot = at + bare.size();
+    if (dot >= source.size() || source.typed[dot] != U'.') continue;
+    std::size_t next = dot + 1;
+    while (next < source.size() && is_space(source.typed[next])) ++next;
+    std::size_t end = next;
+    while (end < source.size() && !ends_sentence_at(source, end) && std::u32string_view(U",，;").find(source.typed[end]) == std::u32string_view::npos) ++end;
+    const Text after = source.slice(next, end);
+    if (const auto span = count_span(after); span && span->from == 0) return true;
+  }
+  return false;
+}
+
 Text without_wished_verb(const Text& point) {
   static const List markers = {U"to", U"zu", U"untuk", U"de", U"d'"};
   static const List particles = {U"on", U"about", U"into", U"over", U"upon", U"through", U"sobre", U"de", U"sur", U"über", U"su", U"di"};
@@ -4097,6 +4153,7 @@ std::vector<std::string> points_of(const std::vector<std::string>& clauses, std:
     parts = without_asides_to_settings(parts, Text::of(source), listed_by_colon(before, before.size(), before.size()));
     parts = without_people_described(parts, Text::of(source));
     parts = without_sentences_declining_points(parts, Text::of(source));
+    parts = without_sentences_before_labelled_list(parts, Text::of(source));
   }
   const auto whole = source.empty() ? std::vector<bool>(parts.size(), false) : items_kept_whole(parts, Text::of(source));
   const auto heads = source.empty() ? std::vector<bool>(parts.size(), false) : list_heads(parts, Text::of(source));
@@ -4355,6 +4412,7 @@ std::vector<std::string> points_of(const std::vector<std::string>& clauses, std:
         only_an_imperative(point) || points_back_at_items(point) || point_only_counts(point) || only_an_item_count(point) || keeps_the_rest(item) || asks_only_for_manner(item) || only_a_part_noun(point) ||
         (!source.empty() && verb_left_of_listeners(point, Text::of(source))) || only_a_wish_to_present(point) ||
         (!source.empty() && heads_list_below(point, Text::of(source))) ||
+        (!source.empty() && abbreviates_before_count(point, Text::of(source))) ||
         (!source.empty() && only_a_making_verb_left(point, Text::of(source))) ||
         // "Audiensnya", "Zielgruppe": the label of the listeners left once its value was read.
         (!source.empty() && only_a_listener_label(point, Text::of(source))) || (!source.empty() && only_a_wish_for_the_deck(point)) || (!source.empty() && names_the_occasion(point, Text::of(source))) || japanese_deck_clause(point) || chinese_deck_clause(point) ||
