@@ -4017,6 +4017,42 @@ std::vector<Text> without_sentences_before_labelled_list(const std::vector<Text>
   return out;
 }
 
+// "やさしい言葉で", "use simple words", "con palabras sencillas", "쉬운 말로": how plainly the deck is worded, a noun of
+// wording with a word of plainness and little else; no point.
+bool asks_plain_wording(const Text& point, const Text& source) {
+  static const List wording = {U"words", U"language", U"terms", U"wording", U"vocabulary", U"palabras", U"lenguaje", U"términos",
+                               U"mots", U"langage", U"termes", U"wörter", U"sprache", U"worte", U"worten", U"parole", U"linguaggio",
+                               U"palavras", U"linguagem", U"termos", U"woorden", U"taal", U"kata-kata", U"kata", U"bahasa",
+                               U"từ ngữ", U"ngôn ngữ", U"言葉", U"ことば", U"用語", U"表現", U"말", U"단어", U"표현", U"용어",
+                               U"语言", U"語言", U"用语", U"词语", U"詞語", U"ภาษา", U"คำ", U"शब्द", U"भाषा", U"slova", U"słowa", U"język",
+                               U"слова", U"язык", U"ord", U"språk"};
+  static const List plain = {U"simple", U"plain", U"easy", U"clear", U"basic", U"everyday", U"sencillas", U"sencillo", U"sencillos",
+                             U"sencilla", U"simples", U"fácil", U"fáciles", U"claro", U"clara", U"claras", U"claros", U"facile",
+                             U"faciles", U"einfach", U"einfache", U"einfachen", U"leichte", U"leichter", U"semplice", U"semplici",
+                             U"facili", U"eenvoudig", U"eenvoudige", U"makkelijk", U"makkelijke", U"sederhana", U"mudah",
+                             U"đơn giản", U"dễ hiểu", U"やさしい", U"易しい", U"優しい", U"簡単な", U"わかりやすい", U"分かりやすい",
+                             U"쉬운", U"쉽게", U"简单", U"簡單", U"易懂", U"浅显", U"淺顯", U"ง่าย", U"ง่ายๆ", U"सरल", U"आसान",
+                             U"jednoduchá", U"proste", U"prostym", U"простые", U"простым", U"enkla", U"enkelt"};
+  const Text bare = trimmed(point);
+  const auto has = [&](const List& list) {
+    return std::any_of(list.begin(), list.end(), [&](const auto& w) {
+      return spaceless(w.front()) || hangul(w.front()) || thai(w.front()) ? bare.lower.find(w) != npos : find_phrase(bare, w) != npos;
+    });
+  };
+  const bool joined = !bare.empty() && (spaceless(bare.lower.front()) || hangul(bare.lower.front()) || thai(bare.lower.front()));
+  if (joined ? bare.size() > 10 : words(bare).size() > 5) return false;
+  if (!has(wording) || !has(plain)) return false;
+  // Set among items of a list ("Points: plain language laws, easy reading"), it is one of them.
+  const std::size_t at = source.lower.find(bare.lower);
+  if (at == npos) return true;
+  std::size_t from = at, to = at;
+  while (from > 0 && !ends_sentence_at(source, from - 1)) --from;
+  while (to < source.size() && !ends_sentence_at(source, to)) ++to;
+  const Text sentence = source.slice(from, to);
+  const auto marks = std::count_if(sentence.typed.begin(), sentence.typed.end(), [](char32_t c) { return c == U',' || c == U'，' || c == U'、'; });
+  return source.slice(from, at).typed.find_first_of(U":：") == npos && marks <= 1;
+}
+
 // "kb. 9 dia", "aprox. 9 diapositivas": a short word cut off by a dot right before a count abbreviates how near the
 // count is, and names no point.
 bool abbreviates_before_count(const Text& point, const Text& source) {
@@ -4412,7 +4448,7 @@ std::vector<std::string> points_of(const std::vector<std::string>& clauses, std:
         only_an_imperative(point) || points_back_at_items(point) || point_only_counts(point) || only_an_item_count(point) || keeps_the_rest(item) || asks_only_for_manner(item) || only_a_part_noun(point) ||
         (!source.empty() && verb_left_of_listeners(point, Text::of(source))) || only_a_wish_to_present(point) ||
         (!source.empty() && heads_list_below(point, Text::of(source))) ||
-        (!source.empty() && abbreviates_before_count(point, Text::of(source))) ||
+        (!source.empty() && abbreviates_before_count(point, Text::of(source))) || (!source.empty() && asks_plain_wording(point, Text::of(source))) ||
         (!source.empty() && only_a_making_verb_left(point, Text::of(source))) ||
         // "Audiensnya", "Zielgruppe": the label of the listeners left once its value was read.
         (!source.empty() && only_a_listener_label(point, Text::of(source))) || (!source.empty() && only_a_wish_for_the_deck(point)) || (!source.empty() && names_the_occasion(point, Text::of(source))) || japanese_deck_clause(point) || chinese_deck_clause(point) ||
