@@ -3917,11 +3917,18 @@ std::vector<Text> without_people_described(const std::vector<Text>& parts, const
         continue;
       }
     }
-    // "It's for the residents, mostly older folks": listeners and a comma before it, nothing after it.
+    // "It's for the residents, mostly older folks": listeners and a comma before it, nothing after it. So is when they
+    // watch it ("for my colleagues, during the Friday lunch").
+    static const List during = longest_first({U"during", U"at our", U"tijdens", U"pendant", U"lors de", U"lors du", U"durante",
+                                              U"während", U"beim", U"nel corso di", U"podczas", U"во время", U"під час",
+                                              U"selama", U"saat", U"pada saat", U"trong buổi", U"trong", U"under", U"aikana",
+                                              U"sırasında", U"alatt", U"în timpul"});
     const Text part = trimmed(parts[k]);
+    const auto opens_with = [&](const List& list) {
+      return std::any_of(list.begin(), list.end(), [&](const auto& p) { return p.size() < part.size() && starts_with_phrase(part, p); });
+    };
     if (!others_here && trimmed(after, U" \t.!?。！？").empty() && !before.empty() &&
-        std::u32string_view(U",，、").find(before.typed.back()) != std::u32string_view::npos &&
-        std::any_of(proportion.begin(), proportion.end(), [&](const auto& p) { return p.size() < part.size() && starts_with_phrase(part, p); })) {
+        std::u32string_view(U",，、").find(before.typed.back()) != std::u32string_view::npos && (opens_with(proportion) || opens_with(during))) {
       const Reading told = read_message(trimmed(before, U" \t,，、").utf8());
       if (told.audience && told.rest.empty()) continue;
     }
@@ -4437,6 +4444,9 @@ std::vector<std::string> points_of(const std::vector<std::string>& clauses, std:
         continue;
       }
     }
+    // "hai", "है", "ist": the copula a sentence of whom it is for closed with, left alone once they were read.
+    static const List lone_copulas = {U"hai", U"hain", U"है", U"हैं", U"is", U"are", U"es", U"son", U"est", U"sont", U"ist", U"sind",
+                                      U"é", U"são", U"è", U"sono", U"is het", U"adalah", U"là", U"คือ"};
     // "）" left of a bracket whose count and listeners were read names nothing.
     const bool wordless = std::none_of(point.lower.begin(), point.lower.end(), [](char32_t c) { return word_char(c); });
     if (point.empty() || wordless || points.size() >= limit ||
@@ -4448,7 +4458,7 @@ std::vector<std::string> points_of(const std::vector<std::string>& clauses, std:
         only_an_imperative(point) || points_back_at_items(point) || point_only_counts(point) || only_an_item_count(point) || keeps_the_rest(item) || asks_only_for_manner(item) || only_a_part_noun(point) ||
         (!source.empty() && verb_left_of_listeners(point, Text::of(source))) || only_a_wish_to_present(point) ||
         (!source.empty() && heads_list_below(point, Text::of(source))) ||
-        (!source.empty() && abbreviates_before_count(point, Text::of(source))) || (!source.empty() && asks_plain_wording(point, Text::of(source))) ||
+        (!source.empty() && abbreviates_before_count(point, Text::of(source))) || nothing_but(point, {&lone_copulas}) || (!source.empty() && asks_plain_wording(point, Text::of(source))) ||
         (!source.empty() && only_a_making_verb_left(point, Text::of(source))) ||
         // "Audiensnya", "Zielgruppe": the label of the listeners left once its value was read.
         (!source.empty() && only_a_listener_label(point, Text::of(source))) || (!source.empty() && only_a_wish_for_the_deck(point)) || (!source.empty() && names_the_occasion(point, Text::of(source))) || japanese_deck_clause(point) || chinese_deck_clause(point) ||
