@@ -119,6 +119,18 @@ std::optional<Text> read_clause(Text clause, bool answering, Reading& reading, b
     clause = *after;
   }
   if (!holds_subject && leaves_points_open(clause)) return std::nullopt;
+  // "non finalement 10", "no actually 8": a "no" before a new count, said without a comma, takes back the count before.
+  if (!holds_subject && !listed) {
+    static const List refusals = longest_first({U"no", U"nope", U"nah", U"nein", U"nee", U"non", U"não", U"tidak", U"không", U"nie",
+                                                U"ne", U"hayır", U"nej", U"нет", U"ні"});
+    if (const Text unsaid = without_leading(trimmed(clause), {&refusals}); unsaid.size() < trimmed(clause).size() && !unsaid.empty()) {
+      Reading tried = reading;
+      if (!read_clause(unsaid, answering, tried, false, false, listeners_apart) && tried.slide_count != reading.slide_count) {
+        reading = tried;
+        return std::nullopt;
+      }
+    }
+  }
   // "자료가 길어서 두 배로 해 줘": a doubling with its reason before it, whatever word the reason opens with.
   if (const double factor = holds_subject || listed ? 0 : count_factor_of(clause); factor != 0) {
     reading.count_factor = factor;
