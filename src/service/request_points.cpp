@@ -4060,6 +4060,19 @@ bool asks_plain_wording(const Text& point, const Text& source) {
   return source.slice(from, at).typed.find_first_of(U":：") == npos && marks <= 1;
 }
 
+// "meine Lehrerin sagt, höchstens sechs Folien": who gave the count, with the verb of saying that reports it.
+bool reports_count_after(const Text& point, const Text& source) {
+  static const List saying = {U"says", U"said", U"sagt", U"meint", U"dice", U"dijo", U"diz", U"disse", U"dit", U"zegt", U"mówi",
+                              U"bilang", U"katanya", U"säger", U"siger", U"sier", U"říká", U"говорит", U"каже"};
+  const auto all = words(trimmed(point));
+  if (all.size() < 2 || !one_of(saying, trimmed(all.back()).lower)) return false;
+  const std::size_t at = source.lower.find(trimmed(point).lower);
+  if (at == npos) return false;
+  const Text after = trimmed(source.slice(at + trimmed(point).size(), source.size()), U" ,:;");
+  const auto span = count_span(after);
+  return span && span->from <= 12;
+}
+
 // "kb. 9 dia", "aprox. 9 diapositivas": a short word cut off by a dot right before a count abbreviates how near the
 // count is, and names no point.
 bool abbreviates_before_count(const Text& point, const Text& source) {
@@ -4458,7 +4471,7 @@ std::vector<std::string> points_of(const std::vector<std::string>& clauses, std:
         only_an_imperative(point) || points_back_at_items(point) || point_only_counts(point) || only_an_item_count(point) || keeps_the_rest(item) || asks_only_for_manner(item) || only_a_part_noun(point) ||
         (!source.empty() && verb_left_of_listeners(point, Text::of(source))) || only_a_wish_to_present(point) ||
         (!source.empty() && heads_list_below(point, Text::of(source))) ||
-        (!source.empty() && abbreviates_before_count(point, Text::of(source))) || nothing_but(point, {&lone_copulas}) || (!source.empty() && asks_plain_wording(point, Text::of(source))) ||
+        (!source.empty() && abbreviates_before_count(point, Text::of(source))) || (!source.empty() && reports_count_after(point, Text::of(source))) || nothing_but(point, {&lone_copulas}) || (!source.empty() && asks_plain_wording(point, Text::of(source))) ||
         (!source.empty() && only_a_making_verb_left(point, Text::of(source))) ||
         // "Audiensnya", "Zielgruppe": the label of the listeners left once its value was read.
         (!source.empty() && only_a_listener_label(point, Text::of(source))) || (!source.empty() && only_a_wish_for_the_deck(point)) || (!source.empty() && names_the_occasion(point, Text::of(source))) || japanese_deck_clause(point) || chinese_deck_clause(point) ||

@@ -131,6 +131,26 @@ std::optional<Text> read_clause(Text clause, bool answering, Reading& reading, b
       }
     }
   }
+  // "mi profe dice que máximo cuatro", "my boss says 8 max": a count someone else gave, reported, is the count.
+  if (!holds_subject && !listed) {
+    static const List saying = longest_first({U"says that", U"said that", U"says", U"said", U"told me", U"wants", U"dice que", U"dijo que",
+                                              U"me dijo que", U"diz que", U"disse que", U"dit que", U"a dit que", U"m'a dit",
+                                              U"sagt, dass", U"sagt dass", U"sagt", U"meint", U"hat gesagt", U"dice che", U"ha detto",
+                                              U"zegt dat", U"zegt", U"mówi, że", U"mówi że", U"powiedział", U"bilang", U"katanya",
+                                              U"nói là", U"nói"});
+    for (const auto& verb : saying) {
+      const std::size_t at = find_phrase(clause, verb);
+      if (at == npos || at == 0) continue;
+      const Text reported = trimmed(clause.slice(at + verb.size(), clause.size()), U" ,:");
+      if (reported.empty() || !count_span(reported)) break;
+      Reading tried = reading;
+      if (!read_clause(reported, answering, tried, false, false, listeners_apart) && tried.slide_count != reading.slide_count) {
+        reading = tried;
+        return std::nullopt;
+      }
+      break;
+    }
+  }
   // "자료가 길어서 두 배로 해 줘": a doubling with its reason before it, whatever word the reason opens with.
   if (const double factor = holds_subject || listed ? 0 : count_factor_of(clause); factor != 0) {
     reading.count_factor = factor;
