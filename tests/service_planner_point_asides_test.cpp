@@ -91,5 +91,32 @@ TEST(PlannerReadsPointAsides, AsidesAroundAListNameNoPoint) {
   });
 }
 
+TEST(PlannerReadsPointAsides, WhenTheListenersWatchAndACopulaLeftAloneAreNoPoints) {
+  planner_testing::expect_reads({
+      {{"Slides über die Geschichte unserer Firma", "für meine Kollegen, während der Weihnachtsfeier", "Gründung, Umzug, neue Produkte"}, {},
+       Points{"Gründung", "Umzug", "neue Produkte"}, {}, "de", {}, {}},
+      {{"A deck on our office history", "for my coworkers, during the friday lunch", "founding, the move, new products"}, {},
+       Points{"founding", "the move", "new products"}, {}, "en", {}, {}},
+      {{"Presentación sobre el club", "para mis compañeros, durante la comida del viernes", "fundación, torneos, premios"}, {},
+       Points{"fundación", "torneos", "premios"}, {}, "es", {}, {}},
+      {{"bhai ek presentation chahiye cricket ke baare mein", "office ke dosto ke liye hai, English mein chahiye", "rules, famous players, IPL"}, {},
+       Points{"rules", "famous players", "IPL"}, {}, "en", {}, {}},
+  });
+}
+
+TEST(PlannerReadsPointAsides, ACountTakenBackOrReportedIsTheCountAndNoPoint) {
+  planner_testing::expect_reads({
+      {{"Una presentación sobre la Guerra Fría", "mi profesora dice que máximo seis"}, {}, Points{}, 6, "es", {}, {}},
+      {{"A deck on the Cold War", "my teacher says 7 slides max"}, {}, Points{}, 7, "en", {}, {}},
+      {{"Folien über den Kalten Krieg", "meine Lehrerin sagt, höchstens sechs Folien"}, {}, Points{}, 6, "de", {}, {}},
+      // a "no" before the new count, with no comma
+      {{"des slides sur la permaculture", "en fait 12 slides", "non finalement 8, c'est trop long sinon"}, {}, Points{}, 8, "fr", {}, {}},
+      {{"a deck on composting", "make it 12 slides", "no actually 9"}, {}, Points{}, 9, "en", {}, {}},
+      {{"uma apresentação sobre abelhas", "12 slides", "não melhor 7"}, {}, Points{}, 7, "pt", {}, {}},
+      // Near miss: a negation that opens an item.
+      {{"Slides on diets, 6 slides. Points: no sugar diets, fasting, keto"}, {}, Points{"no sugar diets", "fasting", "keto"}, 6, "en", {}, {}},
+  });
+}
+
 }  // namespace
 }  // namespace tessaron::service
