@@ -4458,8 +4458,8 @@ std::vector<std::string> points_of(const std::vector<std::string>& clauses, std:
       }
     }
     // "hai", "है", "ist": the copula a sentence of whom it is for closed with, left alone once they were read.
-    static const List lone_copulas = {U"hai", U"hain", U"है", U"हैं", U"is", U"are", U"es", U"son", U"est", U"sont", U"ist", U"sind",
-                                      U"é", U"são", U"è", U"sono", U"is het", U"adalah", U"là", U"คือ"};
+    // Only forms that are no noun elsewhere ("sono" is sleep, "son" a sound).
+    static const List lone_copulas = {U"hai", U"hain", U"है", U"हैं", U"is", U"are", U"ist", U"sind", U"adalah"};
     // "）" left of a bracket whose count and listeners were read names nothing.
     const bool wordless = std::none_of(point.lower.begin(), point.lower.end(), [](char32_t c) { return word_char(c); });
     if (point.empty() || wordless || points.size() >= limit ||
