@@ -118,5 +118,16 @@ TEST(PlannerReadsPointAsides, ACountTakenBackOrReportedIsTheCountAndNoPoint) {
   });
 }
 
+TEST(PlannerReadsPointAsides, AMessageThatOnlyThanksAndApprovesChangesNoPoint) {
+  planner_testing::expect_reads({
+      {{"une présentation sur les noeuds", "noeud plat, chaise", "génial, ça me va très bien, merci"}, {}, Points{"noeud plat", "chaise"}, {}, "fr", {}, {}},
+      {{"una presentación sobre los nudos", "nudo llano, as de guía", "perfecto, eso me sirve, gracias"}, {}, Points{"nudo llano", "as de guía"}, {}, "es", {}, {}},
+      {{"Ein Vortrag über Knoten", "Kreuzknoten, Palstek", "das passt so, danke"}, {}, Points{"Kreuzknoten", "Palstek"}, {}, "de", {}, {}},
+      {{"deck on knots", "reef knot, bowline, sheet bend", "thanks! that sounds great"}, {}, Points{"reef knot", "bowline", "sheet bend"}, {}, "en", {}, {}},
+      // Near miss: thanks with a point added.
+      {{"a deck on knots", "reef knot, bowline", "thanks, and add this one: sheet bend"}, {}, Points{"reef knot", "bowline", "sheet bend"}, {}, "en", {}, {}},
+  });
+}
+
 }  // namespace
 }  // namespace tessaron::service

@@ -4210,6 +4210,26 @@ std::vector<std::string> points_of(const std::vector<std::string>& clauses, std:
     parts = without_people_described(parts, Text::of(source));
     parts = without_sentences_declining_points(parts, Text::of(source));
     parts = without_sentences_before_labelled_list(parts, Text::of(source));
+    // "génial, ça me va très bien, merci", "perfecto, eso me sirve, gracias": beside thanks, a short statement of the
+    // plan as it is ("that", "ça", "eso" its subject) only approves it.
+    {
+      static const List thanks = {U"thanks", U"thank you", U"thx", U"merci", U"gracias", U"danke", U"obrigado", U"obrigada",
+                                  U"grazie", U"bedankt", U"dank je", U"dank u", U"terima kasih", U"makasih", U"cảm ơn", U"谢谢",
+                                  U"謝謝", U"ありがとう", U"감사", U"고마워", U"ขอบคุณ", U"धन्यवाद", U"dziękuję", U"спасибо", U"tack", U"kiitos"};
+      static const List that = {U"that", U"that's", U"this", U"it", U"it's", U"ça", U"cela", U"c'est", U"eso", U"esto", U"das",
+                                U"dit", U"dat", U"isso", U"isto", U"questo", U"ciò", U"to", U"这", U"這", U"那", U"それ", U"これ"};
+      const Text said = Text::of(source);
+      const bool thanked = std::any_of(thanks.begin(), thanks.end(), [&](const auto& t) {
+        return spaceless(t.front()) || hangul(t.front()) || thai(t.front()) ? said.lower.find(t) != npos : find_phrase(said, t) != npos;
+      });
+      if (thanked) {
+        std::erase_if(parts, [&](const Text& part) {
+          const auto all = words(trimmed(part));
+          return all.size() >= 2 && all.size() <= 6 && one_of(that, trimmed(all.front()).lower) && part.typed.find_first_of(U":：") == npos &&
+                 !leads_into_items(part) && !adds_point(part);
+        });
+      }
+    }
   }
   const auto whole = source.empty() ? std::vector<bool>(parts.size(), false) : items_kept_whole(parts, Text::of(source));
   const auto heads = source.empty() ? std::vector<bool>(parts.size(), false) : list_heads(parts, Text::of(source));
