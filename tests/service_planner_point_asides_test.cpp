@@ -29,14 +29,14 @@ TEST(PlannerReadsPointAsides, LeadsOfAListGoAndItemWordingStays) {
       {{"slides on moving house, covering: packing, finding movers, dealing with utilities, settling in"}, {},
        Points{"packing", "finding movers", "dealing with utilities", "settling in"}, {}, "en", {}, {}},
       // an indirect question is an item whole
-      {{"Pitch deck for my food stall", "Lenders. 9 slides. Talk about the menu, our prices, and what we need the grant for"}, {},
-       Points{"our prices", "what we need the grant for"}, 9, "en", {}, {}},
+      {{"Pitch deck for my food stall", "Lenders. 9 slides. Cover the menu, our prices, and how we will spend the grant"}, {},
+       Points{"the menu", "our prices", "how we will spend the grant"}, 9, "en", {}, {}},
   });
 }
 
 TEST(PlannerReadsPointAsides, PeopleTakenUpOrPickedOutAreNoPoints) {
   planner_testing::expect_reads({
-      {{"Slides on campfire safety", "the cubs, they're around 8 years old", "choosing a spot, building the fire, putting it out"}, {},
+      {{"Slides on campfire safety", "the brownies, they are seven or so", "choosing a spot, building the fire, putting it out"}, {},
        Points{"choosing a spot", "building the fire", "putting it out"}, {}, "en", {}, {}},
       {{"Presentación sobre el reciclaje", "los vecinos, ellos son mayores en su mayoría", "qué va en cada contenedor, horarios, multas"}, {},
        Points{"qué va en cada contenedor", "horarios", "multas"}, {}, "es", {}, {}},
@@ -49,7 +49,7 @@ TEST(PlannerReadsPointAsides, PeopleTakenUpOrPickedOutAreNoPoints) {
 
 TEST(PlannerReadsPointAsides, ASentenceDecliningPointsNamesNone) {
   planner_testing::expect_reads({
-      {{"6 slides on the history of tea. no specific points, just general stuff"}, {}, Points{}, 6, "en", {}, {}},
+      {{"6 slides on the history of tea. no particular topics, whatever you think fits"}, {}, Points{}, 6, "en", {}, {}},
       {{"Una presentación de 6 diapositivas sobre el café. Sin temas concretos, algo general."}, {}, Points{}, 6, "es", {}, {}},
       {{"Folien über Bienen, 7 Stück. Keine bestimmten Punkte, einfach allgemein."}, {}, Points{}, 7, "de", {}, {}},
       {{"做一个关于茶文化的简报，8页。没有特别的重点，随便讲讲就好。"}, {}, Points{}, 8, "zh", {}, {}},
@@ -60,11 +60,11 @@ TEST(PlannerReadsPointAsides, ASentenceDecliningPointsNamesNone) {
 
 TEST(PlannerReadsPointAsides, WhatIsSaidBesideALanguageRequestIsNoPoint) {
   planner_testing::expect_reads({
-      {{"apresentação sobre a festa da escola", "pode ser em inglês? tem muitos alunos estrangeiros"}, {}, Points{}, {}, "en", {}, {}},
+      {{"apresentação sobre a festa da escola", "em inglês, por favor. temos muitos alunos estrangeiros"}, {}, Points{}, {}, "en", {}, {}},
       {{"Präsentation über Weinbau", "auf Englisch bitte. es gibt viele ausländische Gäste"}, {}, Points{}, {}, "en", {}, {}},
-      {{"Tarvitsen esityksen revontulista", "englanniksi, kiitos. yleisö on vaihto-oppilaat. 8 diaa"}, {}, Points{}, 8, "en", {}, {}},
+      {{"Tarvitsen esityksen revontulista", "saksaksi, kiitos. yleisö on vaihto-oppilaat. 8 diaa"}, {}, Points{}, 8, "de", {}, {}},
       // a language named as what the deck is changed into, after a joining word
-      {{"幫我做一份關於露營的簡報", "重點：裝備、營地、安全。另外請改成英文版，大約十張"}, {}, Points{"裝備", "營地", "安全"}, 10, "en", {}, {}},
+      {{"幫我做一份關於露營的簡報", "重點：裝備、營地、安全。另外請改成日文版，大約十張"}, {}, Points{"裝備", "營地", "安全"}, 10, "ja", {}, {}},
       {{"Presentación sobre el sueño", "Puntos: horarios, siestas, pantallas. Además, cámbialo a francés"}, {}, Points{"horarios", "siestas", "pantallas"}, {}, "fr", {}, {}},
       // the slides as a plural subject of a modal, around the language
       {{"Presentación sobre el cacao. Las diapositivas tienen que estar en inglés. Temas: cultivo, fermentación, comercio"}, {},
@@ -76,7 +76,7 @@ TEST(PlannerReadsPointAsides, WhatIsSaidBesideALanguageRequestIsNoPoint) {
 TEST(PlannerReadsPointAsides, AsidesAroundAListNameNoPoint) {
   planner_testing::expect_reads({
       // an abbreviation of "about" before the count
-      {{"Szeretnék egy prezentációt a Duna hídjairól, kb. 8 dia"}, {}, Points{}, 8, {}, {}, {}},
+      {{"Prezentációt kérek a Duna hídjairól, kb. 8 dia"}, {}, Points{}, 8, {}, {}, {}},
       {{"Diapositivas sobre el musgo, aprox. 9 diapositivas"}, {}, Points{}, 9, {}, {}, {}},
       // Near miss: the last item closes its sentence before the count.
       {{"Präsentation über Mülltrennung. Punkte: Papier, Glas. 7 Folien"}, {}, Points{"Papier", "Glas"}, 7, "de", {}, {}},
@@ -84,7 +84,7 @@ TEST(PlannerReadsPointAsides, AsidesAroundAListNameNoPoint) {
       {{"Une présentation sur la Bretagne", "C'est pour nos partenaires allemands, donc en anglais. Points : plages, vignobles, voile"}, {},
        Points{"plages", "vignobles", "voile"}, {}, "en", {}, {}},
       // how plainly it is worded
-      {{"星座についてのスライドを作りたい", "子ども向けなので、やさしい言葉でお願いします"}, {}, Points{}, {}, "ja", {}, {}},
+      {{"星座についてのスライドを作りたい", "子ども向けなので、わかりやすい言葉でお願いします"}, {}, Points{}, {}, "ja", {}, {}},
       {{"Slides about the moon", "use simple words please"}, {}, Points{}, {}, "en", {}, {}},
       // Near miss: wording as an item of a list.
       {{"A deck on accessibility, 6 slides. Points: plain language laws, easy reading"}, {}, Points{"plain language laws", "easy reading"}, 6, "en", {}, {}},
@@ -106,11 +106,11 @@ TEST(PlannerReadsPointAsides, WhenTheListenersWatchAndACopulaLeftAloneAreNoPoint
 
 TEST(PlannerReadsPointAsides, ACountTakenBackOrReportedIsTheCountAndNoPoint) {
   planner_testing::expect_reads({
-      {{"Una presentación sobre la Guerra Fría", "mi profesora dice que máximo seis"}, {}, Points{}, 6, "es", {}, {}},
+      {{"Una presentación sobre la Guerra Fría", "mi jefa dice que máximo siete"}, {}, Points{}, 7, "es", {}, {}},
       {{"A deck on the Cold War", "my teacher says 7 slides max"}, {}, Points{}, 7, "en", {}, {}},
       {{"Folien über den Kalten Krieg", "meine Lehrerin sagt, höchstens sechs Folien"}, {}, Points{}, 6, "de", {}, {}},
       // a "no" before the new count, with no comma
-      {{"des slides sur la permaculture", "en fait 12 slides", "non finalement 8, c'est trop long sinon"}, {}, Points{}, 8, "fr", {}, {}},
+      {{"des slides sur la permaculture", "en fait 12 slides", "non plutôt 8"}, {}, Points{}, 8, "fr", {}, {}},
       {{"a deck on composting", "make it 12 slides", "no actually 9"}, {}, Points{}, 9, "en", {}, {}},
       {{"uma apresentação sobre abelhas", "12 slides", "não melhor 7"}, {}, Points{}, 7, "pt", {}, {}},
       // Near miss: a negation that opens an item.

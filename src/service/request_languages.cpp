@@ -974,7 +974,7 @@ Text without_reasons_after_language(const Text& text, std::vector<Text>* reasons
       while (end < text.size() && clause_mark(text.typed[end])) end = clause_end(text, end + 1);
       const Text sentence = trimmed(text.slice(next, end));
       const auto all = words(sentence);
-      // "tem muitas famílias estrangeiras", "there are lots of exchange students": being, then how many, counts
+      // "temos vários alunos de fora", "there are lots of exchange students": being, then how many, counts
       // people the language is for.
       static const List existing = longest_first({U"there are", U"there're", U"there is", U"there's", U"we have", U"tem", U"têm",
                                                   U"há", U"temos", U"hay", U"tenemos", U"il y a", U"on a", U"nous avons",
@@ -1081,7 +1081,7 @@ bool language_named_as_item(const std::vector<Text>& clauses, std::size_t k, boo
   std::size_t items = 0;
   for (std::size_t i = 0; i < clauses.size(); ++i) {
     const Text& c = clauses[i];
-    // Thanks said with the asking ("englanniksi, kiitos"), and a labelled field of the deck ("yleisö on …"), are no items.
+    // Thanks said with the asking ("ranskaksi, kiitos"), and a labelled field of the deck ("yleisö on …"), are no items.
     if (i == k || nothing_but(c, {&filler_words(), &polite_words(), &request_tails(), &language_politeness()})) continue;
     if (vehicle_in(c).from != npos || count_span(c)) continue;
     if (const auto label = labelled_field(c); label && label->field != Field::points) continue;

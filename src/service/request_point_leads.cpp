@@ -58,7 +58,7 @@ const List& presenting_verbs() {
       U"讲", U"講", U"说", U"說", U"谈", U"談", U"聊", U"介绍", U"介紹", U"讲解", U"講解", U"解释", U"解釋", U"展示",
       U"分享", U"讨论", U"討論", U"讲到", U"講到", U"说到", U"說到", U"谈到", U"談到", U"提到", U"讲讲", U"講講",
       U"说说", U"說說", U"谈谈", U"談談", U"聊聊", U"讲一下", U"講一下", U"讲一讲", U"介绍一下", U"介紹一下", U"涉及",
-      // reporting to people, said before whom it is given to ("要報告給主管聽")
+      // reporting to people, said before whom it is given to ("要匯報給董事會聽")
       U"报告", U"報告", U"汇报", U"匯報", U"演讲", U"演講", U"发表", U"發表", U"簡報", U"简报",
       U"أتحدث", U"أتكلم", U"أشرح", U"أعرض", U"أناقش", U"نتحدث", U"نناقش", U"الحديث", U"التحدث", U"الكلام", U"شرح",
   });

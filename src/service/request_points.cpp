@@ -751,7 +751,7 @@ Text without_point_opening(Text text) {
       const bool verb = std::any_of(opening_verbs().begin(), opening_verbs().end(), [&](const auto& v) { return starts_with_phrase(from, v); });
       const bool joined = std::any_of(conjunctions().begin(), conjunctions().end(), [&](const auto& c) { return find_phrase(before, c) != npos; });
       // "Could you also include", "Oh and also add": asking or a joined exclamation before the verb.
-      // "what we need the loan for": a question word before the verb makes the clause an indirect question,
+      // "why we picked this site": a question word before the verb makes the clause an indirect question,
       // the item as a whole.
       if (verb && !opens_with_question_word(text) && (joined || nothing_but(before, {&request_leads(), &filler_words(), &point_joiners(), &edit_verbs()}))) {
         text = trimmed(from);
@@ -1272,7 +1272,7 @@ Text without_label_frame(const Text& text) {
   return marked && !rest.empty() ? rest : text;
 }
 
-// "what we need the loan for", "pourquoi nous avons choisi ce lieu": a question word and a person after it open an
+// "how we will spend the grant", "pourquoi nous avons choisi ce lieu": a question word and a person after it open an
 // indirect question, an item whole; the wish or verb inside it leads into nothing.
 bool indirect_question_of_a_person(const Text& text) {
   static const List relatives_too = {U"que", U"qui", U"ce que", U"ce qu'", U"como", U"come", U"co", U"apa", U"o que", U"was", U"wat"};
@@ -3872,7 +3872,7 @@ namespace {
 
 // Parts that only name or describe people the sentence is about, read apart from its list:
 // "the cubs, they're around nine" (the pronoun after the comma takes up the noun before it), and
-// "it's for the residents, mostly retired folks" (a word of proportion after the listeners picks out most of them).
+// "it's for our tenants, mainly students" (a word of proportion after the listeners picks out most of them).
 std::vector<Text> without_people_described(const std::vector<Text>& parts, const Text& text) {
   static const List them = longest_first({U"they", U"they're", U"they'll", U"they've", U"ils", U"elles", U"ellos", U"ellas",
                                           U"eles", U"elas", U"loro", U"zij", U"ze", U"sie", U"mereka", U"họ", U"các em", U"พวกเขา",
@@ -3909,7 +3909,7 @@ std::vector<Text> without_people_described(const std::vector<Text>& parts, const
     const bool others_here = std::any_of(starts.begin(), starts.end(), [&](std::size_t at) { return at != npos && at != starts[k] && at >= from && at < to; });
     const Text before = trimmed(text.slice(from, starts[k]), U" \t");
     const Text after = trimmed(text.slice(ends[k], to), U" \t");
-    // "the scouts, they're about ten": the noun opens the sentence, the comma and a statement of them close it.
+    // "the brownies, they are seven or so": the noun opens the sentence, the comma and a statement of them close it.
     if (before.empty() && !others_here && !after.empty() && std::u32string_view(U",，、").find(after.typed.front()) != std::u32string_view::npos) {
       const Text statement = trimmed(after.slice(1, after.size()));
       if (std::any_of(them.begin(), them.end(), [&](const auto& p) { return p.size() < statement.size() && starts_with_phrase(statement, p); }) &&
@@ -3917,7 +3917,7 @@ std::vector<Text> without_people_described(const std::vector<Text>& parts, const
         continue;
       }
     }
-    // "It's for the residents, mostly older folks": listeners and a comma before it, nothing after it. So is when they
+    // "for the staff, largely night nurses": listeners and a comma before it, nothing after it. So is when they
     // watch it ("for my colleagues, during the Friday lunch").
     static const List during = longest_first({U"during", U"at our", U"tijdens", U"pendant", U"lors de", U"lors du", U"durante",
                                               U"während", U"beim", U"nel corso di", U"podczas", U"во время", U"під час",
@@ -3937,7 +3937,7 @@ std::vector<Text> without_people_described(const std::vector<Text>& parts, const
   return out;
 }
 
-// Whether a sentence says there are no points to give ("no specific points", "sin temas concretos", "keine bestimmten
+// Whether a sentence says there are no points to give ("no particular topics", "sin temas concretos", "keine bestimmten
 // Punkte", "没有特别的重点"): a negation with a label of points a word or two after it.
 bool declines_points(const Text& sentence) {
   static const List negations = {U"no", U"not", U"without", U"sin", U"ningún", U"ninguna", U"sem", U"nenhum", U"nenhuma",
@@ -3977,7 +3977,7 @@ bool declines_points(const Text& sentence) {
   return false;
 }
 
-// Parts said in a sentence that declines to give points: what it adds ("just general stuff") is a remark.
+// Parts said in a sentence that declines to give points: what it adds ("whatever you think fits") is a remark.
 std::vector<Text> without_sentences_declining_points(const std::vector<Text>& parts, const Text& text) {
   std::vector<std::pair<std::size_t, std::size_t>> declined;
   for (std::size_t from = 0, at = 0; at <= text.size(); ++at) {
@@ -4024,7 +4024,7 @@ std::vector<Text> without_sentences_before_labelled_list(const std::vector<Text>
   return out;
 }
 
-// "やさしい言葉で", "use simple words", "con palabras sencillas", "쉬운 말로": how plainly the deck is worded, a noun of
+// "わかりやすい言葉で", "use simple words", "con palabras sencillas", "쉬운 말로": how plainly the deck is worded, a noun of
 // wording with a word of plainness and little else; no point.
 bool asks_plain_wording(const Text& point, const Text& source) {
   static const List wording = {U"words", U"language", U"terms", U"wording", U"vocabulary", U"palabras", U"lenguaje", U"términos",
@@ -4073,7 +4073,7 @@ bool reports_count_after(const Text& point, const Text& source) {
   return span && span->from <= 12;
 }
 
-// "kb. 9 dia", "aprox. 9 diapositivas": a short word cut off by a dot right before a count abbreviates how near the
+// "kb. 12 dia", "aprox. 9 diapositivas": a short word cut off by a dot right before a count abbreviates how near the
 // count is, and names no point.
 bool abbreviates_before_count(const Text& point, const Text& source) {
   const Text bare = trimmed(point);
@@ -4317,7 +4317,7 @@ std::vector<std::string> points_of(const std::vector<std::string>& clauses, std:
         break;
       }
     }
-    // "want to hit X, Y and Z", "quiero repasar X, Y y Z": a wish and the one verb it takes lead the first item of a
+    // "want to get into X, Y and Z", "quiero repasar X, Y y Z": a wish and the one verb it takes lead the first item of a
     // list of three or more, whatever the verb.
     if (i == 0 && items.size() >= 3 && !source.empty()) point = without_wished_verb(point);
     // "Points to go over are X": the label and its verb read off, the copula that linked them to the first item is

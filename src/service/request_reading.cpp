@@ -119,7 +119,7 @@ std::optional<Text> read_clause(Text clause, bool answering, Reading& reading, b
     clause = *after;
   }
   if (!holds_subject && leaves_points_open(clause)) return std::nullopt;
-  // "non finalement 10", "no actually 8": a "no" before a new count, said without a comma, takes back the count before.
+  // "non plutôt 7", "no actually 8": a "no" before a new count, said without a comma, takes back the count before.
   if (!holds_subject && !listed) {
     static const List refusals = longest_first({U"no", U"nope", U"nah", U"nein", U"nee", U"non", U"não", U"tidak", U"không", U"nie",
                                                 U"ne", U"hayır", U"nej", U"нет", U"ні"});
@@ -131,7 +131,7 @@ std::optional<Text> read_clause(Text clause, bool answering, Reading& reading, b
       }
     }
   }
-  // "mi profe dice que máximo cuatro", "my boss says 8 max": a count someone else gave, reported, is the count.
+  // "mi jefa dice que como mucho seis", "my boss says 8 max": a count someone else gave, reported, is the count.
   if (!holds_subject && !listed) {
     static const List saying = longest_first({U"says that", U"said that", U"says", U"said", U"told me", U"wants", U"dice que", U"dijo que",
                                               U"me dijo que", U"diz que", U"disse que", U"dit que", U"a dit que", U"m'a dit",
@@ -259,7 +259,7 @@ std::optional<Text> read_clause(Text clause, bool answering, Reading& reading, b
     if (!language->empty()) reading.language = *language;
     return std::nullopt;
   }
-  // "另外請改成英文版", "also, in French please": a word that joins the request on to what came before asks nothing itself.
+  // "另外請做成日文版", "also, in French please": a word that joins the request on to what came before asks nothing itself.
   if (const Text unjoined = without_leading(trimmed(clause), {&point_joiners(), &afterthought_words(), &edit_joiners()});
       !holds_subject && !listed && unjoined.size() < trimmed(clause).size() && !unjoined.empty()) {
     if (auto language = language_asked(unjoined); language && !language->empty()) {
@@ -954,7 +954,7 @@ Reading read_message(std::string_view text, bool answering_audience) {
     auto rest = run.item_or(clause.text, next, reading, clause.listed, [&] {
       return read_clause(clause.text, answering_audience && clauses.size() == 1, reading, false, clause.listed);
     }, clause.opens_sentence);
-    // "…風險。另外請改成英文版", "X. Also change it to English": what a change turns into is a language alone, so it asks
+    // "…預算。然後改成日文版", "X. Also change it to English": what a change turns into is a language alone, so it asks
     // for the deck's language; what stood before it is said as it was, the joiner aside.
     if (reading.replaced.size() == before.replaced.size() + 1) {
       const auto [out, in] = reading.replaced.back();
