@@ -632,6 +632,11 @@ const List& setting_verbs() {
       U"bude", U"budou", U"má být", U"musí být", U"být", U"ma być", U"musi być", U"będzie", U"być", U"будет", U"должна быть",
       U"должно быть", U"должны быть", U"буде", U"має бути", U"harus", U"akan", U"jadi", U"menjadi", U"olsun", U"olmalı",
       U"olacak", U"होनी चाहिए", U"होना चाहिए", U"हो", U"चाहिए",
+      // the same with the slides as a plural subject ("les diapositives doivent être", "die Folien müssen … sein")
+      U"must all be", U"doivent être", U"devraient être", U"doivent", U"tienen que ser", U"tienen que estar", U"deben ser",
+      U"deben estar", U"deberían ser", U"deberían estar", U"müssen", U"sollen", U"sollten", U"devem ser", U"devem estar",
+      U"precisam ser", U"precisam estar", U"têm que ser", U"têm de ser", U"devono essere", U"dovrebbero essere", U"moeten",
+      U"moeten zijn", U"muszą być", U"powinny być", U"должны", U"мають бути", U"musí být", U"måste vara", U"skal være på",
       // the copula in the plural and the existential: "e são 9 slides", "there'll be 8", "il y aura 8"
       // ("sono" is also sleep, "son" a son: those stay out)
       U"são", U"sont", U"sunt", U"są", U"jsou", U"sú", U"є", U"είναι", U"vannak", U"lesz", U"lesznek",

@@ -974,7 +974,19 @@ Text without_reasons_after_language(const Text& text, std::vector<Text>* reasons
       while (end < text.size() && clause_mark(text.typed[end])) end = clause_end(text, end + 1);
       const Text sentence = trimmed(text.slice(next, end));
       const auto all = words(sentence);
-      const bool of_people = std::any_of(all.begin(), all.end(), [](const Text& w) { return names_people(trimmed(w)); });
+      // "temos vários alunos de fora", "there are lots of exchange students": being, then how many, counts
+      // people the language is for.
+      static const List existing = longest_first({U"there are", U"there're", U"there is", U"there's", U"we have", U"tem", U"têm",
+                                                  U"há", U"temos", U"hay", U"tenemos", U"il y a", U"on a", U"nous avons",
+                                                  U"es gibt", U"wir haben", U"ci sono", U"abbiamo", U"er zijn", U"we hebben",
+                                                  U"ada", U"kami punya", U"có"});
+      static const List many = longest_first({U"many", U"a lot of", U"lots of", U"plenty of", U"several", U"muitas", U"muitos",
+                                              U"várias", U"vários", U"muchos", U"muchas", U"varios", U"varias", U"beaucoup de",
+                                              U"beaucoup d'", U"plusieurs", U"viele", U"einige", U"mehrere", U"molti", U"molte",
+                                              U"diversi", U"diverse", U"veel", U"meerdere", U"banyak", U"beberapa", U"nhiều"});
+      const Text existed = without_leading(sentence, {&existing});
+      const bool counted = existed.size() < sentence.size() && without_leading(existed, {&many}).size() < existed.size();
+      const bool of_people = counted || std::any_of(all.begin(), all.end(), [](const Text& w) { return names_people(trimmed(w)); });
       if (!of_people || word_count(sentence) > 8 || !gives_reason(sentence)) continue;
       if (reasons) reasons->push_back(sentence);
       if (end < text.size() && text.typed[end] != U'\n') ++end;
@@ -1069,8 +1081,10 @@ bool language_named_as_item(const std::vector<Text>& clauses, std::size_t k, boo
   std::size_t items = 0;
   for (std::size_t i = 0; i < clauses.size(); ++i) {
     const Text& c = clauses[i];
-    if (i == k || nothing_but(c, {&filler_words(), &polite_words(), &request_tails()})) continue;
+    // Thanks said with the asking ("ranskaksi, kiitos"), and a labelled field of the deck ("yleisö on …"), are no items.
+    if (i == k || nothing_but(c, {&filler_words(), &polite_words(), &request_tails(), &language_politeness()})) continue;
     if (vehicle_in(c).from != npos || count_span(c)) continue;
+    if (const auto label = labelled_field(c); label && label->field != Field::points) continue;
     if (std::any_of(audience_leads().begin(), audience_leads().end(), [&](const auto& l) { return starts_with_phrase(c, l); })) continue;
     ++items;
   }

@@ -751,7 +751,9 @@ Text without_point_opening(Text text) {
       const bool verb = std::any_of(opening_verbs().begin(), opening_verbs().end(), [&](const auto& v) { return starts_with_phrase(from, v); });
       const bool joined = std::any_of(conjunctions().begin(), conjunctions().end(), [&](const auto& c) { return find_phrase(before, c) != npos; });
       // "Could you also include", "Oh and also add": asking or a joined exclamation before the verb.
-      if (verb && (joined || nothing_but(before, {&request_leads(), &filler_words(), &point_joiners(), &edit_verbs()}))) {
+      // "why we picked this site": a question word before the verb makes the clause an indirect question,
+      // the item as a whole.
+      if (verb && !opens_with_question_word(text) && (joined || nothing_but(before, {&request_leads(), &filler_words(), &point_joiners(), &edit_verbs()}))) {
         text = trimmed(from);
         break;
       }
@@ -1014,7 +1016,8 @@ const List& go_aheads() {
       U"dzięki", U"dziękuję", U"děkuji", U"díky", U"teşekkürler", U"teşekkür ederim", U"sağ ol", U"tack", U"tack så mycket",
       U"tusen tack", U"kör", U"شكرا", U"شكرًا", U"شكراً", U"شكرا جزيلا", U"شكرًا جزيلًا", U"شكراً جزيلاً", U"جزاك الله خيرا",
       U"oke", U"sip", U"gas", U"makasih banyak", U"terima kasih banyak", U"cảm ơn nhiều", U"xong", U"bắt đầu đi",
-      U"धन्यवाद", U"शुक्रिया", U"बहुत धन्यवाद",
+      U"धन्यवाद", U"शुक्रिया", U"बहुत धन्यवाद", U"kiitos", U"kiitti", U"kiitos paljon", U"köszönöm", U"köszi", U"takk",
+      U"tusen takk", U"mange tak", U"mulțumesc", U"ευχαριστώ", U"hvala", U"ačiū", U"paldies", U"aitäh",
       // asking whether it can be had, alone ("資料、お願いできますでしょうか")
       U"お願いできますか", U"お願いできますでしょうか", U"お願いできる", U"부탁드려도 될까요", U"부탁해도 될까요",
   });
@@ -1269,7 +1272,19 @@ Text without_label_frame(const Text& text) {
   return marked && !rest.empty() ? rest : text;
 }
 
+// "how we will spend the grant", "pourquoi nous avons choisi ce lieu": a question word and a person after it open an
+// indirect question, an item whole; the wish or verb inside it leads into nothing.
+bool indirect_question_of_a_person(const Text& text) {
+  static const List relatives_too = {U"que", U"qui", U"ce que", U"ce qu'", U"como", U"come", U"co", U"apa", U"o que", U"was", U"wat"};
+  const Text bare = trimmed(text);
+  if (!opens_with_question_word(bare)) return false;
+  const auto all = words(bare);
+  if (all.size() < 3 || one_of(relatives_too, trimmed(all[0]).lower)) return false;
+  return one_of(asking_pronouns(), trimmed(all[1]).lower) && !one_of(asking_pronouns(), trimmed(all[0]).lower);
+}
+
 Text without_point_lead(Text text) {
+  if (const Text unled = without_leading(trimmed(text), {&point_joiners()}); indirect_question_of_a_person(unled)) return unled;
   text = without_label_frame(after_glued_stop(text));
   for (bool changed = true; changed;) {
     const std::size_t before = text.size();
@@ -2614,8 +2629,15 @@ bool names_the_occasion(const Text& point, const Text& source) {
 }
 
 // The label of the listeners alone, with the article Indonesian writes on ("Audiensnya", "Publikum").
-bool only_a_listener_label(const Text& point) {
+bool only_a_listener_label(const Text& point, const Text& source) {
   const Text bare = trimmed(point, U" \t:：");
+  // "Temas: público objetivo, precios": the label set among items by a comma is one of them, the value it
+  // would label being no part of the message.
+  for (std::size_t at = source.lower.find(bare.lower); at != npos; at = source.lower.find(bare.lower, at + 1)) {
+    std::size_t i = at + bare.size();
+    while (i < source.size() && is_space(source.lower[i])) ++i;
+    if (i < source.size() && std::u32string_view(U",，、;；").find(source.lower[i]) != std::u32string_view::npos) return false;
+  }
   if (bare.empty() || words(bare).size() > 2) return false;
   if (nothing_but(bare, {&audience_labels()})) return true;
   return bare.lower.ends_with(U"nya") && bare.size() > 3 && nothing_but(trimmed(bare.slice(0, bare.size() - 3)), {&audience_labels()});
@@ -3846,6 +3868,275 @@ Text with_joined_gerund_lead(const Text& point, const Text& said) {
   return trimmed(text.slice(from, at + point.size()));
 }
 
+namespace {
+
+// Parts that only name or describe people the sentence is about, read apart from its list:
+// "the cubs, they're around nine" (the pronoun after the comma takes up the noun before it), and
+// "it's for our tenants, mainly students" (a word of proportion after the listeners picks out most of them).
+std::vector<Text> without_people_described(const std::vector<Text>& parts, const Text& text) {
+  static const List them = longest_first({U"they", U"they're", U"they'll", U"they've", U"ils", U"elles", U"ellos", U"ellas",
+                                          U"eles", U"elas", U"loro", U"zij", U"ze", U"sie", U"mereka", U"họ", U"các em", U"พวกเขา",
+                                          U"वे", U"ये", U"他们", U"她们", U"他們", U"她們", U"oni", U"они", U"вони",
+                                          U"onlar", U"ők"});
+  static const List proportion = longest_first({U"mostly", U"mainly", U"largely", U"primarily", U"most of them", U"many of them",
+                                                U"all of them", U"mayormente", U"en su mayoría", U"la mayoría", U"principalmente",
+                                                U"sobre todo", U"surtout", U"principalement", U"majoritairement", U"pour la plupart",
+                                                U"en majorité", U"meist", U"meistens", U"überwiegend", U"hauptsächlich", U"größtenteils",
+                                                U"vor allem", U"na maioria", U"em sua maioria", U"a maioria", U"sobretudo",
+                                                U"per lo più", U"perlopiù", U"soprattutto", U"in maggioranza", U"voornamelijk",
+                                                U"vooral", U"grotendeels", U"kebanyakan", U"sebagian besar", U"mayoritas",
+                                                U"chủ yếu là", U"chủ yếu", U"phần lớn là", U"phần lớn", U"đa số là", U"đa số",
+                                                U"głównie", U"w większości", U"в основном", U"большинство", U"zumeist",
+                                                U"framför allt", U"mest", U"többnyire", U"főleg", U"enimmäkseen", U"lähinnä",
+                                                U"大多是", U"大多", U"大部分是", U"主要是", U"ほとんど", U"主に", U"대부분", U"주로",
+                                                U"ज़्यादातर", U"ज्यादातर", U"अधिकतर", U"ส่วนใหญ่", U"ส่วนใหญ่เป็น"});
+  const auto [starts, ends] = spans_of(parts, text);
+  const auto sentence_start = [&](std::size_t at) {
+    while (at > 0 && !ends_sentence_at(text, at - 1)) --at;
+    return at;
+  };
+  const auto sentence_end = [&](std::size_t at) {
+    while (at < text.size() && !ends_sentence_at(text, at)) ++at;
+    return at;
+  };
+  std::vector<Text> out;
+  for (std::size_t k = 0; k < parts.size(); ++k) {
+    if (starts[k] == npos) {
+      out.push_back(parts[k]);
+      continue;
+    }
+    const std::size_t from = sentence_start(starts[k]), to = sentence_end(ends[k]);
+    const bool others_here = std::any_of(starts.begin(), starts.end(), [&](std::size_t at) { return at != npos && at != starts[k] && at >= from && at < to; });
+    const Text before = trimmed(text.slice(from, starts[k]), U" \t");
+    const Text after = trimmed(text.slice(ends[k], to), U" \t");
+    // "the brownies, they are seven or so": the noun opens the sentence, the comma and a statement of them close it.
+    if (before.empty() && !others_here && !after.empty() && std::u32string_view(U",，、").find(after.typed.front()) != std::u32string_view::npos) {
+      const Text statement = trimmed(after.slice(1, after.size()));
+      if (std::any_of(them.begin(), them.end(), [&](const auto& p) { return p.size() < statement.size() && starts_with_phrase(statement, p); }) &&
+          word_count(statement) >= 3 && word_count(parts[k]) <= 6) {
+        continue;
+      }
+    }
+    // "for the staff, largely night nurses": listeners and a comma before it, nothing after it. So is when they
+    // watch it ("for my colleagues, during the Friday lunch").
+    static const List during = longest_first({U"during", U"at our", U"tijdens", U"pendant", U"lors de", U"lors du", U"durante",
+                                              U"während", U"beim", U"nel corso di", U"podczas", U"во время", U"під час",
+                                              U"selama", U"saat", U"pada saat", U"trong buổi", U"trong", U"under", U"aikana",
+                                              U"sırasında", U"alatt", U"în timpul"});
+    const Text part = trimmed(parts[k]);
+    const auto opens_with = [&](const List& list) {
+      return std::any_of(list.begin(), list.end(), [&](const auto& p) { return p.size() < part.size() && starts_with_phrase(part, p); });
+    };
+    if (!others_here && trimmed(after, U" \t.!?。！？").empty() && !before.empty() &&
+        std::u32string_view(U",，、").find(before.typed.back()) != std::u32string_view::npos && (opens_with(proportion) || opens_with(during))) {
+      const Reading told = read_message(trimmed(before, U" \t,，、").utf8());
+      if (told.audience && told.rest.empty()) continue;
+    }
+    out.push_back(parts[k]);
+  }
+  return out;
+}
+
+// Whether a sentence says there are no points to give ("no particular topics", "sin temas concretos", "keine bestimmten
+// Punkte", "没有特别的重点"): a negation with a label of points a word or two after it.
+bool declines_points(const Text& sentence) {
+  static const List negations = {U"no", U"not", U"without", U"sin", U"ningún", U"ninguna", U"sem", U"nenhum", U"nenhuma",
+                                 U"pas", U"aucun", U"aucune", U"sans", U"keine", U"kein", U"ohne", U"nessun", U"nessuna",
+                                 U"senza", U"geen", U"zonder", U"tanpa", U"tidak", U"không", U"inga", U"ingen", U"żadnych",
+                                 U"bez", U"никаких", U"нет", U"без", U"hiçbir", U"nincs", U"nincsenek", U"ei", U"nemám"};
+  static const List singular = {U"point", U"topic", U"item", U"thing", U"things", U"punkt", U"thema", U"sujet", U"tema",
+                                U"punto", U"ponto", U"tópico", U"punt", U"onderwerp", U"pokok", U"chủ đề", U"ý"};
+  const auto all = words(sentence);
+  for (std::size_t i = 0; i < all.size(); ++i) {
+    if (!one_of(negations, trimmed(all[i]).lower)) continue;
+    for (std::size_t j = i + 1; j < all.size() && j <= i + 3; ++j) {
+      const std::u32string word = trimmed(all[j]).lower;
+      if (one_of(point_labels(), word) || one_of(singular, word)) return true;
+    }
+  }
+  // Scripts without spaces: the negation, then the label within a few letters.
+  static const List joined_negations = {U"没有", U"沒有", U"不用", U"无", U"없", U"ไม่มี", U"ไม่ต้อง", U"特に"};
+  static const List joined_labels = {U"重点", U"重點", U"要点", U"要點", U"主题", U"主題", U"内容", U"포인트", U"주제", U"내용",
+                                     U"หัวข้อ", U"ประเด็น", U"ポイント", U"テーマ"};
+  for (const auto& negation : joined_negations) {
+    for (std::size_t at = sentence.lower.find(negation); at != npos; at = sentence.lower.find(negation, at + 1)) {
+      const std::u32string_view near = std::u32string_view(sentence.lower).substr(at + negation.size(), 8);
+      if (std::any_of(joined_labels.begin(), joined_labels.end(), [&](const auto& l) { return near.find(l) != std::u32string_view::npos; })) return true;
+    }
+  }
+  for (const auto& label : joined_labels) {
+    // "ポイントは特にない", "重点没有": the label first, the negation after it.
+    for (std::size_t at = sentence.lower.find(label); at != npos; at = sentence.lower.find(label, at + 1)) {
+      const std::u32string_view near = std::u32string_view(sentence.lower).substr(at + label.size(), 6);
+      if (near.find(U"ない") != std::u32string_view::npos || near.find(U"没有") != std::u32string_view::npos ||
+          near.find(U"沒有") != std::u32string_view::npos || near.find(U"없") != std::u32string_view::npos) {
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
+// Parts said in a sentence that declines to give points: what it adds ("whatever you think fits") is a remark.
+std::vector<Text> without_sentences_declining_points(const std::vector<Text>& parts, const Text& text) {
+  std::vector<std::pair<std::size_t, std::size_t>> declined;
+  for (std::size_t from = 0, at = 0; at <= text.size(); ++at) {
+    if (at < text.size() && !ends_sentence_at(text, at)) continue;
+    if (declines_points(text.slice(from, at))) declined.emplace_back(from, at);
+    from = at + 1;
+  }
+  if (declined.empty()) return parts;
+  const auto [starts, ends] = spans_of(parts, text);
+  std::vector<Text> out;
+  for (std::size_t k = 0; k < parts.size(); ++k) {
+    if (starts[k] != npos && std::any_of(declined.begin(), declined.end(), [&](const auto& d) { return starts[k] >= d.first && starts[k] < d.second; })) continue;
+    out.push_back(parts[k]);
+  }
+  return out;
+}
+
+// "It'll be for our partners, so make it English. Topics: X, Y, Z": once a label and its colon set the list out,
+// the sentences said before it tell of the deck; they name points only with a verb of covering or adding.
+std::vector<Text> without_sentences_before_labelled_list(const std::vector<Text>& parts, const Text& text) {
+  std::size_t list_from = npos;
+  for (std::size_t colon = text.typed.find_first_of(U":："); colon != npos && list_from == npos; colon = text.typed.find_first_of(U":：", colon + 1)) {
+    std::size_t from = colon;
+    while (from > 0 && !ends_sentence_at(text, from - 1)) --from;
+    std::size_t to = colon + 1;
+    while (to < text.size() && !ends_sentence_at(text, to)) ++to;
+    const Text head = trimmed(text.slice(from, colon));
+    const Text list = text.slice(colon + 1, to);
+    const auto marks = std::count_if(list.typed.begin(), list.typed.end(), [](char32_t c) { return c == U',' || c == U'，' || c == U'、'; });
+    // A short head, and items parted by two marks or more after it.
+    if (from > 0 && !head.empty() && words(head).size() <= 3 && !spaceless(head.lower.front()) && marks >= 2) list_from = from;
+  }
+  if (list_from == npos) return parts;
+  const auto [starts, ends] = spans_of(parts, text);
+  std::vector<Text> out;
+  for (std::size_t k = 0; k < parts.size(); ++k) {
+    const bool before = starts[k] != npos && ends[k] <= list_from;
+    if (before && !leads_into_items(parts[k]) && !opens_with_covering_verb(parts[k]) && !adds_point(parts[k]) &&
+        parts[k].typed.find_first_of(U":：") == npos) {
+      continue;
+    }
+    out.push_back(parts[k]);
+  }
+  return out;
+}
+
+// "わかりやすい言葉で", "use simple words", "con palabras sencillas", "쉬운 말로": how plainly the deck is worded, a noun of
+// wording with a word of plainness and little else; no point.
+bool asks_plain_wording(const Text& point, const Text& source) {
+  static const List wording = {U"words", U"language", U"terms", U"wording", U"vocabulary", U"palabras", U"lenguaje", U"términos",
+                               U"mots", U"langage", U"termes", U"wörter", U"sprache", U"worte", U"worten", U"parole", U"linguaggio",
+                               U"palavras", U"linguagem", U"termos", U"woorden", U"taal", U"kata-kata", U"kata", U"bahasa",
+                               U"từ ngữ", U"ngôn ngữ", U"言葉", U"ことば", U"用語", U"表現", U"말", U"단어", U"표현", U"용어",
+                               U"语言", U"語言", U"用语", U"词语", U"詞語", U"ภาษา", U"คำ", U"शब्द", U"भाषा", U"slova", U"słowa", U"język",
+                               U"слова", U"язык", U"ord", U"språk"};
+  static const List plain = {U"simple", U"plain", U"easy", U"clear", U"basic", U"everyday", U"sencillas", U"sencillo", U"sencillos",
+                             U"sencilla", U"simples", U"fácil", U"fáciles", U"claro", U"clara", U"claras", U"claros", U"facile",
+                             U"faciles", U"einfach", U"einfache", U"einfachen", U"leichte", U"leichter", U"semplice", U"semplici",
+                             U"facili", U"eenvoudig", U"eenvoudige", U"makkelijk", U"makkelijke", U"sederhana", U"mudah",
+                             U"đơn giản", U"dễ hiểu", U"やさしい", U"易しい", U"優しい", U"簡単な", U"わかりやすい", U"分かりやすい",
+                             U"쉬운", U"쉽게", U"简单", U"簡單", U"易懂", U"浅显", U"淺顯", U"ง่าย", U"ง่ายๆ", U"सरल", U"आसान",
+                             U"jednoduchá", U"proste", U"prostym", U"простые", U"простым", U"enkla", U"enkelt"};
+  const Text bare = trimmed(point);
+  const auto has = [&](const List& list) {
+    return std::any_of(list.begin(), list.end(), [&](const auto& w) {
+      return spaceless(w.front()) || hangul(w.front()) || thai(w.front()) ? bare.lower.find(w) != npos : find_phrase(bare, w) != npos;
+    });
+  };
+  const bool joined = !bare.empty() && (spaceless(bare.lower.front()) || hangul(bare.lower.front()) || thai(bare.lower.front()));
+  if (joined ? bare.size() > 10 : words(bare).size() > 5) return false;
+  if (!has(wording) || !has(plain)) return false;
+  // Set among items of a list ("Points: plain language laws, easy reading"), it is one of them.
+  const std::size_t at = source.lower.find(bare.lower);
+  if (at == npos) return true;
+  std::size_t from = at, to = at;
+  while (from > 0 && !ends_sentence_at(source, from - 1)) --from;
+  while (to < source.size() && !ends_sentence_at(source, to)) ++to;
+  const Text sentence = source.slice(from, to);
+  const auto marks = std::count_if(sentence.typed.begin(), sentence.typed.end(), [](char32_t c) { return c == U',' || c == U'，' || c == U'、'; });
+  return source.slice(from, at).typed.find_first_of(U":：") == npos && marks <= 1;
+}
+
+// "meine Lehrerin sagt, höchstens sechs Folien": who gave the count, with the verb of saying that reports it.
+bool reports_count_after(const Text& point, const Text& source) {
+  static const List saying = {U"says", U"said", U"sagt", U"meint", U"dice", U"dijo", U"diz", U"disse", U"dit", U"zegt", U"mówi",
+                              U"bilang", U"katanya", U"säger", U"siger", U"sier", U"říká", U"говорит", U"каже"};
+  const auto all = words(trimmed(point));
+  if (all.size() < 2 || !one_of(saying, trimmed(all.back()).lower)) return false;
+  const std::size_t at = source.lower.find(trimmed(point).lower);
+  if (at == npos) return false;
+  const Text after = trimmed(source.slice(at + trimmed(point).size(), source.size()), U" ,:;");
+  const auto span = count_span(after);
+  return span && span->from <= 12;
+}
+
+// "kb. 12 dia", "aprox. 9 diapositivas": a short word cut off by a dot right before a count abbreviates how near the
+// count is, and names no point.
+bool abbreviates_before_count(const Text& point, const Text& source) {
+  const Text bare = trimmed(point);
+  if (bare.empty() || bare.size() > 5 || !std::all_of(bare.lower.begin(), bare.lower.end(), [](char32_t c) { return word_char(c); })) return false;
+  for (std::size_t at = source.lower.find(bare.lower); at != npos; at = source.lower.find(bare.lower, at + 1)) {
+    if (at > 0 && word_char(source.lower[at - 1])) continue;
+    // The last item of a list closes its sentence the same way ("…, Papier, Glas. 7 Folien"): a list said before it
+    // in its sentence, or a joiner right before it, makes it an item.
+    std::size_t from = at;
+    while (from > 0 && !ends_sentence_at(source, from - 1)) --from;
+    const Text before = source.slice(from, at);
+    const auto marks = std::count_if(before.typed.begin(), before.typed.end(), [](char32_t c) { return c == U',' || c == U'，' || c == U'、'; });
+    const auto prior = words(before);
+    if (before.typed.find_first_of(U":：") != npos || marks >= 2 || (!prior.empty() && one_of(conjunctions(), trimmed(prior.back()).lower))) continue;
+    const std::size_t dot = at + bare.size();
+    if (dot >= source.size() || source.typed[dot] != U'.') continue;
+    std::size_t next = dot + 1;
+    while (next < source.size() && is_space(source.typed[next])) ++next;
+    std::size_t end = next;
+    while (end < source.size() && !ends_sentence_at(source, end) && std::u32string_view(U",，;").find(source.typed[end]) == std::u32string_view::npos) ++end;
+    const Text after = source.slice(next, end);
+    if (const auto span = count_span(after); span && span->from == 0) return true;
+  }
+  return false;
+}
+
+Text without_wished_verb(const Text& point) {
+  static const List markers = {U"to", U"zu", U"untuk", U"de", U"d'"};
+  static const List particles = {U"on", U"about", U"into", U"over", U"upon", U"through", U"sobre", U"de", U"sur", U"über", U"su", U"di"};
+  const auto all = words(point);
+  std::size_t w = 0;
+  while (w < all.size() && one_of(asking_pronouns(), trimmed(all[w]).lower)) ++w;
+  if (w >= all.size()) return point;
+  std::size_t at = point.lower.find(all[w].lower);
+  const Text from = point.slice(at, point.size());
+  const auto wish = std::find_if(wanting_verbs().begin(), wanting_verbs().end(), [&](const auto& v) {
+    return !spaceless(v.front()) && v.size() < from.size() && starts_with_phrase(from, v);
+  });
+  if (wish == wanting_verbs().end()) return point;
+  auto rest = words(trimmed(from.slice(wish->size(), from.size())));
+  std::size_t r = 0;
+  const bool marked = !rest.empty() && one_of(markers, trimmed(rest[0]).lower);
+  if (marked) ++r;
+  if (r >= rest.size()) return point;
+  const std::u32string verb = trimmed(rest[r]).lower;
+  const bool infinitive = verb.size() > 3 && (verb.ends_with(U"ar") || verb.ends_with(U"er") || verb.ends_with(U"ir") || verb.ends_with(U"re"));
+  if (!(marked || infinitive) || !std::all_of(verb.begin(), verb.end(), [](char32_t c) { return word_char(c); })) return point;
+  if (one_of(articles(), verb) || one_of(possessives(), verb) || one_of(slide_words(), verb) || vehicle_in(rest[r]).from != npos) return point;
+  ++r;
+  if (r < rest.size() && one_of(particles, trimmed(rest[r]).lower)) ++r;
+  if (r >= rest.size()) return point;
+  std::size_t start = at + wish->size();
+  for (std::size_t k = 0; k <= r && start != npos; ++k) {
+    start = point.lower.find(rest[k].lower, start);
+    if (k < r && start != npos) start += rest[k].size();
+  }
+  if (start == npos) return point;
+  // The words before the item are the wish and its verb alone.
+  return trimmed(point.slice(start, point.size()));
+}
+
+}  // namespace
+
 std::vector<std::string> points_of(const std::vector<std::string>& clauses, std::size_t limit, std::string_view conversation,
                                    std::string_view source) {
   std::vector<std::string> points;
@@ -3916,9 +4207,33 @@ std::vector<std::string> points_of(const std::vector<std::string>& clauses, std:
     if (const std::size_t at = earlier.rfind(source); at != std::string_view::npos && !source.empty()) earlier = earlier.substr(0, at);
     const Text before = Text::of(earlier);
     parts = without_asides_to_settings(parts, Text::of(source), listed_by_colon(before, before.size(), before.size()));
+    parts = without_people_described(parts, Text::of(source));
+    parts = without_sentences_declining_points(parts, Text::of(source));
+    parts = without_sentences_before_labelled_list(parts, Text::of(source));
+    // "génial, ça me va très bien, merci", "perfecto, eso me sirve, gracias": beside thanks, a short statement of the
+    // plan as it is ("that", "ça", "eso" its subject) only approves it.
+    {
+      static const List thanks = {U"thanks", U"thank you", U"thx", U"merci", U"gracias", U"danke", U"obrigado", U"obrigada",
+                                  U"grazie", U"bedankt", U"dank je", U"dank u", U"terima kasih", U"makasih", U"cảm ơn", U"谢谢",
+                                  U"謝謝", U"ありがとう", U"감사", U"고마워", U"ขอบคุณ", U"धन्यवाद", U"dziękuję", U"спасибо", U"tack", U"kiitos"};
+      static const List that = {U"that", U"that's", U"this", U"it", U"it's", U"ça", U"cela", U"c'est", U"eso", U"esto", U"das",
+                                U"dit", U"dat", U"isso", U"isto", U"questo", U"ciò", U"to", U"这", U"這", U"那", U"それ", U"これ"};
+      const Text said = Text::of(source);
+      const bool thanked = std::any_of(thanks.begin(), thanks.end(), [&](const auto& t) {
+        return spaceless(t.front()) || hangul(t.front()) || thai(t.front()) ? said.lower.find(t) != npos : find_phrase(said, t) != npos;
+      });
+      if (thanked) {
+        std::erase_if(parts, [&](const Text& part) {
+          const auto all = words(trimmed(part));
+          return all.size() >= 2 && all.size() <= 6 && one_of(that, trimmed(all.front()).lower) && part.typed.find_first_of(U":：") == npos &&
+                 !leads_into_items(part) && !adds_point(part);
+        });
+      }
+    }
   }
   const auto whole = source.empty() ? std::vector<bool>(parts.size(), false) : items_kept_whole(parts, Text::of(source));
   const auto heads = source.empty() ? std::vector<bool>(parts.size(), false) : list_heads(parts, Text::of(source));
+  const auto [part_starts, part_ends] = source.empty() ? Spans{} : spans_of(parts, Text::of(source));
   std::vector<Text> items;
   // Items whose part opened with a word that puts it after another ("then about X"), which reading the
   // lead took off.
@@ -3927,7 +4242,12 @@ std::vector<std::string> points_of(const std::vector<std::string>& clauses, std:
     // The head of a colon that opens a list leads into it ("J'aimerais aborder :", "Gồm:").
     if (heads[k]) continue;
     const Text bare = without_order_closing(without_items_counted_after(after_list_opening(without_marker(parts[k]))), k > 0 || parts.size() == 1);
-    const Text clause = with_joined_gerund_lead(without_korean_content_noun(without_order_after(without_point_lead(bare)), bare), bare);
+    Text clause = with_joined_gerund_lead(without_korean_content_noun(without_order_after(without_point_lead(bare)), bare), bare);
+    // "X, dealing with Y, Z": past a comma inside a list, an "-ing" lead opens no list; it is the item's own wording.
+    if (k > 0 && k < part_starts.size() && part_starts[k] != npos && part_ends[k - 1] != npos && part_ends[k - 1] <= part_starts[k] &&
+        k + 1 < parts.size() && trimmed(Text::of(source).slice(part_ends[k - 1], part_starts[k]), U" \t").typed == U",") {
+      clause = with_joined_gerund_lead(clause, Text::of(U"and " + trimmed(parts[k]).typed));
+    }
     const bool follows = k > 0 && follows_in_order(trimmed(bare)) && !follows_in_order(trimmed(clause));
     const std::size_t first = items.size();
     if (whole[k] || holds_bracketed_list(clause)) items.push_back(clause);
@@ -3997,6 +4317,9 @@ std::vector<std::string> points_of(const std::vector<std::string>& clauses, std:
         break;
       }
     }
+    // "want to get into X, Y and Z", "quiero repasar X, Y y Z": a wish and the one verb it takes lead the first item of a
+    // list of three or more, whatever the verb.
+    if (i == 0 && items.size() >= 3 && !source.empty()) point = without_wished_verb(point);
     // "Points to go over are X": the label and its verb read off, the copula that linked them to the first item is
     // none of it ("is it safe" asks, so a copula only after a label or a verb of covering goes).
     if (i == 0 && !source.empty()) {
@@ -4154,6 +4477,9 @@ std::vector<std::string> points_of(const std::vector<std::string>& clauses, std:
         continue;
       }
     }
+    // "hai", "है", "ist": the copula a sentence of whom it is for closed with, left alone once they were read.
+    // Only forms that are no noun elsewhere ("sono" is sleep, "son" a sound).
+    static const List lone_copulas = {U"hai", U"hain", U"है", U"हैं", U"is", U"are", U"ist", U"sind", U"adalah"};
     // "）" left of a bracket whose count and listeners were read names nothing.
     const bool wordless = std::none_of(point.lower.begin(), point.lower.end(), [](char32_t c) { return word_char(c); });
     if (point.empty() || wordless || points.size() >= limit ||
@@ -4165,9 +4491,10 @@ std::vector<std::string> points_of(const std::vector<std::string>& clauses, std:
         only_an_imperative(point) || points_back_at_items(point) || point_only_counts(point) || only_an_item_count(point) || keeps_the_rest(item) || asks_only_for_manner(item) || only_a_part_noun(point) ||
         (!source.empty() && verb_left_of_listeners(point, Text::of(source))) || only_a_wish_to_present(point) ||
         (!source.empty() && heads_list_below(point, Text::of(source))) ||
+        (!source.empty() && abbreviates_before_count(point, Text::of(source))) || (!source.empty() && reports_count_after(point, Text::of(source))) || nothing_but(point, {&lone_copulas}) || (!source.empty() && asks_plain_wording(point, Text::of(source))) ||
         (!source.empty() && only_a_making_verb_left(point, Text::of(source))) ||
         // "Audiensnya", "Zielgruppe": the label of the listeners left once its value was read.
-        (!source.empty() && only_a_listener_label(point)) || (!source.empty() && only_a_wish_for_the_deck(point)) || (!source.empty() && names_the_occasion(point, Text::of(source))) || japanese_deck_clause(point) || chinese_deck_clause(point) ||
+        (!source.empty() && only_a_listener_label(point, Text::of(source))) || (!source.empty() && only_a_wish_for_the_deck(point)) || (!source.empty() && names_the_occasion(point, Text::of(source))) || japanese_deck_clause(point) || chinese_deck_clause(point) ||
         (!source.empty() && chinese_asker_clause(point, Text::of(source)))) {
       continue;
     }

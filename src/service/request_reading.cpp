@@ -125,6 +125,38 @@ std::optional<Text> read_clause(Text clause, bool answering, Reading& reading, b
     clause = *after;
   }
   if (!holds_subject && leaves_points_open(clause)) return std::nullopt;
+  // "non plutôt 7", "no actually 8": a "no" before a new count, said without a comma, takes back the count before.
+  if (!holds_subject && !listed) {
+    static const List refusals = longest_first({U"no", U"nope", U"nah", U"nein", U"nee", U"non", U"não", U"tidak", U"không", U"nie",
+                                                U"ne", U"hayır", U"nej", U"нет", U"ні"});
+    if (const Text unsaid = without_leading(trimmed(clause), {&refusals}); unsaid.size() < trimmed(clause).size() && !unsaid.empty()) {
+      Reading tried = reading;
+      if (!read_clause(unsaid, answering, tried, false, false, listeners_apart) && tried.slide_count != reading.slide_count) {
+        reading = tried;
+        return std::nullopt;
+      }
+    }
+  }
+  // "mi jefa dice que como mucho seis", "my boss says 8 max": a count someone else gave, reported, is the count.
+  if (!holds_subject && !listed) {
+    static const List saying = longest_first({U"says that", U"said that", U"says", U"said", U"told me", U"wants", U"dice que", U"dijo que",
+                                              U"me dijo que", U"diz que", U"disse que", U"dit que", U"a dit que", U"m'a dit",
+                                              U"sagt, dass", U"sagt dass", U"sagt", U"meint", U"hat gesagt", U"dice che", U"ha detto",
+                                              U"zegt dat", U"zegt", U"mówi, że", U"mówi że", U"powiedział", U"bilang", U"katanya",
+                                              U"nói là", U"nói"});
+    for (const auto& verb : saying) {
+      const std::size_t at = find_phrase(clause, verb);
+      if (at == npos || at == 0) continue;
+      const Text reported = trimmed(clause.slice(at + verb.size(), clause.size()), U" ,:");
+      if (reported.empty() || !count_span(reported)) break;
+      Reading tried = reading;
+      if (!read_clause(reported, answering, tried, false, false, listeners_apart) && tried.slide_count != reading.slide_count) {
+        reading = tried;
+        return std::nullopt;
+      }
+      break;
+    }
+  }
   // "자료가 길어서 두 배로 해 줘": a doubling with its reason before it, whatever word the reason opens with.
   if (const double factor = holds_subject || listed ? 0 : count_factor_of(clause); factor != 0) {
     reading.count_factor = factor;
@@ -232,6 +264,14 @@ std::optional<Text> read_clause(Text clause, bool answering, Reading& reading, b
   if (auto language = language_asked(clause); language && !(holds_subject && vehicle_in(clause).from != npos && language_within(clause))) {
     if (!language->empty()) reading.language = *language;
     return std::nullopt;
+  }
+  // "另外請做成日文版", "also, in French please": a word that joins the request on to what came before asks nothing itself.
+  if (const Text unjoined = without_leading(trimmed(clause), {&point_joiners(), &afterthought_words(), &edit_joiners()});
+      !holds_subject && !listed && unjoined.size() < trimmed(clause).size() && !unjoined.empty()) {
+    if (auto language = language_asked(unjoined); language && !language->empty()) {
+      reading.language = *language;
+      return std::nullopt;
+    }
   }
   // "en allemand s'il te plaît (c'est pour ma classe)": an aside in brackets after the asking is read on its own.
   if (const Text said = trimmed(clause); !holds_subject && !said.empty() && (said.typed.back() == U')' || said.typed.back() == U'）')) {
@@ -607,7 +647,16 @@ class ItemRun {
     }
     const std::size_t dropped = reading.dropped.size(), added = reading.added.size();
     const auto audience = reading.audience;
+    const int step = reading.count_step;
     auto left = read_it();
+    // "quedas, cortes, choques": one word between two items that shares its stem with "shorter" is a noun of
+    // the list; an edit of length says more than the stem alone.
+    if (!no_item && !left && items_ >= 1 && reading.count_step != step && word_count(clause) == 1 && next && short_item(*next) &&
+        reading.dropped.size() == dropped && reading.added.size() == added) {
+      reading.count_step = step;
+      ++items_;
+      return trimmed(clause);
+    }
     // "rửa tay, cho bé bú, tắm bé": between two items, a clause read whole as the listeners
     // opens with a word that also begins a verb or a noun ("cho ăn" is "feeding"); it is one more item.
     if (!no_item && !left && items_ >= 1 && reading.audience != audience && next && short_item(*next)) {
@@ -918,6 +967,17 @@ Reading read_message(std::string_view text, bool answering_audience) {
     auto rest = run.item_or(clause.text, next, reading, clause.listed, [&] {
       return read_clause(clause.text, answering_audience && clauses.size() == 1, reading, false, clause.listed);
     }, clause.opens_sentence);
+    // "…預算。然後改成日文版", "X. Also change it to English": what a change turns into is a language alone, so it asks
+    // for the deck's language; what stood before it is said as it was, the joiner aside.
+    if (reading.replaced.size() == before.replaced.size() + 1) {
+      const auto [out, in] = reading.replaced.back();
+      if (auto language = language_asked(Text::of(in)); language && !language->empty()) {
+        reading.replaced.pop_back();
+        reading.language = *language;
+        const Text kept = without_trailing(trimmed(Text::of(out)), {&point_joiners(), &afterthought_words(), &edit_joiners()});
+        if (!kept.empty() && !rest) rest = kept;
+      }
+    }
     // "połącz drugi i trzeci w jeden: X", "merge them into one: X": the name after a colon is what they become.
     if (!rest && next && reading.merged.size() == before.merged.size() + 1 && !reading.merged.back().named &&
         word_count(*next) <= 8 && !edits_a_point(next->utf8()) && !count_span(*next)) {
