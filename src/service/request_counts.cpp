@@ -508,7 +508,23 @@ std::optional<CountSpan> count_span(const Text& text) {
     if (!sub || offset == npos || !nothing_but(rest.slice(0, sub->from), {&count_asking_before(), &filler_words(), &conjunctions(), &preferring_words()})) break;
     return CountSpan{leading_space(text), offset + sub->to, sub->value};
   }
-  const Text said = without_trailing(without_former_count_after(trimmed(text, U" ?!.？！")), {&bounds_after(), &count_asking_after()});
+  // "non finalement 10", "nein, doch lieber 8", "10 after all": a count said again in place of the one before, with the
+  // word that takes the first back.
+  static const List taking_back = {U"no", U"non", U"nein", U"não", U"nee", U"nie", U"нет", U"ні", U"không", U"hayır", U"tidak",
+                                   U"nggak", U"いや", U"아니", U"不"};
+  static const List second_thoughts_after = longest_first({U"after all", U"then", U"instead", U"finalement", U"en fin de compte",
+                                                           U"doch", U"al final", U"finalmente", U"no fim", U"alla fine",
+                                                           U"uiteindelijk", U"aja", U"saja", U"thôi", U"แทน", U"ही"});
+  Text unsaid = trimmed(text, U" ?!.？！");
+  for (const auto& no : taking_back) {
+    if (no.size() >= unsaid.size() || !starts_with_phrase(unsaid, no)) continue;
+    const Text after = trimmed(unsaid.slice(no.size(), unsaid.size()), U" ,");
+    if (const Text turned = trimmed(without_leading(after, {&afterthought_words(), &preferring_words()}), U" ,"); turned.size() < after.size()) {
+      unsaid = turned;
+    }
+    break;
+  }
+  const Text said = without_trailing(without_former_count_after(unsaid), {&bounds_after(), &count_asking_after(), &second_thoughts_after});
   // "And make it eight", "Et prévoyez-en neuf": the word joining it to what was said before asks nothing either.
   // "gör det nio", "make them 9", "udělej jich dvanáct": the deck's pronoun after the verb asks nothing either, nor a word
   // of preferring ("давай лучше двенадцать").

@@ -773,10 +773,13 @@ std::optional<int> count_said_alone(const Text& clause) {
   // "e bota 14 slides", "y ponle 9": a verb of putting asks for the count as well.
   static const List putting = {U"coloca", U"coloque", U"ponha", U"bota", U"ponle", U"mete", U"metele", U"taruh", U"kasih",
                                U"đặt", U"để", U"ใส่"};
+  // "non finalement 10", "nein, doch 8", "no, 10 after all": a count said again in place of the one before.
+  static const List taking_back = {U"no", U"non", U"nein", U"não", U"nee", U"nie", U"ne", U"нет", U"ні", U"không", U"hayır",
+                                   U"tidak", U"nggak", U"gak", U"ไม่", U"नहीं", U"いや", U"아니", U"아니요", U"不", U"不是"};
   const Text left = cut_out(clause, span->from, span->to);
   if (!nothing_but(left, {&slide_words(), &slide_count_nouns(), &noun_articles(), &object_particles(), &endings, &of_words, &counters(), &conjunctions(), &edit_verbs(), &putting,
                           &deck_pronouns(), &resizing_verbs(), &target_markers(), &fewer_words(), &more_words(),
-                          &filler_words(), &request_tails(), &request_leads(), &polite_words()})) {
+                          &filler_words(), &request_tails(), &request_leads(), &polite_words(), &afterthought_words(), &taking_back})) {
     return std::nullopt;
   }
   return span->value;
@@ -1393,10 +1396,22 @@ std::optional<Text> dropped_of(const Text& clause) {
                                                  U"वाली स्लाइड", U"वाला स्लाइड", U"वाले स्लाइड", U"की स्लाइड", U"स्लाइड",
                                                  U"슬라이드는", U"슬라이드를", U"슬라이드", U"的那页", U"那页", U"那一页", U"这一页",
                                                  U"这页", U"的幻灯片", U"hakkındaki slaytı", U"hakkındaki slaydı", U"ile ilgili slaytı",
-                                                 U"slaytını", U"slaytı", U"slaydı", U"のページ"});
+                                                 U"slaytını", U"slaytı", U"slaydı", U"のページ",
+                                                 // "the returns thing", "Xの件", "X 얘기", "X那块": a word for anything said of it
+                                                 U"thing", U"things", U"bits", U"piece", U"business", U"の件", U"の件は", U"の話は",
+                                                 U"얘기", U"얘기는", U"이야기", U"이야기는", U"관련", U"관련된 거", U"那块", U"那塊",
+                                                 U"那一块", U"那一塊", U"那段", U"那一段", U"的事", U"那个", U"那個", U"वाली बात",
+                                                 U"वाली चीज़", U"वाली चीज"});
   // "lo del suelo", "ce qui concerne X": what is said of the point, before it.
   static const List frame_heads = longest_first({U"lo de", U"lo del", U"lo de la", U"lo de los", U"lo de las",
-                                                 U"o de", U"o do", U"a parte de", U"a parte do", U"a parte da", U"a parte dos", U"a parte das", U"la parte de", U"la parte del", U"la partie sur", U"关于", U"有关"});
+                                                 U"o de", U"o do", U"a parte de", U"a parte do", U"a parte da", U"a parte dos", U"a parte das", U"la parte de", U"la parte del", U"la partie sur", U"关于", U"有关",
+                                                 U"the thing about", U"the stuff about", U"the bit about", U"el tema de", U"el tema del",
+                                                 U"lo que dije de", U"le truc sur", U"le truc de", U"la partie", U"la partie sur les",
+                                                 U"die sache mit", U"das mit", U"das mit dem", U"das mit der", U"den teil über",
+                                                 U"o tema de", U"o tema do", U"o tema da", U"a coisa de", U"a coisa do", U"a coisa da",
+                                                 U"la cosa di", U"la cosa del", U"la cosa della", U"la parte su", U"la parte di",
+                                                 U"la parte sul", U"la parte sulla", U"yang soal", U"cái vụ",
+                                                 U"phần về", U"เรื่อง", U"ส่วนของ", U"ส่วนเรื่อง"});
   // "I don't need X anymore": a word of time after what is dropped.
   static const List no_longer = {U"anymore", U"any more", U"any longer", U"plus", U"mehr", U"lagi"};
   Text named = without_frame(without_trailing(*what, {&all_drop_tails(), &request_tails(), &frame_tails, &no_longer}));

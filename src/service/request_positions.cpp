@@ -1161,11 +1161,27 @@ const List& swap_verbs_last() {
   return list;
 }
 
+// "swap the final pair so that X leads", "tausche A und B, damit B vorne steht": what a swap is for, said after
+// it, names a point again and is no part of the pair.
+Text before_purpose(const Text& body) {
+  static const List purposes = longest_first({
+      U"so", U"so that", U"so it", U"damit", U"sodass", U"so dass", U"para que", U"de modo que", U"de forma que", U"pour que",
+      U"afin que", U"de sorte que", U"perché", U"affinché", U"così che", U"in modo che", U"zodat", U"så", U"så att", U"чтобы",
+      U"щоб", U"żeby", U"aby", U"ať", U"agar", U"supaya", U"sehingga", U"biar", U"để", U"เพื่อ", U"เพื่อให้", U"ताकि", U"जिससे",
+      U"böylece"});
+  Text text = trimmed(body);
+  for (const auto& word : purposes) {
+    const std::size_t at = find_phrase(text, word);
+    if (at != npos && at > 0) text = trimmed(text.slice(0, at), U" ,;");
+  }
+  return text;
+}
+
 // A and B, as said between the verb and the end: each without the marks around it.
 std::optional<std::pair<Text, Text>> pair_of(const Text& said) {
   static const List around = longest_first({U"around", U"round", U"om", U"um", U"places", U"местами", U"місцями", U"miejscami",
                                             U"一下", U"下"});
-  const Text body = trimmed(without_trailing(trimmed(said), {&request_tails(), &polite_words(), &around}));
+  const Text body = trimmed(without_trailing(before_purpose(said), {&request_tails(), &polite_words(), &around}));
   // Polish and Czech "and" ("i", "a") is an article or a preposition elsewhere: read only when no other joins them.
   static const List slavic_ands = {U"i", U"a"};
   for (const List* joins : {&pair_joins(), &slavic_ands}) {
@@ -1200,15 +1216,7 @@ std::optional<int> neighbours_named(const Text& body) {
                                             U"den", U"de", U"punkte", U"puntos", U"points", U"pontos", U"punti", U"punten",
                                             U"ones", U"bullets", U"个", U"個", U"项", U"項", U"つ", U"개", U"가지", U"항목", U"の",
                                             U"의", U"를", U"을", U"는", U"ข้อ", U"อัน", U"cái", U"ý", U"poin", U"om", U"um"});
-  // "swap the final pair so that X leads": what the swap is for, said after it.
-  static const List purposes = longest_first({U"so", U"so that", U"damit", U"sodass", U"para que", U"pour que", U"perché",
-                                              U"affinché", U"zodat", U"så", U"чтобы", U"щоб", U"żeby", U"aby", U"agar",
-                                              U"để", U"เพื่อ", U"ताकि"});
-  Text text = trimmed(body);
-  for (const auto& word : purposes) {
-    const std::size_t at = find_phrase(text, word);
-    if (at != npos && at > 0) text = trimmed(text.slice(0, at));
-  }
+  const Text text = before_purpose(body);
   // The plural of "last" said of the two ("las dos últimas", "les deux derniers", "gli ultimi due").
   static const List lasts = [] {
     List out = last_words();

@@ -754,7 +754,7 @@ Reading read_message(std::string_view text, bool answering_audience) {
   }
   message = with_quoted_items_bare(message);
   std::vector<Text> reasons;
-  const auto clauses =
+  auto clauses =
       placing_verb_off(edits_apart(replacements_whole(clauses_by_line(with_numbered_items_below(without_reasons_for_language(message, &reasons), false), true))));
   if (auto who = listeners_in_reasons(reasons); who && !reading.audience) reading.audience = *who;
   if (answering_audience && clauses.size() > 1) {
@@ -873,6 +873,19 @@ Reading read_message(std::string_view text, bool answering_audience) {
         std::any_of(clauses.begin(), clauses.end(), [&](const Clause& other) { return &other != &clause && !other.listed && edits_a_point(other.text.utf8()); })) {
       continue;
     }
+    // "drop X, everyone knows it. and 6 slides": a reason closed by a stop that a lower-case sentence follows; what
+    // comes after the stop is read on its own.
+    if (edited && !clause.listed) {
+      for (std::size_t at = clause.text.typed.find(U'.'); at != npos && at + 1 < clause.text.size(); at = clause.text.typed.find(U'.', at + 1)) {
+        if (!is_space(clause.text.typed[at + 1])) continue;
+        const Text after = trimmed(clause.text.slice(at + 1, clause.text.size()));
+        if (!after.empty() && reason_beside_edit(trimmed(clause.text.slice(0, at)))) {
+          clauses[k].text = texts[k] = after;
+          clauses[k].opens_sentence = true;
+        }
+        break;
+      }
+    }
     // "make it 8, people won't read 12 slides": the count a reason names is the one given up, no new one.
     const auto counted = edited && !clause.listed ? count_span(clause.text) : std::nullopt;
     if (edited && !clause.listed &&
@@ -933,7 +946,10 @@ Reading read_message(std::string_view text, bool answering_audience) {
       reading.rest.push_back(clause.listed ? listed(*rest).utf8() : rest->utf8());
     } else if (reading.language != before.language || reading.slide_count != before.slide_count ||
                reading.count_step != before.count_step || reading.count_change != before.count_change ||
-               reading.count_factor != before.count_factor || reading.asks_translation != before.asks_translation) {
+               reading.count_factor != before.count_factor || reading.asks_translation != before.asks_translation ||
+               reading.dropped.size() != before.dropped.size() || reading.replaced.size() != before.replaced.size() ||
+               reading.merged.size() != before.merged.size() || reading.placed.size() != before.placed.size()) {
+      // "drop X, HR covers that", "swap X and Y so Y leads": what is said beside an edit of the points is its reason.
       edited = true;
     }
   }
