@@ -821,7 +821,14 @@ const List& instead_words() {
                                           U"substitui por", U"substitua por", U"troca por", U"troque por", U"substitui o por",
                                           U"substitui a por", U"troca o por", U"troca a por", U"sostituisci con", U"sostituiscilo con",
                                           U"vervang door", U"vervang het door", U"zamień na", U"замени на", U"替换成", U"替換成",
-                                          U"替换为", U"改为", U"改為"});
+                                          U"替换为", U"改为", U"改為",
+                                          // the place of what was dropped ("put Y there", "dej tam Y", "pon Y ahí")
+                                          U"there", U"in its place", U"in their place", U"in that spot", U"in its spot",
+                                          U"tam", U"na to místo", U"na jeho místo", U"ahí", U"allí", U"en su sitio", U"là",
+                                          U"dahin", U"dorthin", U"an die stelle", U"an seine stelle", U"ali", U"aí", U"no seu lugar",
+                                          U"lì", U"daar", U"w to miejsce", U"na jego miejsce", U"туда", U"на его место",
+                                          U"на её место", U"di situ", U"di tempatnya", U"ở đó", U"vào đó", U"vào chỗ đó",
+                                          U"ตรงนั้น", U"แทนที่", U"वहाँ", U"वहां", U"उसकी जगह पर"});
   return list;
 }
 // Verbs before the point that comes in ("put", "use", "mets", "nimm", "usa", "dùng", "ใส่").
@@ -1065,9 +1072,13 @@ bool puts_a_point(const Text& clause) {
   // Verbs of putting alone: "use", "have" and "make it" say other things without a word of "instead".
   static const List putting = longest_first({U"put", U"mets", U"mettez", U"pon", U"ponga", U"coloca", U"coloque", U"põe",
                                              U"ponha", U"bota", U"metti", U"zet", U"setz", U"taruh", U"masukkan", U"daj",
-                                             U"wstaw", U"поставь", U"вставь", U"lägg", U"koy", U"ضع"});
-  const Text text = trimmed(without_leading(trimmed(clause), {&edit_joiners(), &filler_words(), &polite_words(), &request_leads()}));
+                                             U"wstaw", U"поставь", U"вставь", U"lägg", U"koy", U"ضع", U"dej", U"dejte",
+                                             U"vlož", U"vložte", U"postav", U"stell", U"pune", U"sæt", U"sett", U"ใส่"});
+  // "dej", "daj": a verb of giving that leads a request as well puts the point.
+  const Text led = trimmed(without_leading(trimmed(clause), {&edit_joiners(), &filler_words(), &polite_words()}));
+  const Text unled = trimmed(without_leading(led, {&request_leads()}));
   for (const auto& verb : putting) {
+    const Text& text = starts_with_phrase(unled, verb) ? unled : led;
     if (verb.size() >= text.size() || !starts_with_phrase(text, verb)) continue;
     const Text in = taken_point(text);
     return !in.empty() && !count_span(text) && !language_asked(text) && !tone_of(text) && positions_in(text).empty() &&
@@ -1651,7 +1662,14 @@ std::optional<int> ordinal_alone(const Text& said) {
                                              U"mục", U"cái", U"poin", U"yang", U"punkt", U"punto", U"ponto", U"point", U"one",
                                              U"一个", U"一個", U"一点", U"一點", U"一项", U"一項", U"つ", U"個目",
                                              U"пункт", U"пункта", U"тему", U"тема", U"bod", U"punktu", U"madde", U"kohta",
-                                             U"σημείο", U"pont", U"pontot", U"punct", U"punctul", U"το", U"η", U"az"});
+                                             U"σημείο", U"pont", U"pontot", U"punct", U"punctul", U"το", U"η", U"az",
+                                             // the noun of a point in each script ("3番目のポイント", "세 번째 포인트", "दूसरा
+                                             // पॉइंट"), and the mark of the object said first ("把第三点")
+                                             U"ポイント", U"項目", U"トピック", U"포인트", U"주제", U"내용", U"부분", U"पॉइंट",
+                                             U"बिंदु", U"मुद्दा", U"हिस्सा", U"विषय", U"bagian", U"topik", U"phần", U"điểm",
+                                             U"หัวข้อ", U"ประเด็น", U"要点", U"要點", U"重点", U"重點", U"部分", U"条", U"條",
+                                             U"把", U"将", U"將", U"thema", U"sujet", U"partie", U"tema", U"parte", U"bullet",
+                                             U"section", U"abschnitt", U"sección", U"seção"});
   Text text = trimmed(said, U" .!?。！？");
   // "l'ultimo", "l'avant-dernier": the article written on with an apostrophe.
   if (text.size() > 2 && text.lower[0] == U'l' && (text.lower[1] == U'\'' || text.lower[1] == U'’')) text = text.slice(2, text.size());

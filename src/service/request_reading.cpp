@@ -295,7 +295,15 @@ std::optional<Text> read_clause(Text clause, bool answering, Reading& reading, b
     const auto who = listed ? std::nullopt : audience_of(clause, false, false);
     return who && !who->who.empty() && (trimmed(who->rest).empty() || only_telling(who->rest));
   };
-  if (!holds_subject && !answering && !only_a_count(clause) && !shown_before_them() && read_placement(clause, reading, listed)) return std::nullopt;
+  // "把第三点删掉": a point dropped by its place, with the mark that also leads a move, is no placing.
+  const auto dropped_by_place = [&] {
+    const auto named = listed ? std::nullopt : dropped_of(clause);
+    return named && ordinal_alone(*named);
+  };
+  if (!holds_subject && !answering && !only_a_count(clause) && !shown_before_them() && !dropped_by_place() &&
+      read_placement(clause, reading, listed)) {
+    return std::nullopt;
+  }
   // What is added stands among the points in the order said, without its verb and frame
   // ("add 2 slides on X" adds X).
   if (auto named = !holds_subject ? added_of(clause) : std::nullopt) {
@@ -711,7 +719,7 @@ bool names_whole_deck(const Text& rest) {
 Reading read_message(std::string_view text, bool answering_audience) {
   Reading reading;
   // A new subject in quotes is one unit: no colon or comma in it splits the message.
-  Text message = with_korean_auxiliary_apart(Text::of(text));
+  Text message = without_thanks_joined(with_korean_auxiliary_apart(Text::of(text)));
   // Quoted names are whole: "'Tee statt Kaffee'" holds no "instead", "'X और Y'" no second item.
   if (auto swap = quoted_replacement(message)) {
     Reading read = swap->rest.empty() ? Reading() : read_message(swap->rest.utf8(), answering_audience);
