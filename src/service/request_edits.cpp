@@ -2887,7 +2887,15 @@ const List& calling_words() {
                                           U"tipo", U"algo como", U"algo así como", U"genre", U"du genre", U"quelque chose comme",
                                           U"so etwas wie", U"sowas wie", U"zoals", U"iets als", U"seperti", U"kiểu như",
                                           U"coś jak", U"w stylu", U"типа", U"что-то вроде", U"nazvaný", U"pod názvem",
-                                          U"pod nazwą", U"o nazwie", U"chiamato", U"intitolato", U"tipo come"});
+                                          U"pod nazwą", U"o nazwie", U"chiamato", U"intitolato", U"tipo come",
+                                          // "a point called X" in more languages
+                                          U"appelé", U"appelée", U"intitulé", U"intitulée", U"nommé", U"nommée", U"llamado",
+                                          U"llamada", U"titulado", U"titulada", U"chamado", U"chamada", U"intitulado",
+                                          U"namens", U"genannt", U"mit dem namen", U"met de naam", U"genaamd", U"bernama",
+                                          U"yang bernama", U"dengan nama", U"berjudul", U"tên là", U"có tên", U"có tên là",
+                                          U"gọi là", U"ชื่อ", U"ชื่อว่า", U"เรียกว่า", U"नाम से", U"नाम का", U"नामक",
+                                          U"под названием", U"с названием", U"названный", U"adlı", U"isimli", U"kallad",
+                                          U"med namnet"});
   return list;
 }
 }  // namespace
@@ -3084,7 +3092,10 @@ std::optional<Merged> merged_of(const Text& clause) {
             const bool alone = !after.empty() && nothing_but(after, {&single_words(), &add_frames(), &frame_nouns()});
             const bool led = bare.size() < after.size() || alone ||
                              (!after.empty() && std::u32string_view(U"\"'“‘«„「『").find(after.typed.front()) != npos);
-            if (after.empty() || (!plain && !led) || merged_parts(body.slice(0, at)).size() < 2) continue;
+            if (after.empty() || (!plain && !led) ||
+                (merged_parts(body.slice(0, at)).size() < 2 && neighbours_by_place(body.slice(0, at)) != 1)) {
+              continue;
+            }
             name = alone ? Text() : bare;
             named = trimmed(body.slice(0, at));
           }
@@ -3093,7 +3104,21 @@ std::optional<Merged> merged_of(const Text& clause) {
         if (name) break;
       }
     }
+    // "merge the first two into one point called X": the word of "into one" before the name says only that they become one.
+    if (name) {
+      for (const auto& into : merging_intos()) {
+        const std::size_t at = find_phrase(named, into);
+        if (at == npos || at == 0) continue;
+        const Text after = trimmed(named.slice(at + into.size(), named.size()));
+        if (after.empty() || nothing_but(after, {&single_words(), &add_frames(), &frame_nouns()})) {
+          named = trimmed(named.slice(0, at), U" ,");
+          break;
+        }
+      }
+    }
     auto parts = merged_parts(named);
+    // "the first two", "les deux premiers": the points named by their places.
+    if (parts.size() == 1 && name && neighbours_by_place(named) == 1) parts = {Text::of("1st"), Text::of("2nd")};
     // "merge the history part into basics": one point taken into another, which keeps its name.
     if (parts.size() == 1 && !name) {
       for (const auto& into : plain_merging_intos()) {

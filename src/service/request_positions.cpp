@@ -1254,6 +1254,8 @@ std::optional<int> neighbours_named(const Text& body) {
 
 }  // namespace
 
+std::optional<int> neighbours_by_place(const Text& body) { return neighbours_named(body); }
+
 // "swap X and Y", "échange X et Y", "change the order of X and Y", "byt ordning på X och Y", "XとYの順番を
 // 入れ替えて", "X와 Y 순서를 바꿔 줘", "把X和Y的顺序调换一下": two points trade places. Two neighbours named by
 // their place ("swap the last two") give no names: `neighbours` takes the first one's place.
