@@ -1480,6 +1480,9 @@ const List& add_tails() {
       U"도 추가", U"을 추가", U"를 추가", U"추가",
       // "1枚追加", "2つ加えて": the verb after a count
       U"追加", U"加えて", U"入れて", U"足して",
+      // "Xも追加でお願いします": the noun of adding with the particle of how, before the politeness
+      U"も追加で", U"を追加で", U"追加で", U"も追加でお願い", U"を追加でお願い", U"追加でお願い", U"も追加でおねがい",
+      U"を追加でおねがい", U"追加でおねがい",
       // Turkish, as asked ("ekler misin", "ekleyebilir misin")
       U"ekler", U"ekleyebilir", U"ekleyelim",
       // Hindi typed in Latin letters, the verb after what it adds ("X bhi daal do", "X jod do")
