@@ -59,6 +59,23 @@ TEST(PlannerReadsEditAsides, ACountTakenBackIsTheNewCount) {
   });
 }
 
+TEST(PlannerReadsEditAsides, ALimitSomeoneElseSetIsTheCount) {
+  planner_testing::expect_reads({
+      {{"Hazme unas diapositivas sobre las abejas, mi jefe dice que máximo seis"}, {}, Points{}, 6, {}, {}, {}},
+      {{"Make me slides on bees, my teacher says no more than six"}, {}, Points{}, 6, {}, {}, {}},
+      {{"Fais-moi des slides sur les abeilles, ma prof dit que six maximum"}, {}, Points{}, 6, {}, {}, {}},
+      // What someone wants that is no count stays what it was.
+      {{"Make me slides on bees. Points: hives, honey. My teacher wants 3 examples"}, {}, {}, 10, {}, {}, {}},
+  });
+}
+
+TEST(PlannerReadsEditAsides, APointAddedWithTheNounOfAdding) {
+  planner_testing::expect_reads({
+      {{"蜂蜜の発表", "内容は 巣箱、防護服、採蜜", "それと「冬の管理」も最後に追加でおねがいします"}, {}, Points{"巣箱", "防護服", "採蜜", "冬の管理"}, {}, {}, {}, {}},
+      {{"蜂蜜の発表", "内容は 巣箱、防護服、採蜜", "冬の管理も追加で"}, {}, Points{"巣箱", "防護服", "採蜜", "冬の管理"}, {}, {}, {}, {}},
+  });
+}
+
 TEST(PlannerReadsEditAsides, APointDroppedByItsPlace) {
   planner_testing::expect_reads({
       {{mifeng, "把第二點刪掉"}, {}, Points{"蜂箱", "采蜜方法", "过冬"}, {}, {}, {}, {}},
