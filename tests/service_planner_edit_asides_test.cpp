@@ -36,6 +36,13 @@ TEST(PlannerReadsEditAsides, AWordForAnythingSaidOfAPointNamesIt) {
       {{abejas, "quita lo de la cosecha"}, {}, Points{"colmenas", "equipo", "invierno"}, {}, {}, {}, {}},
       {{mitsubachi, "冬の管理の件は削除して"}, {}, Points{"巣箱", "防護服", "採蜜の方法"}, {}, {}, {}, {}},
       {{mifeng, "把采蜜那块删掉"}, {}, Points{"蜂箱", "防护服", "过冬"}, {}, {}, {}, {}},
+      {{"Deck on beekeeping. Points: hive types, protective gear, honey harvest", "drop the thing about gear"},
+       {}, Points{"hive types", "honey harvest"}, {}, {}, {}, {}},
+      {{"Apresentação sobre apicultura. Tópicos: colmeias, roupa de proteção, colheita do mel", "tira a parte da roupa"},
+       {}, Points{"colmeias", "colheita do mel"}, {}, {}, {}, {}},
+      // Said after the list it edits, in the same message.
+      {{"Apresentação sobre apicultura", "colmeias, roupa de proteção, colheita do mel — aliás, tira a parte da roupa"},
+       {}, Points{"colmeias", "colheita do mel"}, {}, {}, {}, {}},
   });
 }
 

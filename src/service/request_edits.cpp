@@ -1411,7 +1411,11 @@ std::optional<Text> dropped_of(const Text& clause) {
                                                  U"o tema de", U"o tema do", U"o tema da", U"a coisa de", U"a coisa do", U"a coisa da",
                                                  U"la cosa di", U"la cosa del", U"la cosa della", U"la parte su", U"la parte di",
                                                  U"la parte sul", U"la parte sulla", U"yang soal", U"cái vụ",
-                                                 U"phần về", U"เรื่อง", U"ส่วนของ", U"ส่วนเรื่อง"});
+                                                 U"phần về", U"เรื่อง", U"ส่วนของ", U"ส่วนเรื่อง",
+                                                 // with the article already taken off ("tira a parte do metro")
+                                                 U"parte de", U"parte do", U"parte da", U"parte dos", U"parte das", U"parte del",
+                                                 U"partie sur", U"partie sur les", U"parte su", U"parte sul", U"parte sulla",
+                                                 U"thing about", U"stuff about", U"bit about", U"part about"});
   // "I don't need X anymore": a word of time after what is dropped.
   static const List no_longer = {U"anymore", U"any more", U"any longer", U"plus", U"mehr", U"lagi"};
   Text named = without_frame(without_trailing(*what, {&all_drop_tails(), &request_tails(), &frame_tails, &no_longer}));
