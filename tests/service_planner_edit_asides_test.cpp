@@ -24,6 +24,12 @@ TEST(PlannerReadsEditAsides, AReasonBesideADropIsNoPoint) {
       {{abejas, "quita el invierno, eso lo ven en otro taller"}, {}, Points{"colmenas", "equipo", "cosecha de miel"}, {}, {}, {}, {}},
       {{abeilles, "enlève l'hivernage, ils le savent déjà. et 7 diapos"}, {}, Points{"ruches", "équipement", "récolte du miel"}, 7, {}, {}, {}},
       {{bienen, "streich die Ausrüstung, der Verein stellt das"}, {}, Points{"Beuten", "Honigernte", "Überwinterung"}, {}, {}, {}, {}},
+      // Beside a count asked in the same message.
+      {{"Presentasi tentang lebah. Poin: sarang, pakaian pelindung, panen madu", "jadikan 8 slide dan hapus panen madu, pelatihnya sudah bahas itu"},
+       {}, Points{"sarang", "pakaian pelindung"}, 8, {}, {}, {}},
+      {{abejas, "que sean 8 diapositivas y quita la cosecha, el instructor ya explica eso"}, {}, Points{"colmenas", "equipo", "invierno"}, 8, {}, {}, {}},
+      {{bees, "make it 8 slides and drop honey harvest, the club handles it"}, {}, Points{"hive types", "protective gear", "winter care"}, 8, {}, {}, {}},
+      {{bienen, "mach 8 Folien und streich die Honigernte, der Verein macht das"}, {}, Points{"Beuten", "Ausrüstung", "Überwinterung"}, 8, {}, {}, {}},
       // A second edit beside the drop still adds.
       {{bees, "drop winter care, then add swarming"}, {}, Points{"hive types", "protective gear", "honey harvest", "swarming"}, {}, {}, {}, {}},
   });
