@@ -61,6 +61,12 @@ TEST(PlannerReadsEditAsides, WhatASwapIsForIsNoPartOfThePair) {
       {{abejas, "intercambia invierno y equipo para que invierno vaya segundo"},
        {}, Points{"colmenas", "invierno", "cosecha de miel", "equipo"}, {}, {}, {}, {}},
       {{bees, "swap honey harvest and winter care"}, {}, Points{"hive types", "protective gear", "winter care", "honey harvest"}, {}, {}, {}, {}},
+      // Parted off by a comma, in scripts without spaces as well.
+      {{mifeng, "把过冬和防护服的顺序调换一下，让过冬排第二"}, {}, Points{"蜂箱", "过冬", "采蜜方法", "防护服"}, {}, {}, {}, {}},
+      {{mifeng, "把过冬和防护服换一下"}, {}, Points{"蜂箱", "过冬", "采蜜方法", "防护服"}, {}, {}, {}, {}},
+      {{mitsubachi, "冬の管理と防護服を入れ替えて、冬の管理が2番目になるように"}, {}, Points{"巣箱", "冬の管理", "採蜜の方法", "防護服"}, {}, {}, {}, {}},
+      {{"양봉 발표 자료. 포인트: 벌통, 보호복, 꿀 수확, 겨울 관리", "겨울 관리와 보호복 순서를 바꿔 주세요, 겨울 관리가 두 번째가 되도록"},
+       {}, Points{"벌통", "겨울 관리", "꿀 수확", "보호복"}, {}, {}, {}, {}},
   });
 }
 

@@ -613,6 +613,28 @@ bool judges_too_much(const Text& clause) {
   return word_count(text) <= 8 && std::any_of(too.begin(), too.end(), [&](const auto& w) { return find_phrase(text, w) != npos; });
 }
 
+bool tells_purpose(const Text& clause) {
+  const Text text = trimmed(clause);
+  const auto all = words(text);
+  // "so that X comes second", "damit X vorne steht", "Xが2番目になるように": what the edit is for.
+  static const List purpose_leads = longest_first({U"so", U"so that", U"damit", U"sodass", U"para que", U"pour que", U"afin que",
+                                                   U"perché", U"affinché", U"zodat", U"supaya", U"agar", U"biar", U"để", U"เพื่อให้",
+                                                   U"ताकि", U"让", U"讓", U"好让", U"好讓", U"чтобы", U"żeby", U"aby"});
+  static const List purpose_endings = {U"ように", U"ようにして", U"ようにしてください", U"도록", U"도록 해 주세요", U"게끔"};
+  if (std::any_of(purpose_leads.begin(), purpose_leads.end(), [&](const auto& w) {
+        return w.size() < text.size() && (spaceless(w.front()) ? text.lower.starts_with(w) && text.size() > w.size() + 1
+                                                                : all.size() >= 2 && starts_with_phrase(text, w));
+      })) {
+    return true;
+  }
+  if (const Text closed = trimmed(text, U" .!?。！？"); std::any_of(purpose_endings.begin(), purpose_endings.end(), [&](const auto& e) {
+        return closed.size() > e.size() && closed.lower.ends_with(e);
+      })) {
+    return true;
+  }
+  return false;
+}
+
 // People at large, or none of them ("people", "nadie", "tout le monde").
 const List& people_at_large() {
   static const List list = longest_first({
@@ -652,6 +674,7 @@ bool reason_beside_edit(const Text& clause) {
       (one_of(pointing_last, trimmed(all.back(), U" .!?,;").lower) || one_of(pointing_first, trimmed(all.front()).lower))) {
     return true;
   }
+  if (tells_purpose(text)) return true;
   // "make it in German, we'll also cover tariffs" adds a point.
   if (std::any_of(point_verbs().begin(), point_verbs().end(), [&](const auto& v) { return find_phrase(text, v) != npos; })) return false;
   if (opens_statement(text, statement_pronouns(), true) || opens_statement(text, statement_quantifiers(), false)) return true;

@@ -1168,7 +1168,9 @@ const List& order_change_verbs() {
 const List& swap_verbs_last() {
   static const List list = longest_first({U"入れ替え", U"入れ換え", U"入れかえ", U"逆に", U"交換", U"交换", U"调换", U"調換",
                                           U"对调", U"對調", U"互换", U"互換", U"颠倒", U"顛倒", U"맞바꿔", U"바꿔", U"바꾸",
-                                          U"바꿀", U"변경", U"変え", U"替え", U"换", U"換", U"改", U"बदल"});
+                                          U"바꿀", U"변경", U"変え", U"替え", U"换", U"換", U"改", U"बदल",
+                                          // "把A和B换一下": two points changed round, a swap
+                                          U"换一下", U"換一下", U"换个位置", U"換個位置", U"换位置", U"換位置"});
   return list;
 }
 

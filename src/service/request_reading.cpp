@@ -900,6 +900,8 @@ Reading read_message(std::string_view text, bool answering_audience) {
         (reason_beside_edit(clause.text) || (counted && reason_beside_edit(cut_out(clause.text, counted->from, counted->to))))) {
       continue;
     }
+    // "…换一下，让过冬排第二": what the edit is for, though a comma of the list parts it off.
+    if (edited && clause.listed && tells_purpose(clause.text)) continue;
     // "대상을 바꿀게. X로 해 줘", "Change the audience. It's for X now.": the change named, who they become said next.
     if (!clause.listed && k + 1 < clauses.size() && announces_audience_change(clause.text)) {
       if (auto who = new_listeners_in(clauses[k + 1].text)) {
