@@ -61,6 +61,12 @@ TEST(PlannerReadsEditAsides, WhatASwapIsForIsNoPartOfThePair) {
       {{abejas, "intercambia invierno y equipo para que invierno vaya segundo"},
        {}, Points{"colmenas", "invierno", "cosecha de miel", "equipo"}, {}, {}, {}, {}},
       {{bees, "swap honey harvest and winter care"}, {}, Points{"hive types", "protective gear", "winter care", "honey harvest"}, {}, {}, {}, {}},
+      {{"मधुमक्खी पालन पर प्रेजेंटेशन। बिंदु: छत्ते, सुरक्षा कपड़े, शहद निकालना, सर्दियों की देखभाल",
+        "सर्दियों की देखभाल और सुरक्षा कपड़े की जगह बदल दो ताकि सर्दियों की देखभाल दूसरे नंबर पर आए"},
+       {}, Points{"छत्ते", "सर्दियों की देखभाल", "शहद निकालना", "सुरक्षा कपड़े"}, {}, {}, {}, {}},
+      {{"Presentasi tentang lebah. Poin: sarang, pakaian pelindung, panen madu, musim hujan",
+        "tukar musim hujan dan pakaian pelindung supaya musim hujan jadi kedua"},
+       {}, Points{"sarang", "musim hujan", "panen madu", "pakaian pelindung"}, {}, {}, {}, {}},
       // Parted off by a comma, in scripts without spaces as well.
       {{mifeng, "把过冬和防护服的顺序调换一下，让过冬排第二"}, {}, Points{"蜂箱", "过冬", "采蜜方法", "防护服"}, {}, {}, {}, {}},
       {{mifeng, "把过冬和防护服换一下"}, {}, Points{"蜂箱", "过冬", "采蜜方法", "防护服"}, {}, {}, {}, {}},

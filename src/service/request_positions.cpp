@@ -1268,7 +1268,8 @@ std::optional<std::pair<Text, Text>> swapped_points(const Text& text, int* neigh
     if (neighbours) *neighbours = *place;
     return std::make_pair(Text(), Text());
   };
-  const Text asked = trimmed(without_leading(text, {&polite_words(), &request_leads(), &filler_words(), &edit_joiners()}));
+  // "A और B की जगह बदल दो ताकि …": what the swap is for goes before the verb said last is looked for.
+  const Text asked = before_purpose(trimmed(without_leading(text, {&polite_words(), &request_leads(), &filler_words(), &edit_joiners()})));
   // The order named after the verb, and what it is of: "the order of", "ordning på", "die Reihenfolge von".
   const auto order_named = [](const Text& body, bool& named) {
     Text rest = trimmed(without_leading(body, {&definite_articles()}));
