@@ -670,7 +670,10 @@ bool reason_beside_edit(const Text& clause) {
   const bool edits = std::any_of(all.begin(), all.end(), [](const Text& w) {
     return one_of(edit_verbs(), trimmed(w).lower) || one_of(making_verbs(), trimmed(w).lower);
   });
-  if (all.size() >= 3 && !edits && !one_of(asking_words, trimmed(all.front()).lower) &&
+  // "and how to use it" asks a question that is a point.
+  const auto opened = words(trimmed(without_leading(text, {&conjunctions()})));
+  const bool asks = !opened.empty() && one_of(asking_words, trimmed(opened.front()).lower);
+  if (all.size() >= 3 && !edits && !asks &&
       (one_of(pointing_last, trimmed(all.back(), U" .!?,;").lower) || one_of(pointing_first, trimmed(all.front()).lower))) {
     return true;
   }
