@@ -508,7 +508,7 @@ std::optional<CountSpan> count_span(const Text& text) {
     if (!sub || offset == npos || !nothing_but(rest.slice(0, sub->from), {&count_asking_before(), &filler_words(), &conjunctions(), &preferring_words()})) break;
     return CountSpan{leading_space(text), offset + sub->to, sub->value};
   }
-  // "non finalement 10", "nein, doch lieber 8", "10 after all": a count said again in place of the one before, with the
+  // "non, plutôt 9", "nein, doch lieber 8", "7 after all": a count said again in place of the one before, with the
   // word that takes the first back.
   static const List taking_back = {U"no", U"non", U"nein", U"não", U"nee", U"nie", U"нет", U"ні", U"không", U"hayır", U"tidak",
                                    U"nggak", U"いや", U"아니", U"不"};
@@ -524,7 +524,7 @@ std::optional<CountSpan> count_span(const Text& text) {
     }
     break;
   }
-  // "mi profe dice que máximo cuatro", "my boss says 8 at most": a limit someone else set, told with a verb of saying.
+  // "mi jefa dice que máximo seis", "my boss says 8 at most": a limit someone else set, told with a verb of saying.
   static const List saying = longest_first({
       U"says", U"said", U"told me", U"told us", U"wants", U"dice", U"dijo", U"quiere", U"pide", U"dit", U"a dit", U"veut",
       U"demande", U"sagt", U"meint", U"meinte", U"hat gesagt", U"will", U"möchte", U"diz", U"disse", U"quer", U"pediu",
@@ -540,7 +540,7 @@ std::optional<CountSpan> count_span(const Text& text) {
         const std::size_t at = find_phrase(unsaid, verb);
         if (at == npos || at == 0 || word_count(unsaid.slice(0, at)) != w) continue;
         const Text after = trimmed(without_leading(trimmed(unsaid.slice(at + verb.size(), unsaid.size()), U" ,:"), {&that_words}), U" ,:");
-        // Only a count with nothing but its bound around it: "dice que máximo cuatro", "says eight slides at most".
+        // Only a count with nothing but its bound around it: "dice que máximo seis", "says eight slides at most".
         const Text bare_count = trimmed(without_trailing(after, {&bounds_after(), &slide_words(), &filler_words()}));
         const auto number = bare_count.empty() ? std::nullopt : number_ending_at(bare_count, bare_count.size());
         if (!number || !nothing_but(bare_count.slice(0, number->first), {&count_qualifiers(), &filler_words()})) break;

@@ -773,7 +773,7 @@ std::optional<int> count_said_alone(const Text& clause) {
   // "e bota 14 slides", "y ponle 9": a verb of putting asks for the count as well.
   static const List putting = {U"coloca", U"coloque", U"ponha", U"bota", U"ponle", U"mete", U"metele", U"taruh", U"kasih",
                                U"đặt", U"để", U"ใส่"};
-  // "non finalement 10", "nein, doch 8", "no, 10 after all": a count said again in place of the one before.
+  // "non, plutôt 9", "nein, doch 8", "no, 7 after all": a count said again in place of the one before.
   static const List taking_back = {U"no", U"non", U"nein", U"não", U"nee", U"nie", U"ne", U"нет", U"ні", U"không", U"hayır",
                                    U"tidak", U"nggak", U"gak", U"ไม่", U"नहीं", U"いや", U"아니", U"아니요", U"不", U"不是"};
   const Text left = cut_out(clause, span->from, span->to);
@@ -1397,7 +1397,7 @@ std::optional<Text> dropped_of(const Text& clause) {
                                                  U"슬라이드는", U"슬라이드를", U"슬라이드", U"的那页", U"那页", U"那一页", U"这一页",
                                                  U"这页", U"的幻灯片", U"hakkındaki slaytı", U"hakkındaki slaydı", U"ile ilgili slaytı",
                                                  U"slaytını", U"slaytı", U"slaydı", U"のページ",
-                                                 // "the returns thing", "Xの件", "X 얘기", "X那块": a word for anything said of it
+                                                 // "the budget thing", "Xの件", "X 얘기", "X那块": a word for anything said of it
                                                  U"thing", U"things", U"bits", U"piece", U"business", U"の件", U"の件は", U"の話は",
                                                  U"얘기", U"얘기는", U"이야기", U"이야기는", U"관련", U"관련된 거", U"那块", U"那塊",
                                                  U"那一块", U"那一塊", U"那段", U"那一段", U"的事", U"那个", U"那個", U"वाली बात",
@@ -1412,7 +1412,7 @@ std::optional<Text> dropped_of(const Text& clause) {
                                                  U"la cosa di", U"la cosa del", U"la cosa della", U"la parte su", U"la parte di",
                                                  U"la parte sul", U"la parte sulla", U"yang soal", U"cái vụ",
                                                  U"phần về", U"เรื่อง", U"ส่วนของ", U"ส่วนเรื่อง",
-                                                 // with the article already taken off ("tira a parte do metro")
+                                                 // with the article already taken off ("tira a parte da roupa")
                                                  U"parte de", U"parte do", U"parte da", U"parte dos", U"parte das", U"parte del",
                                                  U"partie sur", U"partie sur les", U"parte su", U"parte sul", U"parte sulla",
                                                  U"thing about", U"stuff about", U"bit about", U"part about"});

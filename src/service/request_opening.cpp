@@ -648,7 +648,7 @@ const List& people_at_large() {
 bool reason_beside_edit(const Text& clause) {
   const Text text = trimmed(clause);
   const auto all = words(text);
-  // "everyone's read it", "nobody's using it": people at large with their verb written on.
+  // "everyone's seen it", "nobody's using it": people at large with their verb written on.
   for (const auto& word : people_at_large()) {
     if (!text.lower.starts_with(word)) continue;
     const std::u32string_view tail = std::u32string_view(text.lower).substr(word.size());
@@ -656,7 +656,7 @@ bool reason_beside_edit(const Text& clause) {
       if (tail.starts_with(on) && tail.size() > on.size()) return true;
     }
   }
-  // "the counselor does that", "HR already covers it", "eso lo ven en clase": a statement that points back to what the
+  // "the club teaches that", "the coach handles it", "eso lo ven en clase": a statement that points back to what the
   // edit named, by a pronoun that stands for it alone, said last or first. A point never ends on one.
   static const List pointing_last = {U"that", U"it", U"them", U"those", U"ça", U"cela", U"eso", U"esto", U"ello", U"isso",
                                      U"isto", U"aquilo", U"ciò", U"dat", U"dit", U"das", U"это", U"то", U"itu", U"đó",

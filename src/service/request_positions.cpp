@@ -1669,7 +1669,7 @@ std::optional<int> ordinal_alone(const Text& said) {
                                              U"пункт", U"пункта", U"тему", U"тема", U"bod", U"punktu", U"madde", U"kohta",
                                              U"σημείο", U"pont", U"pontot", U"punct", U"punctul", U"το", U"η", U"az",
                                              // the noun of a point in each script ("3番目のポイント", "세 번째 포인트", "दूसरा
-                                             // पॉइंट"), and the mark of the object said first ("把第三点")
+                                             // पॉइंट"), and the mark of the object said first ("把第四点")
                                              U"ポイント", U"項目", U"トピック", U"포인트", U"주제", U"내용", U"부분", U"पॉइंट",
                                              U"बिंदु", U"मुद्दा", U"हिस्सा", U"विषय", U"bagian", U"topik", U"phần", U"điểm",
                                              U"หัวข้อ", U"ประเด็น", U"要点", U"要點", U"重点", U"重點", U"部分", U"条", U"條",

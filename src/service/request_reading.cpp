@@ -295,7 +295,7 @@ std::optional<Text> read_clause(Text clause, bool answering, Reading& reading, b
     const auto who = listed ? std::nullopt : audience_of(clause, false, false);
     return who && !who->who.empty() && (trimmed(who->rest).empty() || only_telling(who->rest));
   };
-  // "把第三点删掉": a point dropped by its place, with the mark that also leads a move, is no placing.
+  // "把第四点删掉": a point dropped by its place, with the mark that also leads a move, is no placing.
   const auto dropped_by_place = [&] {
     const auto named = listed ? std::nullopt : dropped_of(clause);
     return named && ordinal_alone(*named);
@@ -881,7 +881,7 @@ Reading read_message(std::string_view text, bool answering_audience) {
         std::any_of(clauses.begin(), clauses.end(), [&](const Clause& other) { return &other != &clause && !other.listed && edits_a_point(other.text.utf8()); })) {
       continue;
     }
-    // "drop X, everyone knows it. and 6 slides": a reason closed by a stop that a lower-case sentence follows; what
+    // "drop X, the club does it. and 6 slides": a reason closed by a stop that a lower-case sentence follows; what
     // comes after the stop is read on its own.
     if (edited && !clause.listed) {
       for (std::size_t at = clause.text.typed.find(U'.'); at != npos && at + 1 < clause.text.size(); at = clause.text.typed.find(U'.', at + 1)) {
@@ -959,7 +959,7 @@ Reading read_message(std::string_view text, bool answering_audience) {
                reading.count_factor != before.count_factor || reading.asks_translation != before.asks_translation ||
                reading.dropped.size() != before.dropped.size() || reading.replaced.size() != before.replaced.size() ||
                reading.merged.size() != before.merged.size() || reading.placed.size() != before.placed.size()) {
-      // "drop X, HR covers that", "swap X and Y so Y leads": what is said beside an edit of the points is its reason.
+      // "drop X, the club teaches that", "swap X and Y so Y leads": what is said beside an edit of the points is its reason.
       edited = true;
     }
   }
