@@ -181,7 +181,7 @@ const std::vector<std::u32string>& filler_words() {
 
       U"doch lieber", U"lieber", U"doch", U"à la réflexion", U"réflexion faite", U"finalement", U"tout compte fait",
       U"pensándolo bien", U"pensandolo bien", U"mejor", U"bueno", U"al final", U"finalmente", U"pensando bem",
-      U"pensando melhor", U"melhor", U"pensandoci bene", U"anzi", U"eigenlijk", U"toch", U"liever", U"porfa", U"porfis",
+      U"pensando melhor", U"melhor", U"aliás", U"ou melhor", U"pensandoci bene", U"anzi", U"eigenlijk", U"toch", U"liever", U"porfa", U"porfis",
       U"pfv", U"dong", U"deh", U"sih", U"nih", U"eh iya", U"oh iya", U"ternyata", U"nha", U"nhá", U"à", U"ạ",
       U"thôi", U"ना", U"अरे", U"やっぱり", U"やっぱ", U"やはり", U"あと", U"还是", U"算了", U"아니", U"na verdade", U"de hecho", U"in realtà", U"ach", U"sebenarnya",
       U"thật ra", U"จริงๆแล้ว", U"असल में", U"実は", U"其实", U"사실은", U"역시", U"그냥", U"아", U"ครับผม", U"จ้า", U"นะครับ", U"นะคะ",
@@ -506,6 +506,7 @@ const std::vector<std::u32string>& request_tails() {
       U"를 만들어 주세요", U"을", U"를",
       U"부탁드립니다", U"부탁드려요", U"부탁드릴게요", U"부탁해", U"부탁할게", U"부탁할게요",
       U"を作ってください", U"作ってください", U"を作って", U"作って", U"お願いします", U"が欲しいです", U"が欲しい",
+      U"おねがいします", U"をおねがいします", U"でおねがいします", U"おねがい",
       U"が必要です", U"をお願いします", U"を作りたいです", U"を作りたい", U"作りたいです", U"作りたい", U"を作成したいです", U"作成したいです",
       U"을 만들고 싶어요", U"를 만들고 싶어요", U"만들고 싶어요", U"을 만들고 싶습니다", U"를 만들고 싶습니다", U"を作ってほしいです", U"作ってほしいです", U"を作ってほしい", U"ほしいです", U"欲しいです", U"を作成してください", U"作成してください", U"を", U"ください",
       U"बनाइए", U"बनाएं", U"बनाओ", U"चाहिए", U"बना दो", U"बना दीजिए", U"बनाना है", U"बनानी है", U"बनाने हैं",

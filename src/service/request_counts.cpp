@@ -538,7 +538,49 @@ std::optional<CountSpan> count_span(const Text& text) {
     if (!sub || offset == npos || !nothing_but(rest.slice(0, sub->from), {&count_asking_before(), &filler_words(), &conjunctions(), &preferring_words()})) break;
     return CountSpan{leading_space(text), offset + sub->to, sub->value};
   }
-  const Text said = without_trailing(without_former_count_after(trimmed(text, U" ?!.？！")), {&bounds_after(), &count_asking_after()});
+  // "non, plutôt 9", "nein, doch lieber 8", "7 after all": a count said again in place of the one before, with the
+  // word that takes the first back.
+  static const List taking_back = {U"no", U"non", U"nein", U"não", U"nee", U"nie", U"нет", U"ні", U"không", U"hayır", U"tidak",
+                                   U"nggak", U"いや", U"아니", U"不"};
+  static const List second_thoughts_after = longest_first({U"after all", U"then", U"instead", U"finalement", U"en fin de compte",
+                                                           U"doch", U"al final", U"finalmente", U"no fim", U"alla fine",
+                                                           U"uiteindelijk", U"aja", U"saja", U"thôi", U"แทน", U"ही"});
+  Text unsaid = trimmed(text, U" ?!.？！");
+  for (const auto& no : taking_back) {
+    if (no.size() >= unsaid.size() || !starts_with_phrase(unsaid, no)) continue;
+    const Text after = trimmed(unsaid.slice(no.size(), unsaid.size()), U" ,");
+    if (const Text turned = trimmed(without_leading(after, {&afterthought_words(), &preferring_words()}), U" ,"); turned.size() < after.size()) {
+      unsaid = turned;
+    }
+    break;
+  }
+  // "mi jefa dice que máximo seis", "my boss says 8 at most": a limit someone else set, told with a verb of saying.
+  static const List saying = longest_first({
+      U"says", U"said", U"told me", U"told us", U"wants", U"dice", U"dijo", U"quiere", U"pide", U"dit", U"a dit", U"veut",
+      U"demande", U"sagt", U"meint", U"meinte", U"hat gesagt", U"will", U"möchte", U"diz", U"disse", U"quer", U"pediu",
+      U"ha detto", U"vuole", U"zegt", U"wil", U"mówi", U"powiedział", U"powiedziała", U"chce", U"říká", U"řekl", U"řekla",
+      U"chce", U"говорит", U"сказал", U"сказала", U"хочет", U"bilang", U"minta", U"mau", U"nói", U"bảo", U"muốn", U"dedi",
+      U"diyor", U"istiyor", U"säger", U"sa", U"vill"});
+  static const List that_words = {U"that", U"que", U"dass", U"daß", U"che", U"dat", U"że", U"že", U"что", U"kalau", U"bahwa",
+                                  U"là", U"rằng", U"att", U"ki"};
+  bool reported = false;
+  if (const auto all = words(unsaid); all.size() >= 3) {
+    for (std::size_t w = 1; w < all.size() - 1 && w <= 4 && !reported; ++w) {
+      for (const auto& verb : saying) {
+        const std::size_t at = find_phrase(unsaid, verb);
+        if (at == npos || at == 0 || word_count(unsaid.slice(0, at)) != w) continue;
+        const Text after = trimmed(without_leading(trimmed(unsaid.slice(at + verb.size(), unsaid.size()), U" ,:"), {&that_words}), U" ,:");
+        // Only a count with nothing but its bound around it: "dice que máximo seis", "says eight slides at most".
+        const Text bare_count = trimmed(without_trailing(after, {&bounds_after(), &slide_words(), &filler_words()}));
+        const auto number = bare_count.empty() ? std::nullopt : number_ending_at(bare_count, bare_count.size());
+        if (!number || !nothing_but(bare_count.slice(0, number->first), {&count_qualifiers(), &filler_words()})) break;
+        unsaid = after;
+        reported = true;
+        break;
+      }
+    }
+  }
+  const Text said = without_trailing(without_former_count_after(unsaid), {&bounds_after(), &count_asking_after(), &second_thoughts_after});
   // "And make it eight", "Et prévoyez-en neuf": the word joining it to what was said before asks nothing either.
   // "gör det nio", "make them 9", "udělej jich dvanáct": the deck's pronoun after the verb asks nothing either, nor a word
   // of preferring ("давай лучше двенадцать").
@@ -567,7 +609,7 @@ std::optional<CountSpan> count_span(const Text& text) {
         return at != npos && at < from;
       });
       if (from != npos) {
-        return CountSpan{asked ? leading_space(text) : with_qualifier(text, from),
+        return CountSpan{asked || reported ? leading_space(text) : with_qualifier(text, from),
                          with_former_count_after(text, from + (counted ? said_size : bare.size())), number->second};
       }
     }

@@ -838,4 +838,13 @@ std::optional<Text> after_asker_told(const Text& clause) {
   return std::nullopt;
 }
 
+Text without_thanks_joined(const Text& said) {
+  const Text bare = without_closing_thanks(said);
+  if (bare.size() >= trimmed(said, U" .!?。！？").size()) return said;
+  // Only a thanks joined on by "and" after a request: "lösch Punkt 4 und danke", "drop it and thanks".
+  const auto all = words(bare);
+  if (all.size() < 2 || !one_of(conjunctions(), trimmed(all.back()).lower)) return said;
+  return trimmed(bare.slice(0, bare.size() - all.back().size()), U" ,");
+}
+
 }  // namespace tessaron::service::planner::reading

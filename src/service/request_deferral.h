@@ -35,5 +35,7 @@ std::optional<Text> after_asker_told(const Text& clause);
 
 // "… 크루 멤버들이에요 감사합니다", "… the night staff, thanks!": the text without the thanks that close it.
 Text without_closing_thanks(const Text& said);
+// "Punkt 4 löschen und danke", "drop it and thanks": the thanks joined on by a conjunction, and the conjunction, off.
+Text without_thanks_joined(const Text& said);
 
 }  // namespace tessaron::service::planner::reading

@@ -773,10 +773,13 @@ std::optional<int> count_said_alone(const Text& clause) {
   // "e bota 14 slides", "y ponle 9": a verb of putting asks for the count as well.
   static const List putting = {U"coloca", U"coloque", U"ponha", U"bota", U"ponle", U"mete", U"metele", U"taruh", U"kasih",
                                U"đặt", U"để", U"ใส่"};
+  // "non, plutôt 9", "nein, doch 8", "no, 7 after all": a count said again in place of the one before.
+  static const List taking_back = {U"no", U"non", U"nein", U"não", U"nee", U"nie", U"ne", U"нет", U"ні", U"không", U"hayır",
+                                   U"tidak", U"nggak", U"gak", U"ไม่", U"नहीं", U"いや", U"아니", U"아니요", U"不", U"不是"};
   const Text left = cut_out(clause, span->from, span->to);
   if (!nothing_but(left, {&slide_words(), &slide_count_nouns(), &noun_articles(), &object_particles(), &endings, &of_words, &counters(), &conjunctions(), &edit_verbs(), &putting,
                           &deck_pronouns(), &resizing_verbs(), &target_markers(), &fewer_words(), &more_words(),
-                          &filler_words(), &request_tails(), &request_leads(), &polite_words()})) {
+                          &filler_words(), &request_tails(), &request_leads(), &polite_words(), &afterthought_words(), &taking_back})) {
     return std::nullopt;
   }
   return span->value;
@@ -1393,10 +1396,26 @@ std::optional<Text> dropped_of(const Text& clause) {
                                                  U"वाली स्लाइड", U"वाला स्लाइड", U"वाले स्लाइड", U"की स्लाइड", U"स्लाइड",
                                                  U"슬라이드는", U"슬라이드를", U"슬라이드", U"的那页", U"那页", U"那一页", U"这一页",
                                                  U"这页", U"的幻灯片", U"hakkındaki slaytı", U"hakkındaki slaydı", U"ile ilgili slaytı",
-                                                 U"slaytını", U"slaytı", U"slaydı", U"のページ"});
+                                                 U"slaytını", U"slaytı", U"slaydı", U"のページ",
+                                                 // "the budget thing", "Xの件", "X 얘기", "X那块": a word for anything said of it
+                                                 U"thing", U"things", U"bits", U"piece", U"business", U"の件", U"の件は", U"の話は",
+                                                 U"얘기", U"얘기는", U"이야기", U"이야기는", U"관련", U"관련된 거", U"那块", U"那塊",
+                                                 U"那一块", U"那一塊", U"那段", U"那一段", U"的事", U"那个", U"那個", U"वाली बात",
+                                                 U"वाली चीज़", U"वाली चीज"});
   // "lo del suelo", "ce qui concerne X": what is said of the point, before it.
   static const List frame_heads = longest_first({U"lo de", U"lo del", U"lo de la", U"lo de los", U"lo de las",
-                                                 U"o de", U"o do", U"a parte de", U"a parte do", U"a parte da", U"a parte dos", U"a parte das", U"la parte de", U"la parte del", U"la partie sur", U"关于", U"有关"});
+                                                 U"o de", U"o do", U"a parte de", U"a parte do", U"a parte da", U"a parte dos", U"a parte das", U"la parte de", U"la parte del", U"la partie sur", U"关于", U"有关",
+                                                 U"the thing about", U"the stuff about", U"the bit about", U"el tema de", U"el tema del",
+                                                 U"lo que dije de", U"le truc sur", U"le truc de", U"la partie", U"la partie sur les",
+                                                 U"die sache mit", U"das mit", U"das mit dem", U"das mit der", U"den teil über",
+                                                 U"o tema de", U"o tema do", U"o tema da", U"a coisa de", U"a coisa do", U"a coisa da",
+                                                 U"la cosa di", U"la cosa del", U"la cosa della", U"la parte su", U"la parte di",
+                                                 U"la parte sul", U"la parte sulla", U"yang soal", U"cái vụ",
+                                                 U"phần về", U"เรื่อง", U"ส่วนของ", U"ส่วนเรื่อง",
+                                                 // with the article already taken off ("tira a parte da roupa")
+                                                 U"parte de", U"parte do", U"parte da", U"parte dos", U"parte das", U"parte del",
+                                                 U"partie sur", U"partie sur les", U"parte su", U"parte sul", U"parte sulla",
+                                                 U"thing about", U"stuff about", U"bit about", U"part about"});
   // "I don't need X anymore": a word of time after what is dropped.
   static const List no_longer = {U"anymore", U"any more", U"any longer", U"plus", U"mehr", U"lagi"};
   Text named = without_frame(without_trailing(*what, {&all_drop_tails(), &request_tails(), &frame_tails, &no_longer}));
@@ -1465,6 +1484,9 @@ const List& add_tails() {
       U"도 추가", U"을 추가", U"를 추가", U"추가",
       // "1枚追加", "2つ加えて": the verb after a count
       U"追加", U"加えて", U"入れて", U"足して",
+      // "Xも追加でお願いします": the noun of adding with the particle of how, before the politeness
+      U"も追加で", U"を追加で", U"追加で", U"も追加でお願い", U"を追加でお願い", U"追加でお願い", U"も追加でおねがい",
+      U"を追加でおねがい", U"追加でおねがい",
       // Turkish, as asked ("ekler misin", "ekleyebilir misin")
       U"ekler", U"ekleyebilir", U"ekleyelim",
       // Hindi typed in Latin letters, the verb after what it adds ("X bhi daal do", "X jod do")
@@ -2872,7 +2894,15 @@ const List& calling_words() {
                                           U"tipo", U"algo como", U"algo así como", U"genre", U"du genre", U"quelque chose comme",
                                           U"so etwas wie", U"sowas wie", U"zoals", U"iets als", U"seperti", U"kiểu như",
                                           U"coś jak", U"w stylu", U"типа", U"что-то вроде", U"nazvaný", U"pod názvem",
-                                          U"pod nazwą", U"o nazwie", U"chiamato", U"intitolato", U"tipo come"});
+                                          U"pod nazwą", U"o nazwie", U"chiamato", U"intitolato", U"tipo come",
+                                          // "a point called X" in more languages
+                                          U"appelé", U"appelée", U"intitulé", U"intitulée", U"nommé", U"nommée", U"llamado",
+                                          U"llamada", U"titulado", U"titulada", U"chamado", U"chamada", U"intitulado",
+                                          U"namens", U"genannt", U"mit dem namen", U"met de naam", U"genaamd", U"bernama",
+                                          U"yang bernama", U"dengan nama", U"berjudul", U"tên là", U"có tên", U"có tên là",
+                                          U"gọi là", U"ชื่อ", U"ชื่อว่า", U"เรียกว่า", U"नाम से", U"नाम का", U"नामक",
+                                          U"под названием", U"с названием", U"названный", U"adlı", U"isimli", U"kallad",
+                                          U"med namnet"});
   return list;
 }
 }  // namespace
@@ -3069,7 +3099,10 @@ std::optional<Merged> merged_of(const Text& clause) {
             const bool alone = !after.empty() && nothing_but(after, {&single_words(), &add_frames(), &frame_nouns()});
             const bool led = bare.size() < after.size() || alone ||
                              (!after.empty() && std::u32string_view(U"\"'“‘«„「『").find(after.typed.front()) != npos);
-            if (after.empty() || (!plain && !led) || merged_parts(body.slice(0, at)).size() < 2) continue;
+            if (after.empty() || (!plain && !led) ||
+                (merged_parts(body.slice(0, at)).size() < 2 && neighbours_by_place(body.slice(0, at)) != 1)) {
+              continue;
+            }
             name = alone ? Text() : bare;
             named = trimmed(body.slice(0, at));
           }
@@ -3078,7 +3111,21 @@ std::optional<Merged> merged_of(const Text& clause) {
         if (name) break;
       }
     }
+    // "merge the first two into one point called X": the word of "into one" before the name says only that they become one.
+    if (name) {
+      for (const auto& into : merging_intos()) {
+        const std::size_t at = find_phrase(named, into);
+        if (at == npos || at == 0) continue;
+        const Text after = trimmed(named.slice(at + into.size(), named.size()));
+        if (after.empty() || nothing_but(after, {&single_words(), &add_frames(), &frame_nouns()})) {
+          named = trimmed(named.slice(0, at), U" ,");
+          break;
+        }
+      }
+    }
     auto parts = merged_parts(named);
+    // "the first two", "les deux premiers": the points named by their places.
+    if (parts.size() == 1 && name && neighbours_by_place(named) == 1) parts = {Text::of("1st"), Text::of("2nd")};
     // "merge the history part into basics": one point taken into another, which keeps its name.
     if (parts.size() == 1 && !name) {
       for (const auto& into : plain_merging_intos()) {

@@ -613,18 +613,77 @@ bool judges_too_much(const Text& clause) {
   return word_count(text) <= 8 && std::any_of(too.begin(), too.end(), [&](const auto& w) { return find_phrase(text, w) != npos; });
 }
 
+bool tells_purpose(const Text& clause) {
+  const Text text = trimmed(clause);
+  const auto all = words(text);
+  // "so that X comes second", "damit X vorne steht", "Xが2番目になるように": what the edit is for.
+  static const List purpose_leads = longest_first({U"so", U"so that", U"damit", U"sodass", U"para que", U"pour que", U"afin que",
+                                                   U"perché", U"affinché", U"zodat", U"supaya", U"agar", U"biar", U"để", U"เพื่อให้",
+                                                   U"ताकि", U"让", U"讓", U"好让", U"好讓", U"чтобы", U"żeby", U"aby"});
+  static const List purpose_endings = {U"ように", U"ようにして", U"ようにしてください", U"도록", U"도록 해 주세요", U"게끔"};
+  if (std::any_of(purpose_leads.begin(), purpose_leads.end(), [&](const auto& w) {
+        return w.size() < text.size() && (spaceless(w.front()) ? text.lower.starts_with(w) && text.size() > w.size() + 1
+                                                                : all.size() >= 2 && starts_with_phrase(text, w));
+      })) {
+    return true;
+  }
+  if (const Text closed = trimmed(text, U" .!?。！？"); std::any_of(purpose_endings.begin(), purpose_endings.end(), [&](const auto& e) {
+        return closed.size() > e.size() && closed.lower.ends_with(e);
+      })) {
+    return true;
+  }
+  return false;
+}
+
+// People at large, or none of them ("people", "nadie", "tout le monde").
+const List& people_at_large() {
+  static const List list = longest_first({
+      U"people", U"folks", U"nobody", U"no one", U"everyone", U"everybody", U"la gente", U"nadie", U"todo el mundo",
+      U"les gens", U"personne", U"tout le monde", U"die leute", U"niemand", U"keiner", U"as pessoas", U"ninguém",
+      U"todo mundo", U"nessuno", U"de mensen", U"iedereen", U"orang-orang", U"mọi người", U"không ai", U"люди", U"никто",
+      U"ludzie", U"nikt", U"folk", U"ingen", U"insanlar", U"kimse", U"herkes"});
+  return list;
+}
+
 bool reason_beside_edit(const Text& clause) {
   const Text text = trimmed(clause);
+  const auto all = words(text);
+  // "everyone's seen it", "nobody's using it": people at large with their verb written on.
+  for (const auto& word : people_at_large()) {
+    if (!text.lower.starts_with(word)) continue;
+    const std::u32string_view tail = std::u32string_view(text.lower).substr(word.size());
+    for (std::u32string_view on : {U"'s ", U"’s ", U"'ve ", U"’ve ", U"'ll ", U"’ll ", U"'d ", U"’d "}) {
+      if (tail.starts_with(on) && tail.size() > on.size()) return true;
+    }
+  }
+  // "the club teaches that", "the coach handles it", "eso lo ven en clase": a statement that points back to what the
+  // edit named, by a pronoun that stands for it alone, said last or first. A point never ends on one.
+  static const List pointing_last = {U"that", U"it", U"them", U"those", U"ça", U"cela", U"eso", U"esto", U"ello", U"isso",
+                                     U"isto", U"aquilo", U"ciò", U"dat", U"dit", U"das", U"это", U"то", U"itu", U"đó",
+                                     U"นั้น", U"นี้", U"इसे", U"उसे", U"这个", U"那个"};
+  static const List pointing_first = {U"ça", U"cela", U"eso", U"esto", U"isso", U"isto", U"aquilo", U"ciò"};
+  static const List asking_words = {U"how", U"what", U"why", U"when", U"where", U"which", U"who", U"cómo", U"como", U"qué",
+                                    U"que", U"por qué", U"comment", U"pourquoi", U"quoi", U"wie", U"was", U"warum", U"wann",
+                                    U"wo", U"o que", U"porque", U"por que", U"quando", U"onde", U"perché", U"cosa", U"come",
+                                    U"hoe", U"wat", U"waarom", U"bagaimana", U"apa", U"kenapa", U"mengapa"};
+  // "and make it": the deck's pronoun after a verb of making or editing is no such statement.
+  const bool edits = std::any_of(all.begin(), all.end(), [](const Text& w) {
+    return one_of(edit_verbs(), trimmed(w).lower) || one_of(making_verbs(), trimmed(w).lower);
+  });
+  // "and how to use it" asks a question that is a point.
+  const auto opened = words(trimmed(without_leading(text, {&conjunctions()})));
+  const bool asks = !opened.empty() && one_of(asking_words, trimmed(opened.front()).lower);
+  if (all.size() >= 3 && !edits && !asks &&
+      (one_of(pointing_last, trimmed(all.back(), U" .!?,;").lower) || one_of(pointing_first, trimmed(all.front()).lower))) {
+    return true;
+  }
+  if (tells_purpose(text)) return true;
   // "make it in German, we'll also cover tariffs" adds a point.
   if (std::any_of(point_verbs().begin(), point_verbs().end(), [&](const auto& v) { return find_phrase(text, v) != npos; })) return false;
   if (opens_statement(text, statement_pronouns(), true) || opens_statement(text, statement_quantifiers(), false)) return true;
   // People at large, or none of them, as the subject of a verb ("people won't read 12 slides", "nadie lee tanto");
   // "la gente de la empresa" names people, with no verb after them.
-  static const List people = longest_first({
-      U"people", U"folks", U"nobody", U"no one", U"everyone", U"everybody", U"la gente", U"nadie", U"todo el mundo",
-      U"les gens", U"personne", U"tout le monde", U"die leute", U"niemand", U"keiner", U"as pessoas", U"ninguém",
-      U"todo mundo", U"nessuno", U"de mensen", U"iedereen", U"orang-orang", U"mọi người", U"không ai", U"люди", U"никто",
-      U"ludzie", U"nikt", U"folk", U"ingen", U"insanlar", U"kimse", U"herkes"});
+  const List& people = people_at_large();
   static const List linking = {U"of", U"from", U"in", U"at", U"with", U"who", U"that", U"de", U"del", U"des", U"du", U"di",
                                U"da", U"do", U"von", U"van", U"en", U"em", U"na", U"no", U"con", U"mit", U"avec", U"que",
                                U"qui", U"die", U"der", U"за", U"из", U"в", U"z", U"w"};
@@ -643,7 +702,6 @@ bool reason_beside_edit(const Text& clause) {
                                           U"la mia", U"il mio", U"onze", U"ons", U"mijn", U"vår", U"vårt", U"min", U"mitt"});
   static const List copulas = {U"is", U"are", U"ist", U"sind", U"est", U"sont", U"es", U"son", U"está", U"están", U"é", U"são",
                                U"está", U"estão", U"è", U"sono", U"zijn", U"är", U"er"};
-  const auto all = words(text);
   if (all.size() >= 3 && opens_statement(text, ours, false)) {
     for (std::size_t w = 1; w + 1 < all.size() && w <= 3; ++w) {
       if (one_of(copulas, trimmed(all[w]).lower)) return true;
@@ -654,6 +712,7 @@ bool reason_beside_edit(const Text& clause) {
   }
   // "the third is too hard", "das ist zu schwer": a judgement of too much gives the reason for the edit beside it.
   if (judges_too_much(text)) return true;
+
   // "okulumuz iki dilli": Turkish says it with the possessive of the first person on the noun and no copula.
   if (all.size() >= 3 && all.size() <= 5) {
     const std::u32string first = trimmed(all[0]).lower;

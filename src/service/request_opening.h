@@ -51,6 +51,8 @@ std::optional<Text> asked_after_asker(const Text& clause);
 // A clause beside an edit that says why ("mach sie auf Französisch, viele unserer Kunden kommen aus der
 // Romandie", "make it shorter, they don't have much time"): a statement with a subject of its own.
 bool reason_beside_edit(const Text& clause);
+// "so that X comes second", "damit X vorne steht", "让X排第二", "Xが2番目になるように": what an edit is for.
+bool tells_purpose(const Text& clause);
 // "X is too advanced", "das ist zu lang", "c'est trop long": a judgement of too much, the reason for an edit beside it.
 bool judges_too_much(const Text& clause);
 

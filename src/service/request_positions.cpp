@@ -821,7 +821,14 @@ const List& instead_words() {
                                           U"substitui por", U"substitua por", U"troca por", U"troque por", U"substitui o por",
                                           U"substitui a por", U"troca o por", U"troca a por", U"sostituisci con", U"sostituiscilo con",
                                           U"vervang door", U"vervang het door", U"zamień na", U"замени на", U"替换成", U"替換成",
-                                          U"替换为", U"改为", U"改為"});
+                                          U"替换为", U"改为", U"改為",
+                                          // the place of what was dropped ("put Y there", "dej tam Y", "pon Y ahí")
+                                          U"there", U"in its place", U"in their place", U"in that spot", U"in its spot",
+                                          U"tam", U"na to místo", U"na jeho místo", U"ahí", U"allí", U"en su sitio", U"là",
+                                          U"dahin", U"dorthin", U"an die stelle", U"an seine stelle", U"ali", U"aí", U"no seu lugar",
+                                          U"lì", U"daar", U"w to miejsce", U"na jego miejsce", U"туда", U"на его место",
+                                          U"на её место", U"di situ", U"di tempatnya", U"ở đó", U"vào đó", U"vào chỗ đó",
+                                          U"ตรงนั้น", U"แทนที่", U"वहाँ", U"वहां", U"उसकी जगह पर"});
   return list;
 }
 // Verbs before the point that comes in ("put", "use", "mets", "nimm", "usa", "dùng", "ใส่").
@@ -1065,9 +1072,13 @@ bool puts_a_point(const Text& clause) {
   // Verbs of putting alone: "use", "have" and "make it" say other things without a word of "instead".
   static const List putting = longest_first({U"put", U"mets", U"mettez", U"pon", U"ponga", U"coloca", U"coloque", U"põe",
                                              U"ponha", U"bota", U"metti", U"zet", U"setz", U"taruh", U"masukkan", U"daj",
-                                             U"wstaw", U"поставь", U"вставь", U"lägg", U"koy", U"ضع"});
-  const Text text = trimmed(without_leading(trimmed(clause), {&edit_joiners(), &filler_words(), &polite_words(), &request_leads()}));
+                                             U"wstaw", U"поставь", U"вставь", U"lägg", U"koy", U"ضع", U"dej", U"dejte",
+                                             U"vlož", U"vložte", U"postav", U"stell", U"pune", U"sæt", U"sett", U"ใส่"});
+  // "dej", "daj": a verb of giving that leads a request as well puts the point.
+  const Text led = trimmed(without_leading(trimmed(clause), {&edit_joiners(), &filler_words(), &polite_words()}));
+  const Text unled = trimmed(without_leading(led, {&request_leads()}));
   for (const auto& verb : putting) {
+    const Text& text = starts_with_phrase(unled, verb) ? unled : led;
     if (verb.size() >= text.size() || !starts_with_phrase(text, verb)) continue;
     const Text in = taken_point(text);
     return !in.empty() && !count_span(text) && !language_asked(text) && !tone_of(text) && positions_in(text).empty() &&
@@ -1157,15 +1168,33 @@ const List& order_change_verbs() {
 const List& swap_verbs_last() {
   static const List list = longest_first({U"入れ替え", U"入れ換え", U"入れかえ", U"逆に", U"交換", U"交换", U"调换", U"調換",
                                           U"对调", U"對調", U"互换", U"互換", U"颠倒", U"顛倒", U"맞바꿔", U"바꿔", U"바꾸",
-                                          U"바꿀", U"변경", U"変え", U"替え", U"换", U"換", U"改", U"बदल"});
+                                          U"바꿀", U"변경", U"変え", U"替え", U"换", U"換", U"改", U"बदल",
+                                          // "把A和B换一下": two points changed round, a swap
+                                          U"换一下", U"換一下", U"换个位置", U"換個位置", U"换位置", U"換位置"});
   return list;
+}
+
+// "swap the final pair so that X leads", "tausche A und B, damit B vorne steht": what a swap is for, said after
+// it, names a point again and is no part of the pair.
+Text before_purpose(const Text& body) {
+  static const List purposes = longest_first({
+      U"so", U"so that", U"so it", U"damit", U"sodass", U"so dass", U"para que", U"de modo que", U"de forma que", U"pour que",
+      U"afin que", U"de sorte que", U"perché", U"affinché", U"così che", U"in modo che", U"zodat", U"så", U"så att", U"чтобы",
+      U"щоб", U"żeby", U"aby", U"ať", U"agar", U"supaya", U"sehingga", U"biar", U"để", U"เพื่อ", U"เพื่อให้", U"ताकि", U"जिससे",
+      U"böylece"});
+  Text text = trimmed(body);
+  for (const auto& word : purposes) {
+    const std::size_t at = find_phrase(text, word);
+    if (at != npos && at > 0) text = trimmed(text.slice(0, at), U" ,;");
+  }
+  return text;
 }
 
 // A and B, as said between the verb and the end: each without the marks around it.
 std::optional<std::pair<Text, Text>> pair_of(const Text& said) {
   static const List around = longest_first({U"around", U"round", U"om", U"um", U"places", U"местами", U"місцями", U"miejscami",
                                             U"一下", U"下"});
-  const Text body = trimmed(without_trailing(trimmed(said), {&request_tails(), &polite_words(), &around}));
+  const Text body = trimmed(without_trailing(before_purpose(said), {&request_tails(), &polite_words(), &around}));
   // Polish and Czech "and" ("i", "a") is an article or a preposition elsewhere: read only when no other joins them.
   static const List slavic_ands = {U"i", U"a"};
   for (const List* joins : {&pair_joins(), &slavic_ands}) {
@@ -1200,15 +1229,7 @@ std::optional<int> neighbours_named(const Text& body) {
                                             U"den", U"de", U"punkte", U"puntos", U"points", U"pontos", U"punti", U"punten",
                                             U"ones", U"bullets", U"个", U"個", U"项", U"項", U"つ", U"개", U"가지", U"항목", U"の",
                                             U"의", U"를", U"을", U"는", U"ข้อ", U"อัน", U"cái", U"ý", U"poin", U"om", U"um"});
-  // "swap the final pair so that X leads": what the swap is for, said after it.
-  static const List purposes = longest_first({U"so", U"so that", U"damit", U"sodass", U"para que", U"pour que", U"perché",
-                                              U"affinché", U"zodat", U"så", U"чтобы", U"щоб", U"żeby", U"aby", U"agar",
-                                              U"để", U"เพื่อ", U"ताकि"});
-  Text text = trimmed(body);
-  for (const auto& word : purposes) {
-    const std::size_t at = find_phrase(text, word);
-    if (at != npos && at > 0) text = trimmed(text.slice(0, at));
-  }
+  const Text text = before_purpose(body);
   // The plural of "last" said of the two ("las dos últimas", "les deux derniers", "gli ultimi due").
   static const List lasts = [] {
     List out = last_words();
@@ -1235,6 +1256,8 @@ std::optional<int> neighbours_named(const Text& body) {
 
 }  // namespace
 
+std::optional<int> neighbours_by_place(const Text& body) { return neighbours_named(body); }
+
 // "swap X and Y", "échange X et Y", "change the order of X and Y", "byt ordning på X och Y", "XとYの順番を
 // 入れ替えて", "X와 Y 순서를 바꿔 줘", "把X和Y的顺序调换一下": two points trade places. Two neighbours named by
 // their place ("swap the last two") give no names: `neighbours` takes the first one's place.
@@ -1245,7 +1268,8 @@ std::optional<std::pair<Text, Text>> swapped_points(const Text& text, int* neigh
     if (neighbours) *neighbours = *place;
     return std::make_pair(Text(), Text());
   };
-  const Text asked = trimmed(without_leading(text, {&polite_words(), &request_leads(), &filler_words(), &edit_joiners()}));
+  // "A और B की जगह बदल दो ताकि …": what the swap is for goes before the verb said last is looked for.
+  const Text asked = before_purpose(trimmed(without_leading(text, {&polite_words(), &request_leads(), &filler_words(), &edit_joiners()})));
   // The order named after the verb, and what it is of: "the order of", "ordning på", "die Reihenfolge von".
   const auto order_named = [](const Text& body, bool& named) {
     Text rest = trimmed(without_leading(body, {&definite_articles()}));
@@ -1643,7 +1667,14 @@ std::optional<int> ordinal_alone(const Text& said) {
                                              U"mục", U"cái", U"poin", U"yang", U"punkt", U"punto", U"ponto", U"point", U"one",
                                              U"一个", U"一個", U"一点", U"一點", U"一项", U"一項", U"つ", U"個目",
                                              U"пункт", U"пункта", U"тему", U"тема", U"bod", U"punktu", U"madde", U"kohta",
-                                             U"σημείο", U"pont", U"pontot", U"punct", U"punctul", U"το", U"η", U"az"});
+                                             U"σημείο", U"pont", U"pontot", U"punct", U"punctul", U"το", U"η", U"az",
+                                             // the noun of a point in each script ("3番目のポイント", "세 번째 포인트", "दूसरा
+                                             // पॉइंट"), and the mark of the object said first ("把第四点")
+                                             U"ポイント", U"項目", U"トピック", U"포인트", U"주제", U"내용", U"부분", U"पॉइंट",
+                                             U"बिंदु", U"मुद्दा", U"हिस्सा", U"विषय", U"bagian", U"topik", U"phần", U"điểm",
+                                             U"หัวข้อ", U"ประเด็น", U"要点", U"要點", U"重点", U"重點", U"部分", U"条", U"條",
+                                             U"把", U"将", U"將", U"thema", U"sujet", U"partie", U"tema", U"parte", U"bullet",
+                                             U"section", U"abschnitt", U"sección", U"seção"});
   Text text = trimmed(said, U" .!?。！？");
   // "l'ultimo", "l'avant-dernier": the article written on with an apostrophe.
   if (text.size() > 2 && text.lower[0] == U'l' && (text.lower[1] == U'\'' || text.lower[1] == U'’')) text = text.slice(2, text.size());

@@ -71,6 +71,9 @@ bool ends_inside_pair(const Text& text);
 // the first; none when other words name it.
 // "the last one", "le dernier", "마지막" count from the end: -1 for the last.
 std::optional<int> ordinal_alone(const Text& said);
+// "the first two", "die letzten beiden", "最後の2つ": two neighbours named by where they stand; 1 for the first two,
+// -2 for the last two.
+std::optional<int> neighbours_by_place(const Text& body);
 
 // A place said before the point it names ("最後の年表", "the second one, costs"): the place as
 // `ordinal_alone` gives it, and the words after it in `name`.

@@ -341,7 +341,15 @@ std::optional<Text> read_clause(Text clause, bool answering, Reading& reading, b
     const auto who = listed ? std::nullopt : audience_of(clause, false, false);
     return who && !who->who.empty() && (trimmed(who->rest).empty() || only_telling(who->rest));
   };
-  if (!holds_subject && !answering && !only_a_count(clause) && !shown_before_them() && read_placement(clause, reading, listed)) return std::nullopt;
+  // "把第四点删掉": a point dropped by its place, with the mark that also leads a move, is no placing.
+  const auto dropped_by_place = [&] {
+    const auto named = listed ? std::nullopt : dropped_of(clause);
+    return named && ordinal_alone(*named);
+  };
+  if (!holds_subject && !answering && !only_a_count(clause) && !shown_before_them() && !dropped_by_place() &&
+      read_placement(clause, reading, listed)) {
+    return std::nullopt;
+  }
   // What is added stands among the points in the order said, without its verb and frame
   // ("add 2 slides on X" adds X).
   if (auto named = !holds_subject ? added_of(clause) : std::nullopt) {
@@ -773,7 +781,7 @@ Reading read_message(std::string_view text, bool answering_audience) {
     return reading;
   }
   // A new subject in quotes is one unit: no colon or comma in it splits the message.
-  Text message = with_korean_auxiliary_apart(Text::of(text));
+  Text message = without_thanks_joined(with_korean_auxiliary_apart(Text::of(text)));
   // Quoted names are whole: "'Tee statt Kaffee'" holds no "instead", "'X और Y'" no second item.
   if (auto swap = quoted_replacement(message)) {
     Reading read = swap->rest.empty() ? Reading() : read_message(swap->rest.utf8(), answering_audience);
@@ -816,7 +824,7 @@ Reading read_message(std::string_view text, bool answering_audience) {
   }
   message = with_quoted_items_bare(message);
   std::vector<Text> reasons;
-  const auto clauses =
+  auto clauses =
       placing_verb_off(edits_apart(replacements_whole(clauses_by_line(with_numbered_items_below(without_reasons_for_language(message, &reasons), false), true))));
   if (auto who = listeners_in_reasons(reasons); who && !reading.audience) reading.audience = *who;
   if (answering_audience && clauses.size() > 1) {
@@ -935,12 +943,27 @@ Reading read_message(std::string_view text, bool answering_audience) {
         std::any_of(clauses.begin(), clauses.end(), [&](const Clause& other) { return &other != &clause && !other.listed && edits_a_point(other.text.utf8()); })) {
       continue;
     }
+    // "drop X, the club does it. and 6 slides": a reason closed by a stop that a lower-case sentence follows; what
+    // comes after the stop is read on its own.
+    if (edited && !clause.listed) {
+      for (std::size_t at = clause.text.typed.find(U'.'); at != npos && at + 1 < clause.text.size(); at = clause.text.typed.find(U'.', at + 1)) {
+        if (!is_space(clause.text.typed[at + 1])) continue;
+        const Text after = trimmed(clause.text.slice(at + 1, clause.text.size()));
+        if (!after.empty() && reason_beside_edit(trimmed(clause.text.slice(0, at)))) {
+          clauses[k].text = texts[k] = after;
+          clauses[k].opens_sentence = true;
+        }
+        break;
+      }
+    }
     // "make it 8, people won't read 12 slides": the count a reason names is the one given up, no new one.
     const auto counted = edited && !clause.listed ? count_span(clause.text) : std::nullopt;
     if (edited && !clause.listed &&
         (reason_beside_edit(clause.text) || (counted && reason_beside_edit(cut_out(clause.text, counted->from, counted->to))))) {
       continue;
     }
+    // "…换一下，让过冬排第二": what the edit is for, though a comma of the list parts it off.
+    if (edited && clause.listed && tells_purpose(clause.text)) continue;
     // "대상을 바꿀게. X로 해 줘", "Change the audience. It's for X now.": the change named, who they become said next.
     if (!clause.listed && k + 1 < clauses.size() && announces_audience_change(clause.text)) {
       if (auto who = new_listeners_in(clauses[k + 1].text)) {
@@ -1006,7 +1029,10 @@ Reading read_message(std::string_view text, bool answering_audience) {
       reading.rest.push_back(clause.listed ? listed(*rest).utf8() : rest->utf8());
     } else if (reading.language != before.language || reading.slide_count != before.slide_count ||
                reading.count_step != before.count_step || reading.count_change != before.count_change ||
-               reading.count_factor != before.count_factor || reading.asks_translation != before.asks_translation) {
+               reading.count_factor != before.count_factor || reading.asks_translation != before.asks_translation ||
+               reading.dropped.size() != before.dropped.size() || reading.replaced.size() != before.replaced.size() ||
+               reading.merged.size() != before.merged.size() || reading.placed.size() != before.placed.size()) {
+      // "drop X, the club teaches that", "swap X and Y so Y leads": what is said beside an edit of the points is its reason.
       edited = true;
     }
   }
