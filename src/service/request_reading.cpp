@@ -1546,6 +1546,60 @@ std::optional<Text> without_deck_words(const Text& title, const Text& said) {
 
 }  // namespace
 
+// Japanese and Chinese put where the talk is given, and a clause that qualifies the subject, before it:
+// "公民館で|節電", "仕事で始めた|ヨガ", "在读书会上讲|茶道", "聊聊|报销流程"; Japanese says what the material
+// is for after it ("…の説明会用"). What is left is the subject.
+static Text without_east_asian_clause_before(const Text& subject) {
+  const std::u32string& s = subject.lower;
+  const auto kana = [](char32_t c) { return c >= 0x3040 && c <= 0x309F; };
+  const auto katakana = [](char32_t c) { return c >= 0x30A0 && c <= 0x30FF; };
+  const auto han = [](char32_t c) { return c >= 0x4E00 && c <= 0x9FFF; };
+  const auto noun_char = [&](char32_t c) { return han(c) || katakana(c) || (c < 0x3000 && word_char(c) && !is_space(c)); };
+  if (s.size() < 3 || std::none_of(s.begin(), s.end(), han)) return subject;
+  const bool japanese = std::any_of(s.begin(), s.end(), [&](char32_t c) { return kana(c) || katakana(c); });
+  std::size_t from = 0;
+  if (japanese) {
+    // "…用": what it is for; a gathering named last before it ("説明会") is the occasion, not the subject.
+    if (s.back() == U'用') {
+      std::u32string_view bare = std::u32string_view(s).substr(0, s.size() - 1);
+      if (const std::size_t of = bare.rfind(U'の'); of != npos && of > 0 && bare.back() == U'会') bare = bare.substr(0, of);
+      if (!bare.empty()) return trimmed(subject.slice(0, bare.size()));
+    }
+    // The particles that tie a noun to a verb: a clause holds one before its verb.
+    static constexpr std::u32string_view particles = U"でにをが";
+    bool particle_seen = false;
+    for (std::size_t k = 1; k + 1 < s.size(); ++k) {
+      const bool particle = particles.find(s[k]) != std::u32string_view::npos && noun_char(s[k - 1]);
+      // "町内会で|防災": a noun, "で", a noun: where it is given, then what about.
+      if (particle && s[k] == U'で' && noun_char(s[k + 1])) from = k + 1;
+      // "趣味で始めた|金継ぎ": the verb of a clause in its plain past form, then the noun it qualifies.
+      if (particle_seen && (s[k] == U'た' || s[k] == U'だ') && kana(s[k]) && !kana(s[k + 1]) && noun_char(s[k + 1]) &&
+          (han(s[k - 1]) || kana(s[k - 1]))) {
+        from = k + 1;
+      }
+      particle_seen = particle_seen || particle;
+    }
+  } else {
+    // "在社团分享会上讲|X": a verb of talking after the place it is said at ("…上", "…里").
+    static const List talking = longest_first({U"讲讲", U"讲一讲", U"讲一下", U"讲", U"講講", U"講一下", U"講", U"聊聊", U"聊一聊",
+                                               U"聊一下", U"聊", U"谈谈", U"談談", U"谈", U"談", U"说说", U"說說", U"介绍一下", U"介紹一下",
+                                               U"介绍", U"介紹", U"分享一下", U"分享"});
+    for (std::size_t k = 0; k + 1 < s.size(); ++k) {
+      const bool opening = k == 0;
+      const bool after_place = k > 0 && (s[k - 1] == U'上' || s[k - 1] == U'里' || s[k - 1] == U'裡');
+      if (!opening && !after_place) continue;
+      for (const auto& verb : talking) {
+        if (std::u32string_view(s).substr(k).starts_with(verb) && k + verb.size() + 1 < s.size()) {
+          from = k + verb.size();
+          break;
+        }
+      }
+      if (from > 0) break;
+    }
+  }
+  return from > 0 && from < s.size() ? trimmed(subject.slice(from, s.size())) : subject;
+}
+
 Request read_request(std::string_view said, std::size_t point_limit) {
   const std::string joined = with_thai_marker_joined(said);
   const std::string quoted = with_named_question_quoted(joined);
@@ -1605,6 +1659,48 @@ Request read_request(std::string_view said, std::size_t point_limit) {
       request.title = capitalised(to_utf8(named));
       request.subject = to_utf8(named);
       break;
+    }
+  }
+  // "για τους αρχαίους Αγώνες", "… die Grundlagen der Arbeitssicherheit erklären": other case forms of the article
+  // (and the noun with them) differ from the nominative, and the German article is the verb's; the subject is
+  // named without it.
+  if (const Text subject = Text::of(request.subject); !subject.empty()) {
+    static const List greek = {U"τον", U"του", U"της", U"των", U"τους"};
+    static const List german = {U"der", U"die", U"das"};
+    const bool in_german = identified_language(std::string(text)) == std::optional<std::string>("de");
+    const Text bare = without_leading(subject, {in_german ? &german : &greek});
+    // "das richtige Aufwärmen": an adjective after the German article is inflected for it and keeps it.
+    const bool noun_next = !bare.empty() && (!in_german || u_isupper(static_cast<UChar32>(bare.typed.front())));
+    if (bare.size() < subject.size() && noun_next) {
+      request.subject = bare.utf8();
+      request.title = capitalised(bare.utf8());
+    }
+  }
+  if (const Text subject = Text::of(request.subject); !subject.empty()) {
+    // A title set apart in its marks ("「スマホで夜景を撮るコツ」") is said as one.
+    const std::string quoted_form = "「" + subject.utf8();
+    if (const Text bare = without_east_asian_clause_before(subject);
+        bare.size() < subject.size() && !bare.empty() && std::string_view(text).find(quoted_form) == std::string_view::npos) {
+      request.subject = bare.utf8();
+      request.title = capitalised(bare.utf8());
+    }
+  }
+  // "팀장님이 X 발표 자료를 부탁하셨어요": who asked for the deck, marked as the doer, is no part of what it is about.
+  if (const Text subject = Text::of(request.subject); !subject.empty() && hangul(subject.lower.front())) {
+    const auto all = words(subject);
+    if (all.size() >= 2) {
+      const std::u32string& doer = all.front().lower;
+      bool asker = doer.ends_with(U"께서");
+      for (std::u32string_view nominative : {U"이", U"가"}) {
+        if (asker || doer.size() <= nominative.size() + 1 || !doer.ends_with(nominative)) continue;
+        const std::u32string stem = doer.substr(0, doer.size() - nominative.size());
+        asker = stem.ends_with(U"님") || names_people(Text::of(to_utf8(stem)));
+      }
+      if (asker) {
+        const Text rest = trimmed(subject.slice(all.front().size(), subject.size()));
+        request.subject = rest.utf8();
+        request.title = capitalised(rest.utf8());
+      }
     }
   }
   if (const auto bare = without_deck_words(Text::of(request.title), Text::of(text))) {

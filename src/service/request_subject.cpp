@@ -681,11 +681,19 @@ Text without_whom_before(const Text& subject) {
 // に見せる|恐竜". Korean gives the dative to people only and the verb's form before a noun ends in ㄴ or ㄹ;
 // Japanese "に" names places too, so only a verb of showing or telling follows it.
 Text without_shown_to_before(const Text& subject) {
-  // "팀 회의에서 쓸 |X": where it is used, told the same way.
-  static const List datives = {U"한테", U"에게", U"에서"};
+  // "팀 회의에서 쓸 |X", "회의 때 쓸 |X", "거래처에 보여줄 |X": where, when or to whom it is used, told the same way;
+  // "께" is the dative of respect.
+  static const List datives = {U"한테", U"에게", U"에서", U"께", U"에", U"때"};
+  // "X에 대한 Y", "X에 따른 Y": forms of a verb that make a postposition of the dative, not a clause.
+  static const List postpositional = {U"대한", U"관한", U"따른", U"의한", U"위한", U"대하는", U"관하여", U"비한"};
   const auto all = words(subject);
   for (std::size_t w = all.size() >= 3 ? all.size() - 2 : 0; w-- > 0;) {
-    if (std::none_of(datives.begin(), datives.end(), [&](const auto& d) { return all[w].lower.size() > d.size() && all[w].lower.ends_with(d); })) continue;
+    if (std::none_of(datives.begin(), datives.end(), [&](const auto& d) {
+          return (all[w].lower.size() > d.size() || d == U"때") && all[w].lower.ends_with(d);
+        })) {
+      continue;
+    }
+    if (one_of(postpositional, all[w + 1].lower)) continue;
     const char32_t last = all[w + 1].lower.back();
     const int closing = hangul(last) ? static_cast<int>((last - 0xAC00) % 28) : -1;
     if (closing != 4 && closing != 8) continue;
