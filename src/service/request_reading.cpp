@@ -2017,6 +2017,54 @@ Text with_bare_subject_dash_as_colon(const Text& line) {
   return line;
 }
 
+// "working on slides for the sprint retro", "preparando unas diapositivas para la reunión anual": a verb of working
+// on the deck, then only what it is for. With no subject named, the occasion names it. nullopt when the text
+// does not read so.
+static std::optional<Text> occasion_of_work_on_deck(const Text& asked) {
+  static const List working = longest_first({
+      U"working on", U"working", U"i'm working on", U"im working on", U"i am working on", U"making", U"preparing", U"prepping",
+      U"putting together", U"building", U"doing", U"trabajando en", U"preparando", U"haciendo", U"trabalhando em", U"fazendo",
+      U"je travaille sur", U"travaille sur", U"je prépare", U"prépare", U"ich arbeite an", U"arbeite an", U"sto lavorando a",
+      U"sto preparando", U"preparo", U"lavorando a", U"bezig met", U"ik werk aan", U"sedang membuat", U"lagi bikin", U"đang làm"});
+  static const List for_words = {U"for", U"para", U"pour", U"für", U"per", U"voor", U"untuk", U"buat", U"cho"};
+  Text rest = without_leading(trimmed(asked), {&working});
+  if (rest.size() == trimmed(asked).size()) return std::nullopt;
+  if (const VehicleAt kind = vehicle_in(rest); kind.from != npos) {
+    if (kind.from > 0 && !nothing_but(rest.slice(0, kind.from), {&articles()})) return std::nullopt;
+    rest = trimmed(rest.slice(kind.to, rest.size()));
+  }
+  for (const auto& word : for_words) {
+    if (!starts_with_phrase(rest, word) || word.size() + 1 >= rest.size()) continue;
+    const Text occasion = trimmed(rest.slice(word.size(), rest.size()));
+    // Who watches would have been read off as listeners; what is left is the occasion, unless it names people.
+    const auto all = words(occasion);
+    if (holds_subject_marker(occasion) || all.empty() || word_count(occasion) > 6 ||
+        (!names_purpose(occasion) && names_people(trimmed(all.back())))) {
+      return std::nullopt;
+    }
+    return occasion;
+  }
+  return std::nullopt;
+}
+
+// "an onboarding deck (for new hires) in the warehouse", "a safety deck for new drivers": the words between the article
+// and the kind name the subject; where it is given or for whom, said after the kind, are no part of it.
+static std::optional<Text> modifier_before_kind(const Text& asked) {
+  static const List indefinite = {U"a", U"an"};
+  static const List after_kind = {U"for", U"in", U"at", U"to"};
+  const Text bare = without_leading(trimmed(asked), {&indefinite});
+  if (bare.size() == trimmed(asked).size()) return std::nullopt;
+  const VehicleAt kind = vehicle_in(bare);
+  if (kind.from == npos || kind.from == 0 || kind.to >= bare.size()) return std::nullopt;
+  const Text modifier = trimmed(bare.slice(0, kind.from));
+  const Text rest = trimmed(bare.slice(kind.to, bare.size()));
+  if (word_count(modifier) > 3 || holds_subject_marker(modifier) || holds_subject_marker(rest) || names_no_subject(modifier)) return std::nullopt;
+  if (std::none_of(after_kind.begin(), after_kind.end(), [&](const auto& w) { return starts_with_phrase(rest, w); })) return std::nullopt;
+  // "a deck for the board meeting": what it is for, an occasion, may be the subject; only people or a place go.
+  if (starts_with_phrase(rest, U"for") && names_purpose(trimmed(rest.slice(3, rest.size())))) return std::nullopt;
+  return modifier;
+}
+
 Request read_request_with_marks_held(std::string_view text, std::size_t point_limit) {
   Request request;
 
@@ -2429,6 +2477,7 @@ Request read_request_with_marks_held(std::string_view text, std::size_t point_li
     break;
   }
 
+  if (getenv("SUBJDBG")) fprintf(stderr, "ASKED[%s]\n", asked.utf8().c_str());
   Text title = asked;
   Text subject = asked;
   bool vehicle_only = false;
@@ -2443,6 +2492,12 @@ Request read_request_with_marks_held(std::string_view text, std::size_t point_li
   if (labelled) {
     // "Hello! I'm presenting to the board next week. The topic: our hiring plan."
     title = subject = *labelled;
+    asking = true;
+  } else if (auto occasion = occasion_of_work_on_deck(asked)) {
+    title = subject = *occasion;
+    asking = true;
+  } else if (auto modifier = modifier_before_kind(asked)) {
+    title = subject = *modifier;
     asking = true;
   } else if (auto named = vehicle_in(asked).from == npos ? named_subject(asked, true) : std::nullopt) {
     // "it's about time management", the answer to what the talk is about
