@@ -1558,7 +1558,8 @@ std::optional<Titled> quoted_new_name(const Text& text) {
   }
   if (open_at == npos) return std::nullopt;
   const Text inside = trimmed(text.slice(open_at + 1, close_at));
-  if (inside.empty() || word_count(inside) > 12) return std::nullopt;
+  // A name with no mark that splits a message is read whole the usual way.
+  if (inside.empty() || word_count(inside) > 12 || inside.typed.find_first_of(U"–—-,;:/，、；：") == npos) return std::nullopt;
   static constexpr std::u32string_view stops = U".,;!?。，；！？\n";
   std::size_t start = open_at, end = close_at + 1;
   while (start > 0 && stops.find(text.typed[start - 1]) == std::u32string_view::npos) --start;

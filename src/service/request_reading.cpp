@@ -1560,8 +1560,10 @@ static Text without_east_asian_clause_before(const Text& subject) {
   std::size_t from = 0;
   if (japanese) {
     // "…用": what it is for; a gathering named last before it ("説明会") is the occasion, not the subject.
-    if (s.back() == U'用') {
-      std::u32string_view bare = std::u32string_view(s).substr(0, s.size() - 1);
+    std::u32string_view closed = s;
+    if (closed.size() > 2 && (closed.back() == U'に' || closed.back() == U'で') && closed[closed.size() - 2] == U'用') closed.remove_suffix(1);
+    if (closed.back() == U'用') {
+      std::u32string_view bare = closed.substr(0, closed.size() - 1);
       if (const std::size_t of = bare.rfind(U'の'); of != npos && of > 0 && bare.back() == U'会') bare = bare.substr(0, of);
       if (!bare.empty()) return trimmed(subject.slice(0, bare.size()));
     }
@@ -1571,7 +1573,11 @@ static Text without_east_asian_clause_before(const Text& subject) {
     for (std::size_t k = 1; k + 1 < s.size(); ++k) {
       const bool particle = particles.find(s[k]) != std::u32string_view::npos && noun_char(s[k - 1]);
       // "町内会で|防災": a noun, "で", a noun: where it is given, then what about.
-      if (particle && s[k] == U'で' && noun_char(s[k + 1])) from = k + 1;
+      // Only a noun phrase follows ("Pythonで始める|機械学習" holds a verb after it, and stays).
+      const auto noun_phrase = [&](std::size_t at) {
+        return std::all_of(s.begin() + static_cast<std::ptrdiff_t>(at), s.end(), [&](char32_t c) { return !kana(c) || c == U'の'; });
+      };
+      if (particle && s[k] == U'で' && noun_char(s[k + 1]) && noun_phrase(k + 1)) from = k + 1;
       // "趣味で始めた|金継ぎ": the verb of a clause in its plain past form, then the noun it qualifies.
       if (particle_seen && (s[k] == U'た' || s[k] == U'だ') && kana(s[k]) && !kana(s[k + 1]) && noun_char(s[k + 1]) &&
           (han(s[k - 1]) || kana(s[k - 1]))) {
@@ -1589,6 +1595,9 @@ static Text without_east_asian_clause_before(const Text& subject) {
       const bool after_place = k > 0 && (s[k - 1] == U'上' || s[k - 1] == U'里' || s[k - 1] == U'裡');
       if (!opening && !after_place) continue;
       for (const auto& verb : talking) {
+        // Opening the subject, only a verb said twice or softened by "一下" is one: "分享经济" is a noun.
+        const bool softened = verb.size() >= 2 && (verb[0] == verb[1] || verb.ends_with(U"一下") || verb[1] == U'一');
+        if (opening && !softened) continue;
         if (std::u32string_view(s).substr(k).starts_with(verb) && k + verb.size() + 1 < s.size()) {
           from = k + verb.size();
           break;
@@ -1670,7 +1679,9 @@ Request read_request(std::string_view said, std::size_t point_limit) {
     const bool in_german = identified_language(std::string(text)) == std::optional<std::string>("de");
     const Text bare = without_leading(subject, {in_german ? &german : &greek});
     // "das richtige Aufwärmen": an adjective after the German article is inflected for it and keeps it.
-    const bool noun_next = !bare.empty() && (!in_german || u_isupper(static_cast<UChar32>(bare.typed.front())));
+    // "Erstelle 8 Folien: Die Geschichte …": a title the user wrote with its capital keeps its article.
+    const bool noun_next = !bare.empty() && (!in_german || (u_isupper(static_cast<UChar32>(bare.typed.front())) &&
+                                                            !u_isupper(static_cast<UChar32>(subject.typed.front()))));
     if (bare.size() < subject.size() && noun_next) {
       request.subject = bare.utf8();
       request.title = capitalised(bare.utf8());
@@ -2477,7 +2488,6 @@ Request read_request_with_marks_held(std::string_view text, std::size_t point_li
     break;
   }
 
-  if (getenv("SUBJDBG")) fprintf(stderr, "ASKED[%s]\n", asked.utf8().c_str());
   Text title = asked;
   Text subject = asked;
   bool vehicle_only = false;
