@@ -66,5 +66,21 @@ TEST(PlannerReadsSubjectSettings, AnOccasionOrTheWordsBeforeTheKindNameTheSubjec
   });
 }
 
+TEST(PlannerReadsSubjectSettings, PastAGreetingAndWhoAsksWhatTheyAreDoingIsPresentedByItsPronoun) {
+  planner_testing::expect_reads({
+      {{"Hello! I work in HR at a bank. We're rolling out a new pension plan and I have to present it to all staff next week. "
+        "Please include: eligibility; fees."},
+       "New pension plan", {}, {}, {}, {}, {}},
+      {{"Hi there. I run a small gym. We're opening a second location and I need to present it to members. Cover: hours, classes, prices."},
+       "Second location", {}, {}, {}, {}, {}},
+      {{"Hola. Yo trabajo en una biblioteca. Estamos organizando un nuevo club de lectura y tengo que presentarlo a los socios. "
+        "Incluye: horarios, libros, cuotas."},
+       "Nuevo club de lectura", {}, {}, {}, {}, {}},
+      // A sentence that asks for a deck about a subject of its own is read as before.
+      {{"Hello! I work in HR at a bank. Can you make slides about our new pension plan? Points: eligibility, fees."},
+       "Our new pension plan", {}, {}, {}, {}, {}},
+  });
+}
+
 }  // namespace
 }  // namespace tessaron::service

@@ -301,7 +301,7 @@ TEST(PlannerReadsSubjects, EndsAtTheStopThatEndsItsSentence) {
 TEST(PlannerReadsSubjects, FromWhatWhoAsksIsDoingWhenTheAskingNamesTheDeckByAPronoun) {
   planner_testing::expect_reads({
       {{"We're hosting a charity quiz night at the pub and want a deck for the sponsors\nPoints: prizes, rounds, tickets"},
-       "A charity quiz night at the pub", Points{"prizes", "rounds", "tickets"}},
+       "Charity quiz night at the pub", Points{"prizes", "rounds", "tickets"}},
       {{"I'm repainting the old signal box this spring and would love to show it to the rail club. Points: wood, colours"},
        "The old signal box", Points{"wood", "colours"}},
       {{"Estamos organizando la feria del libro y necesito una presentación para las familias"}, "La feria del libro"},

@@ -1135,11 +1135,14 @@ std::size_t first_asking_sentence(const std::vector<Text>& sentences, const Text
   }
   // "I'm a teacher. I want to explain fractions to my 4th graders. Can you make slides?": after words
   // about oneself, the sentence whose verb of presenting names the subject.
-  const auto opening = words(sentences.front());
+  // Past a greeting ("Hello! I work in HR at a bank. We're rolling out X and I have to present it."), and a sentence
+  // of what who asks is doing that presents it by a pronoun as well.
+  const std::size_t own = greeted < sentences.size() ? greeted : 0;
+  const auto opening = words(sentences[own]);
   const bool about_oneself = !opening.empty() && one_of(asking_pronouns(), opening.front().lower);
-  if (about_oneself && !asks_with_subject(sentences.front()) && !presented_subject(sentences.front())) {
-    for (std::size_t i = 1; i < sentences.size() && i <= 2; ++i) {
-      if (presented_subject(sentences[i])) return i;
+  if (about_oneself && !asks_with_subject(sentences[own]) && !presented_subject(sentences[own])) {
+    for (std::size_t i = own + 1; i < sentences.size() && i <= own + 2; ++i) {
+      if (presented_subject(sentences[i]) || object_of_doing_before_asking(sentences[i])) return i;
     }
   }
   // "Je tiens une petite librairie. Pouvez-vous …", "Я медсестра. Підготуй …": sentences that tell of who
@@ -2748,9 +2751,13 @@ Request read_request_with_marks_held(std::string_view text, std::size_t point_li
     };
     const bool asking_words = trimmed(title).empty() || names_no_subject(title) ||
                               (word_count(title) <= 3 && find_phrase(sentences[first_read], title.lower) != npos && !before_kind());
-    const bool doing_whole = title.size() > doing->size() && title.lower.ends_with(doing->lower);
+    // "rolling out a new pension plan and I have to": the clause of doing with the asking's own words after it.
+    const bool doing_whole = title.size() > doing->size() && (title.lower.ends_with(doing->lower) ||
+                                                              (find_phrase(title, doing->lower) != npos && find_phrase(title, U"and") != npos));
     if (asking_words || doing_whole) {
-      title = subject = as_titled(*doing);
+      // "rolling out a new pension plan": the indefinite article is the verb's, not the name's.
+      static const List indefinite = {U"a", U"an", U"un", U"una", U"une", U"um", U"uma", U"uno", U"ein", U"eine", U"einen"};
+      title = subject = as_titled(word_count(*doing) >= 2 ? without_leading(*doing, {&indefinite}) : *doing);
       request.names_subject = true;
     }
   }

@@ -589,6 +589,11 @@ std::optional<Text> object_of_doing_before_asking(const Text& clause) {
         continue;
       }
       Text object = without_time_after(trimmed(rest.slice(verbs.front().size(), rest.size())));
+      // "rolling out X", "setting up X": the particle of a verb of two words is the verb's.
+      static const List particles = {U"out", U"up", U"off", U"together", U"down"};
+      if (const auto first = words(object); first.size() >= 3 && one_of(particles, first.front().lower)) {
+        object = trimmed(object.slice(first.front().size(), object.size()));
+      }
       const auto named = words(object);
       if (named.empty() || named.size() > 8 || one_of(before_object, named.front().lower) || names_no_subject(object)) continue;
       return object;
