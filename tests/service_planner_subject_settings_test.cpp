@@ -82,5 +82,15 @@ TEST(PlannerReadsSubjectSettings, PastAGreetingAndWhoAsksWhatTheyAreDoingIsPrese
   });
 }
 
+TEST(PlannerReadsSubjectSettings, HindiInLatinLettersClosesTheSubjectWithItsPostposition) {
+  planner_testing::expect_reads({
+      {{"mujhe school ke bachchon ke liye plastic pollution pe ek PPT chahiye"}, "Plastic pollution", {}, {}, {}, {}, {}},
+      {{"bhai ek presentation banani hai crypto ke baare mein"}, "Crypto", {}, {}, {}, {}, {}},
+      {{"yaar mujhe yoga ke fayde pe slides chahiye, 6 slides"}, "Yoga ke fayde", {}, 6, {}, {}, {}},
+      // Near miss: a name that opens with none of these words stays whole.
+      {{"I need slides about David Hume"}, "David Hume", {}, {}, {}, {}, {}},
+  });
+}
+
 }  // namespace
 }  // namespace tessaron::service

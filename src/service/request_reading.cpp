@@ -1699,6 +1699,27 @@ Request read_request(std::string_view said, std::size_t point_limit) {
       request.title = capitalised(bare.utf8());
     }
   }
+  // "mujhe X", "bhai ek presentation banani hai X": Hindi in Latin letters opens with whom it is for and an address,
+  // and may ask for the kind before the subject; none of it is the subject's.
+  if (const Text subject = Text::of(request.subject); !subject.empty()) {
+    static const List opening = {U"mujhe", U"mujhko", U"humein", U"hamein", U"hume", U"bhai", U"yaar", U"ek"};
+    static const List making = longest_first({U"banani hai", U"banana hai", U"banani h", U"chahiye", U"chaiye", U"bana do",
+                                              U"bana dijiye", U"banao", U"banaiye"});
+    Text bare = without_leading(subject, {&opening});
+    if (const VehicleAt kind = vehicle_in(bare); kind.from != npos && nothing_but(bare.slice(0, kind.from), {&opening})) {
+      const Text after = trimmed(bare.slice(kind.to, bare.size()));
+      for (const auto& verb : making) {
+        if (verb.size() < after.size() && starts_with_phrase(after, verb)) {
+          bare = trimmed(after.slice(verb.size(), after.size()));
+          break;
+        }
+      }
+    }
+    if (bare.size() < subject.size() && !bare.empty() && vehicle_in(bare).from == npos) {
+      request.subject = bare.utf8();
+      request.title = capitalised(bare.utf8());
+    }
+  }
   // "팀장님이 X 발표 자료를 부탁하셨어요": who asked for the deck, marked as the doer, is no part of what it is about.
   if (const Text subject = Text::of(request.subject); !subject.empty() && hangul(subject.lower.front())) {
     const auto all = words(subject);
