@@ -92,5 +92,15 @@ TEST(PlannerReadsSubjectSettings, HindiInLatinLettersClosesTheSubjectWithItsPost
   });
 }
 
+TEST(PlannerReadsSubjectSettings, WhatItIsForSaidFirstWithNoCommaLeavesTheObjectOfPresenting) {
+  planner_testing::expect_reads({
+      {{"Bonjour, pour mon cours d'espagnol je dois présenter l'histoire du chocolat devant ma classe. Trois diapos."},
+       "L'histoire du chocolat", {}, {}, {}, {}, {}},
+      {{"for my history class I have to present the French revolution to my classmates. Three slides."}, "The French revolution", {}, {}, {}, {}, {}},
+      {{"para mi clase de inglés yo tengo que presentar la historia del té. Tres diapositivas."}, "La historia del té", {}, {}, {}, {}, {}},
+      {{"Für meinen Englischkurs muss ich die Geschichte des Tees vorstellen. Drei Folien."}, "Geschichte des Tees", {}, {}, {}, {}, {}},
+  });
+}
+
 }  // namespace
 }  // namespace tessaron::service

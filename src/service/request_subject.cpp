@@ -2210,6 +2210,22 @@ std::optional<Text> own_event(const Text& clause) {
 }  // namespace
 
 std::optional<Text> presented_subject(const Text& clause, bool after_asking) {
+  // "pour mon cours d'espagnol je dois présenter X": what it is for, said first with no comma after it, then who
+  // speaks opens the clause that presents.
+  static const List purpose_openers = {U"for", U"pour", U"para", U"für", U"per", U"voor", U"untuk"};
+  static const List speakers = {U"je", U"i", U"yo", U"ich", U"io", U"ik", U"eu", U"saya", U"aku"};
+  if (const auto all = words(clause); all.size() >= 4 && one_of(purpose_openers, all.front().lower)) {
+    std::size_t at = all.front().size();
+    for (std::size_t w = 1; w + 2 < all.size() && w <= 6; ++w) {
+      at = clause.lower.find(all[w].lower, at);
+      if (at == npos) break;
+      if (one_of(speakers, all[w].lower)) {
+        if (auto object = presented_subject(trimmed(clause.slice(at, clause.size())), after_asking)) return object;
+        break;
+      }
+      at += all[w].size();
+    }
+  }
   if (auto object = object_before_final_talking_verb(clause)) return object;
   if (auto object = object_after_verb(clause, after_asking)) return work_about(*object);
   if (auto object = object_before_verb(clause)) return subject_without_frame(*object);
