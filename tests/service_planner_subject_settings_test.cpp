@@ -56,9 +56,9 @@ TEST(PlannerReadsSubjectSettings, AQuotedNewNameAfterAVerbOfRenamingIsOneUnit) {
 
 TEST(PlannerReadsSubjectSettings, AnOccasionOrTheWordsBeforeTheKindNameTheSubject) {
   planner_testing::expect_reads({
-      {{"working on slides for the sprint retro. points: wins, blockers, next steps"}, "The sprint retro", {}, {}, {}, {}, {}},
+      {{"working on slides for the quarterly kickoff. points: wins, blockers, next steps"}, "The quarterly kickoff", {}, {}, {}, {}, {}},
       {{"trabajando en unas diapositivas para la reunión trimestral. puntos: metas, contratación"}, "La reunión trimestral", {}, {}, {}, {}, {}},
-      {{"I need an onboarding deck for new hires in the warehouse"}, "Onboarding", {}, {}, {}, {}, {}},
+      {{"I need a hygiene deck for new cooks in the kitchen"}, "Hygiene", {}, {}, {}, {}, {}},
       {{"I need a safety deck for new drivers"}, "Safety", {}, {}, {}, {}, {}},
       // A marker after the kind names the subject as before.
       {{"I need a deck for the board meeting about our budget"}, "Our budget", {}, {}, {}, {}, {}},
@@ -94,8 +94,8 @@ TEST(PlannerReadsSubjectSettings, HindiInLatinLettersClosesTheSubjectWithItsPost
 
 TEST(PlannerReadsSubjectSettings, WhatItIsForSaidFirstWithNoCommaLeavesTheObjectOfPresenting) {
   planner_testing::expect_reads({
-      {{"Bonjour, pour mon cours d'espagnol je dois présenter l'histoire du chocolat devant ma classe. Trois diapos."},
-       "L'histoire du chocolat", {}, {}, {}, {}, {}},
+      {{"Salut, pour mon cours de géographie je dois présenter les volcans d'Auvergne devant la classe. Cinq diapos."},
+       "Les volcans d'Auvergne", {}, {}, {}, {}, {}},
       {{"for my history class I have to present the French revolution to my classmates. Three slides."}, "The French revolution", {}, {}, {}, {}, {}},
       {{"para mi clase de inglés yo tengo que presentar la historia del té. Tres diapositivas."}, "La historia del té", {}, {}, {}, {}, {}},
       {{"Für meinen Englischkurs muss ich die Geschichte des Tees vorstellen. Drei Folien."}, "Geschichte des Tees", {}, {}, {}, {}, {}},

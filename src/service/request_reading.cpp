@@ -1135,7 +1135,7 @@ std::size_t first_asking_sentence(const std::vector<Text>& sentences, const Text
   }
   // "I'm a teacher. I want to explain fractions to my 4th graders. Can you make slides?": after words
   // about oneself, the sentence whose verb of presenting names the subject.
-  // Past a greeting ("Hello! I work in HR at a bank. We're rolling out X and I have to present it."), and a sentence
+  // Past a greeting ("Hi! I run a gym. We're opening X and I need to present it."), and a sentence
   // of what who asks is doing that presents it by a pronoun as well.
   const std::size_t own = greeted < sentences.size() ? greeted : 0;
   const auto opening = words(sentences[own]);
@@ -1575,13 +1575,13 @@ static Text without_east_asian_clause_before(const Text& subject) {
     bool particle_seen = false;
     for (std::size_t k = 1; k + 1 < s.size(); ++k) {
       const bool particle = particles.find(s[k]) != std::u32string_view::npos && noun_char(s[k - 1]);
-      // "町内会で|防災": a noun, "で", a noun: where it is given, then what about.
+      // "公民館で|節電": a noun, "で", a noun: where it is given, then what about.
       // Only a noun phrase follows ("Pythonで始める|機械学習" holds a verb after it, and stays).
       const auto noun_phrase = [&](std::size_t at) {
         return std::all_of(s.begin() + static_cast<std::ptrdiff_t>(at), s.end(), [&](char32_t c) { return !kana(c) || c == U'の'; });
       };
       if (particle && s[k] == U'で' && noun_char(s[k + 1]) && noun_phrase(k + 1)) from = k + 1;
-      // "趣味で始めた|金継ぎ": the verb of a clause in its plain past form, then the noun it qualifies.
+      // "仕事で始めた|ヨガ": the verb of a clause in its plain past form, then the noun it qualifies.
       if (particle_seen && (s[k] == U'た' || s[k] == U'だ') && kana(s[k]) && !kana(s[k + 1]) && noun_char(s[k + 1]) &&
           (han(s[k - 1]) || kana(s[k - 1]))) {
         from = k + 1;
@@ -1673,7 +1673,7 @@ Request read_request(std::string_view said, std::size_t point_limit) {
       break;
     }
   }
-  // "για τους αρχαίους Αγώνες", "… die Grundlagen der Arbeitssicherheit erklären": other case forms of the article
+  // "για τους ελληνικούς μύθους", "… die Regeln der Datensicherheit erklären": other case forms of the article
   // (and the noun with them) differ from the nominative, and the German article is the verb's; the subject is
   // named without it.
   if (const Text subject = Text::of(request.subject); !subject.empty()) {
@@ -1681,7 +1681,7 @@ Request read_request(std::string_view said, std::size_t point_limit) {
     static const List german = {U"der", U"die", U"das"};
     const bool in_german = identified_language(std::string(text)) == std::optional<std::string>("de");
     const Text bare = without_leading(subject, {in_german ? &german : &greek});
-    // "das richtige Aufwärmen": an adjective after the German article is inflected for it and keeps it.
+    // "das richtige Dehnen": an adjective after the German article is inflected for it and keeps it.
     // "Erstelle 8 Folien: Die Geschichte …": a title the user wrote with its capital keeps its article.
     const bool noun_next = !bare.empty() && (!in_german || (u_isupper(static_cast<UChar32>(bare.typed.front())) &&
                                                             !u_isupper(static_cast<UChar32>(subject.typed.front()))));
@@ -1691,7 +1691,7 @@ Request read_request(std::string_view said, std::size_t point_limit) {
     }
   }
   if (const Text subject = Text::of(request.subject); !subject.empty()) {
-    // A title set apart in its marks ("「スマホで夜景を撮るコツ」") is said as one.
+    // A title set apart in its marks ("「スマホで星空を撮る方法」") is said as one.
     const std::string quoted_form = "「" + subject.utf8();
     if (const Text bare = without_east_asian_clause_before(subject);
         bare.size() < subject.size() && !bare.empty() && std::string_view(text).find(quoted_form) == std::string_view::npos) {
@@ -1699,7 +1699,7 @@ Request read_request(std::string_view said, std::size_t point_limit) {
       request.title = capitalised(bare.utf8());
     }
   }
-  // "mujhe X", "bhai ek presentation banani hai X": Hindi in Latin letters opens with whom it is for and an address,
+  // "mujhe X", "yaar ek presentation banani hai X": Hindi in Latin letters opens with whom it is for and an address,
   // and may ask for the kind before the subject; none of it is the subject's.
   if (const Text subject = Text::of(request.subject); !subject.empty()) {
     static const List opening = {U"mujhe", U"mujhko", U"humein", U"hamein", U"hume", U"bhai", U"yaar", U"ek"};
@@ -1720,7 +1720,7 @@ Request read_request(std::string_view said, std::size_t point_limit) {
       request.title = capitalised(bare.utf8());
     }
   }
-  // "팀장님이 X 발표 자료를 부탁하셨어요": who asked for the deck, marked as the doer, is no part of what it is about.
+  // "부장님이 X 자료를 요청하셨어요": who asked for the deck, marked as the doer, is no part of what it is about.
   if (const Text subject = Text::of(request.subject); !subject.empty() && hangul(subject.lower.front())) {
     const auto all = words(subject);
     if (all.size() >= 2) {
@@ -2052,7 +2052,7 @@ Text with_bare_subject_dash_as_colon(const Text& line) {
   return line;
 }
 
-// "working on slides for the sprint retro", "preparando unas diapositivas para la reunión anual": a verb of working
+// "working on slides for the quarterly kickoff", "preparando unas diapositivas para la reunión anual": a verb of working
 // on the deck, then only what it is for. With no subject named, the occasion names it. nullopt when the text
 // does not read so.
 static std::optional<Text> occasion_of_work_on_deck(const Text& asked) {
@@ -2082,7 +2082,7 @@ static std::optional<Text> occasion_of_work_on_deck(const Text& asked) {
   return std::nullopt;
 }
 
-// "an onboarding deck (for new hires) in the warehouse", "a safety deck for new drivers": the words between the article
+// "a first-aid deck (for new staff) at the depot", "a safety deck for new drivers": the words between the article
 // and the kind name the subject; where it is given or for whom, said after the kind, are no part of it.
 static std::optional<Text> modifier_before_kind(const Text& asked) {
   static const List indefinite = {U"a", U"an"};
@@ -2772,11 +2772,11 @@ Request read_request_with_marks_held(std::string_view text, std::size_t point_li
     };
     const bool asking_words = trimmed(title).empty() || names_no_subject(title) ||
                               (word_count(title) <= 3 && find_phrase(sentences[first_read], title.lower) != npos && !before_kind());
-    // "rolling out a new pension plan and I have to": the clause of doing with the asking's own words after it.
+    // "opening a second location and I need to": the clause of doing with the asking's own words after it.
     const bool doing_whole = title.size() > doing->size() && (title.lower.ends_with(doing->lower) ||
                                                               (find_phrase(title, doing->lower) != npos && find_phrase(title, U"and") != npos));
     if (asking_words || doing_whole) {
-      // "rolling out a new pension plan": the indefinite article is the verb's, not the name's.
+      // "opening a second location": the indefinite article is the verb's, not the name's.
       static const List indefinite = {U"a", U"an", U"un", U"una", U"une", U"um", U"uma", U"uno", U"ein", U"eine", U"einen"};
       title = subject = as_titled(word_count(*doing) >= 2 ? without_leading(*doing, {&indefinite}) : *doing);
       request.names_subject = true;

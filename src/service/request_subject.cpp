@@ -589,7 +589,7 @@ std::optional<Text> object_of_doing_before_asking(const Text& clause) {
         continue;
       }
       Text object = without_time_after(trimmed(rest.slice(verbs.front().size(), rest.size())));
-      // "rolling out X", "setting up X": the particle of a verb of two words is the verb's.
+      // "setting up X", "opening up X": the particle of a verb of two words is the verb's.
       static const List particles = {U"out", U"up", U"off", U"together", U"down"};
       if (const auto first = words(object); first.size() >= 3 && one_of(particles, first.front().lower)) {
         object = trimmed(object.slice(first.front().size(), object.size()));
@@ -686,7 +686,7 @@ Text without_whom_before(const Text& subject) {
 // に見せる|恐竜". Korean gives the dative to people only and the verb's form before a noun ends in ㄴ or ㄹ;
 // Japanese "に" names places too, so only a verb of showing or telling follows it.
 Text without_shown_to_before(const Text& subject) {
-  // "팀 회의에서 쓸 |X", "회의 때 쓸 |X", "거래처에 보여줄 |X": where, when or to whom it is used, told the same way;
+  // "팀 회의에서 쓸 |X", "주간 회의 때 쓸 |X", "고객사에 보여줄 |X": where, when or to whom it is used, told the same way;
   // "께" is the dative of respect.
   static const List datives = {U"한테", U"에게", U"에서", U"께", U"에", U"때"};
   // "X에 대한 Y", "X에 따른 Y": forms of a verb that make a postposition of the dative, not a clause.
@@ -2210,7 +2210,7 @@ std::optional<Text> own_event(const Text& clause) {
 }  // namespace
 
 std::optional<Text> presented_subject(const Text& clause, bool after_asking) {
-  // "pour mon cours d'espagnol je dois présenter X": what it is for, said first with no comma after it, then who
+  // "pour mon cours d'histoire je dois présenter X": what it is for, said first with no comma after it, then who
   // speaks opens the clause that presents.
   static const List purpose_openers = {U"for", U"pour", U"para", U"für", U"per", U"voor", U"untuk"};
   static const List speakers = {U"je", U"i", U"yo", U"ich", U"io", U"ik", U"eu", U"saya", U"aku"};
