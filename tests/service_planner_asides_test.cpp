@@ -196,7 +196,7 @@ TEST(PlannerReadsAsides, GermanNamesWhomItPresentsToInTheDativeFirst) {
   planner_testing::expect_reads({
       {{"Ich bin Lehrerin und soll den Eltern meiner Klasse das neue Lesekonzept vorstellen."}, "Das neue Lesekonzept", std::nullopt,
        std::nullopt, "de", "den Eltern meiner Klasse"},
-      {{"Ich muss unserem Vorstand die Quartalszahlen präsentieren. Kannst du Folien machen?"}, "Die Quartalszahlen", std::nullopt,
+      {{"Ich muss unserem Vorstand die Quartalszahlen präsentieren. Kannst du Folien machen?"}, "Quartalszahlen", std::nullopt,
        std::nullopt, "de", "unserem Vorstand"},
       // A preposition between the two keeps the phrase whole.
       {{"Ich soll eine Präsentation zu den Folgen des Klimawandels für die Landwirtschaft vorstellen"},

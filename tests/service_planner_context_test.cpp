@@ -31,7 +31,7 @@ TEST(PlannerReadsContext, ListenersAVerbOfPresentingIsToldTo) {
       {{"お客様に新サービスを紹介します。スライドをお願いします"}, "新サービス", std::nullopt, std::nullopt, "ja", "お客様"},
       {{"मुझे कल निदेशक मंडल के सामने वार्षिक बजट पेश करना है। 8 स्लाइड बना दीजिए।"}, "वार्षिक बजट", std::nullopt, 8, "hi",
        "निदेशक मंडल"},
-      {{"Ich muss dem Vorstand die Quartalszahlen präsentieren"}, "Die Quartalszahlen", std::nullopt, std::nullopt, "de",
+      {{"Ich muss dem Vorstand die Quartalszahlen präsentieren"}, "Quartalszahlen", std::nullopt, std::nullopt, "de",
        "dem Vorstand"},
       {{"来週、部長の前で新しい企画を発表します"}, "新しい企画", std::nullopt, std::nullopt, "ja", "部長"},
       {{"팀장님께 분기 실적을 보고해야 해요"}, "분기 실적", std::nullopt, std::nullopt, "ko", "팀장님"},

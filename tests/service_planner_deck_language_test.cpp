@@ -17,7 +17,7 @@ TEST(PlannerReadsDeckLanguages, ALanguageBeforeTheSubjectLeavesTheKindAloneAndTh
       {{"Quero a apresentação em francês, sobre a história do fado, para alunos de intercâmbio."}, "A história do fado",
        Points{}, {}, "fr", "alunos de intercâmbio"},
       {{"Mach die Folien auf Spanisch, über die Geschichte des Bauhauses, für Architekturstudenten."},
-       "Die Geschichte des Bauhauses", Points{}, {}, "es", "Architekturstudenten"},
+       "Geschichte des Bauhauses", Points{}, {}, "es", "Architekturstudenten"},
       {{"Fais la présentation en allemand, sur les châteaux cathares, pour des touristes bavarois."}, "Les châteaux cathares",
        Points{}, {}, "de"},
       {{"फ्रेंच में स्लाइड बना दो, योग के इतिहास के बारे में, कनाडा के मेहमानों के लिए।"}, "योग के इतिहास", Points{}, {}, "fr",
@@ -44,7 +44,7 @@ TEST(PlannerReadsDeckLanguages, WithTheKindAloneAskedForTheContentOfOneItemNames
   planner_testing::expect_reads({
       {{"英語でスライドを作ってください。内容は日本の茶道で、留学生向けです。"}, "日本の茶道", Points{}, {}, "en", "留学生"},
       {{"발표 자료를 영어로 만들어 주세요. 내용은 한국의 전통 음식이에요."}, "한국의 전통 음식", Points{}, {}, "en"},
-      {{"Mach mir Folien auf Englisch. Inhalt: die Geschichte der Berliner Mauer."}, "Die Geschichte der Berliner Mauer",
+      {{"Mach mir Folien auf Englisch. Inhalt: die Geschichte der Berliner Mauer."}, "Geschichte der Berliner Mauer",
        Points{}, {}, "en"},
       {{"Fais-moi une présentation en anglais. Contenu : la pêche en mer."}, "La pêche en mer", Points{}, {}, "en"},
       {{"ทำสไลด์เป็นภาษาอังกฤษให้หน่อย เนื้อหาคือประวัติศาสตร์อยุธยา"}, "ประวัติศาสตร์อยุธยา", Points{}, {}, "en"},

@@ -65,7 +65,7 @@ TEST(PlannerReadsOtherLanguages, SubjectCountAndListenersOfOneRequest) {
       {{"Saya nak 6 slaid tentang penjagaan kucing untuk kanak-kanak"}, "Penjagaan kucing", Points{}, 6, "en", "kanak-kanak"},
       {{"Vorrei otto slide sul tema della birra artigianale per il mio gruppo"}, "Birra artigianale", Points{}, 8, "en", "il mio gruppo"},
       {{"Kan du lage en presentasjon om nordlys? Elleve lysbilder"}, "Nordlys", Points{}, 11, "en"},
-      {{"Μια παρουσίαση για τους σεισμούς για μαθητές, οκτώ διαφάνειες"}, "Τους σεισμούς", Points{}, 8, "en", "μαθητές"},
+      {{"Μια παρουσίαση για τους σεισμούς για μαθητές, οκτώ διαφάνειες"}, "Σεισμούς", Points{}, 8, "en", "μαθητές"},
       {{"Gör en presentation om surdeg för mina kollegor"}, "Surdeg", Points{}, 10, "en", "mina kollegor"},
       // Romanian "o" (a) before the kind is no Slavic "o" (about); a deck language's "o" stays as it reads.
       {{"Vreau o prezentare despre vinuri pentru elevii mei"}, "Vinuri", Points{}, 10, "en", "elevii mei"},

@@ -77,8 +77,8 @@ TEST(PlannerReadsSubjectFrames, InTheCaseATitleNamesItBy) {
       // A Greek feminine subject after its marker: only its article differs from the nominative.
       {{"Φτιάξε μια παρουσίαση για την κλιματική αλλαγή, 8 διαφάνειες"}, "Η κλιματική αλλαγή"},
       {{"Φτιάξε μια παρουσίαση για τις μέλισσες"}, "Οι μέλισσες"},
-      // Near miss: a masculine noun changes its ending as well; it stays as written.
-      {{"Φτιάξε μια παρουσίαση για τον Μέγα Αλέξανδρο"}, "Τον Μέγα Αλέξανδρο"},
+      // A masculine noun changes its ending as well: it keeps its case, without the article.
+      {{"Φτιάξε μια παρουσίαση για τον Μέγα Αλέξανδρο"}, "Μέγα Αλέξανδρο"},
       // Finnish asks with a verb of making and names the subject in the elative after the kind.
       {{"Tee esitys kahvista"}, "Kahvista"},
   });

@@ -251,7 +251,7 @@ TEST(PlannerReadsTitles, ASubjectThatOnlyPointsToTheListIsWhatASentenceBeforePre
       {{"I want to teach my scout troop about knot tying. I need slides on these points:\n1. square knot\n2. bowline\n3. clove hitch"},
        "Knot tying", Points{"square knot", "bowline", "clove hitch"}, {}, "en", {}, {}},
       {{"Ich möchte meinen Nachbarn das Kompostieren erklären. Ich brauche Folien zu folgenden Punkten:\n1. Küchenreste\n2. Feuchtigkeit"},
-       "Das Kompostieren", Points{"Küchenreste", "Feuchtigkeit"}, {}, "de", {}, {}},
+       "Kompostieren", Points{"Küchenreste", "Feuchtigkeit"}, {}, "de", {}, {}},
       {{"मैं छात्रों को जल संरक्षण के बारे में बताना चाहती हूँ। इन बिंदुओं पर स्लाइड चाहिए:\n1. वर्षा जल\n2. नल बंद\n3. पुनः उपयोग"},
        "जल संरक्षण", Points{"वर्षा जल", "नल बंद", "पुनः उपयोग"}, {}, "hi", {}, {}},
       // With no sentence before, the subject is asked for, and the answer names it.

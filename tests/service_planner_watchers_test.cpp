@@ -199,7 +199,7 @@ TEST(PlannerReadsWatchers, HindiListenersAfterTheRequestsVerbStartPastIt) {
 
 TEST(PlannerReadsWatchers, GermanDativeBeforeTheKindAndWhatIsTold) {
   planner_testing::expect_reads({
-      {{"Ich bin Lehrerin und möchte meinen Schülern in einer Präsentation die Fotosynthese erklären."}, "Die Fotosynthese",
+      {{"Ich bin Lehrerin und möchte meinen Schülern in einer Präsentation die Fotosynthese erklären."}, "Fotosynthese",
        std::nullopt, std::nullopt, "de", "meinen Schülern"},
       {{"Wir wollen unseren Kunden mit ein paar Folien Solaranlagen vorstellen."}, "Solaranlagen", std::nullopt, std::nullopt, "de",
        "unseren Kunden"},

@@ -608,7 +608,9 @@ const std::vector<std::u32string>& subject_postpositions() {
   static const List list = longest_first({U"hakkında", U"üzerine", U"ile ilgili", U"पर", U"के बारे में", U"विषय पर",
                                           U"बारे में", U"についての", U"について", U"に関する", U"에 대한",
                                           U"에 관한", U"konulu", U"konusunda", U"पर आधारित", U"से संबंधित",
-                                          U"से जुड़ी", U"से जुड़े", U"से जुड़ा"});
+                                          U"से जुड़ी", U"से जुड़े", U"से जुड़ा",
+                                          // Hindi written in Latin letters ("yoga ke fayde pe slides chahiye")
+                                          U"pe", U"ke baare mein", U"ke bare mein", U"ke baare me", U"ke bare me"});
   return list;
 }
 

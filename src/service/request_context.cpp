@@ -392,6 +392,14 @@ std::optional<AudienceFound> before_postposition(const Text& clause) {
     if (who.empty() || (!post.strong && !people_follow(who))) continue;
     // "部長たちに見せます": nothing but the verb is left.
     const Text rest = cut_out(clause, from, after);
+    // "부장님께 보여드릴 | 사업 계획 …": the verb in its form before a noun qualifies what follows, which stays.
+    // "발표하는 거예요": a bound noun after it closes the sentence; nothing is qualified.
+    static const List bound_nouns = {U"거", U"것", U"거예요", U"거에요", U"거야", U"겁니다", U"것입니다", U"거라서", U"거라", U"수"};
+    if (const auto all = words(rest); telling_verb(rest).at == 0 && all.size() >= 2 && hangul(all.front().lower.back()) &&
+                                      !std::any_of(bound_nouns.begin(), bound_nouns.end(), [&](const auto& b) { return all[1].lower.starts_with(b); }) &&
+                                      ((all.front().lower.back() - 0xAC00) % 28 == 4 || (all.front().lower.back() - 0xAC00) % 28 == 8)) {
+      return AudienceFound{who.utf8(), trimmed(rest.slice(rest.lower.find(all.front().lower) + all.front().size(), rest.size()))};
+    }
     if (telling_verb(rest).at == 0) return AudienceFound{who.utf8(), Text()};
     return AudienceFound{who.utf8(), rest};
   }

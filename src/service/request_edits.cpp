@@ -937,7 +937,7 @@ namespace {
 // Verbs of naming that carry the noun themselves ("rename it to X", "call it X", "appelle-la X").
 const List& naming_verbs() {
   static const List list = longest_first({
-      U"rename", U"retitle", U"call", U"name", U"title", U"umbenennen", U"benenne", U"nenne", U"renomme", U"renommez",
+      U"rename", U"retitle", U"call", U"name", U"title", U"umbenennen", U"benenne", U"benenn", U"nenne", U"nenn", U"renomme", U"renommez",
       U"appelle", U"appelez", U"intitule", U"renombra", U"renombre", U"llama", U"llámala", U"llámalo", U"titula",
       U"renomeia", U"renomeie", U"chama", U"chame", U"intitula", U"rinomina", U"chiama", U"intitola", U"hernoem",
       U"noem", U"beri judul", U"namai", U"đặt tên", U"ตั้งชื่อ", U"переименуй", U"назови", U"назовите",
@@ -1091,6 +1091,8 @@ const List& afterthought_words() {
       U"uiteindelijk", U"в итоге", U"ostatecznie", U"sonuçta",
       // "however", "though no": a second thought said before the edit
       U"jednak", U"jednak nie", U"хотя нет", U"хоча ні", U"всё-таки", U"все-таки", U"dạ", U"ồ",
+      // "well, rather": a change of mind that lets the former choice go ("thôi", "à thôi", "mà thôi")
+      U"thôi", U"à thôi", U"mà thôi", U"thôi thì",
   });
   return list;
 }

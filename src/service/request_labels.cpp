@@ -1556,9 +1556,48 @@ std::optional<Text> deck_said_about(const Text& clause) {
   return subject;
 }
 
+namespace {
+
+// "rename it to 'Bread – a history'", "đổi tên thành 'Phở – hồn Việt' nhé": a new name in quotes after a verb of
+// renaming that needs no label. The name is held as one word while the clause around it is read as a renaming.
+std::optional<Titled> quoted_new_name(const Text& text) {
+  static const std::u32string held = U"qqnewname";
+  std::size_t open_at = npos, close_at = npos;
+  for (std::size_t open = 0; open < text.size(); ++open) {
+    const std::size_t close = quote_close(text, open);
+    if (close == npos) continue;
+    if (open_at != npos || close >= text.size()) return std::nullopt;
+    open_at = open;
+    close_at = close;
+    open = close;
+  }
+  if (open_at == npos) return std::nullopt;
+  const Text inside = trimmed(text.slice(open_at + 1, close_at));
+  // A name with no mark that splits a message is read whole the usual way.
+  if (inside.empty() || word_count(inside) > 12 || inside.typed.find_first_of(U"–—-,;:/，、；：") == npos) return std::nullopt;
+  static constexpr std::u32string_view stops = U".,;!?。，；！？\n";
+  std::size_t start = open_at, end = close_at + 1;
+  while (start > 0 && stops.find(text.typed[start - 1]) == std::u32string_view::npos) --start;
+  while (end < text.size() && stops.find(text.typed[end]) == std::u32string_view::npos) ++end;
+  const Text clause = Text::of(text.typed.substr(start, open_at - start) + U" " + held + U" " + text.typed.substr(close_at + 1, end - close_at - 1));
+  const auto named = renamed_subject(clause);
+  // "… 'X' nhé", "… 'X' please": a particle that closes the sentence may stay on the name read.
+  static const List closing = {U"nhé", U"nha", U"nhá", U"nhen", U"đi", U"ạ", U"nhỉ", U"ya", U"yah", U"dong", U"deh", U"นะ",
+                               U"ครับ", U"ค่ะ", U"คะ", U"please", U"pls", U"bitte", U"por favor", U"per favore", U"svp"};
+  if (!named || !trimmed(*named).lower.starts_with(held)) return std::nullopt;
+  if (const Text after = trimmed(trimmed(*named).slice(held.size(), trimmed(*named).size()), U" .!?");
+      !after.empty() && !nothing_but(after, {&closing, &polite_words(), &filler_words()})) {
+    return std::nullopt;
+  }
+  const std::size_t resume = end < text.size() ? end + 1 : end;
+  return Titled{inside, trimmed(Text::of(text.typed.substr(0, start) + U" " + text.typed.substr(resume)), U" ,;")};
+}
+
+}  // namespace
+
 std::optional<Titled> quoted_renaming(const Text& text) {
   auto found = renaming_in(text);
-  if (!found || !found->quoted) return std::nullopt;
+  if (!found || !found->quoted) return quoted_new_name(text);
   return Titled{found->value, cut_out(text, found->from, found->to)};
 }
 

@@ -1234,11 +1234,14 @@ std::size_t first_asking_sentence(const std::vector<Text>& sentences, const Text
   }
   // "I'm a teacher. I want to explain fractions to my 4th graders. Can you make slides?": after words
   // about oneself, the sentence whose verb of presenting names the subject.
-  const auto opening = words(sentences.front());
+  // Past a greeting ("Hi! I run a gym. We're opening X and I need to present it."), and a sentence
+  // of what who asks is doing that presents it by a pronoun as well.
+  const std::size_t own = greeted < sentences.size() ? greeted : 0;
+  const auto opening = words(sentences[own]);
   const bool about_oneself = !opening.empty() && one_of(asking_pronouns(), opening.front().lower);
-  if (about_oneself && !asks_with_subject(sentences.front()) && !presented_subject(sentences.front())) {
-    for (std::size_t i = 1; i < sentences.size() && i <= 2; ++i) {
-      if (presented_subject(sentences[i])) return i;
+  if (about_oneself && !asks_with_subject(sentences[own]) && !presented_subject(sentences[own])) {
+    for (std::size_t i = own + 1; i < sentences.size() && i <= own + 2; ++i) {
+      if (presented_subject(sentences[i]) || object_of_doing_before_asking(sentences[i])) return i;
     }
   }
   // "Je tiens une petite librairie. Pouvez-vous …", "Я медсестра. Підготуй …": sentences that tell of who
@@ -1645,6 +1648,69 @@ std::optional<Text> without_deck_words(const Text& title, const Text& said) {
 
 }  // namespace
 
+// Japanese and Chinese put where the talk is given, and a clause that qualifies the subject, before it:
+// "公民館で|節電", "仕事で始めた|ヨガ", "在读书会上讲|茶道", "聊聊|报销流程"; Japanese says what the material
+// is for after it ("…の説明会用"). What is left is the subject.
+static Text without_east_asian_clause_before(const Text& subject) {
+  const std::u32string& s = subject.lower;
+  const auto kana = [](char32_t c) { return c >= 0x3040 && c <= 0x309F; };
+  const auto katakana = [](char32_t c) { return c >= 0x30A0 && c <= 0x30FF; };
+  const auto han = [](char32_t c) { return c >= 0x4E00 && c <= 0x9FFF; };
+  const auto noun_char = [&](char32_t c) { return han(c) || katakana(c) || (c < 0x3000 && word_char(c) && !is_space(c)); };
+  if (s.size() < 3 || std::none_of(s.begin(), s.end(), han)) return subject;
+  const bool japanese = std::any_of(s.begin(), s.end(), [&](char32_t c) { return kana(c) || katakana(c); });
+  std::size_t from = 0;
+  if (japanese) {
+    // "…用": what it is for; a gathering named last before it ("説明会") is the occasion, not the subject.
+    std::u32string_view closed = s;
+    if (closed.size() > 2 && (closed.back() == U'に' || closed.back() == U'で') && closed[closed.size() - 2] == U'用') closed.remove_suffix(1);
+    if (closed.back() == U'用') {
+      std::u32string_view bare = closed.substr(0, closed.size() - 1);
+      if (const std::size_t of = bare.rfind(U'の'); of != npos && of > 0 && bare.back() == U'会') bare = bare.substr(0, of);
+      if (!bare.empty()) return trimmed(subject.slice(0, bare.size()));
+    }
+    // The particles that tie a noun to a verb: a clause holds one before its verb.
+    static constexpr std::u32string_view particles = U"でにをが";
+    bool particle_seen = false;
+    for (std::size_t k = 1; k + 1 < s.size(); ++k) {
+      const bool particle = particles.find(s[k]) != std::u32string_view::npos && noun_char(s[k - 1]);
+      // "公民館で|節電": a noun, "で", a noun: where it is given, then what about.
+      // Only a noun phrase follows ("Pythonで始める|機械学習" holds a verb after it, and stays).
+      const auto noun_phrase = [&](std::size_t at) {
+        return std::all_of(s.begin() + static_cast<std::ptrdiff_t>(at), s.end(), [&](char32_t c) { return !kana(c) || c == U'の'; });
+      };
+      if (particle && s[k] == U'で' && noun_char(s[k + 1]) && noun_phrase(k + 1)) from = k + 1;
+      // "仕事で始めた|ヨガ": the verb of a clause in its plain past form, then the noun it qualifies.
+      if (particle_seen && (s[k] == U'た' || s[k] == U'だ') && kana(s[k]) && !kana(s[k + 1]) && noun_char(s[k + 1]) &&
+          (han(s[k - 1]) || kana(s[k - 1]))) {
+        from = k + 1;
+      }
+      particle_seen = particle_seen || particle;
+    }
+  } else {
+    // "在社团分享会上讲|X": a verb of talking after the place it is said at ("…上", "…里").
+    static const List talking = longest_first({U"讲讲", U"讲一讲", U"讲一下", U"讲", U"講講", U"講一下", U"講", U"聊聊", U"聊一聊",
+                                               U"聊一下", U"聊", U"谈谈", U"談談", U"谈", U"談", U"说说", U"說說", U"介绍一下", U"介紹一下",
+                                               U"介绍", U"介紹", U"分享一下", U"分享"});
+    for (std::size_t k = 0; k + 1 < s.size(); ++k) {
+      const bool opening = k == 0;
+      const bool after_place = k > 0 && (s[k - 1] == U'上' || s[k - 1] == U'里' || s[k - 1] == U'裡');
+      if (!opening && !after_place) continue;
+      for (const auto& verb : talking) {
+        // Opening the subject, only a verb said twice or softened by "一下" is one: "分享经济" is a noun.
+        const bool softened = verb.size() >= 2 && (verb[0] == verb[1] || verb.ends_with(U"一下") || verb[1] == U'一');
+        if (opening && !softened) continue;
+        if (std::u32string_view(s).substr(k).starts_with(verb) && k + verb.size() + 1 < s.size()) {
+          from = k + verb.size();
+          break;
+        }
+      }
+      if (from > 0) break;
+    }
+  }
+  return from > 0 && from < s.size() ? trimmed(subject.slice(from, s.size())) : subject;
+}
+
 Request read_request(std::string_view said, std::size_t point_limit) {
   const std::string joined = with_thai_marker_joined(said);
   const std::string quoted = with_named_question_quoted(joined);
@@ -1704,6 +1770,71 @@ Request read_request(std::string_view said, std::size_t point_limit) {
       request.title = capitalised(to_utf8(named));
       request.subject = to_utf8(named);
       break;
+    }
+  }
+  // "για τους ελληνικούς μύθους", "… die Regeln der Datensicherheit erklären": other case forms of the article
+  // (and the noun with them) differ from the nominative, and the German article is the verb's; the subject is
+  // named without it.
+  if (const Text subject = Text::of(request.subject); !subject.empty()) {
+    static const List greek = {U"τον", U"του", U"της", U"των", U"τους"};
+    static const List german = {U"der", U"die", U"das"};
+    const bool in_german = identified_language(std::string(text)) == std::optional<std::string>("de");
+    const Text bare = without_leading(subject, {in_german ? &german : &greek});
+    // "das richtige Dehnen": an adjective after the German article is inflected for it and keeps it.
+    // "Erstelle 8 Folien: Die Geschichte …": a title the user wrote with its capital keeps its article.
+    const bool noun_next = !bare.empty() && (!in_german || (u_isupper(static_cast<UChar32>(bare.typed.front())) &&
+                                                            !u_isupper(static_cast<UChar32>(subject.typed.front()))));
+    if (bare.size() < subject.size() && noun_next) {
+      request.subject = bare.utf8();
+      request.title = capitalised(bare.utf8());
+    }
+  }
+  if (const Text subject = Text::of(request.subject); !subject.empty()) {
+    // A title set apart in its marks ("「スマホで星空を撮る方法」") is said as one.
+    const std::string quoted_form = "「" + subject.utf8();
+    if (const Text bare = without_east_asian_clause_before(subject);
+        bare.size() < subject.size() && !bare.empty() && std::string_view(text).find(quoted_form) == std::string_view::npos) {
+      request.subject = bare.utf8();
+      request.title = capitalised(bare.utf8());
+    }
+  }
+  // "mujhe X", "yaar ek presentation banani hai X": Hindi in Latin letters opens with whom it is for and an address,
+  // and may ask for the kind before the subject; none of it is the subject's.
+  if (const Text subject = Text::of(request.subject); !subject.empty()) {
+    static const List opening = {U"mujhe", U"mujhko", U"humein", U"hamein", U"hume", U"bhai", U"yaar", U"ek"};
+    static const List making = longest_first({U"banani hai", U"banana hai", U"banani h", U"chahiye", U"chaiye", U"bana do",
+                                              U"bana dijiye", U"banao", U"banaiye"});
+    Text bare = without_leading(subject, {&opening});
+    if (const VehicleAt kind = vehicle_in(bare); kind.from != npos && nothing_but(bare.slice(0, kind.from), {&opening})) {
+      const Text after = trimmed(bare.slice(kind.to, bare.size()));
+      for (const auto& verb : making) {
+        if (verb.size() < after.size() && starts_with_phrase(after, verb)) {
+          bare = trimmed(after.slice(verb.size(), after.size()));
+          break;
+        }
+      }
+    }
+    if (bare.size() < subject.size() && !bare.empty() && vehicle_in(bare).from == npos) {
+      request.subject = bare.utf8();
+      request.title = capitalised(bare.utf8());
+    }
+  }
+  // "부장님이 X 자료를 요청하셨어요": who asked for the deck, marked as the doer, is no part of what it is about.
+  if (const Text subject = Text::of(request.subject); !subject.empty() && hangul(subject.lower.front())) {
+    const auto all = words(subject);
+    if (all.size() >= 2) {
+      const std::u32string& doer = all.front().lower;
+      bool asker = doer.ends_with(U"께서");
+      for (std::u32string_view nominative : {U"이", U"가"}) {
+        if (asker || doer.size() <= nominative.size() + 1 || !doer.ends_with(nominative)) continue;
+        const std::u32string stem = doer.substr(0, doer.size() - nominative.size());
+        asker = stem.ends_with(U"님") || names_people(Text::of(to_utf8(stem)));
+      }
+      if (asker) {
+        const Text rest = trimmed(subject.slice(all.front().size(), subject.size()));
+        request.subject = rest.utf8();
+        request.title = capitalised(rest.utf8());
+      }
     }
   }
   if (const auto bare = without_deck_words(Text::of(request.title), Text::of(text))) {
@@ -2018,6 +2149,54 @@ Text with_bare_subject_dash_as_colon(const Text& line) {
     return Text::of(line.typed.substr(0, at) + U": " + line.typed.substr(at + dash.size()));
   }
   return line;
+}
+
+// "working on slides for the quarterly kickoff", "preparando unas diapositivas para la reunión anual": a verb of working
+// on the deck, then only what it is for. With no subject named, the occasion names it. nullopt when the text
+// does not read so.
+static std::optional<Text> occasion_of_work_on_deck(const Text& asked) {
+  static const List working = longest_first({
+      U"working on", U"working", U"i'm working on", U"im working on", U"i am working on", U"making", U"preparing", U"prepping",
+      U"putting together", U"building", U"doing", U"trabajando en", U"preparando", U"haciendo", U"trabalhando em", U"fazendo",
+      U"je travaille sur", U"travaille sur", U"je prépare", U"prépare", U"ich arbeite an", U"arbeite an", U"sto lavorando a",
+      U"sto preparando", U"preparo", U"lavorando a", U"bezig met", U"ik werk aan", U"sedang membuat", U"lagi bikin", U"đang làm"});
+  static const List for_words = {U"for", U"para", U"pour", U"für", U"per", U"voor", U"untuk", U"buat", U"cho"};
+  Text rest = without_leading(trimmed(asked), {&working});
+  if (rest.size() == trimmed(asked).size()) return std::nullopt;
+  if (const VehicleAt kind = vehicle_in(rest); kind.from != npos) {
+    if (kind.from > 0 && !nothing_but(rest.slice(0, kind.from), {&articles()})) return std::nullopt;
+    rest = trimmed(rest.slice(kind.to, rest.size()));
+  }
+  for (const auto& word : for_words) {
+    if (!starts_with_phrase(rest, word) || word.size() + 1 >= rest.size()) continue;
+    const Text occasion = trimmed(rest.slice(word.size(), rest.size()));
+    // Who watches would have been read off as listeners; what is left is the occasion, unless it names people.
+    const auto all = words(occasion);
+    if (holds_subject_marker(occasion) || all.empty() || word_count(occasion) > 6 ||
+        (!names_purpose(occasion) && names_people(trimmed(all.back())))) {
+      return std::nullopt;
+    }
+    return occasion;
+  }
+  return std::nullopt;
+}
+
+// "a first-aid deck (for new staff) at the depot", "a safety deck for new drivers": the words between the article
+// and the kind name the subject; where it is given or for whom, said after the kind, are no part of it.
+static std::optional<Text> modifier_before_kind(const Text& asked) {
+  static const List indefinite = {U"a", U"an"};
+  static const List after_kind = {U"for", U"in", U"at", U"to"};
+  const Text bare = without_leading(trimmed(asked), {&indefinite});
+  if (bare.size() == trimmed(asked).size()) return std::nullopt;
+  const VehicleAt kind = vehicle_in(bare);
+  if (kind.from == npos || kind.from == 0 || kind.to >= bare.size()) return std::nullopt;
+  const Text modifier = trimmed(bare.slice(0, kind.from));
+  const Text rest = trimmed(bare.slice(kind.to, bare.size()));
+  if (word_count(modifier) > 3 || holds_subject_marker(modifier) || holds_subject_marker(rest) || names_no_subject(modifier)) return std::nullopt;
+  if (std::none_of(after_kind.begin(), after_kind.end(), [&](const auto& w) { return starts_with_phrase(rest, w); })) return std::nullopt;
+  // "a deck for the board meeting": what it is for, an occasion, may be the subject; only people or a place go.
+  if (starts_with_phrase(rest, U"for") && names_purpose(trimmed(rest.slice(3, rest.size())))) return std::nullopt;
+  return modifier;
 }
 
 Request read_request_with_marks_held(std::string_view text, std::size_t point_limit) {
@@ -2448,6 +2627,12 @@ Request read_request_with_marks_held(std::string_view text, std::size_t point_li
     // "Hello! I'm presenting to the board next week. The topic: our hiring plan."
     title = subject = *labelled;
     asking = true;
+  } else if (auto occasion = occasion_of_work_on_deck(asked)) {
+    title = subject = *occasion;
+    asking = true;
+  } else if (auto modifier = modifier_before_kind(asked)) {
+    title = subject = *modifier;
+    asking = true;
   } else if (auto named = vehicle_in(asked).from == npos ? named_subject(asked, true) : std::nullopt) {
     // "it's about time management", the answer to what the talk is about
     title = subject = *named;
@@ -2687,9 +2872,13 @@ Request read_request_with_marks_held(std::string_view text, std::size_t point_li
     };
     const bool asking_words = trimmed(title).empty() || names_no_subject(title) ||
                               (word_count(title) <= 3 && find_phrase(sentences[first_read], title.lower) != npos && !before_kind());
-    const bool doing_whole = title.size() > doing->size() && title.lower.ends_with(doing->lower);
+    // "opening a second location and I need to": the clause of doing with the asking's own words after it.
+    const bool doing_whole = title.size() > doing->size() && (title.lower.ends_with(doing->lower) ||
+                                                              (find_phrase(title, doing->lower) != npos && find_phrase(title, U"and") != npos));
     if (asking_words || doing_whole) {
-      title = subject = as_titled(*doing);
+      // "opening a second location": the indefinite article is the verb's, not the name's.
+      static const List indefinite = {U"a", U"an", U"un", U"una", U"une", U"um", U"uma", U"uno", U"ein", U"eine", U"einen"};
+      title = subject = as_titled(word_count(*doing) >= 2 ? without_leading(*doing, {&indefinite}) : *doing);
       request.names_subject = true;
     }
   }

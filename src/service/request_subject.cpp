@@ -589,6 +589,11 @@ std::optional<Text> object_of_doing_before_asking(const Text& clause) {
         continue;
       }
       Text object = without_time_after(trimmed(rest.slice(verbs.front().size(), rest.size())));
+      // "setting up X", "opening up X": the particle of a verb of two words is the verb's.
+      static const List particles = {U"out", U"up", U"off", U"together", U"down"};
+      if (const auto first = words(object); first.size() >= 3 && one_of(particles, first.front().lower)) {
+        object = trimmed(object.slice(first.front().size(), object.size()));
+      }
       const auto named = words(object);
       if (named.empty() || named.size() > 8 || one_of(before_object, named.front().lower) || names_no_subject(object)) continue;
       return object;
@@ -681,11 +686,19 @@ Text without_whom_before(const Text& subject) {
 // に見せる|恐竜". Korean gives the dative to people only and the verb's form before a noun ends in ㄴ or ㄹ;
 // Japanese "に" names places too, so only a verb of showing or telling follows it.
 Text without_shown_to_before(const Text& subject) {
-  // "팀 회의에서 쓸 |X": where it is used, told the same way.
-  static const List datives = {U"한테", U"에게", U"에서"};
+  // "팀 회의에서 쓸 |X", "주간 회의 때 쓸 |X", "고객사에 보여줄 |X": where, when or to whom it is used, told the same way;
+  // "께" is the dative of respect.
+  static const List datives = {U"한테", U"에게", U"에서", U"께", U"에", U"때"};
+  // "X에 대한 Y", "X에 따른 Y": forms of a verb that make a postposition of the dative, not a clause.
+  static const List postpositional = {U"대한", U"관한", U"따른", U"의한", U"위한", U"대하는", U"관하여", U"비한"};
   const auto all = words(subject);
   for (std::size_t w = all.size() >= 3 ? all.size() - 2 : 0; w-- > 0;) {
-    if (std::none_of(datives.begin(), datives.end(), [&](const auto& d) { return all[w].lower.size() > d.size() && all[w].lower.ends_with(d); })) continue;
+    if (std::none_of(datives.begin(), datives.end(), [&](const auto& d) {
+          return (all[w].lower.size() > d.size() || d == U"때") && all[w].lower.ends_with(d);
+        })) {
+      continue;
+    }
+    if (one_of(postpositional, all[w + 1].lower)) continue;
     const char32_t last = all[w + 1].lower.back();
     const int closing = hangul(last) ? static_cast<int>((last - 0xAC00) % 28) : -1;
     if (closing != 4 && closing != 8) continue;
@@ -2197,6 +2210,22 @@ std::optional<Text> own_event(const Text& clause) {
 }  // namespace
 
 std::optional<Text> presented_subject(const Text& clause, bool after_asking) {
+  // "pour mon cours d'histoire je dois présenter X": what it is for, said first with no comma after it, then who
+  // speaks opens the clause that presents.
+  static const List purpose_openers = {U"for", U"pour", U"para", U"für", U"per", U"voor", U"untuk"};
+  static const List speakers = {U"je", U"i", U"yo", U"ich", U"io", U"ik", U"eu", U"saya", U"aku"};
+  if (const auto all = words(clause); all.size() >= 4 && one_of(purpose_openers, all.front().lower)) {
+    std::size_t at = all.front().size();
+    for (std::size_t w = 1; w + 2 < all.size() && w <= 6; ++w) {
+      at = clause.lower.find(all[w].lower, at);
+      if (at == npos) break;
+      if (one_of(speakers, all[w].lower)) {
+        if (auto object = presented_subject(trimmed(clause.slice(at, clause.size())), after_asking)) return object;
+        break;
+      }
+      at += all[w].size();
+    }
+  }
   if (auto object = object_before_final_talking_verb(clause)) return object;
   if (auto object = object_after_verb(clause, after_asking)) return work_about(*object);
   if (auto object = object_before_verb(clause)) return subject_without_frame(*object);
