@@ -21,6 +21,37 @@ namespace tessaron::service::planner::reading {
 
 std::size_t before_their_gathering(const Text& who);
 
+// "aux élus" is "à les élus", "ai soci" is "a i soci": a word of "to" that holds the article of whom it marks gives
+// that article back to them. Spanish "al" holds "el", Italian "al" holds "il"; Portuguese "à" holds "a".
+std::u32string article_held(std::u32string_view marker, const Text& clause) {
+  static const std::map<std::u32string_view, std::u32string_view> held = {
+      {U"aux", U"les"}, {U"au", U"le"}, {U"à la", U"la"}, {U"à l'", U"l'"}, {U"aos", U"os"}, {U"às", U"as"}, {U"ao", U"o"},
+      {U"para os", U"os"}, {U"para as", U"as"}, {U"para o", U"o"}, {U"para a", U"a"}, {U"ai", U"i"}, {U"agli", U"gli"},
+      {U"alle", U"le"}, {U"allo", U"lo"}, {U"alla", U"la"}, {U"a los", U"los"}, {U"a las", U"las"}};
+  if (const auto it = held.find(marker); it != held.end()) return std::u32string(it->second);
+  if (marker == U"al" || marker == U"à") {
+    const auto language = identified_language(clause.utf8());
+    if (marker == U"al" && language == std::optional<std::string>("es")) return U"el";
+    if (marker == U"al" && language == std::optional<std::string>("it")) return U"il";
+    if (marker == U"à" && language == std::optional<std::string>("pt")) return U"a";
+  }
+  return {};
+}
+
+// Them with the article their word of "to" held, unless they open with a determiner of their own.
+Text with_held_article(const Text& who, std::u32string_view marker, const Text& clause) {
+  const std::u32string article = article_held(marker, clause);
+  const auto all = words(who);
+  if (article.empty() || all.empty()) return who;
+  const std::u32string first = trimmed(all.front(), U" ,").lower;
+  static const List own = {U"le", U"la", U"les", U"l'", U"el", U"los", U"las", U"o", U"a", U"os", U"as", U"il", U"i", U"gli", U"lo",
+                           U"un", U"une", U"des", U"uns", U"umas", U"um", U"uma", U"unos", U"unas", U"uno", U"una", U"tous", U"toutes",
+                           U"todos", U"todas", U"tutti", U"tutte", U"cada", U"chaque", U"ces", U"cette", U"ce", U"esses", U"estes",
+                           U"estos", U"esos", U"questi", U"quei"};
+  if (one_of(own, first) || one_of(possessives(), first) || first.starts_with(U"l'") || digit_value(first.front()) >= 0) return who;
+  return Text::of(article + (article.ends_with(U"'") ? U"" : U" ") + who.typed);
+}
+
 namespace {
 
 // People are named by how their nouns are built, beyond the listener nouns themselves: an ending or
@@ -1445,10 +1476,7 @@ std::optional<AudienceFound> audience_in(const Text& clause, bool answering, boo
       if (!verb_after && !who.empty() && word_count(who) <= 6 && listeners_in(who)) {
         // "presentare ai colleghi | il nuovo gestionale": listeners before the object end at its article.
         if (auto told = listeners_told_to(clause)) return told;
-        // Spanish "al" holds their article: "a | el equipo".
-        const bool contracted = dative == U"al" && identified_language(clause.utf8()) == std::optional<std::string>("es") &&
-                                !one_of(articles(), first.front().lower) && !one_of(possessives(), first.front().lower);
-        return AudienceFound{contracted ? "el " + who.utf8() : who.utf8(), cut_out(clause, at, end)};
+        return AudienceFound{with_held_article(who, dative, clause).utf8(), cut_out(clause, at, end)};
       }
       // "La voy a presentar a los socios del club", "Vou apresentar para os pais da turma": a
       // sentence of presenting the deck, which it names nowhere, names whom to in the phrase that closes it,
@@ -2148,7 +2176,7 @@ std::optional<AudienceFound> shown_to_as_purpose(const Text& text, bool own_clau
           const Text after = trimmed(purpose.slice(verb.size(), purpose.size()));
           for (const auto& lead : frame.to_whom) {
             if (after.size() > lead.size() && starts_with_phrase(after, lead)) {
-              who = trimmed(after.slice(lead.size(), after.size()));
+              who = with_held_article(trimmed(after.slice(lead.size(), after.size())), lead, text);
               break;
             }
           }
@@ -3040,10 +3068,12 @@ std::optional<AudienceFound> receivers_of_showing(const Text& clause) {
     std::size_t from = next < all.size() ? clause.lower.find(all[next].lower, verb_end) : npos;
     if (from == npos) continue;
     bool marked = false;
+    std::u32string_view used_marker;
     const auto marked_at = [&](std::size_t at) {
       for (const auto& marker : markers) {
         if (starts_with_phrase(clause.slice(at, clause.size()), marker) ||
             (marker.ends_with(U"'") && clause.lower.compare(at, marker.size(), marker) == 0)) {
+          used_marker = marker;
           return marker.size();
         }
       }
@@ -3090,7 +3120,7 @@ std::optional<AudienceFound> receivers_of_showing(const Text& clause) {
       if (ends_with_phrase(rest, tail)) rest = trimmed(rest.slice(0, rest.size() - std::u32string_view(tail).size()), U" ,");
     }
     if (!rest_after.empty()) rest = trimmed(Text::of(rest.typed + (rest.empty() ? U"" : U" ") + rest_after.typed));
-    return AudienceFound{who.utf8(), rest};
+    return AudienceFound{with_held_article(who, used_marker, clause).utf8(), rest};
   }
   return std::nullopt;
 }

@@ -6,6 +6,7 @@
 
 #include "service/language_reading.h"
 #include "service/planner_lexicon.h"
+#include "service/request_audience.h"
 #include "service/request_counts.h"
 #include "service/request_deferral.h"
 #include "service/request_languages.h"
@@ -288,7 +289,7 @@ std::optional<AudienceFound> after_marker(const Text& clause) {
                                   names_people(trimmed(first.front())) || (first.size() > 1 && qualifies_people(who));
         static const List bare_nouns = {U"ke", U"kepada", U"cho", U"với", U"trước", U"ให้", U"กับ", U"ต่อ", U"แก่", U"ต่อหน้า", U"σε"};
         if (!strong && !opens_phrase && !one_of(bare_nouns, marker) && !thai(marker.front())) continue;
-        return AudienceFound{who.utf8(), cut_out(clause, at, end)};
+        return AudienceFound{with_held_article(who, marker, clause).utf8(), cut_out(clause, at, end)};
       }
     }
   }
