@@ -1060,6 +1060,8 @@ std::optional<AudienceFound> receivers_after_object(const Text& clause, std::siz
   return AudienceFound{who.utf8(), cut_out(clause, at, to)};
 }
 
+Text without_closing_copula(const Text& said, bool* closed);
+
 std::optional<AudienceFound> audience_in(const Text& clause, bool answering, bool holds_subject) {
   // "Audience: parents", "the audience is the board"
   // "O público são …", "Le public sera …", "दर्शक … होंगे": the label may take its article, and the copula may close.
@@ -1079,6 +1081,21 @@ std::optional<AudienceFound> audience_in(const Text& clause, bool answering, boo
     // Chinese joins the copula on ("对象是…").
     const bool joined_on = spaceless(label.back()) && labelled.lower.starts_with(label) && labelled.size() > label.size() &&
                            std::u32string_view(U"是为為").find(labelled.lower[label.size()]) != std::u32string_view::npos;
+    // Japanese and Korean mark the label as the topic or subject ("対象は …です", "대상은 …입니다"); the copula closes.
+    const bool topic_on = (spaceless(label.back()) || hangul(label.back())) && labelled.lower.starts_with(label) &&
+                          labelled.size() > label.size() + 1 &&
+                          std::u32string_view(U"はが은는이가").find(labelled.lower[label.size()]) != std::u32string_view::npos &&
+                          (spaceless(labelled.lower[label.size() + 1]) || is_space(labelled.lower[label.size() + 1]) ||
+                           digit_value(labelled.lower[label.size() + 1]) >= 0 ||
+                           std::u32string_view(U"、,:：").find(labelled.lower[label.size() + 1]) != std::u32string_view::npos);
+    if (topic_on) {
+      std::size_t i = label.size() + 1;
+      while (i < labelled.size() && (is_space(labelled.lower[i]) || std::u32string_view(U"、,:：").find(labelled.lower[i]) != npos)) ++i;
+      bool closed = false;
+      const Text who = without_closing_copula(trimmed(labelled.slice(i, labelled.size()), U" 。.!！"), &closed);
+      if (!who.empty() && who.typed.find_first_of(U"。.!?！？") == std::u32string::npos) return AudienceFound{who.utf8(), Text()};
+      continue;
+    }
     if (!joined_on && !starts_with_phrase(labelled, label)) continue;
     std::size_t i = label.size();
     // "Le public, ce sont …": a comma may stand between the label and its copula.
