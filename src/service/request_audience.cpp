@@ -3292,6 +3292,25 @@ std::string tidied_listeners(const std::string& who) {
     }
   }
   text = trimmed(text.slice(0, before_their_gathering(text)), U" ,");
+  // "all staff, around 200 people", "alle Eltern, etwa 60 Leute": how many they are, set apart by a comma, is a remark.
+  if (const std::size_t comma = text.typed.find_last_of(U",，、"); comma != std::u32string::npos && comma > 0) {
+    static const List about = {U"about", U"around", U"roughly", U"approximately", U"approx", U"some", U"like", U"maybe", U"circa",
+                               U"ca", U"etwa", U"ungefähr", U"rund", U"knapp", U"environ", U"à peu près", U"quelque", U"unos",
+                               U"unas", U"alrededor de", U"cerca de", U"aproximadamente", U"uns", U"umas", U"più o meno",
+                               U"ongeveer", U"zo'n", U"sekitar", U"kira-kira", U"khoảng", U"tầm", U"ประมาณ", U"लगभग", U"大约",
+                               U"大概", U"約", U"약", U"over", U"more than", U"almost", U"nearly", U"fast", U"über", U"plus de",
+                               U"más de", U"mais de", U"oltre"};
+    static const List heads = {U"people", U"persons", U"folks", U"of them", U"leute", U"personen", U"menschen", U"personnes",
+                               U"personas", U"pessoas", U"persone", U"mensen", U"orang", U"người", U"คน", U"लोग", U"人", U"명",
+                               U"名", U"total", U"in total", U"insgesamt", U"en tout", U"en total", U"no total", U"in totale"};
+    const Text part = trimmed(text.slice(comma + 1, text.size()), U" .");
+    const bool has_figure = std::any_of(part.lower.begin(), part.lower.end(), [](char32_t c) { return digit_value(c) >= 0; });
+    const bool approximate = std::any_of(about.begin(), about.end(), [&](const auto& a) { return starts_with_phrase(part, a); });
+    const bool headed = std::any_of(heads.begin(), heads.end(), [&](const auto& h) {
+      return spaceless(h.front()) || hangul(h.front()) ? part.lower.ends_with(h) : ends_with_phrase(part, h);
+    });
+    if (has_figure && (approximate || headed) && word_count(part) <= 5) text = trimmed(text.slice(0, comma), U" ,");
+  }
   // "ครูทุกคน 7 สไลด์", "the volunteers 6 slides": the count asked for after them is none of them.
   if (const auto count = count_span(text); count && count->from > 0 && count->slide_word != npos) {
     const Text before = trimmed(text.slice(0, count->from), U" ,");
