@@ -808,8 +808,18 @@ std::optional<AudienceFound> korean_shown_without_particle(const Text& clause) {
       last_verb = v + 1;
     }
     if (last_verb + 1 >= all.size()) continue;
-    const std::u32string& head = all[v - 1].lower;
-    const bool people = head.ends_with(U"들") || head.ends_with(U"님") || names_people(trimmed(all[v - 1]));
+    std::u32string head = all[v - 1].lower;
+    // "거래처에 보여줄", "고객사에 소개할": with its dative said, whom it is shown to is anyone, a firm too.
+    std::size_t particle = 0;
+    for (std::u32string_view dative : {U"에게", U"한테", U"께", U"에"}) {
+      if (head.size() > dative.size() + 1 && head.ends_with(dative)) {
+        particle = dative.size();
+        break;
+      }
+    }
+    head.resize(head.size() - particle);
+    const bool people = head.ends_with(U"들") || head.ends_with(U"님") || names_people(Text::of(head)) ||
+                        (particle > 0 && !names_gathering(Text::of(head)) && vehicle_in(Text::of(head)).from == npos);
     if (!people) continue;
     // Back over the words of their phrase, never past one a particle closes or a word of asking.
     static const List particle_ends = {U"에", U"에서", U"은", U"는", U"을", U"를", U"이", U"가", U"로", U"으로", U"도"};
@@ -822,7 +832,7 @@ std::optional<AudienceFound> korean_shown_without_particle(const Text& clause) {
       }
       --first;
     }
-    const Text who = trimmed(clause.slice(starts[first], starts[v - 1] + all[v - 1].size()));
+    const Text who = trimmed(clause.slice(starts[first], starts[v - 1] + all[v - 1].size() - particle));
     return AudienceFound{who.utf8(), cut_out(clause, starts[first], starts[last_verb] + all[last_verb].size())};
   }
   return std::nullopt;
