@@ -1659,7 +1659,11 @@ std::optional<AudienceFound> audience_in(const Text& clause, bool answering, boo
                                                              [&](const auto& end) { return who.lower.ends_with(end); });
     const bool ours = ours_suffixed || (opens_with_possessive(who) &&
                                         std::none_of(who_words.begin(), who_words.end(), [](const Text& w) { return w.lower.ends_with(U"의"); }));
-    if (who.empty() || (!answering && !one_of(only_listeners, tail) && !plural_people && !listeners_in(who) && !ours)) {
+    // "球队的学弟妹要看的": whoever will watch, said as the subject of "看", is whom it is for.
+    static const List speakers = {U"我", U"我们", U"我們", U"自己"};
+    const bool will_watch = tail == U"看的" && at > 1 && std::u32string_view(U"要会會").find(clause.lower[at - 1]) != npos &&
+                            !one_of(speakers, trimmed(clause.slice(0, at - 1)).lower);
+    if (who.empty() || (!answering && !one_of(only_listeners, tail) && !plural_people && !listeners_in(who) && !ours && !will_watch)) {
       continue;
     }
     // "बहन के कॉलेज असाइनमेंट के लिए": these languages put the head last, and a head that names a purpose or
@@ -3323,6 +3327,12 @@ std::string tidied_listeners(const std::string& who) {
     const Text head = trimmed(text.slice(0, at), U" ,");
     const Text sought = trimmed(text.slice(at + purpose.size(), text.size()));
     if (word_count(head) >= 2 && !sought.empty() && names_listeners(head.utf8()) && !names_listeners(sought.utf8())) text = head;
+  }
+  // "新员工要看的", "家长会看的": a Chinese auxiliary of will or wish before the verb of watching is none of them.
+  if (text.size() > 2 && spaceless(text.lower[text.size() - 2]) &&
+      std::u32string_view(U"要会會想将將都也").find(text.lower.back()) != std::u32string_view::npos &&
+      std::none_of(text.lower.begin(), text.lower.end(), [](char32_t c) { return c >= 0x3040 && c <= 0x30FF; })) {
+    text = trimmed(text.slice(0, text.size() - 1));
   }
   // "공개수업 때 학부모님들", "회의 때 팀원들": Korean says when before whom with "때"; the time is none of them.
   if (const auto all = words(text); all.size() > 1 && hangul(all.front().lower.front())) {
