@@ -3387,6 +3387,49 @@ std::string tidied_listeners(const std::string& who) {
 
 std::optional<AudienceFound> audience_read(const Text& said, bool answering, bool holds_subject);
 
+// "las van a ver personas mayores", "la verán los padres", "vão vê-la os sócios", "la vedranno i genitori": Romance
+// puts the subject of a verb of watching after it. With the deck said as its object before it, those after the verb
+// are whom it is for, up to where and when they watch.
+std::optional<AudienceFound> watchers_after_seeing(const Text& clause) {
+  static const List seeing = {U"ver", U"verán", U"verá", U"veremos", U"mirar", U"mirarán", U"verão", U"verá", U"vê-la", U"vê-lo",
+                              U"vê-las", U"vê-los", U"assistir", U"assistirão", U"vedere", U"vedranno", U"vedrà", U"guardare",
+                              U"guarderanno", U"guarderà", U"seguirán", U"seguirão", U"seguiranno"};
+  static const List objects = {U"la", U"lo", U"las", U"los", U"a", U"o", U"as", U"os", U"le", U"li", U"esto", U"isto", U"questo",
+                               U"esta", U"essa", U"esse", U"questa"};
+  static const List auxiliaries = {U"van", U"va", U"vão", U"vai", U"a", U"iban", U"ir", U"iremos", U"vamos", U"devono", U"deben",
+                                   U"devem", U"tienen", U"têm", U"que", U"de", U"poderán", U"podrán", U"poderão", U"potranno"};
+  const auto all = words(clause);
+  const auto starts = word_starts(clause, all);
+  for (std::size_t k = 0; k + 1 < all.size(); ++k) {
+    if (!one_of(seeing, trimmed(all[k], U" ,").lower)) continue;
+    // The deck before the verb, over its auxiliaries ("las | van a | ver"), or written on it ("vê-la").
+    std::size_t b = k;
+    while (b > 0 && one_of(auxiliaries, trimmed(all[b - 1], U" ,").lower)) --b;
+    const bool on_verb = all[k].lower.find(U'-') != npos;
+    const bool object_before = b > 0 && one_of(objects, trimmed(all[b - 1], U" ,").lower) && b - 1 < k;
+    if (!on_verb && !object_before) continue;
+    const std::size_t from = starts[k + 1];
+    std::size_t mark = std::min(clause.size(), clause.typed.find_first_of(U",;.!?:", from));
+    std::size_t end = std::min(mark, other_clause_at(clause, from, Reach::clause));
+    Text who = trimmed(clause.slice(from, end));
+    // Where they watch it ("en un taller del centro de salud") goes with them, none of the rest.
+    if (const Text whole = clause.slice(from, mark); before_their_gathering(whole) < whole.size()) {
+      who = trimmed(whole.slice(0, before_their_gathering(whole)), U" ,");
+      end = mark;
+    }
+    const auto named = words(who);
+    static const List determiners = {U"los", U"las", U"el", U"la", U"os", U"as", U"o", U"a", U"i", U"gli", U"le", U"il", U"unos",
+                                     U"unas", U"uns", U"umas", U"alcuni", U"alcune", U"todos", U"todas", U"tutti", U"tutte"};
+    if (named.empty() || named.size() > 8) continue;
+    const std::u32string first = trimmed(named.front(), U" ,").lower;
+    if (!one_of(determiners, first) && !one_of(possessives(), first) && !listeners_in(who)) continue;
+    if (vehicle_in(who).from != npos || count_span(who)) continue;
+    const std::size_t opened = object_before ? starts[b - 1] : starts[b];
+    return AudienceFound{who.utf8(), trimmed(cut_out(clause, opened, end), U" ,")};
+  }
+  return std::nullopt;
+}
+
 // "for my talk at the rowing club", "soll im Schachverein was dazu erzählen", "presenting it at the chess society": a
 // club or society the deck is shown at, after a word of place, names those who watch when nothing else does. German
 // writes it as the last part of a compound ("Anglerclub", "Schachverein").
@@ -3515,6 +3558,7 @@ std::optional<AudienceFound> audience_read(const Text& said, bool answering, boo
   if (auto shown = arabic_for_whom(clause)) return shown;
   if (auto shown = korean_told_before_object(clause)) return shown;
   if (auto shown = japanese_shown_to(clause)) return shown;
+  if (auto watching = watchers_after_seeing(clause)) return watching;
   if (auto found = audience_in(clause, answering, holds_subject)) {
     found = without_verb_of_showing(std::move(*found));
     // "für die Gäste unserer Rösterei eine Präsentation … machen": the kind asked for is left to the rest.
