@@ -454,7 +454,7 @@ bool opens_with_possessive(const Text& who);
 // belong to, which a possessive opens, goes on past the word that would end them.
 // "für unser Team | in Lyon", "till vår förening | på Costa del Sol": listeners of ours go on to the name of their place.
 std::size_t with_own_place(const Text& clause, std::size_t end, Reach reach, const Text& who) {
-  static const List places = {U"at", U"in", U"from", U"of", U"à", U"au", U"de", U"du", U"en", U"bei", U"aus", U"im",
+  static const List places = {U"at", U"in", U"on", U"from", U"of", U"à", U"au", U"de", U"du", U"en", U"bei", U"aus", U"im",
                               U"in der", U"di", U"em", U"no", U"na", U"do", U"da", U"del", U"ở", U"tại", U"của", U"på", U"i",
                               U"w", U"v", U"op"};
   if (end >= clause.size()) return end;
@@ -466,6 +466,14 @@ std::size_t with_own_place(const Text& clause, std::size_t end, Reach reach, con
     const bool named = !next.empty() && opens_with_possessive(who) && next.front().typed.front() != next.front().lower.front() &&
                        !one_of(time_words(), trimmed(next.front()).lower);
     if (!owned && !named) continue;
+    // "the freshmen | on my floor", "the new hires | on our team": English "on" of where they belong, said of a place or
+    // a body of people; "on" before anything else says what the deck is about.
+    if (place == U"on") {
+      static const List belonging = {U"floor", U"street", U"block", U"team", U"squad", U"shift", U"crew", U"staff", U"ward",
+                                     U"unit", U"corridor", U"hall", U"road", U"campus", U"committee", U"board", U"council",
+                                     U"roster", U"wing", U"estate", U"course", U"project", U"side", U"panel", U"list"};
+      if (next.size() < 2 || !one_of(belonging, trimmed(next[1], U" ,.!?").lower)) continue;
+    }
     const std::size_t later = other_clause_at(clause, end + place.size() + 1, reach);
     return later == npos ? clause.size() : later;
   }
