@@ -456,7 +456,7 @@ bool opens_with_possessive(const Text& who);
 std::size_t with_own_place(const Text& clause, std::size_t end, Reach reach, const Text& who) {
   static const List places = {U"at", U"in", U"on", U"from", U"of", U"à", U"au", U"de", U"du", U"en", U"bei", U"aus", U"im",
                               U"in der", U"di", U"em", U"no", U"na", U"do", U"da", U"del", U"ở", U"tại", U"của", U"på", U"i",
-                              U"w", U"v", U"op"};
+                              U"w", U"v", U"op", U"في"};
   if (end >= clause.size()) return end;
   for (const auto& place : places) {
     if (find_phrase(clause, place, end) != end) continue;
@@ -465,7 +465,9 @@ std::size_t with_own_place(const Text& clause, std::size_t end, Reach reach, con
     const auto next = words(after);
     const bool named = !next.empty() && opens_with_possessive(who) && next.front().typed.front() != next.front().lower.front() &&
                        !one_of(time_words(), trimmed(next.front()).lower);
-    if (!owned && !named) continue;
+    // "زملائي | في الجامعة": Arabic names a place of theirs with its article.
+    const bool arabic_place = place == U"في" && !next.empty() && next.front().lower.starts_with(U"ال");
+    if (!owned && !named && !arabic_place) continue;
     // "the freshmen | on my floor", "the new hires | on our team": English "on" of where they belong, said of a place or
     // a body of people; "on" before anything else says what the deck is about.
     if (place == U"on") {
@@ -2482,7 +2484,17 @@ std::optional<AudienceFound> shown_to_in_dative(const Text& clause) {
     // What they are told of opens after them ("коллегам из бухгалтерии о новом графике").
     static const List about = {U"о", U"об", U"обо", U"про", U"despre"};
     std::size_t last = first;
-    while (last < all.size() && (last == first || (!one_of(places, trimmed(all[last]).lower) && !one_of(about, trimmed(all[last]).lower)))) ++last;
+    // "لزملائي | في الجامعة": an Arabic place of theirs, "في" and a noun with its article, is theirs, up to a mark.
+    const auto ends_them = [&](std::size_t w) {
+      const std::u32string said = trimmed(all[w]).lower;
+      if (one_of(about, said)) return true;
+      if (!one_of(places, said)) return false;
+      return !(arabic_verb && said == U"في" && w + 1 < all.size() && trimmed(all[w + 1]).lower.starts_with(U"ال"));
+    };
+    const auto marked_off = [&](std::size_t w) {
+      return arabic_verb && std::u32string_view(U",.!?،؟؛").find(trimmed(all[w]).typed.back()) != std::u32string_view::npos;
+    };
+    while (last < all.size() && (last == first || (!ends_them(last) && !marked_off(last - 1)))) ++last;
     const bool told_of = last < all.size() && one_of(about, trimmed(all[last]).lower);
     std::vector<std::u32string> who_words;
     for (std::size_t w = first; w < last; ++w) who_words.push_back(trimmed(all[w], U" .,!?;:،").typed);
@@ -2758,7 +2770,17 @@ std::optional<AudienceFound> arabic_for_whom(const Text& clause) {
       if (next.starts_with(U"ال") && !one_of(times, next)) ++last;
     }
     // "في الصف الثالث": a place of theirs right after them, to the clause's end.
-    if (last + 1 < all.size() && trimmed(all[last + 1]).lower == U"في" && all.size() - last - 1 <= 4) last = all.size() - 1;
+    // "في الجامعة في مدريد": places of theirs one in another, each "في" and its noun, up to a mark that ends the phrase.
+    const auto closes = [&](std::size_t w) {
+      return std::u32string_view(U",.!?،؟؛").find(trimmed(all[w]).typed.back()) != std::u32string_view::npos;
+    };
+    for (int hop = 0; hop < 3 && last + 2 < all.size() && !closes(last) && trimmed(all[last + 1]).lower == U"في"; ++hop) {
+      last += 2;
+      if (last + 1 < all.size() && !closes(last)) {
+        const std::u32string next = trimmed(all[last + 1], U" ,.!?،؟").lower;
+        if (next.starts_with(U"ال") && !one_of(times, next)) ++last;
+      }
+    }
     std::u32string who = noun;
     for (std::size_t w = k + 1; w <= last; ++w) who += U" " + trimmed(all[w], U" ,.!?،؟").typed;
     const Text rest = cut_out(clause, starts[k], starts[last] + all[last].size());
