@@ -774,7 +774,21 @@ std::size_t benefit_end(const Text& clause, std::size_t from, bool subject_befor
 // Italian "per" does.
 bool english_per(const Text& clause, std::u32string_view lead) {
   static const List english = {U"the", U"and", U"of", U"for", U"with", U"to", U"is", U"are", U"what", U"how", U"on"};
-  return lead == U"per" && std::any_of(english.begin(), english.end(), [&](const auto& w) { return find_phrase(clause, w) != npos; });
+  if (lead != U"per") return false;
+  if (std::any_of(english.begin(), english.end(), [&](const auto& w) { return find_phrase(clause, w) != npos; })) return true;
+  // "one per stage", "2 per topic": a share for each, a number before it and a bare noun after it; Italian "per" takes
+  // an article or a possessive before whom.
+  static const List shares = {U"one", U"two", U"three", U"a slide", U"a couple", U"each", U"1", U"2", U"3"};
+  static const List italian_openers = {U"i", U"gli", U"le", U"il", U"la", U"lo", U"l'", U"un", U"una", U"uno", U"dei", U"delle",
+                                       U"mio", U"mia", U"miei", U"mie", U"nostri", U"nostre", U"nostro", U"nostra", U"tutti",
+                                       U"tutte", U"bambini", U"ragazzi", U"studenti"};
+  for (std::size_t at = find_phrase(clause, lead); at != npos; at = find_phrase(clause, lead, at + 1)) {
+    const Text before = trimmed(clause.slice(0, at), U" ,");
+    const auto after = words(clause.slice(at + lead.size(), clause.size()));
+    const bool share = std::any_of(shares.begin(), shares.end(), [&](const auto& w) { return ends_with_phrase(before, w); });
+    if (share && !after.empty() && !one_of(italian_openers, trimmed(after.front(), U" ,").lower)) return true;
+  }
+  return false;
 }
 
 // What heads a phrase after a word of benefit that names no one: a pronoun of the one who asks ("for me"), a
