@@ -403,7 +403,7 @@ std::optional<AudienceFound> before_postposition(const Text& clause) {
 // before what, with the verb last.
 std::optional<AudienceFound> german_dative(const Text& clause) {
   static const List datives = {U"dem", U"meinem", U"unserem", U"deinem", U"meinen", U"unseren", U"deinen", U"ihrem",
-                               U"ihren", U"allen"};
+                               U"ihren", U"allen", U"den"};
   const Found verb = telling_verb(clause);
   if (verb.at == npos || trimmed(clause.slice(verb.end, clause.size()), U" .!?").size() > 0) return std::nullopt;
   const auto all = words(clause.slice(0, verb.at));
@@ -417,10 +417,40 @@ std::optional<AudienceFound> german_dative(const Text& clause) {
     // The noun and its modifiers, up to the next article that opens the object.
     // A preposition ends them too: "meinen Patienten | in einer Präsentation Rückenschmerzen erklären".
     static const List prepositions = {U"in", U"im", U"mit", U"auf", U"anhand", U"per", U"als", U"über", U"zum", U"zur"};
+    // "etwas", "ein paar Folien", "was": what is shown opens after them.
+    static const List shown = {U"etwas", U"was", U"ein", U"eine", U"einen", U"einige", U"alles", U"das", U"mehr", U"kurz"};
+    // "den Kindern" is dative only as a plural of people; "den" opens an accusative too.
+    const Text noun = trimmed(all[w + 1], U" ,");
+    // A plural in "-n" with a second object after it ("den Spielern | etwas", "den Lehrern | die neue Software") is whom.
+    const auto object_at = [&](std::size_t o) {
+      return o < all.size() && (one_of(object_openers(), all[o].lower) || one_of(possessives(), all[o].lower) || one_of(shown, all[o].lower));
+    };
+    // Over a place of theirs ("den Spielern | in meiner Mannschaft | etwas").
+    static const List own_places = {U"meiner", U"unserer", U"deiner", U"ihrer"};
+    const bool second_object = object_at(w + 2) ||
+                               (w + 5 < all.size() && (all[w + 2].lower == U"in" || all[w + 2].lower == U"aus") &&
+                                one_of(own_places, all[w + 3].lower) && object_at(w + 5));
+    const bool dative_plural = noun.size() > 3 && noun.lower.back() == U'n' && noun.typed.front() != noun.lower.front() &&
+                               (names_people(noun) || names_people(noun.slice(0, noun.size() - 1)) || second_object);
+    if (all[w].lower == U"den" && !dative_plural) {
+      at += all[w].size();
+      continue;
+    }
     std::size_t n = w + 1;
     while (n < all.size() && !one_of(object_openers(), all[n].lower) && !one_of(possessives(), all[n].lower) &&
-           !one_of(prepositions, all[n].lower)) {
+           !one_of(prepositions, all[n].lower) && !one_of(shown, all[n].lower)) {
       ++n;
+    }
+    // "den Kindern | in meiner Gruppe": a place of theirs, owned or definite, is theirs; "in einer Präsentation" is not.
+    static const List belonging = {U"in", U"im", U"aus", U"bei", U"beim", U"von", U"vom"};
+    static const List owners = {U"meiner", U"meinem", U"unserer", U"unserem", U"der", U"dem", U"deiner", U"deinem", U"ihrer",
+                                U"ihrem", U"unseres", U"meines"};
+    while (n + 2 < all.size() && one_of(belonging, all[n].lower) &&
+           (all[n].lower != U"in" || one_of(owners, all[n + 1].lower)) &&
+           (one_of(owners, all[n + 1].lower) || all[n].lower == U"im" || all[n].lower == U"beim" || all[n].lower == U"vom")) {
+      const std::size_t noun = one_of(owners, all[n + 1].lower) ? n + 2 : n + 1;
+      if (noun + 1 >= all.size() || all[noun].typed.front() == all[noun].lower.front()) break;
+      n = noun + 1;
     }
     if (n == w + 1 || n + 1 >= all.size() || all[n - 1].typed.front() == all[n - 1].lower.front()) return std::nullopt;
     const std::size_t end = clause.lower.find(all[n].lower, at + all[w].size());
