@@ -1117,7 +1117,10 @@ std::optional<AudienceFound> audience_in(const Text& clause, bool answering, boo
       while (i < labelled.size() && (is_space(labelled.lower[i]) || std::u32string_view(U"、,:：").find(labelled.lower[i]) != npos)) ++i;
       bool closed = false;
       const Text who = without_closing_copula(trimmed(labelled.slice(i, labelled.size()), U" 。.!！"), &closed);
-      if (!who.empty() && who.typed.find_first_of(U"。.!?！？") == std::u32string::npos) return AudienceFound{who.utf8(), Text()};
+      // "対象は X に変更してください": a change of them asked for is read as an edit.
+      static const List asking = {U"ください", U"下さい", U"して", U"にして", U"변경", U"바꿔", U"주세요", U"해줘", U"変更", U"変え"};
+      const bool asks = std::any_of(asking.begin(), asking.end(), [&](const auto& a) { return who.lower.find(a) != npos; });
+      if (!asks && !who.empty() && who.typed.find_first_of(U"。.!?！？") == std::u32string::npos) return AudienceFound{who.utf8(), Text()};
       continue;
     }
     if (!joined_on && !starts_with_phrase(labelled, label)) continue;
@@ -1696,7 +1699,7 @@ std::optional<AudienceFound> audience_in(const Text& clause, bool answering, boo
       const Text head = trimmed(heads.back());
       if (names_purpose(head) || (vehicle_in(head).from == 0 && !listeners_in(head))) continue;
     }
-    std::string name = who.utf8();
+    std::string name = (will_watch ? trimmed(who.slice(0, who.size() - (who.lower.back() == clause.lower[at - 1] ? 1 : 0))) : who).utf8();
     // Korean object particles stay with the listeners' word ("학생들을 위한"): take them off.
     for (std::string_view particle : {"을", "를"}) {
       if (name.size() > particle.size() && name.compare(name.size() - particle.size(), particle.size(), particle) == 0) {
@@ -3377,7 +3380,7 @@ std::string tidied_listeners(const std::string& who) {
   }
   // "新员工要看的", "家长会看的": a Chinese auxiliary of will or wish before the verb of watching is none of them.
   if (text.size() > 2 && spaceless(text.lower[text.size() - 2]) &&
-      std::u32string_view(U"要会會想将將都也").find(text.lower.back()) != std::u32string_view::npos &&
+      std::u32string_view(U"要想将將").find(text.lower.back()) != std::u32string_view::npos &&
       std::none_of(text.lower.begin(), text.lower.end(), [](char32_t c) { return c >= 0x3040 && c <= 0x30FF; })) {
     text = trimmed(text.slice(0, text.size() - 1));
   }
@@ -3438,7 +3441,7 @@ std::optional<AudienceFound> audience_read(const Text& said, bool answering, boo
 // puts the subject of a verb of watching after it. With the deck said as its object before it, those after the verb
 // are whom it is for, up to where and when they watch.
 std::optional<AudienceFound> watchers_after_seeing(const Text& clause) {
-  static const List seeing = {U"ver", U"verán", U"verá", U"veremos", U"mirar", U"mirarán", U"verão", U"verá", U"vê-la", U"vê-lo",
+  static const List seeing = {U"ver", U"vê", U"verán", U"verá", U"veremos", U"mirar", U"mirarán", U"verão", U"verá", U"vê-la", U"vê-lo",
                               U"vê-las", U"vê-los", U"assistir", U"assistirão", U"vedere", U"vedranno", U"vedrà", U"guardare",
                               U"guarderanno", U"guarderà", U"seguirán", U"seguirão", U"seguiranno"};
   static const List objects = {U"la", U"lo", U"las", U"los", U"a", U"o", U"as", U"os", U"le", U"li", U"esto", U"isto", U"questo",
@@ -3452,10 +3455,14 @@ std::optional<AudienceFound> watchers_after_seeing(const Text& clause) {
     // The deck before the verb, over its auxiliaries ("las | van a | ver"), or written on it ("vê-la").
     std::size_t b = k;
     while (b > 0 && one_of(auxiliaries, trimmed(all[b - 1], U" ,").lower)) --b;
-    const bool on_verb = all[k].lower.find(U'-') != npos;
+    // "vê-la" may reach here with its pronoun set apart ("vê la").
+    const bool pronoun_after = k + 2 < all.size() && all[k].lower.find(U'-') == npos &&
+                               one_of({U"la", U"lo", U"las", U"los"}, trimmed(all[k + 1], U" ,").lower) &&
+                               one_of({U"vê", U"ver"}, trimmed(all[k], U" ,").lower);
+    const bool on_verb = all[k].lower.find(U'-') != npos || pronoun_after;
     const bool object_before = b > 0 && one_of(objects, trimmed(all[b - 1], U" ,").lower) && b - 1 < k;
     if (!on_verb && !object_before) continue;
-    const std::size_t from = starts[k + 1];
+    const std::size_t from = starts[pronoun_after ? k + 2 : k + 1];
     std::size_t mark = std::min(clause.size(), clause.typed.find_first_of(U",;.!?:", from));
     std::size_t end = std::min(mark, other_clause_at(clause, from, Reach::clause));
     Text who = trimmed(clause.slice(from, end));

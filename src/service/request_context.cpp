@@ -422,16 +422,27 @@ std::optional<AudienceFound> german_dative(const Text& clause) {
     // "den Kindern" is dative only as a plural of people; "den" opens an accusative too.
     const Text noun = trimmed(all[w + 1], U" ,");
     // A plural in "-n" with a second object after it ("den Spielern | etwas", "den Lehrern | die neue Software") is whom.
+    // A genitive after them ("des Jahrgangs", "meiner Klasse") is theirs, no second object.
+    static const List genitives = {U"des", U"der", U"meiner", U"unserer", U"deiner", U"ihrer", U"meines", U"unseres"};
     const auto object_at = [&](std::size_t o) {
-      return o < all.size() && (one_of(object_openers(), all[o].lower) || one_of(possessives(), all[o].lower) || one_of(shown, all[o].lower));
+      return o < all.size() && !one_of(genitives, all[o].lower) &&
+             (one_of(object_openers(), all[o].lower) || one_of(possessives(), all[o].lower) || one_of(shown, all[o].lower));
     };
+    // "zu den Folgen", "mit den Kindern": after a preposition "den" is its object.
+    static const List governing = {U"zu", U"mit", U"von", U"über", U"in", U"an", U"auf", U"bei", U"nach", U"aus", U"für", U"unter",
+                                   U"vor", U"zwischen", U"gegenüber"};
+    if (all[w].lower == U"den" && w > 0 && one_of(governing, all[w - 1].lower)) {
+      at += all[w].size();
+      continue;
+    }
     // Over a place of theirs ("den Spielern | in meiner Mannschaft | etwas").
     static const List own_places = {U"meiner", U"unserer", U"deiner", U"ihrer"};
     const bool second_object = object_at(w + 2) ||
                                (w + 5 < all.size() && (all[w + 2].lower == U"in" || all[w + 2].lower == U"aus") &&
                                 one_of(own_places, all[w + 3].lower) && object_at(w + 5));
-    const bool dative_plural = noun.size() > 3 && noun.lower.back() == U'n' && noun.typed.front() != noun.lower.front() &&
-                               (names_people(noun) || names_people(noun.slice(0, noun.size() - 1)) || second_object);
+    const bool dative_plural = noun.size() > 3 && noun.typed.front() != noun.lower.front() &&
+                               ((noun.lower.back() == U'n' && (names_people(noun) || names_people(noun.slice(0, noun.size() - 1)))) ||
+                                second_object);
     if (all[w].lower == U"den" && !dative_plural) {
       at += all[w].size();
       continue;
@@ -440,6 +451,10 @@ std::optional<AudienceFound> german_dative(const Text& clause) {
     while (n < all.size() && !one_of(object_openers(), all[n].lower) && !one_of(possessives(), all[n].lower) &&
            !one_of(prepositions, all[n].lower) && !one_of(shown, all[n].lower)) {
       ++n;
+    }
+    // "den Eltern | meiner Klasse", "den Eltern | des Jahrgangs": a genitive and its noun go with them.
+    while (n + 2 < all.size() && n > w + 1 && one_of(genitives, all[n].lower) && all[n + 1].typed.front() != all[n + 1].lower.front()) {
+      n += 2;
     }
     // "den Kindern | in meiner Gruppe": a place of theirs, owned or definite, is theirs; "in einer Präsentation" is not.
     static const List belonging = {U"in", U"im", U"aus", U"bei", U"beim", U"von", U"vom"};
