@@ -59,6 +59,22 @@ TEST(PlannerReadsListenerFrames, RemarksBesideThemNameNoOne) {
   });
 }
 
+TEST(PlannerReadsListenerFrames, ListenersThenAClauseOfTheirAges) {
+  planner_testing::expect_reads({
+      {{"I need slides about birds for a talk", "the cub scouts, they're like 8 or 9 years old", "robins, crows, owls"},
+       std::nullopt, std::vector<std::string>{"robins", "crows", "owls"}, std::nullopt, std::nullopt, "the cub scouts"},
+      {{"quiero diapositivas sobre dinosaurios", "los alumnos de tercero, tienen unos 8 años", "T-rex, fósiles"}, std::nullopt,
+       std::vector<std::string>{"T-rex", "fósiles"}, std::nullopt, std::nullopt, "los alumnos de tercero"},
+      {{"je veux des diapositives sur les volcans", "les élèves de CM1, ils ont 9 ans", "le magma, les éruptions"},
+       std::nullopt, std::vector<std::string>{"le magma", "les éruptions"}, std::nullopt, std::nullopt, "les élèves de CM1"},
+      {{"ich brauche Folien über Planeten", "die Kinder aus der Kita, sie sind 5 Jahre alt"}, std::nullopt,
+       std::vector<std::string>{}, std::nullopt, std::nullopt, "die Kinder aus der Kita"},
+      // A count of slides beside them is read as the count.
+      {{"I need slides about birds", "the cub scouts, 6 slides"}, std::nullopt, std::vector<std::string>{}, 6, std::nullopt,
+       "the cub scouts"},
+  });
+}
+
 TEST(PlannerReadsListenerFrames, WhomAVerbOfShowingTakesInItsCase) {
   planner_testing::expect_reads({
       // Korean: the dative before the verb's form that qualifies the deck, whoever they are.
