@@ -87,6 +87,11 @@ TEST(PlannerReadsListenerFrames, WhomAVerbOfShowingTakesInItsCase) {
        "den Azubis"},
       // An accusative with no second object is what is shown.
       {{"Ich möchte den Garten im Frühling zeigen. 5 Folien"}, std::nullopt, std::nullopt, 5, std::nullopt, nullptr},
+      // Hungarian: a dative before the verb of being for them.
+      {{"Prezentációt kell csinálnom a Dunáról", "Az osztrák kollégáimnak lesz. Pontok: hidak, hajózás. 6 dia"}, std::nullopt,
+       std::vector<std::string>{"hidak", "hajózás"}, 6, std::nullopt, "Az osztrák kollégáimnak"},
+      {{"Prezentáció a méhekről, 6 dia. Ez a szülőknek szól."}, std::nullopt, std::vector<std::string>{}, 6, std::nullopt,
+       "a szülőknek"},
       // Chinese: whoever will watch, as the subject of "看".
       {{"帮我做一个关于消防安全的简报", "楼里的住户要看的，做七张"}, std::nullopt, std::nullopt, 7, "zh", "楼里的住户"},
   });

@@ -2577,7 +2577,14 @@ std::optional<AudienceFound> shown_to_in_hungarian(const Text& clause) {
                        const std::u32string lower = trimmed(w, U" ,.!?:;").lower;
                        return std::any_of(presenting.begin(), presenting.end(), [&](const auto& v) { return lower.starts_with(v); });
                      });
-  if (!shown) return std::nullopt;
+  // "a kollégáimnak lesz", "a szülőknek szól": whom it will be for, or is addressed to, in the dative before the verb.
+  const auto for_them = [&](std::size_t at) { return at < all.size() && (bare(at) == U"lesz" || bare(at) == U"szól"); };
+  bool addressed = false;
+  for (std::size_t k = 0; k + 1 < all.size(); ++k) {
+    const std::u32string word = bare(k);
+    if (word.size() > 5 && (word.ends_with(U"nak") || word.ends_with(U"nek")) && for_them(k + 1)) addressed = true;
+  }
+  if (!shown && !addressed) return std::nullopt;
   for (std::size_t k = 0; k < all.size(); ++k) {
     const std::u32string word = bare(k);
     // "-knak/-knek", and "-inak/-inek" of a plural owned ("tanárainak", "tagjainak").
@@ -2593,7 +2600,8 @@ std::optional<AudienceFound> shown_to_in_hungarian(const Text& clause) {
     };
     const bool before_verb = word.size() > 5 && (word.ends_with(U"nak") || word.ends_with(U"nek")) &&
                              trimmed(all[k]).typed.find_first_of(U",.!?:;") == npos &&
-                             (presents(k + 1) || (k + 1 < all.size() && bare(k + 1).starts_with(U"fog") && presents(k + 2)));
+                             (presents(k + 1) || for_them(k + 1) ||
+                              (k + 1 < all.size() && bare(k + 1).starts_with(U"fog") && presents(k + 2)));
     if (!plural && !people && !before_verb) continue;
     std::size_t first = k;
     while (first > 0 && k - first < 3) {
@@ -3643,7 +3651,16 @@ std::optional<AudienceFound> audience_read(const Text& said, bool answering, boo
   }
   // "… para mostrar aos sócios", "… à montrer aux élus", "um sie den Nachbarn zu zeigen": the purpose of showing it.
   if (auto shown = shown_to_as_purpose(clause, true)) return shown;
-  if (auto shown = shown_to_in_hungarian(clause)) return shown;
+  if (auto shown = shown_to_in_hungarian(clause)) {
+    // The verb of being for them ("lesz", "szól") goes with them.
+    static const List being = {U"lesz", U"szól"};
+    const Text rest = without_leading(shown->rest, {&being});
+    // "Ez (a prezentáció) szól": the deck as its subject says no more.
+    static const List deck = {U"ez", U"az", U"a", U"prezentáció", U"bemutató", U"előadás", U"diasor"};
+    if (nothing_but(trimmed(shown->rest, U" ,.!?"), {&being, &deck})) shown->rest = Text();
+    else if (rest.size() < shown->rest.size()) shown->rest = trimmed(rest, U" ,");
+    return shown;
+  }
   if (auto shown = finnish_allative_listeners(clause)) return shown;
   if (auto shown = listeners_in_front_of(clause)) return shown;
   if (auto told = told_about_for(clause)) return told;
