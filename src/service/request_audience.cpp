@@ -465,10 +465,10 @@ std::size_t with_own_place(const Text& clause, std::size_t end, Reach reach, con
     const auto next = words(after);
     const bool named = !next.empty() && opens_with_possessive(who) && next.front().typed.front() != next.front().lower.front() &&
                        !one_of(time_words(), trimmed(next.front()).lower);
-    // "زملائي | في الجامعة": Arabic names a place of theirs with its article.
+    // "جيراني | في الحي": Arabic names a place of theirs with its article.
     const bool arabic_place = place == U"في" && !next.empty() && next.front().lower.starts_with(U"ال");
     if (!owned && !named && !arabic_place) continue;
-    // "the freshmen | on my floor", "the new hires | on our team": English "on" of where they belong, said of a place or
+    // "the tenants | on our street", "the new hires | on our team": English "on" of where they belong, said of a place or
     // a body of people; "on" before anything else says what the deck is about.
     if (place == U"on") {
       static const List belonging = {U"floor", U"street", U"block", U"team", U"squad", U"shift", U"crew", U"staff", U"ward",
@@ -776,7 +776,7 @@ bool english_per(const Text& clause, std::u32string_view lead) {
   static const List english = {U"the", U"and", U"of", U"for", U"with", U"to", U"is", U"are", U"what", U"how", U"on"};
   if (lead != U"per") return false;
   if (std::any_of(english.begin(), english.end(), [&](const auto& w) { return find_phrase(clause, w) != npos; })) return true;
-  // "one per stage", "2 per topic": a share for each, a number before it and a bare noun after it; Italian "per" takes
+  // "one per chapter", "2 per topic": a share for each, a number before it and a bare noun after it; Italian "per" takes
   // an article or a possessive before whom.
   static const List shares = {U"one", U"two", U"three", U"a slide", U"a couple", U"each", U"1", U"2", U"3"};
   static const List italian_openers = {U"i", U"gli", U"le", U"il", U"la", U"lo", U"l'", U"un", U"una", U"uno", U"dei", U"delle",
@@ -1686,7 +1686,7 @@ std::optional<AudienceFound> audience_in(const Text& clause, bool answering, boo
                                                              [&](const auto& end) { return who.lower.ends_with(end); });
     const bool ours = ours_suffixed || (opens_with_possessive(who) &&
                                         std::none_of(who_words.begin(), who_words.end(), [](const Text& w) { return w.lower.ends_with(U"의"); }));
-    // "球队的学弟妹要看的": whoever will watch, said as the subject of "看", is whom it is for.
+    // "社团的新成员要看的": whoever will watch, said as the subject of "看", is whom it is for.
     static const List speakers = {U"我", U"我们", U"我們", U"自己"};
     const bool will_watch = tail == U"看的" && at > 1 && std::u32string_view(U"要会會").find(clause.lower[at - 1]) != npos &&
                             !one_of(speakers, trimmed(clause.slice(0, at - 1)).lower);
@@ -2504,7 +2504,7 @@ std::optional<AudienceFound> shown_to_in_dative(const Text& clause) {
     // What they are told of opens after them ("коллегам из бухгалтерии о новом графике").
     static const List about = {U"о", U"об", U"обо", U"про", U"despre"};
     std::size_t last = first;
-    // "لزملائي | في الجامعة": an Arabic place of theirs, "في" and a noun with its article, is theirs, up to a mark.
+    // "لجيراني | في الحي": an Arabic place of theirs, "في" and a noun with its article, is theirs, up to a mark.
     const auto ends_them = [&](std::size_t w) {
       const std::u32string said = trimmed(all[w]).lower;
       if (one_of(about, said)) return true;
@@ -2577,7 +2577,7 @@ std::optional<AudienceFound> shown_to_in_hungarian(const Text& clause) {
                        const std::u32string lower = trimmed(w, U" ,.!?:;").lower;
                        return std::any_of(presenting.begin(), presenting.end(), [&](const auto& v) { return lower.starts_with(v); });
                      });
-  // "a kollégáimnak lesz", "a szülőknek szól": whom it will be for, or is addressed to, in the dative before the verb.
+  // "a szomszédainknak lesz", "a szülőknek szól": whom it will be for, or is addressed to, in the dative before the verb.
   const auto for_them = [&](std::size_t at) { return at < all.size() && (bare(at) == U"lesz" || bare(at) == U"szól"); };
   bool addressed = false;
   for (std::size_t k = 0; k + 1 < all.size(); ++k) {
@@ -2798,7 +2798,7 @@ std::optional<AudienceFound> arabic_for_whom(const Text& clause) {
       if (next.starts_with(U"ال") && !one_of(times, next)) ++last;
     }
     // "في الصف الثالث": a place of theirs right after them, to the clause's end.
-    // "في الجامعة في مدريد": places of theirs one in another, each "في" and its noun, up to a mark that ends the phrase.
+    // "في النادي في لشبونة": places of theirs one in another, each "في" and its noun, up to a mark that ends the phrase.
     const auto closes = [&](std::size_t w) {
       return std::u32string_view(U",.!?،؟؛").find(trimmed(all[w]).typed.back()) != std::u32string_view::npos;
     };
@@ -3354,7 +3354,7 @@ std::string tidied_listeners(const std::string& who) {
     }
   }
   text = trimmed(text.slice(0, before_their_gathering(text)), U" ,");
-  // "all staff, around 200 people", "alle Eltern, etwa 60 Leute": how many they are, set apart by a comma, is a remark.
+  // "all staff, some 90 people", "alle Eltern, etwa 60 Leute": how many they are, set apart by a comma, is a remark.
   if (const std::size_t comma = text.typed.find_last_of(U",，、"); comma != std::u32string::npos && comma > 0) {
     static const List about = {U"about", U"around", U"roughly", U"approximately", U"approx", U"some", U"like", U"maybe", U"circa",
                                U"ca", U"etwa", U"ungefähr", U"rund", U"knapp", U"environ", U"à peu près", U"quelque", U"unos",
@@ -3445,7 +3445,7 @@ std::string tidied_listeners(const std::string& who) {
 
 std::optional<AudienceFound> audience_read(const Text& said, bool answering, bool holds_subject);
 
-// "las van a ver personas mayores", "la verán los padres", "vão vê-la os sócios", "la vedranno i genitori": Romance
+// "los van a ver vecinos del barrio", "la verán los padres", "vão vê-la os sócios", "la vedranno i genitori": Romance
 // puts the subject of a verb of watching after it. With the deck said as its object before it, those after the verb
 // are whom it is for, up to where and when they watch.
 std::optional<AudienceFound> watchers_after_seeing(const Text& clause) {
@@ -3474,7 +3474,7 @@ std::optional<AudienceFound> watchers_after_seeing(const Text& clause) {
     std::size_t mark = std::min(clause.size(), clause.typed.find_first_of(U",;.!?:", from));
     std::size_t end = std::min(mark, other_clause_at(clause, from, Reach::clause));
     Text who = trimmed(clause.slice(from, end));
-    // Where they watch it ("en un taller del centro de salud") goes with them, none of the rest.
+    // Where they watch it ("en la sala del club") goes with them, none of the rest.
     if (const Text whole = clause.slice(from, mark); before_their_gathering(whole) < whole.size()) {
       who = trimmed(whole.slice(0, before_their_gathering(whole)), U" ,");
       end = mark;

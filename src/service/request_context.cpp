@@ -419,7 +419,7 @@ std::optional<AudienceFound> german_dative(const Text& clause) {
     static const List prepositions = {U"in", U"im", U"mit", U"auf", U"anhand", U"per", U"als", U"über", U"zum", U"zur"};
     // "etwas", "ein paar Folien", "was": what is shown opens after them.
     static const List shown = {U"etwas", U"was", U"ein", U"eine", U"einen", U"einige", U"alles", U"das", U"mehr", U"kurz"};
-    // "den Kindern" is dative only as a plural of people; "den" opens an accusative too.
+    // "den Schülern" is dative only as a plural of people; "den" opens an accusative too.
     const Text noun = trimmed(all[w + 1], U" ,");
     // A plural in "-n" with a second object after it ("den Spielern | etwas", "den Lehrern | die neue Software") is whom.
     // A genitive after them ("des Jahrgangs", "meiner Klasse") is theirs, no second object.
@@ -456,7 +456,7 @@ std::optional<AudienceFound> german_dative(const Text& clause) {
     while (n + 2 < all.size() && n > w + 1 && one_of(genitives, all[n].lower) && all[n + 1].typed.front() != all[n + 1].lower.front()) {
       n += 2;
     }
-    // "den Kindern | in meiner Gruppe": a place of theirs, owned or definite, is theirs; "in einer Präsentation" is not.
+    // "den Schülern | in unserer Klasse": a place of theirs, owned or definite, is theirs; "in einer Präsentation" is not.
     static const List belonging = {U"in", U"im", U"aus", U"bei", U"beim", U"von", U"vom"};
     static const List owners = {U"meiner", U"meinem", U"unserer", U"unserem", U"der", U"dem", U"deiner", U"deinem", U"ihrer",
                                 U"ihrem", U"unseres", U"meines"};
@@ -854,7 +854,7 @@ std::optional<AudienceFound> korean_shown_without_particle(const Text& clause) {
     }
     if (last_verb + 1 >= all.size()) continue;
     std::u32string head = all[v - 1].lower;
-    // "거래처에 보여줄", "고객사에 소개할": with its dative said, whom it is shown to is anyone, a firm too.
+    // "협력사에 보여줄", "본사에 소개할": with its dative said, whom it is shown to is anyone, a firm too.
     std::size_t particle = 0;
     for (std::u32string_view dative : {U"에게", U"한테", U"께", U"에"}) {
       if (head.size() > dative.size() + 1 && head.ends_with(dative)) {

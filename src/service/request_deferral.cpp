@@ -752,7 +752,7 @@ Text without_closing_thanks(const Text& said) {
 
 namespace {
 
-// "that sounds great", "klingt super", "suena genial", "ça a l'air top", "听起来不错": how the plan seems to the one who
+// "sounds lovely", "klingt prima", "suena bien", "ça a l'air top", "听起来不错": how the plan seems to the one who
 // asks, a verb of seeming and a word or two of praise, with at most the pronoun of what was shown before it.
 bool only_appraises(const Text& clause) {
   static const List pronouns = longest_first({U"that", U"this", U"it", U"that all", U"all that", U"das", U"es", U"das alles",
