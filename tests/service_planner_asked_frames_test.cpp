@@ -56,9 +56,9 @@ TEST(PlannerReadsAskedFrames, ListenersBeforeAVerbOfShowingOrASuffixOfUse) {
 TEST(PlannerReadsAskedFrames, ListenersInAPurposeOfShowingOrAContextBeforeTheAsk) {
   planner_testing::expect_reads({
       {{"Pouvez-vous faire 8 diapositives sur les phares bretons à montrer aux élus du canton ?"}, "Les phares bretons", Points{},
-       8, "fr", "élus du canton"},
+       8, "fr", "les élus du canton"},
       {{"Preciso de uma apresentação sobre apicultura para mostrar aos sócios da cooperativa."}, "Apicultura", Points{},
-       std::nullopt, "pt", "sócios da cooperativa"},
+       std::nullopt, "pt", "os sócios da cooperativa"},
       {{"Quiero unas diapositivas sobre cometas para enseñar a los abuelos del centro de día."}, "Cometas", Points{},
        std::nullopt, "es", "los abuelos del centro de día"},
       {{"Ik heb dia's nodig over onze moestuin om ze aan de buren te laten zien."}, "Onze moestuin", Points{}, std::nullopt,

@@ -188,7 +188,7 @@ TEST(PlannerReadsAudiences, ListenersAfterTheSubjectKeepTheirWholePhrase) {
       {{"Make slides on first aid for volunteers at our food bank"}, "First aid", std::nullopt, 10, "en",
        "volunteers at our food bank"},
       {{"Je vais présenter notre projet aux membres du jury. Tu peux faire des diapositives sur l'énergie solaire ?"},
-       "L'énergie solaire", std::nullopt, 10, std::nullopt, "membres du jury"},
+       "L'énergie solaire", std::nullopt, 10, std::nullopt, "les membres du jury"},
       {{"Tengo que presentar el proyecto a los socios de la cooperativa. ¿Me haces 7 diapositivas sobre riego por goteo?"},
        "Riego por goteo", std::nullopt, 7, std::nullopt, "los socios de la cooperativa"},
   });
@@ -223,7 +223,7 @@ TEST(PlannerReadsAudiences, WhomTheAskerShowsTheDeckToIsReadFromTheVerbAndItsMar
       {{"Tee diat aiheesta kompostointi, 5 diaa. Näytän sen kyläyhdistyksen jäsenille."}, std::nullopt, Points{}, 5, std::nullopt,
        "kyläyhdistyksen jäsenille"},
       {{"Six diapos sur les abeilles sauvages, que je montrerai aux bénévoles du jardin partagé."}, std::nullopt, Points{}, 6,
-       std::nullopt, "bénévoles du jardin partagé"},
+       std::nullopt, "les bénévoles du jardin partagé"},
       {{"Slides on tide pools please, 5 slides. It will be presented to hikers at the coastal park."}, std::nullopt, Points{}, 5,
        std::nullopt, "hikers at the coastal park"},
       {{"Prezentacja o recyklingu, 5 slajdów. Pokażę ją sąsiadom z bloku podczas spotkania."}, std::nullopt, Points{}, 5,

@@ -14,7 +14,7 @@ TEST(PlannerReadsToldListeners, WhomAVerbOfTellingOrTrainingAddressesAfterWhoAsk
        std::nullopt, std::nullopt, 6, std::nullopt, "los voluntarios del hospital"},
       {{"Je suis animateur et je dois présenter aux bénévoles notre nouveau catalogue. Préparez une présentation sur le "
         "catalogue avec : recherche, réservations. 5 diapositives."},
-       std::nullopt, std::nullopt, 5, std::nullopt, "bénévoles"},
+       std::nullopt, std::nullopt, 5, std::nullopt, "les bénévoles"},
       {{"I'm a pharmacist and I've been asked to give a brief talk to new carers' families about medicines at home. Topics: "
         "storage, doses. 5 slides."},
        std::nullopt, std::nullopt, 5, std::nullopt, "new carers' families"},
@@ -27,7 +27,7 @@ TEST(PlannerReadsToldListeners, WhomAVerbOfTellingOrTrainingAddressesAfterWhoAsk
        "माता-पिता और बच्चों"},
       {{"Sou professora e tenho de explicar aos pais da turma as novas regras. Preciso de uma apresentação sobre o recreio: "
         "horários, lanches. 5 diapositivos."},
-       std::nullopt, std::nullopt, 5, std::nullopt, "pais da turma"},
+       std::nullopt, std::nullopt, 5, std::nullopt, "os pais da turma"},
   });
 }
 

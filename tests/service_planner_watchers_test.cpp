@@ -70,7 +70,7 @@ TEST(PlannerReadsWatchers, ListenersAfterANounOfPresentingAndToLeaveTheSubjectOp
       {{"Ich brauche 6 Folien für einen Vortrag vor kleinen Unternehmern", "Steuern sparen"}, "Steuern sparen", std::nullopt, 6,
        "de", "kleinen Unternehmern"},
       {{"Je veux 8 diapos pour une conférence aux petits commerçants", "La vente en ligne"}, "La vente en ligne", std::nullopt, 8,
-       "fr", "petits commerçants"},
+       "fr", "les petits commerçants"},
   });
 }
 
@@ -246,13 +246,13 @@ TEST(PlannerReadsWatchers, WhomTheDeckIsShownToByCaseOrAfterAVerbOfShowingIsNoPo
        std::nullopt, "коллегам по лаборатории"},
       {{"Fă o prezentare despre apicultură, 6 slide-uri. O arăt vecinilor din bloc."}, std::nullopt, none, 6, std::nullopt,
        "vecinilor din bloc"},
-      {{"أريد عرضاً عن الزراعة المائية، 5 شرائح. سأعرضه لطلابي في المدرسة"}, std::nullopt, none, 5, std::nullopt, "طلابي"},
+      {{"أريد عرضاً عن الزراعة المائية، 5 شرائح. سأعرضه لطلابي في المدرسة"}, std::nullopt, none, 5, std::nullopt, "طلابي في المدرسة"},
       // Turkish writes whose and to whom on the noun that opens the sentence.
       {{"Sınıfıma deprem hazırlığı hakkında sunum yapacağım, yedi slayt olsun"}, "Deprem hazırlığı", std::nullopt, 7, std::nullopt,
        "Sınıfıma"},
       // What the verb of showing leaves behind, its pronoun or a word of time, is no point.
       {{"Preciso de uma apresentação sobre adoção de cães, 5 diapositivos. Vou mostrá-la aos voluntários do nosso abrigo."},
-       std::nullopt, none, 5, std::nullopt, "voluntários do nosso abrigo"},
+       std::nullopt, none, 5, std::nullopt, "os voluntários do nosso abrigo"},
       {{"Buat presentasi tentang daur ulang kertas, 5 slide. Nanti dipresentasikan di depan pengurus RT."}, std::nullopt, none, 5,
        std::nullopt, "pengurus RT"},
       // Watchers named after the verb may be a long phrase of whose they are.
@@ -438,7 +438,7 @@ TEST(PlannerReadsWatchers, ListenersAfterAMarkerOfWhomOrAPurposeOfShowing) {
       {{"Necesito 5 diapositivas sobre el reciclaje de vidrio para presentarlas a los socios del club."}, std::nullopt,
        std::nullopt, 5, std::nullopt, "los socios del club"},
       {{"Mi servono 5 slide sul compostaggio per presentarle ai condomini."}, std::nullopt, std::nullopt, 5, std::nullopt,
-       "condomini"},
+       "i condomini"},
       // After the kind of the deck and "ke": guests, whatever they are called.
       {{"Tolong buat slide tentang kopi Gayo, 5 slide.", "Nanti saya presentasikan ke tamu dari Korea"}, std::nullopt, std::nullopt,
        5, std::nullopt, "tamu dari Korea"},

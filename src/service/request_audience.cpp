@@ -21,6 +21,37 @@ namespace tessaron::service::planner::reading {
 
 std::size_t before_their_gathering(const Text& who);
 
+// "aux élus" is "à les élus", "ai soci" is "a i soci": a word of "to" that holds the article of whom it marks gives
+// that article back to them. Spanish "al" holds "el", Italian "al" holds "il"; Portuguese "à" holds "a".
+std::u32string article_held(std::u32string_view marker, const Text& clause) {
+  static const std::map<std::u32string_view, std::u32string_view> held = {
+      {U"aux", U"les"}, {U"au", U"le"}, {U"à la", U"la"}, {U"à l'", U"l'"}, {U"aos", U"os"}, {U"às", U"as"}, {U"ao", U"o"},
+      {U"para os", U"os"}, {U"para as", U"as"}, {U"para o", U"o"}, {U"para a", U"a"}, {U"ai", U"i"}, {U"agli", U"gli"},
+      {U"alle", U"le"}, {U"allo", U"lo"}, {U"alla", U"la"}, {U"a los", U"los"}, {U"a las", U"las"}};
+  if (const auto it = held.find(marker); it != held.end()) return std::u32string(it->second);
+  if (marker == U"al" || marker == U"à") {
+    const auto language = identified_language(clause.utf8());
+    if (marker == U"al" && language == std::optional<std::string>("es")) return U"el";
+    if (marker == U"al" && language == std::optional<std::string>("it")) return U"il";
+    if (marker == U"à" && language == std::optional<std::string>("pt")) return U"a";
+  }
+  return {};
+}
+
+// Them with the article their word of "to" held, unless they open with a determiner of their own.
+Text with_held_article(const Text& who, std::u32string_view marker, const Text& clause) {
+  const std::u32string article = article_held(marker, clause);
+  const auto all = words(who);
+  if (article.empty() || all.empty()) return who;
+  const std::u32string first = trimmed(all.front(), U" ,").lower;
+  static const List own = {U"le", U"la", U"les", U"l'", U"el", U"los", U"las", U"o", U"a", U"os", U"as", U"il", U"i", U"gli", U"lo",
+                           U"un", U"une", U"des", U"uns", U"umas", U"um", U"uma", U"unos", U"unas", U"uno", U"una", U"tous", U"toutes",
+                           U"todos", U"todas", U"tutti", U"tutte", U"cada", U"chaque", U"ces", U"cette", U"ce", U"esses", U"estes",
+                           U"estos", U"esos", U"questi", U"quei"};
+  if (one_of(own, first) || one_of(possessives(), first) || first.starts_with(U"l'") || digit_value(first.front()) >= 0) return who;
+  return Text::of(article + (article.ends_with(U"'") ? U"" : U" ") + who.typed);
+}
+
 namespace {
 
 // People are named by how their nouns are built, beyond the listener nouns themselves: an ending or
@@ -423,9 +454,9 @@ bool opens_with_possessive(const Text& who);
 // belong to, which a possessive opens, goes on past the word that would end them.
 // "für unser Team | in Lyon", "till vår förening | på Costa del Sol": listeners of ours go on to the name of their place.
 std::size_t with_own_place(const Text& clause, std::size_t end, Reach reach, const Text& who) {
-  static const List places = {U"at", U"in", U"from", U"of", U"à", U"au", U"de", U"du", U"en", U"bei", U"aus", U"im",
+  static const List places = {U"at", U"in", U"on", U"from", U"of", U"à", U"au", U"de", U"du", U"en", U"bei", U"aus", U"im",
                               U"in der", U"di", U"em", U"no", U"na", U"do", U"da", U"del", U"ở", U"tại", U"của", U"på", U"i",
-                              U"w", U"v", U"op"};
+                              U"w", U"v", U"op", U"في"};
   if (end >= clause.size()) return end;
   for (const auto& place : places) {
     if (find_phrase(clause, place, end) != end) continue;
@@ -434,7 +465,17 @@ std::size_t with_own_place(const Text& clause, std::size_t end, Reach reach, con
     const auto next = words(after);
     const bool named = !next.empty() && opens_with_possessive(who) && next.front().typed.front() != next.front().lower.front() &&
                        !one_of(time_words(), trimmed(next.front()).lower);
-    if (!owned && !named) continue;
+    // "جيراني | في الحي": Arabic names a place of theirs with its article.
+    const bool arabic_place = place == U"في" && !next.empty() && next.front().lower.starts_with(U"ال");
+    if (!owned && !named && !arabic_place) continue;
+    // "the tenants | on our street", "the new hires | on our team": English "on" of where they belong, said of a place or
+    // a body of people; "on" before anything else says what the deck is about.
+    if (place == U"on") {
+      static const List belonging = {U"floor", U"street", U"block", U"team", U"squad", U"shift", U"crew", U"staff", U"ward",
+                                     U"unit", U"corridor", U"hall", U"road", U"campus", U"committee", U"board", U"council",
+                                     U"roster", U"wing", U"estate", U"course", U"project", U"side", U"panel", U"list"};
+      if (next.size() < 2 || !one_of(belonging, trimmed(next[1], U" ,.!?").lower)) continue;
+    }
     const std::size_t later = other_clause_at(clause, end + place.size() + 1, reach);
     return later == npos ? clause.size() : later;
   }
@@ -733,7 +774,21 @@ std::size_t benefit_end(const Text& clause, std::size_t from, bool subject_befor
 // Italian "per" does.
 bool english_per(const Text& clause, std::u32string_view lead) {
   static const List english = {U"the", U"and", U"of", U"for", U"with", U"to", U"is", U"are", U"what", U"how", U"on"};
-  return lead == U"per" && std::any_of(english.begin(), english.end(), [&](const auto& w) { return find_phrase(clause, w) != npos; });
+  if (lead != U"per") return false;
+  if (std::any_of(english.begin(), english.end(), [&](const auto& w) { return find_phrase(clause, w) != npos; })) return true;
+  // "one per chapter", "2 per topic": a share for each, a number before it and a bare noun after it; Italian "per" takes
+  // an article or a possessive before whom.
+  static const List shares = {U"one", U"two", U"three", U"a slide", U"a couple", U"each", U"1", U"2", U"3"};
+  static const List italian_openers = {U"i", U"gli", U"le", U"il", U"la", U"lo", U"l'", U"un", U"una", U"uno", U"dei", U"delle",
+                                       U"mio", U"mia", U"miei", U"mie", U"nostri", U"nostre", U"nostro", U"nostra", U"tutti",
+                                       U"tutte", U"bambini", U"ragazzi", U"studenti"};
+  for (std::size_t at = find_phrase(clause, lead); at != npos; at = find_phrase(clause, lead, at + 1)) {
+    const Text before = trimmed(clause.slice(0, at), U" ,");
+    const auto after = words(clause.slice(at + lead.size(), clause.size()));
+    const bool share = std::any_of(shares.begin(), shares.end(), [&](const auto& w) { return ends_with_phrase(before, w); });
+    if (share && !after.empty() && !one_of(italian_openers, trimmed(after.front(), U" ,").lower)) return true;
+  }
+  return false;
 }
 
 // What heads a phrase after a word of benefit that names no one: a pronoun of the one who asks ("for me"), a
@@ -1029,6 +1084,8 @@ std::optional<AudienceFound> receivers_after_object(const Text& clause, std::siz
   return AudienceFound{who.utf8(), cut_out(clause, at, to)};
 }
 
+Text without_closing_copula(const Text& said, bool* closed);
+
 std::optional<AudienceFound> audience_in(const Text& clause, bool answering, bool holds_subject) {
   // "Audience: parents", "the audience is the board"
   // "O público são …", "Le public sera …", "दर्शक … होंगे": the label may take its article, and the copula may close.
@@ -1048,6 +1105,24 @@ std::optional<AudienceFound> audience_in(const Text& clause, bool answering, boo
     // Chinese joins the copula on ("对象是…").
     const bool joined_on = spaceless(label.back()) && labelled.lower.starts_with(label) && labelled.size() > label.size() &&
                            std::u32string_view(U"是为為").find(labelled.lower[label.size()]) != std::u32string_view::npos;
+    // Japanese and Korean mark the label as the topic or subject ("対象は …です", "대상은 …입니다"); the copula closes.
+    const bool topic_on = (spaceless(label.back()) || hangul(label.back())) && labelled.lower.starts_with(label) &&
+                          labelled.size() > label.size() + 1 &&
+                          std::u32string_view(U"はが은는이가").find(labelled.lower[label.size()]) != std::u32string_view::npos &&
+                          (spaceless(labelled.lower[label.size() + 1]) || is_space(labelled.lower[label.size() + 1]) ||
+                           digit_value(labelled.lower[label.size() + 1]) >= 0 ||
+                           std::u32string_view(U"、,:：").find(labelled.lower[label.size() + 1]) != std::u32string_view::npos);
+    if (topic_on) {
+      std::size_t i = label.size() + 1;
+      while (i < labelled.size() && (is_space(labelled.lower[i]) || std::u32string_view(U"、,:：").find(labelled.lower[i]) != npos)) ++i;
+      bool closed = false;
+      const Text who = without_closing_copula(trimmed(labelled.slice(i, labelled.size()), U" 。.!！"), &closed);
+      // "対象は X に変更してください": a change of them asked for is read as an edit.
+      static const List asking = {U"ください", U"下さい", U"して", U"にして", U"변경", U"바꿔", U"주세요", U"해줘", U"変更", U"変え"};
+      const bool asks = std::any_of(asking.begin(), asking.end(), [&](const auto& a) { return who.lower.find(a) != npos; });
+      if (!asks && !who.empty() && who.typed.find_first_of(U"。.!?！？") == std::u32string::npos) return AudienceFound{who.utf8(), Text()};
+      continue;
+    }
     if (!joined_on && !starts_with_phrase(labelled, label)) continue;
     std::size_t i = label.size();
     // "Le public, ce sont …": a comma may stand between the label and its copula.
@@ -1445,10 +1520,7 @@ std::optional<AudienceFound> audience_in(const Text& clause, bool answering, boo
       if (!verb_after && !who.empty() && word_count(who) <= 6 && listeners_in(who)) {
         // "presentare ai colleghi | il nuovo gestionale": listeners before the object end at its article.
         if (auto told = listeners_told_to(clause)) return told;
-        // Spanish "al" holds their article: "a | el equipo".
-        const bool contracted = dative == U"al" && identified_language(clause.utf8()) == std::optional<std::string>("es") &&
-                                !one_of(articles(), first.front().lower) && !one_of(possessives(), first.front().lower);
-        return AudienceFound{contracted ? "el " + who.utf8() : who.utf8(), cut_out(clause, at, end)};
+        return AudienceFound{with_held_article(who, dative, clause).utf8(), cut_out(clause, at, end)};
       }
       // "La voy a presentar a los socios del club", "Vou apresentar para os pais da turma": a
       // sentence of presenting the deck, which it names nowhere, names whom to in the phrase that closes it,
@@ -1614,7 +1686,11 @@ std::optional<AudienceFound> audience_in(const Text& clause, bool answering, boo
                                                              [&](const auto& end) { return who.lower.ends_with(end); });
     const bool ours = ours_suffixed || (opens_with_possessive(who) &&
                                         std::none_of(who_words.begin(), who_words.end(), [](const Text& w) { return w.lower.ends_with(U"의"); }));
-    if (who.empty() || (!answering && !one_of(only_listeners, tail) && !plural_people && !listeners_in(who) && !ours)) {
+    // "社团的新成员要看的": whoever will watch, said as the subject of "看", is whom it is for.
+    static const List speakers = {U"我", U"我们", U"我們", U"自己"};
+    const bool will_watch = tail == U"看的" && at > 1 && std::u32string_view(U"要会會").find(clause.lower[at - 1]) != npos &&
+                            !one_of(speakers, trimmed(clause.slice(0, at - 1)).lower);
+    if (who.empty() || (!answering && !one_of(only_listeners, tail) && !plural_people && !listeners_in(who) && !ours && !will_watch)) {
       continue;
     }
     // "बहन के कॉलेज असाइनमेंट के लिए": these languages put the head last, and a head that names a purpose or
@@ -1623,7 +1699,7 @@ std::optional<AudienceFound> audience_in(const Text& clause, bool answering, boo
       const Text head = trimmed(heads.back());
       if (names_purpose(head) || (vehicle_in(head).from == 0 && !listeners_in(head))) continue;
     }
-    std::string name = who.utf8();
+    std::string name = (will_watch ? trimmed(who.slice(0, who.size() - (who.lower.back() == clause.lower[at - 1] ? 1 : 0))) : who).utf8();
     // Korean object particles stay with the listeners' word ("학생들을 위한"): take them off.
     for (std::string_view particle : {"을", "를"}) {
       if (name.size() > particle.size() && name.compare(name.size() - particle.size(), particle.size(), particle) == 0) {
@@ -1761,6 +1837,9 @@ const List& occasion_nouns() {
       U"memorial", U"reunion", U"banquet", U"fundraiser", U"mariage", U"anniversaire", U"boda", U"cumpleaños", U"casamento",
       U"aniversário", U"matrimonio", U"compleanno", U"hochzeit", U"geburtstag", U"bruiloft", U"verjaardag", U"bröllop",
       U"födelsedag", U"bryllup", U"fødselsdag",
+      // a stand the deck runs at: "for a booth at the expo", "pour notre stand", "para el puesto de la feria"
+      U"booth", U"stand", U"stall", U"kiosk", U"exhibit", U"exhibition", U"expo", U"messestand", U"puesto", U"caseta",
+      U"estande", U"barraca", U"bancarella", U"kraam", U"gian hàng", U"บูธ", U"ブース", U"부스", U"展位", U"摊位", U"攤位",
       U"ゼミ", U"授業", U"講義", U"शादी", U"समारोह", U"कार्यक्रम", U"बैठक", U"सभा", U"मीटिंग",
       U"الاجتماع", U"اجتماع", U"المؤتمر", U"مؤتمر", U"الندوة", U"ندوة", U"الورشة", U"ورشة", U"الحفل", U"حفل", U"المحاضرة",
       U"محاضرة", U"الدرس", U"درس"});
@@ -2148,7 +2227,7 @@ std::optional<AudienceFound> shown_to_as_purpose(const Text& text, bool own_clau
           const Text after = trimmed(purpose.slice(verb.size(), purpose.size()));
           for (const auto& lead : frame.to_whom) {
             if (after.size() > lead.size() && starts_with_phrase(after, lead)) {
-              who = trimmed(after.slice(lead.size(), after.size()));
+              who = with_held_article(trimmed(after.slice(lead.size(), after.size())), lead, text);
               break;
             }
           }
@@ -2425,7 +2504,17 @@ std::optional<AudienceFound> shown_to_in_dative(const Text& clause) {
     // What they are told of opens after them ("коллегам из бухгалтерии о новом графике").
     static const List about = {U"о", U"об", U"обо", U"про", U"despre"};
     std::size_t last = first;
-    while (last < all.size() && (last == first || (!one_of(places, trimmed(all[last]).lower) && !one_of(about, trimmed(all[last]).lower)))) ++last;
+    // "لجيراني | في الحي": an Arabic place of theirs, "في" and a noun with its article, is theirs, up to a mark.
+    const auto ends_them = [&](std::size_t w) {
+      const std::u32string said = trimmed(all[w]).lower;
+      if (one_of(about, said)) return true;
+      if (!one_of(places, said)) return false;
+      return !(arabic_verb && said == U"في" && w + 1 < all.size() && trimmed(all[w + 1]).lower.starts_with(U"ال"));
+    };
+    const auto marked_off = [&](std::size_t w) {
+      return arabic_verb && std::u32string_view(U",.!?،؟؛").find(trimmed(all[w]).typed.back()) != std::u32string_view::npos;
+    };
+    while (last < all.size() && (last == first || (!ends_them(last) && !marked_off(last - 1)))) ++last;
     const bool told_of = last < all.size() && one_of(about, trimmed(all[last]).lower);
     std::vector<std::u32string> who_words;
     for (std::size_t w = first; w < last; ++w) who_words.push_back(trimmed(all[w], U" .,!?;:،").typed);
@@ -2488,7 +2577,14 @@ std::optional<AudienceFound> shown_to_in_hungarian(const Text& clause) {
                        const std::u32string lower = trimmed(w, U" ,.!?:;").lower;
                        return std::any_of(presenting.begin(), presenting.end(), [&](const auto& v) { return lower.starts_with(v); });
                      });
-  if (!shown) return std::nullopt;
+  // "a szomszédainknak lesz", "a szülőknek szól": whom it will be for, or is addressed to, in the dative before the verb.
+  const auto for_them = [&](std::size_t at) { return at < all.size() && (bare(at) == U"lesz" || bare(at) == U"szól"); };
+  bool addressed = false;
+  for (std::size_t k = 0; k + 1 < all.size(); ++k) {
+    const std::u32string word = bare(k);
+    if (word.size() > 5 && (word.ends_with(U"nak") || word.ends_with(U"nek")) && for_them(k + 1)) addressed = true;
+  }
+  if (!shown && !addressed) return std::nullopt;
   for (std::size_t k = 0; k < all.size(); ++k) {
     const std::u32string word = bare(k);
     // "-knak/-knek", and "-inak/-inek" of a plural owned ("tanárainak", "tagjainak").
@@ -2504,7 +2600,8 @@ std::optional<AudienceFound> shown_to_in_hungarian(const Text& clause) {
     };
     const bool before_verb = word.size() > 5 && (word.ends_with(U"nak") || word.ends_with(U"nek")) &&
                              trimmed(all[k]).typed.find_first_of(U",.!?:;") == npos &&
-                             (presents(k + 1) || (k + 1 < all.size() && bare(k + 1).starts_with(U"fog") && presents(k + 2)));
+                             (presents(k + 1) || for_them(k + 1) ||
+                              (k + 1 < all.size() && bare(k + 1).starts_with(U"fog") && presents(k + 2)));
     if (!plural && !people && !before_verb) continue;
     std::size_t first = k;
     while (first > 0 && k - first < 3) {
@@ -2701,7 +2798,17 @@ std::optional<AudienceFound> arabic_for_whom(const Text& clause) {
       if (next.starts_with(U"ال") && !one_of(times, next)) ++last;
     }
     // "في الصف الثالث": a place of theirs right after them, to the clause's end.
-    if (last + 1 < all.size() && trimmed(all[last + 1]).lower == U"في" && all.size() - last - 1 <= 4) last = all.size() - 1;
+    // "في النادي في لشبونة": places of theirs one in another, each "في" and its noun, up to a mark that ends the phrase.
+    const auto closes = [&](std::size_t w) {
+      return std::u32string_view(U",.!?،؟؛").find(trimmed(all[w]).typed.back()) != std::u32string_view::npos;
+    };
+    for (int hop = 0; hop < 3 && last + 2 < all.size() && !closes(last) && trimmed(all[last + 1]).lower == U"في"; ++hop) {
+      last += 2;
+      if (last + 1 < all.size() && !closes(last)) {
+        const std::u32string next = trimmed(all[last + 1], U" ,.!?،؟").lower;
+        if (next.starts_with(U"ال") && !one_of(times, next)) ++last;
+      }
+    }
     std::u32string who = noun;
     for (std::size_t w = k + 1; w <= last; ++w) who += U" " + trimmed(all[w], U" ,.!?،؟").typed;
     const Text rest = cut_out(clause, starts[k], starts[last] + all[last].size());
@@ -3040,10 +3147,12 @@ std::optional<AudienceFound> receivers_of_showing(const Text& clause) {
     std::size_t from = next < all.size() ? clause.lower.find(all[next].lower, verb_end) : npos;
     if (from == npos) continue;
     bool marked = false;
+    std::u32string_view used_marker;
     const auto marked_at = [&](std::size_t at) {
       for (const auto& marker : markers) {
         if (starts_with_phrase(clause.slice(at, clause.size()), marker) ||
             (marker.ends_with(U"'") && clause.lower.compare(at, marker.size(), marker) == 0)) {
+          used_marker = marker;
           return marker.size();
         }
       }
@@ -3090,7 +3199,7 @@ std::optional<AudienceFound> receivers_of_showing(const Text& clause) {
       if (ends_with_phrase(rest, tail)) rest = trimmed(rest.slice(0, rest.size() - std::u32string_view(tail).size()), U" ,");
     }
     if (!rest_after.empty()) rest = trimmed(Text::of(rest.typed + (rest.empty() ? U"" : U" ") + rest_after.typed));
-    return AudienceFound{who.utf8(), rest};
+    return AudienceFound{with_held_article(who, used_marker, clause).utf8(), rest};
   }
   return std::nullopt;
 }
@@ -3245,6 +3354,25 @@ std::string tidied_listeners(const std::string& who) {
     }
   }
   text = trimmed(text.slice(0, before_their_gathering(text)), U" ,");
+  // "all staff, some 90 people", "alle Eltern, etwa 60 Leute": how many they are, set apart by a comma, is a remark.
+  if (const std::size_t comma = text.typed.find_last_of(U",，、"); comma != std::u32string::npos && comma > 0) {
+    static const List about = {U"about", U"around", U"roughly", U"approximately", U"approx", U"some", U"like", U"maybe", U"circa",
+                               U"ca", U"etwa", U"ungefähr", U"rund", U"knapp", U"environ", U"à peu près", U"quelque", U"unos",
+                               U"unas", U"alrededor de", U"cerca de", U"aproximadamente", U"uns", U"umas", U"più o meno",
+                               U"ongeveer", U"zo'n", U"sekitar", U"kira-kira", U"khoảng", U"tầm", U"ประมาณ", U"लगभग", U"大约",
+                               U"大概", U"約", U"약", U"over", U"more than", U"almost", U"nearly", U"fast", U"über", U"plus de",
+                               U"más de", U"mais de", U"oltre"};
+    static const List heads = {U"people", U"persons", U"folks", U"of them", U"leute", U"personen", U"menschen", U"personnes",
+                               U"personas", U"pessoas", U"persone", U"mensen", U"orang", U"người", U"คน", U"लोग", U"人", U"명",
+                               U"名", U"total", U"in total", U"insgesamt", U"en tout", U"en total", U"no total", U"in totale"};
+    const Text part = trimmed(text.slice(comma + 1, text.size()), U" .");
+    const bool has_figure = std::any_of(part.lower.begin(), part.lower.end(), [](char32_t c) { return digit_value(c) >= 0; });
+    const bool approximate = std::any_of(about.begin(), about.end(), [&](const auto& a) { return starts_with_phrase(part, a); });
+    const bool headed = std::any_of(heads.begin(), heads.end(), [&](const auto& h) {
+      return spaceless(h.front()) || hangul(h.front()) ? part.lower.ends_with(h) : ends_with_phrase(part, h);
+    });
+    if (has_figure && (approximate || headed) && word_count(part) <= 5) text = trimmed(text.slice(0, comma), U" ,");
+  }
   // "ครูทุกคน 7 สไลด์", "the volunteers 6 slides": the count asked for after them is none of them.
   if (const auto count = count_span(text); count && count->from > 0 && count->slide_word != npos) {
     const Text before = trimmed(text.slice(0, count->from), U" ,");
@@ -3257,6 +3385,12 @@ std::string tidied_listeners(const std::string& who) {
     const Text head = trimmed(text.slice(0, at), U" ,");
     const Text sought = trimmed(text.slice(at + purpose.size(), text.size()));
     if (word_count(head) >= 2 && !sought.empty() && names_listeners(head.utf8()) && !names_listeners(sought.utf8())) text = head;
+  }
+  // "新员工要看的", "家长会看的": a Chinese auxiliary of will or wish before the verb of watching is none of them.
+  if (text.size() > 2 && spaceless(text.lower[text.size() - 2]) &&
+      std::u32string_view(U"要想将將").find(text.lower.back()) != std::u32string_view::npos &&
+      std::none_of(text.lower.begin(), text.lower.end(), [](char32_t c) { return c >= 0x3040 && c <= 0x30FF; })) {
+    text = trimmed(text.slice(0, text.size() - 1));
   }
   // "공개수업 때 학부모님들", "회의 때 팀원들": Korean says when before whom with "때"; the time is none of them.
   if (const auto all = words(text); all.size() > 1 && hangul(all.front().lower.front())) {
@@ -3310,6 +3444,53 @@ std::string tidied_listeners(const std::string& who) {
 }
 
 std::optional<AudienceFound> audience_read(const Text& said, bool answering, bool holds_subject);
+
+// "los van a ver vecinos del barrio", "la verán los padres", "vão vê-la os sócios", "la vedranno i genitori": Romance
+// puts the subject of a verb of watching after it. With the deck said as its object before it, those after the verb
+// are whom it is for, up to where and when they watch.
+std::optional<AudienceFound> watchers_after_seeing(const Text& clause) {
+  static const List seeing = {U"ver", U"vê", U"verán", U"verá", U"veremos", U"mirar", U"mirarán", U"verão", U"verá", U"vê-la", U"vê-lo",
+                              U"vê-las", U"vê-los", U"assistir", U"assistirão", U"vedere", U"vedranno", U"vedrà", U"guardare",
+                              U"guarderanno", U"guarderà", U"seguirán", U"seguirão", U"seguiranno"};
+  static const List objects = {U"la", U"lo", U"las", U"los", U"a", U"o", U"as", U"os", U"le", U"li", U"esto", U"isto", U"questo",
+                               U"esta", U"essa", U"esse", U"questa"};
+  static const List auxiliaries = {U"van", U"va", U"vão", U"vai", U"a", U"iban", U"ir", U"iremos", U"vamos", U"devono", U"deben",
+                                   U"devem", U"tienen", U"têm", U"que", U"de", U"poderán", U"podrán", U"poderão", U"potranno"};
+  const auto all = words(clause);
+  const auto starts = word_starts(clause, all);
+  for (std::size_t k = 0; k + 1 < all.size(); ++k) {
+    if (!one_of(seeing, trimmed(all[k], U" ,").lower)) continue;
+    // The deck before the verb, over its auxiliaries ("las | van a | ver"), or written on it ("vê-la").
+    std::size_t b = k;
+    while (b > 0 && one_of(auxiliaries, trimmed(all[b - 1], U" ,").lower)) --b;
+    // "vê-la" may reach here with its pronoun set apart ("vê la").
+    const bool pronoun_after = k + 2 < all.size() && all[k].lower.find(U'-') == npos &&
+                               one_of({U"la", U"lo", U"las", U"los"}, trimmed(all[k + 1], U" ,").lower) &&
+                               one_of({U"vê", U"ver"}, trimmed(all[k], U" ,").lower);
+    const bool on_verb = all[k].lower.find(U'-') != npos || pronoun_after;
+    const bool object_before = b > 0 && one_of(objects, trimmed(all[b - 1], U" ,").lower) && b - 1 < k;
+    if (!on_verb && !object_before) continue;
+    const std::size_t from = starts[pronoun_after ? k + 2 : k + 1];
+    std::size_t mark = std::min(clause.size(), clause.typed.find_first_of(U",;.!?:", from));
+    std::size_t end = std::min(mark, other_clause_at(clause, from, Reach::clause));
+    Text who = trimmed(clause.slice(from, end));
+    // Where they watch it ("en la sala del club") goes with them, none of the rest.
+    if (const Text whole = clause.slice(from, mark); before_their_gathering(whole) < whole.size()) {
+      who = trimmed(whole.slice(0, before_their_gathering(whole)), U" ,");
+      end = mark;
+    }
+    const auto named = words(who);
+    static const List determiners = {U"los", U"las", U"el", U"la", U"os", U"as", U"o", U"a", U"i", U"gli", U"le", U"il", U"unos",
+                                     U"unas", U"uns", U"umas", U"alcuni", U"alcune", U"todos", U"todas", U"tutti", U"tutte"};
+    if (named.empty() || named.size() > 8) continue;
+    const std::u32string first = trimmed(named.front(), U" ,").lower;
+    if (!one_of(determiners, first) && !one_of(possessives(), first) && !listeners_in(who)) continue;
+    if (vehicle_in(who).from != npos || count_span(who)) continue;
+    const std::size_t opened = object_before ? starts[b - 1] : starts[b];
+    return AudienceFound{who.utf8(), trimmed(cut_out(clause, opened, end), U" ,")};
+  }
+  return std::nullopt;
+}
 
 // "for my talk at the rowing club", "soll im Schachverein was dazu erzählen", "presenting it at the chess society": a
 // club or society the deck is shown at, after a word of place, names those who watch when nothing else does. German
@@ -3439,6 +3620,7 @@ std::optional<AudienceFound> audience_read(const Text& said, bool answering, boo
   if (auto shown = arabic_for_whom(clause)) return shown;
   if (auto shown = korean_told_before_object(clause)) return shown;
   if (auto shown = japanese_shown_to(clause)) return shown;
+  if (auto watching = watchers_after_seeing(clause)) return watching;
   if (auto found = audience_in(clause, answering, holds_subject)) {
     found = without_verb_of_showing(std::move(*found));
     // "für die Gäste unserer Rösterei eine Präsentation … machen": the kind asked for is left to the rest.
@@ -3469,7 +3651,16 @@ std::optional<AudienceFound> audience_read(const Text& said, bool answering, boo
   }
   // "… para mostrar aos sócios", "… à montrer aux élus", "um sie den Nachbarn zu zeigen": the purpose of showing it.
   if (auto shown = shown_to_as_purpose(clause, true)) return shown;
-  if (auto shown = shown_to_in_hungarian(clause)) return shown;
+  if (auto shown = shown_to_in_hungarian(clause)) {
+    // The verb of being for them ("lesz", "szól") goes with them.
+    static const List being = {U"lesz", U"szól"};
+    const Text rest = without_leading(shown->rest, {&being});
+    // "Ez (a prezentáció) szól": the deck as its subject says no more.
+    static const List deck = {U"ez", U"az", U"a", U"prezentáció", U"bemutató", U"előadás", U"diasor"};
+    if (nothing_but(trimmed(shown->rest, U" ,.!?"), {&being, &deck})) shown->rest = Text();
+    else if (rest.size() < shown->rest.size()) shown->rest = trimmed(rest, U" ,");
+    return shown;
+  }
   if (auto shown = finnish_allative_listeners(clause)) return shown;
   if (auto shown = listeners_in_front_of(clause)) return shown;
   if (auto told = told_about_for(clause)) return told;

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "service/planner_text.h"
@@ -26,6 +27,10 @@ bool names_people(const Text& word);
 
 // Whether a word names a gathering where a deck is shown ("meeting", "charla", "vergadering").
 bool names_gathering(const Text& word);
+
+// Them with the article their word of "to" held ("aux élus" gives "les élus", "ai soci" "i soci"), unless they open
+// with a determiner of their own.
+Text with_held_article(const Text& who, std::u32string_view marker, const Text& clause);
 
 std::optional<AudienceFound> audience_of(const Text& clause, bool answering, bool holds_subject);
 

@@ -6,6 +6,7 @@
 
 #include "service/language_reading.h"
 #include "service/planner_lexicon.h"
+#include "service/request_audience.h"
 #include "service/request_counts.h"
 #include "service/request_deferral.h"
 #include "service/request_languages.h"
@@ -288,7 +289,7 @@ std::optional<AudienceFound> after_marker(const Text& clause) {
                                   names_people(trimmed(first.front())) || (first.size() > 1 && qualifies_people(who));
         static const List bare_nouns = {U"ke", U"kepada", U"cho", U"với", U"trước", U"ให้", U"กับ", U"ต่อ", U"แก่", U"ต่อหน้า", U"σε"};
         if (!strong && !opens_phrase && !one_of(bare_nouns, marker) && !thai(marker.front())) continue;
-        return AudienceFound{who.utf8(), cut_out(clause, at, end)};
+        return AudienceFound{with_held_article(who, marker, clause).utf8(), cut_out(clause, at, end)};
       }
     }
   }
@@ -410,7 +411,7 @@ std::optional<AudienceFound> before_postposition(const Text& clause) {
 // before what, with the verb last.
 std::optional<AudienceFound> german_dative(const Text& clause) {
   static const List datives = {U"dem", U"meinem", U"unserem", U"deinem", U"meinen", U"unseren", U"deinen", U"ihrem",
-                               U"ihren", U"allen"};
+                               U"ihren", U"allen", U"den"};
   const Found verb = telling_verb(clause);
   if (verb.at == npos || trimmed(clause.slice(verb.end, clause.size()), U" .!?").size() > 0) return std::nullopt;
   const auto all = words(clause.slice(0, verb.at));
@@ -424,10 +425,55 @@ std::optional<AudienceFound> german_dative(const Text& clause) {
     // The noun and its modifiers, up to the next article that opens the object.
     // A preposition ends them too: "meinen Patienten | in einer Präsentation Rückenschmerzen erklären".
     static const List prepositions = {U"in", U"im", U"mit", U"auf", U"anhand", U"per", U"als", U"über", U"zum", U"zur"};
+    // "etwas", "ein paar Folien", "was": what is shown opens after them.
+    static const List shown = {U"etwas", U"was", U"ein", U"eine", U"einen", U"einige", U"alles", U"das", U"mehr", U"kurz"};
+    // "den Schülern" is dative only as a plural of people; "den" opens an accusative too.
+    const Text noun = trimmed(all[w + 1], U" ,");
+    // A plural in "-n" with a second object after it ("den Spielern | etwas", "den Lehrern | die neue Software") is whom.
+    // A genitive after them ("des Jahrgangs", "meiner Klasse") is theirs, no second object.
+    static const List genitives = {U"des", U"der", U"meiner", U"unserer", U"deiner", U"ihrer", U"meines", U"unseres"};
+    const auto object_at = [&](std::size_t o) {
+      return o < all.size() && !one_of(genitives, all[o].lower) &&
+             (one_of(object_openers(), all[o].lower) || one_of(possessives(), all[o].lower) || one_of(shown, all[o].lower));
+    };
+    // "zu den Folgen", "mit den Kindern": after a preposition "den" is its object.
+    static const List governing = {U"zu", U"mit", U"von", U"über", U"in", U"an", U"auf", U"bei", U"nach", U"aus", U"für", U"unter",
+                                   U"vor", U"zwischen", U"gegenüber"};
+    if (all[w].lower == U"den" && w > 0 && one_of(governing, all[w - 1].lower)) {
+      at += all[w].size();
+      continue;
+    }
+    // Over a place of theirs ("den Spielern | in meiner Mannschaft | etwas").
+    static const List own_places = {U"meiner", U"unserer", U"deiner", U"ihrer"};
+    const bool second_object = object_at(w + 2) ||
+                               (w + 5 < all.size() && (all[w + 2].lower == U"in" || all[w + 2].lower == U"aus") &&
+                                one_of(own_places, all[w + 3].lower) && object_at(w + 5));
+    const bool dative_plural = noun.size() > 3 && noun.typed.front() != noun.lower.front() &&
+                               ((noun.lower.back() == U'n' && (names_people(noun) || names_people(noun.slice(0, noun.size() - 1)))) ||
+                                second_object);
+    if (all[w].lower == U"den" && !dative_plural) {
+      at += all[w].size();
+      continue;
+    }
     std::size_t n = w + 1;
     while (n < all.size() && !one_of(object_openers(), all[n].lower) && !one_of(possessives(), all[n].lower) &&
-           !one_of(prepositions, all[n].lower)) {
+           !one_of(prepositions, all[n].lower) && !one_of(shown, all[n].lower)) {
       ++n;
+    }
+    // "den Eltern | meiner Klasse", "den Eltern | des Jahrgangs": a genitive and its noun go with them.
+    while (n + 2 < all.size() && n > w + 1 && one_of(genitives, all[n].lower) && all[n + 1].typed.front() != all[n + 1].lower.front()) {
+      n += 2;
+    }
+    // "den Schülern | in unserer Klasse": a place of theirs, owned or definite, is theirs; "in einer Präsentation" is not.
+    static const List belonging = {U"in", U"im", U"aus", U"bei", U"beim", U"von", U"vom"};
+    static const List owners = {U"meiner", U"meinem", U"unserer", U"unserem", U"der", U"dem", U"deiner", U"deinem", U"ihrer",
+                                U"ihrem", U"unseres", U"meines"};
+    while (n + 2 < all.size() && one_of(belonging, all[n].lower) &&
+           (all[n].lower != U"in" || one_of(owners, all[n + 1].lower)) &&
+           (one_of(owners, all[n + 1].lower) || all[n].lower == U"im" || all[n].lower == U"beim" || all[n].lower == U"vom")) {
+      const std::size_t noun = one_of(owners, all[n + 1].lower) ? n + 2 : n + 1;
+      if (noun + 1 >= all.size() || all[noun].typed.front() == all[noun].lower.front()) break;
+      n = noun + 1;
     }
     if (n == w + 1 || n + 1 >= all.size() || all[n - 1].typed.front() == all[n - 1].lower.front()) return std::nullopt;
     const std::size_t end = clause.lower.find(all[n].lower, at + all[w].size());
@@ -815,8 +861,18 @@ std::optional<AudienceFound> korean_shown_without_particle(const Text& clause) {
       last_verb = v + 1;
     }
     if (last_verb + 1 >= all.size()) continue;
-    const std::u32string& head = all[v - 1].lower;
-    const bool people = head.ends_with(U"들") || head.ends_with(U"님") || names_people(trimmed(all[v - 1]));
+    std::u32string head = all[v - 1].lower;
+    // "협력사에 보여줄", "본사에 소개할": with its dative said, whom it is shown to is anyone, a firm too.
+    std::size_t particle = 0;
+    for (std::u32string_view dative : {U"에게", U"한테", U"께", U"에"}) {
+      if (head.size() > dative.size() + 1 && head.ends_with(dative)) {
+        particle = dative.size();
+        break;
+      }
+    }
+    head.resize(head.size() - particle);
+    const bool people = head.ends_with(U"들") || head.ends_with(U"님") || names_people(Text::of(head)) ||
+                        (particle > 0 && !names_gathering(Text::of(head)) && vehicle_in(Text::of(head)).from == npos);
     if (!people) continue;
     // Back over the words of their phrase, never past one a particle closes or a word of asking.
     static const List particle_ends = {U"에", U"에서", U"은", U"는", U"을", U"를", U"이", U"가", U"로", U"으로", U"도"};
@@ -829,7 +885,7 @@ std::optional<AudienceFound> korean_shown_without_particle(const Text& clause) {
       }
       --first;
     }
-    const Text who = trimmed(clause.slice(starts[first], starts[v - 1] + all[v - 1].size()));
+    const Text who = trimmed(clause.slice(starts[first], starts[v - 1] + all[v - 1].size() - particle));
     return AudienceFound{who.utf8(), cut_out(clause, starts[first], starts[last_verb] + all[last_verb].size())};
   }
   return std::nullopt;

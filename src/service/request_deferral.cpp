@@ -770,8 +770,39 @@ Text without_closing_thanks(const Text& said) {
   return text;
 }
 
+namespace {
+
+// "sounds lovely", "klingt prima", "suena bien", "ça a l'air top", "听起来不错": how the plan seems to the one who
+// asks, a verb of seeming and a word or two of praise, with at most the pronoun of what was shown before it.
+bool only_appraises(const Text& clause) {
+  static const List pronouns = longest_first({U"that", U"this", U"it", U"that all", U"all that", U"das", U"es", U"das alles",
+                                              U"eso", U"esto", U"todo eso", U"ça", U"cela", U"tout ça", U"isso", U"isto", U"tudo isso",
+                                              U"questo", U"ciò", U"tutto questo", U"dat", U"het", U"itu", U"ini", U"cái đó", U"это",
+                                              U"det"});
+  static const List seeming = longest_first({
+      U"sounds", U"looks", U"seems", U"sound", U"look", U"klingt", U"hört sich", U"sieht", U"scheint", U"suena", U"parece",
+      U"se ve", U"pinta", U"a l'air", U"a l’air", U"semble", U"soa", U"sembra", U"klinkt", U"lijkt", U"ziet er",
+      U"kedengarannya", U"terdengar", U"kelihatannya", U"sepertinya", U"nghe", U"nghe có vẻ", U"trông", U"звучит", U"выглядит",
+      U"brzmi", U"wygląda", U"zní", U"vypadá", U"låter", U"lyder", U"kulağa", U"hangzik", U"ฟังดู", U"ดูดี", U"听起来",
+      U"聽起來", U"看起来", U"看起來"});
+  const Text text = trimmed(clause, U" .,!?。、！？~");
+  if (text.empty()) return false;
+  const Text bare = without_leading(text, {&pronouns});
+  for (const auto& verb : seeming) {
+    const bool joined = spaceless(verb.front()) || thai(verb.front());
+    if (joined ? !bare.lower.starts_with(verb) : !starts_with_phrase(bare, verb)) continue;
+    const Text after = trimmed(bare.slice(verb.size(), bare.size()));
+    // Scripts without spaces: a few signs of praise after the verb.
+    if (joined) return after.size() <= 6;
+    return !after.empty() && word_count(after) <= 3;
+  }
+  return false;
+}
+
+}  // namespace
+
 bool asks_nothing_of_content(const Text& clause) {
-  return only_ties(clause) || only_no(clause) || closes_the_request(clause) || only_wholly(clause) || meant_for_none_in_particular(clause) || keeps_the_rest(clause) || only_presents(clause) ||
+  return only_appraises(clause) || only_ties(clause) || only_no(clause) || closes_the_request(clause) || only_wholly(clause) || meant_for_none_in_particular(clause) || keeps_the_rest(clause) || only_presents(clause) ||
          tells_where_shown(clause);
 }
 

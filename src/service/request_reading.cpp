@@ -878,6 +878,21 @@ Reading read_message(std::string_view text, bool answering_audience) {
       return reading;
     }
   }
+  // "the cubs, they're about 9", "los de tercero, tienen 8 años": listeners alone, then a clause of theirs that gives
+  // their ages by a figure; the clause is none of the points.
+  if (clauses.size() == 2 && !clauses[0].listed && !clauses[1].listed && only_names_listeners(clauses[0].text.utf8())) {
+    static const List theirs = {U"tienen", U"têm", U"tem", U"hanno", U"ont", U"haben", U"son", U"são", U"sono", U"sind", U"zijn",
+                                U"hebben", U"are", U"aged", U"ages", U"they're", U"they", U"ils", U"elles", U"sie", U"eles"};
+    const Text about = trimmed(clauses[1].text);
+    const auto said = words(about);
+    const bool figure = std::any_of(about.lower.begin(), about.lower.end(), [](char32_t c) { return digit_value(c) >= 0; });
+    const auto count = count_span(about);
+    if (figure && !said.empty() && word_count(about) <= 8 && (!count || count->slide_word == npos) &&
+        (statement_about_them(about) || one_of(theirs, trimmed(said.front(), U" ,").lower))) {
+      reading.audience = trimmed(clauses[0].text, U" ,.").utf8();
+      return reading;
+    }
+  }
   // "the cubs, ages 6-7. fuel, gravity": a first sentence that names the listeners alone, the rest read
   // as said. Unasked, only people with their age or grade after them ("the cubs, ages 6-7") are read so.
   if (clauses.size() > 1) {
