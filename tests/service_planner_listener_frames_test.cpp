@@ -121,5 +121,18 @@ TEST(PlannerReadsListenerFrames, APlaceTheyBelongToStaysWithThem) {
   });
 }
 
+TEST(PlannerReadsListenerFrames, AskedWhoWatchesAFewBareWordsSaidFirstNameThemBeforeTheRest) {
+  planner_testing::expect_reads({
+      {{"A talk about my bike repair shop", "Lenders. 9 slides. Cover the tools, our prices and the loan"}, {},
+       Points{"the tools", "our prices", "the loan"}, 9, "en", "Lenders", {}},
+      {{"Eine Präsentation über meine Fahrradwerkstatt", "Die Kreditgeber. 9 Folien. Werkzeug, Preise, Kredit"}, {},
+       Points{"Werkzeug", "Preise", "Kredit"}, 9, "de", "Die Kreditgeber", {}},
+      {{"Une présentation sur mon atelier de vélos", "Les prêteurs. Parle des outils et des prix"}, {}, {}, {}, "fr", "Les prêteurs", {}},
+      // A count or a language said first answers nothing of who watches.
+      {{"A talk about my bike repair shop", "In German. Cover the tools and prices"}, {}, {}, {}, "de", nullptr, {}},
+      {{"A talk about my bike repair shop", "Nine slides. Cover the tools and prices"}, {}, {}, 9, "en", nullptr, {}},
+  });
+}
+
 }  // namespace
 }  // namespace tessaron::service

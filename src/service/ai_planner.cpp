@@ -14,6 +14,7 @@
 #include "service/planner_text.h"
 #include "service/planner_texts.h"
 #include "service/request_affixes.h"
+#include "service/request_clauses.h"
 #include "service/request_edits.h"
 #include "service/request_opening.h"
 #include "service/request_positions.h"
@@ -382,9 +383,11 @@ ChatAnswer plan_chat(const ChatRequest& request, SlideRange range) {
       brief["topic"] = "";
     }
   } else {
-    // "add one on X" answers no question of who will watch.
-    said = planner::read_message(latest, asked_audience && !planner::adds_point(latest) && !planner::edits_a_point(latest) &&
-                                              !(planner::asks_something_else(latest) && !holds_figure(latest)));
+    // "add one on X" answers no question of who will watch; what is said first does ("Lenders. Cover X, Y").
+    const auto sentences = planner::reading::split_sentences(planner::Text::of(latest));
+    const std::string first = sentences.empty() ? latest : sentences.front().utf8();
+    said = planner::read_message(latest, asked_audience && !planner::adds_point(first) && !planner::edits_a_point(first) &&
+                                              !(planner::asks_something_else(first) && !holds_figure(first)));
     std::string conversation;
     for (const auto& message : user_messages) conversation += message + "\n";
     // What was added as one matter stays one point; the clauses between are read together.

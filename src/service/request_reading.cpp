@@ -771,6 +771,16 @@ bool names_whole_deck(const Text& rest) {
 
 }  // namespace
 
+// A few words and nothing else: no figure, count, label, language, edit, greeting or agreement ("Lenders.", "Kita-Eltern.").
+bool answers_alone(const Text& sentence) {
+  const Text said = trimmed(sentence, U" .!。！");
+  const auto all = words(said);
+  return !all.empty() && all.size() <= 3 && said.typed.find_first_of(U",;:?，、：；？") == npos &&
+         std::none_of(said.lower.begin(), said.lower.end(), [](char32_t c) { return digit_value(c) >= 0; }) && !count_span(said) &&
+         !labelled_field(said) && !language_asked(said) && !edits_a_point(said.utf8()) && !adds_point(said.utf8()) && !greets_only(said) &&
+         !only_agrees(said) && !closes_the_request(said) && !holds_subject_marker(said) && vehicle_in(said).from == npos;
+}
+
 Reading read_message(std::string_view text, bool answering_audience) {
   Reading reading;
   reading.written_in = identified_language(text);
@@ -907,6 +917,9 @@ Reading read_message(std::string_view text, bool answering_audience) {
       const std::size_t at = answer.lower.find(sentences[1].lower);
       if (auto who = reading::listeners_answer(sentences.front()); who && at != npos) {
         first = reading::AudienceFound{*who, answer.slice(at, answer.size())};
+      } else if (at != npos && answers_alone(sentences.front())) {
+        // "Lenders. 9 slides. Cover …": asked who watches, a few bare words said first name them, known word or not.
+        first = reading::AudienceFound{trimmed(sentences.front(), U" .!。！").utf8(), answer.slice(at, answer.size())};
       }
     }
     if (!first) first = reading::listeners_sentence_first(answer, true);
