@@ -788,7 +788,7 @@ TEST(AiPlanner, FollowUpsEditTheBriefAndPurposeWordsNameTheAudience) {
       {{"Talk about renewable energy in Kenya", "NGO donors", "no more than 8 slides please"}, {}, Points{}, 8, "en", "NGO donors"},
       {{"Sales kickoff deck", "The sales team", "Targets, new pricing and the new CRM", "Actually make it 12 slides"}, {}, Points{"Targets", "new pricing", "the new CRM"}, 12, "en", "The sales team"},
       {{"Lesson about volcanoes", "Kids", "Make it around fifteen slides and more playful"}, {}, Points{}, 15, "en", "Kids"},
-      {{"Ich möchte gerne eine Präsentation über die Geschichte Berlins halten", "Touristen", "Sie sollte etwa zehn Folien haben"}, "Geschichte Berlins", Points{}, 10, "de", "Touristen"},
+      {{"Ich würde gern einen Vortrag zu den Brücken Hamburgs halten", "Touristen", "Sie sollte etwa zehn Folien haben"}, "Brücken Hamburgs", Points{}, 10, "de", "Touristen"},
       {{"Eine Präsentation über Bienen, bitte", "Kita-Kinder", "Honig, Blumen und der Bienenstock", "Übersetze sie bitte ins Englische"}, "Bienen", Points{"Honig", "Blumen", "der Bienenstock"}, 10, "en", "Kita-Kinder"},
       {{"J'ai besoin d'une présentation sur le recyclage du plastique", "Des élèves de primaire", "Neuf diapositives, ton ludique"}, "Le recyclage du plastique", Points{}, 9, "fr", "Des élèves de primaire"},
       {{"Salut ! Une prés sur les volcans d'Auvergne ?", "Mes amis", "Sept diapos"}, {}, Points{}, 7, "fr", "Mes amis"},

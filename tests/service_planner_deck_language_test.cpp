@@ -44,7 +44,7 @@ TEST(PlannerReadsDeckLanguages, WithTheKindAloneAskedForTheContentOfOneItemNames
   planner_testing::expect_reads({
       {{"英語でスライドを作ってください。内容は日本の茶道で、留学生向けです。"}, "日本の茶道", Points{}, {}, "en", "留学生"},
       {{"발표 자료를 영어로 만들어 주세요. 내용은 한국의 전통 음식이에요."}, "한국의 전통 음식", Points{}, {}, "en"},
-      {{"Mach mir Folien auf Englisch. Inhalt: die Geschichte der Berliner Mauer."}, "Geschichte der Berliner Mauer",
+      {{"Mach mir Folien auf Englisch. Inhalt: die Entstehung der Alpen."}, "Entstehung der Alpen",
        Points{}, {}, "en"},
       {{"Fais-moi une présentation en anglais. Contenu : la pêche en mer."}, "La pêche en mer", Points{}, {}, "en"},
       {{"ทำสไลด์เป็นภาษาอังกฤษให้หน่อย เนื้อหาคือประวัติศาสตร์อยุธยา"}, "ประวัติศาสตร์อยุธยา", Points{}, {}, "en"},
@@ -150,7 +150,7 @@ TEST(PlannerReadsDeckLanguages, TheLanguageWrittenInHoldsAgainstAMisreadShortMes
       // A long list of bare items leaves the identifier unsure; the function words still tell.
       {{"Exposé : la culture du riz en Camargue\n1. les semis\n2. l'irrigation\n3. la moisson\n4. le séchage\n5. la vente\n"
         "7 diapositives svp"}, {}, {}, 7, "fr"},
-      {{"Vortrag: die Geschichte der Eisenbahn im Ruhrgebiet\n1. Kohle\n2. Stahl\n3. Bahnhöfe\n4. Strukturwandel\n5. heute\n"
+      {{"Vortrag: der Wandel der Zechen im Ruhrgebiet\n1. Kohle\n2. Stahl\n3. Bahnhöfe\n4. Strukturwandel\n5. heute\n"
         "6 Folien bitte"}, {}, {}, 6, "de"},
   });
 }

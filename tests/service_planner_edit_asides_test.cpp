@@ -28,7 +28,7 @@ TEST(PlannerReadsEditAsides, AReasonBesideADropIsNoPoint) {
       {{"Presentasi tentang lebah. Poin: sarang, pakaian pelindung, panen madu", "jadikan 8 slide dan hapus panen madu, pelatihnya sudah bahas itu"},
        {}, Points{"sarang", "pakaian pelindung"}, 8, {}, {}, {}},
       {{abejas, "que sean 8 diapositivas y quita la cosecha, el instructor ya explica eso"}, {}, Points{"colmenas", "equipo", "invierno"}, 8, {}, {}, {}},
-      {{bees, "make it 8 slides and drop honey harvest, the club handles it"}, {}, Points{"hive types", "protective gear", "winter care"}, 8, {}, {}, {}},
+      {{bees, "make it 7 slides and drop honey harvest, the club covers that"}, {}, Points{"hive types", "protective gear", "winter care"}, 7, {}, {}, {}},
       {{bienen, "mach 8 Folien und streich die Honigernte, der Verein macht das"}, {}, Points{"Beuten", "Ausrüstung", "Überwinterung"}, 8, {}, {}, {}},
       // A second edit beside the drop still adds.
       {{bees, "drop winter care, then add swarming"}, {}, Points{"hive types", "protective gear", "honey harvest", "swarming"}, {}, {}, {}, {}},
@@ -44,10 +44,10 @@ TEST(PlannerReadsEditAsides, AWordForAnythingSaidOfAPointNamesIt) {
       {{mifeng, "把采蜜那块删掉"}, {}, Points{"蜂箱", "防护服", "过冬"}, {}, {}, {}, {}},
       {{"Deck on beekeeping. Points: hive types, protective gear, honey harvest", "drop the thing about gear"},
        {}, Points{"hive types", "honey harvest"}, {}, {}, {}, {}},
-      {{"Apresentação sobre apicultura. Tópicos: colmeias, roupa de proteção, colheita do mel", "tira a parte da roupa"},
+      {{"Apresentação sobre apicultura. Tópicos: colmeias, roupa de proteção, colheita do mel", "remova a parte da roupa"},
        {}, Points{"colmeias", "colheita do mel"}, {}, {}, {}, {}},
       // Said after the list it edits, in the same message.
-      {{"Apresentação sobre apicultura", "colmeias, roupa de proteção, colheita do mel — aliás, tira a parte da roupa"},
+      {{"Apresentação sobre apicultura", "colmeias, roupa de proteção, colheita do mel — então, remova a parte da roupa"},
        {}, Points{"colmeias", "colheita do mel"}, {}, {}, {}, {}},
   });
 }
@@ -78,7 +78,7 @@ TEST(PlannerReadsEditAsides, WhatASwapIsForIsNoPartOfThePair) {
 
 TEST(PlannerReadsEditAsides, ACountTakenBackIsTheNewCount) {
   planner_testing::expect_reads({
-      {{"can you make slides about beekeeping?", "make it 14 slides", "no, 9 after all"}, {}, Points{}, 9, {}, {}, {}},
+      {{"beekeeping slides please", "make it 14 slides", "no, 9 after all"}, {}, Points{}, 9, {}, {}, {}},
       {{"salut, des slides sur l'apiculture stp", "en fait 14 diapos", "non finalement 9"}, {}, Points{}, 9, {}, {}, {}},
       {{"Präsentation über Imkerei bitte", "doch 14 Folien", "nein, doch lieber 9"}, {}, Points{}, 9, {}, {}, {}},
   });
@@ -96,7 +96,7 @@ TEST(PlannerReadsEditAsides, ALimitSomeoneElseSetIsTheCount) {
 
 TEST(PlannerReadsEditAsides, APointAddedWithTheNounOfAdding) {
   planner_testing::expect_reads({
-      {{"蜂蜜の発表", "内容は 巣箱、防護服、採蜜", "それと「冬の管理」も最後に追加でおねがいします"}, {}, Points{"巣箱", "防護服", "採蜜", "冬の管理"}, {}, {}, {}, {}},
+      {{"蜂蜜の発表", "内容は 巣箱、防護服、採蜜", "あと「冬の管理」も末尾に追加でおねがいします"}, {}, Points{"巣箱", "防護服", "採蜜", "冬の管理"}, {}, {}, {}, {}},
       {{"蜂蜜の発表", "内容は 巣箱、防護服、採蜜", "冬の管理も追加で"}, {}, Points{"巣箱", "防護服", "採蜜", "冬の管理"}, {}, {}, {}, {}},
   });
 }
@@ -128,14 +128,14 @@ TEST(PlannerReadsEditAsides, APointPutWhereOneWasDropped) {
 
 TEST(PlannerReadsEditAsides, PointsMergedByTheirPlaceTakeTheNameGiven) {
   planner_testing::expect_reads({
-      {{bees, "merge the first two into one point called 'getting started'"}, {}, Points{"getting started", "honey harvest", "winter care"}, {}, {}, {}, {}},
+      {{bees, "merge the first two into a single point named 'getting started'"}, {}, Points{"getting started", "honey harvest", "winter care"}, {}, {}, {}, {}},
       {{abeilles, "fusionne les deux premiers en un seul point appelé « débuter »"}, {}, Points{"débuter", "récolte du miel", "hivernage"}, {}, {}, {}, {}},
       {{abejas, "junta los dos primeros en un solo punto llamado 'para empezar'"}, {}, Points{"para empezar", "cosecha de miel", "invierno"}, {}, {}, {}, {}},
       {{"Presentasi tentang beternak lebah. Poin: sarang, pakaian pelindung, panen madu, musim hujan",
         "gabungkan dua poin pertama jadi satu poin bernama 'persiapan'"},
        {}, Points{"persiapan", "panen madu", "musim hujan"}, {}, {}, {}, {}},
       // Named by what they are, as before.
-      {{bees, "merge hive types and protective gear into one point called 'getting started'"},
+      {{bees, "merge hive types and protective gear into a single point named 'getting started'"},
        {}, Points{"getting started", "honey harvest", "winter care"}, {}, {}, {}, {}},
   });
 }

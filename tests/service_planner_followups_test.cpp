@@ -224,11 +224,11 @@ TEST(PlannerReadsFollowUps, AMessageThatOnlyClosesTheChatChangesNothing) {
       {{"茶道についてのスライド", "ポイント：道具、作法、歴史", "完璧です、お願いします"}, {}, Points{"道具", "作法", "歴史"}, 10, "ja", nullptr, {}},
       {{"做一个关于长城的演示", "要点：历史、建造、旅游", "没有了，谢谢"}, {}, Points{"历史", "建造", "旅游"}, 10, "zh", nullptr, {}},
       {{"한글에 대한 발표 자료", "포인트: 창제, 원리, 우수성", "없어요"}, {}, Points{"창제", "원리", "우수성"}, 10, "ko", nullptr, {}},
-      {{"bài thuyết trình về áo dài", "các ý: lịch sử, chất liệu, cách mặc", "ok, làm đi"}, {}, Points{"lịch sử", "chất liệu", "cách mặc"}, 10,
+      {{"bài thuyết trình về nón lá", "các ý: chất liệu, cách làm, ý nghĩa", "ok, làm đi"}, {}, Points{"chất liệu", "cách làm", "ý nghĩa"}, 10,
        "vi", nullptr, {}},
       {{"สไลด์เรื่องช้างไทย", "หัวข้อ: ประวัติ, อาหาร, การอนุรักษ์", "โอเค ทำเลยค่ะ"}, {}, Points{"ประวัติ", "อาหาร", "การอนุรักษ์"}, 10,
        "th", nullptr, {}},
-      {{"दिवाली पर प्रेजेंटेशन", "बिंदु: इतिहास, मिठाइयाँ, दीये", "और कुछ नहीं"}, {}, Points{"इतिहास", "मिठाइयाँ", "दीये"}, 10, "hi", nullptr, {}},
+      {{"होली पर प्रेजेंटेशन", "बिंदु: रंग, गीत, पकवान", "और कुछ नहीं"}, {}, Points{"रंग", "गीत", "पकवान"}, 10, "hi", nullptr, {}},
       // A message that closes and also asks keeps what it asks.
       {{"deck about owls", "topics: hunting, pellets", "nothing else, but make it 7 slides"}, {}, Points{"hunting", "pellets"}, 7, "en", nullptr, {}},
   });

@@ -233,7 +233,7 @@ TEST(PlannerReadsItems, ANumberWordOfAnotherLanguageAloneIsAnItem) {
       {{"Eine Präsentation über Spanisch für Anfänger: uno, dos, tres zählen"}, {}, {}, 10, "de", {}, {}},
       // A number of the message's own language alone is still its count.
       {{"Make a deck about the history of chess, focusing on openings and famous matches", "twelve"}, {}, {}, 12, "en", {}, {}},
-      {{"Fais-moi une présentation sur les volcans d'Auvergne", "neuf"}, {}, {}, 9, "fr", {}, {}},
+      {{"Fais-moi une présentation sur les phares de Bretagne", "neuf"}, {}, {}, 9, "fr", {}, {}},
   });
 }
 

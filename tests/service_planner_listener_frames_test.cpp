@@ -10,7 +10,7 @@ using planner_testing::ReadCase;
 
 TEST(PlannerReadsListenerFrames, ArticleHeldByTheWordOfToStaysWithThem) {
   planner_testing::expect_reads({
-      {{"Je prépare une présentation sur le compostage, je vais la présenter aux bénévoles du jardin. 6 diapositives"},
+      {{"Je prépare une présentation sur les haies champêtres, je vais la présenter aux bénévoles du jardin. 6 diapositives"},
        std::nullopt, std::nullopt, 6, "fr", "les bénévoles du jardin"},
       {{"Preciso de slides sobre primeiros socorros, vou apresentar aos monitores do acampamento. 7 slides"}, std::nullopt,
        std::nullopt, 7, "pt", "os monitores do acampamento"},
@@ -41,7 +41,7 @@ TEST(PlannerReadsListenerFrames, RemarksBesideThemNameNoOne) {
        std::nullopt, 6, std::nullopt, "every tenant"},
       {{"Folien über die neue Kantine, 5 Folien", "Publikum: die ganze Belegschaft, ca. 150 Personen"}, std::nullopt,
        std::nullopt, 5, std::nullopt, "die ganze Belegschaft"},
-      {{"une présentation sur le tri des déchets, 5 diapositives",
+      {{"une présentation sur les marées, 5 diapositives",
         "le public, ce sont les habitants du quartier, environ 40 personnes"},
        std::nullopt, std::nullopt, 5, std::nullopt, "les habitants du quartier"},
       // Thanks and how the plan seems, said after a question of who watches.
@@ -52,7 +52,7 @@ TEST(PlannerReadsListenerFrames, RemarksBesideThemNameNoOne) {
       {{"une présentation sur les abeilles, 6 diapositives", "merci ! ça a l'air parfait"}, std::nullopt, std::nullopt, 6,
        std::nullopt, nullptr},
       // A share for each slide is no one; Italian "per" before an article still names them.
-      {{"a deck about the water cycle for my class", "evaporation, rain, rivers", "6 slides, one per step plus a summary"},
+      {{"a deck on how bread rises for my class", "yeast, kneading, baking", "6 slides, one per step plus a summary"},
        std::nullopt, std::nullopt, 6, std::nullopt, "my class"},
       {{"10 slide sul Rinascimento, una per i miei studenti"}, std::nullopt, std::nullopt, 10, std::nullopt,
        "i miei studenti"},
@@ -61,8 +61,8 @@ TEST(PlannerReadsListenerFrames, RemarksBesideThemNameNoOne) {
 
 TEST(PlannerReadsListenerFrames, ListenersThenAClauseOfTheirAges) {
   planner_testing::expect_reads({
-      {{"I need slides about birds for a talk", "the cub scouts, they're like 8 or 9 years old", "robins, crows, owls"},
-       std::nullopt, std::vector<std::string>{"robins", "crows", "owls"}, std::nullopt, std::nullopt, "the cub scouts"},
+      {{"I need slides about birds for a talk", "the junior sailing group, they're like 8 or 9 years old", "robins, crows, owls"},
+       std::nullopt, std::vector<std::string>{"robins", "crows", "owls"}, std::nullopt, std::nullopt, "the junior sailing group"},
       {{"quiero diapositivas sobre dinosaurios", "los alumnos de tercero, tienen unos 8 años", "T-rex, fósiles"}, std::nullopt,
        std::vector<std::string>{"T-rex", "fósiles"}, std::nullopt, std::nullopt, "los alumnos de tercero"},
       {{"je veux des diapositives sur les volcans", "les élèves de CM1, ils ont 9 ans", "le magma, les éruptions"},

@@ -38,8 +38,8 @@ TEST(PlannerReadsPointAsides, PeopleTakenUpOrPickedOutAreNoPoints) {
   planner_testing::expect_reads({
       {{"Slides on campfire safety", "the brownies, they are seven or so", "choosing a spot, building the fire, putting it out"}, {},
        Points{"choosing a spot", "building the fire", "putting it out"}, {}, "en", {}, {}},
-      {{"Presentación sobre el reciclaje", "los vecinos, ellos son mayores en su mayoría", "qué va en cada contenedor, horarios, multas"}, {},
-       Points{"qué va en cada contenedor", "horarios", "multas"}, {}, "es", {}, {}},
+      {{"Presentación sobre el huerto comunitario", "los vecinos, ellos son mayores en su mayoría", "qué se planta en cada bancal, turnos de riego, normas"}, {},
+       Points{"qué se planta en cada bancal", "turnos de riego", "normas"}, {}, "es", {}, {}},
       {{"a talk on school lunches", "It's for the parents, mostly busy people. Points: menu, allergies, costs"}, {},
        Points{"menu", "allergies", "costs"}, {}, "en", {}, {}},
       {{"Une présentation sur le compost", "c'est pour les habitants, surtout des retraités. Points : le bac, les odeurs, le jardin"}, {},
@@ -79,7 +79,7 @@ TEST(PlannerReadsPointAsides, AsidesAroundAListNameNoPoint) {
       {{"Prezentációt kérek a Duna hídjairól, kb. 8 dia"}, {}, Points{}, 8, {}, {}, {}},
       {{"Diapositivas sobre el musgo, aprox. 9 diapositivas"}, {}, Points{}, 9, {}, {}, {}},
       // Near miss: the last item closes its sentence before the count.
-      {{"Präsentation über Mülltrennung. Punkte: Papier, Glas. 7 Folien"}, {}, Points{"Papier", "Glas"}, 7, "de", {}, {}},
+      {{"Präsentation über Holzbau. Punkte: Fichte, Eiche. 5 Folien"}, {}, Points{"Fichte", "Eiche"}, 5, "de", {}, {}},
       // a sentence before a labelled list tells of the deck
       {{"Une présentation sur la Bretagne", "C'est pour nos partenaires allemands, donc en anglais. Points : plages, vignobles, voile"}, {},
        Points{"plages", "vignobles", "voile"}, {}, "en", {}, {}},
@@ -99,7 +99,7 @@ TEST(PlannerReadsPointAsides, WhenTheListenersWatchAndACopulaLeftAloneAreNoPoint
        Points{"founding", "the move", "new products"}, {}, "en", {}, {}},
       {{"Presentación sobre el club", "para mis compañeros, durante la comida del viernes", "fundación, torneos, premios"}, {},
        Points{"fundación", "torneos", "premios"}, {}, "es", {}, {}},
-      {{"bhai ek presentation chahiye cricket ke baare mein", "office ke dosto ke liye hai, English mein chahiye", "rules, famous players, IPL"}, {},
+      {{"bhai ek presentation chahiye cricket ke baare mein", "office ke colleagues dekhenge, deck English mein ho", "rules, famous players, IPL"}, {},
        Points{"rules", "famous players", "IPL"}, {}, "en", {}, {}},
   });
 }
@@ -110,7 +110,7 @@ TEST(PlannerReadsPointAsides, ACountTakenBackOrReportedIsTheCountAndNoPoint) {
       {{"A deck on the Cold War", "my teacher says 7 slides max"}, {}, Points{}, 7, "en", {}, {}},
       {{"Folien über den Kalten Krieg", "meine Lehrerin sagt, höchstens sechs Folien"}, {}, Points{}, 6, "de", {}, {}},
       // a "no" before the new count, with no comma
-      {{"des slides sur la permaculture", "en fait 12 slides", "non plutôt 8"}, {}, Points{}, 8, "fr", {}, {}},
+      {{"des slides sur les orchidées", "en fait 12 slides", "non plutôt 8"}, {}, Points{}, 8, "fr", {}, {}},
       {{"a deck on composting", "make it 12 slides", "no actually 9"}, {}, Points{}, 9, "en", {}, {}},
       {{"uma apresentação sobre abelhas", "12 slides", "não melhor 7"}, {}, Points{}, 7, "pt", {}, {}},
       // Near miss: a negation that opens an item.

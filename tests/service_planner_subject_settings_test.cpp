@@ -23,7 +23,7 @@ TEST(PlannerReadsSubjectSettings, AJapaneseOrChineseSettingOrClauseBeforeTheSubj
   planner_testing::expect_reads({
       {{"公民館で節電についての発表をします。ポイントは照明、エアコン、待機電力です"}, "節電", {}, {}, {}, {}, {}},
       {{"仕事で始めたヨガについて、同僚に紹介するスライドを作りたい"}, "ヨガ", {}, {}, {}, {}, {}},
-      {{"PTAの読書週間の説明会用に資料をお願いします"}, "PTAの読書週間", {}, {}, {}, {}, {}},
+      {{"商店街の夏祭りの勉強会用に資料をお願いします"}, "商店街の夏祭り", {}, {}, {}, {}, {}},
       {{"我下个月要在读书会上讲日本的茶道。要点：历史、器具、礼仪。8页"}, "日本的茶道", {}, 8, {}, {}, {}},
       {{"经理让我给新同事做个培训，聊聊报销流程。要点：发票、审批、时限。"}, "报销流程", {}, {}, {}, {}, {}},
       // A verb after the particle makes the clause the subject's own; a title in its marks is said as one.
@@ -41,7 +41,7 @@ TEST(PlannerReadsSubjectSettings, ACaseFormOfTheArticleIsNoPartOfTheSubject) {
        "Regeln der Datensicherheit", {}, {}, {}, {}, {}},
       // A feminine accusative names the nominative by its article; an adjective keeps the German article it is inflected for.
       {{"Θέλω μια παρουσίαση για την ιστορία της Αθήνας."}, "Η ιστορία της Αθήνας", {}, {}, {}, {}, {}},
-      {{"Ich brauche eine Präsentation über das richtige Dehnen nach dem Laufen."}, "Das richtige Dehnen nach dem Laufen", {}, {}, {}, {}, {}},
+      {{"Ich brauche eine Präsentation über das sichere Heben schwerer Lasten."}, "Das sichere Heben schwerer Lasten", {}, {}, {}, {}, {}},
   });
 }
 
@@ -50,7 +50,7 @@ TEST(PlannerReadsSubjectSettings, AQuotedNewNameAfterAVerbOfRenamingIsOneUnit) {
       {{"I need slides about bread", "rename it to 'Bread – a history', thanks"}, "Bread – a history", std::vector<std::string>{}, {}, {}, {}, {}},
       {{"Ich brauche Folien über Brot", "nenn sie 'Brot – eine Geschichte', danke"}, "Brot – eine Geschichte", std::vector<std::string>{}, {}, {}, {}, {}},
       {{"Saya butuh slide tentang roti", "ganti judulnya jadi 'Roti – sejarah singkat' ya"}, "Roti – sejarah singkat", std::vector<std::string>{}, {}, {}, {}, {}},
-      {{"Mình cần slide giới thiệu bánh mì", "thôi đổi tên thành 'Bánh mì – Sài Gòn' nhé, cảm ơn"}, "Bánh mì – Sài Gòn", std::vector<std::string>{}, {}, {}, {}, {}},
+      {{"Cho mình xin slide về nghề làm giấy dó", "à đặt tên là 'Giấy dó – nghề xưa' nha, cảm ơn"}, "Giấy dó – nghề xưa", std::vector<std::string>{}, {}, {}, {}, {}},
   });
 }
 
@@ -68,17 +68,17 @@ TEST(PlannerReadsSubjectSettings, AnOccasionOrTheWordsBeforeTheKindNameTheSubjec
 
 TEST(PlannerReadsSubjectSettings, PastAGreetingAndWhoAsksWhatTheyAreDoingIsPresentedByItsPronoun) {
   planner_testing::expect_reads({
-      {{"Hello! I work in HR at a bank. We're rolling out a new pension plan and I have to present it to all staff next week. "
-        "Please include: eligibility; fees."},
-       "New pension plan", {}, {}, {}, {}, {}},
-      {{"Hi there. I run a small gym. We're opening a second location and I need to present it to members. Cover: hours, classes, prices."},
-       "Second location", {}, {}, {}, {}, {}},
+      {{"Hello! I work at a primary school. We're starting a new reading program and I have to present it to the parents next week. "
+        "Please include: goals; schedule."},
+       "New reading program", {}, {}, {}, {}, {}},
+      {{"Hey. I manage a bakery. We're starting a night menu and I must show it to the staff. Cover: dishes, shifts, prices."},
+       "Night menu", {}, {}, {}, {}, {}},
       {{"Hola. Yo trabajo en una biblioteca. Estamos organizando un nuevo club de lectura y tengo que presentarlo a los socios. "
         "Incluye: horarios, libros, cuotas."},
        "Nuevo club de lectura", {}, {}, {}, {}, {}},
       // A sentence that asks for a deck about a subject of its own is read as before.
-      {{"Hello! I work in HR at a bank. Can you make slides about our new pension plan? Points: eligibility, fees."},
-       "Our new pension plan", {}, {}, {}, {}, {}},
+      {{"Good morning! I teach at a primary school. Could you do slides about our new reading program? Points: goals, schedule."},
+       "Our new reading program", {}, {}, {}, {}, {}},
   });
 }
 
@@ -94,9 +94,9 @@ TEST(PlannerReadsSubjectSettings, HindiInLatinLettersClosesTheSubjectWithItsPost
 
 TEST(PlannerReadsSubjectSettings, WhatItIsForSaidFirstWithNoCommaLeavesTheObjectOfPresenting) {
   planner_testing::expect_reads({
-      {{"Salut, pour mon cours de géographie je dois présenter les volcans d'Auvergne devant la classe. Cinq diapos."},
-       "Les volcans d'Auvergne", {}, {}, {}, {}, {}},
-      {{"for my history class I have to present the French revolution to my classmates. Three slides."}, "The French revolution", {}, {}, {}, {}, {}},
+      {{"Salut, pour mon cours de sciences je dois présenter les récifs de corail devant la classe. Cinq diapos."},
+       "Les récifs de corail", {}, {}, {}, {}, {}},
+      {{"for my art course I must present Dutch painting to the other students. Three slides."}, "Dutch painting", {}, {}, {}, {}, {}},
       {{"para mi clase de inglés yo tengo que presentar la historia del té. Tres diapositivas."}, "La historia del té", {}, {}, {}, {}, {}},
       {{"Für meinen Englischkurs muss ich die Geschichte des Tees vorstellen. Drei Folien."}, "Geschichte des Tees", {}, {}, {}, {}, {}},
   });

@@ -468,7 +468,7 @@ std::size_t with_own_place(const Text& clause, std::size_t end, Reach reach, con
     // "جيراني | في الحي": Arabic names a place of theirs with its article.
     const bool arabic_place = place == U"في" && !next.empty() && next.front().lower.starts_with(U"ال");
     if (!owned && !named && !arabic_place) continue;
-    // "the tenants | on our street", "the new hires | on our team": English "on" of where they belong, said of a place or
+    // "the tenants | on our street", "the volunteers | on our committee": English "on" of where they belong, said of a place or
     // a body of people; "on" before anything else says what the deck is about.
     if (place == U"on") {
       static const List belonging = {U"floor", U"street", U"block", U"team", U"squad", U"shift", U"crew", U"staff", U"ward",
@@ -1686,7 +1686,7 @@ std::optional<AudienceFound> audience_in(const Text& clause, bool answering, boo
                                                              [&](const auto& end) { return who.lower.ends_with(end); });
     const bool ours = ours_suffixed || (opens_with_possessive(who) &&
                                         std::none_of(who_words.begin(), who_words.end(), [](const Text& w) { return w.lower.ends_with(U"의"); }));
-    // "社团的新成员要看的": whoever will watch, said as the subject of "看", is whom it is for.
+    // "公司的实习生要看的": whoever will watch, said as the subject of "看", is whom it is for.
     static const List speakers = {U"我", U"我们", U"我們", U"自己"};
     const bool will_watch = tail == U"看的" && at > 1 && std::u32string_view(U"要会會").find(clause.lower[at - 1]) != npos &&
                             !one_of(speakers, trimmed(clause.slice(0, at - 1)).lower);

@@ -1414,7 +1414,7 @@ std::optional<Text> dropped_of(const Text& clause) {
                                                  U"la cosa di", U"la cosa del", U"la cosa della", U"la parte su", U"la parte di",
                                                  U"la parte sul", U"la parte sulla", U"yang soal", U"cái vụ",
                                                  U"phần về", U"เรื่อง", U"ส่วนของ", U"ส่วนเรื่อง",
-                                                 // with the article already taken off ("tira a parte da roupa")
+                                                 // with the article already taken off ("remova a parte da agenda")
                                                  U"parte de", U"parte do", U"parte da", U"parte dos", U"parte das", U"parte del",
                                                  U"partie sur", U"partie sur les", U"parte su", U"parte sul", U"parte sulla",
                                                  U"thing about", U"stuff about", U"bit about", U"part about"});
@@ -3113,7 +3113,7 @@ std::optional<Merged> merged_of(const Text& clause) {
         if (name) break;
       }
     }
-    // "merge the first two into one point called X": the word of "into one" before the name says only that they become one.
+    // "fold those two together into one heading named X": the word of "into one" before the name says only that they become one.
     if (name) {
       for (const auto& into : merging_intos()) {
         const std::size_t at = find_phrase(named, into);

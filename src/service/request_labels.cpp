@@ -1558,7 +1558,7 @@ std::optional<Text> deck_said_about(const Text& clause) {
 
 namespace {
 
-// "rename it to 'Bread – a history'", "đổi tên thành 'Phở – hồn Việt' nhé": a new name in quotes after a verb of
+// "rename it to 'Bread – a history'", "đặt tên là 'Giấy dó – nghề xưa' nha": a new name in quotes after a verb of
 // renaming that needs no label. The name is held as one word while the clause around it is read as a renaming.
 std::optional<Titled> quoted_new_name(const Text& text) {
   static const std::u32string held = U"qqnewname";

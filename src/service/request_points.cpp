@@ -4080,7 +4080,7 @@ bool abbreviates_before_count(const Text& point, const Text& source) {
   if (bare.empty() || bare.size() > 5 || !std::all_of(bare.lower.begin(), bare.lower.end(), [](char32_t c) { return word_char(c); })) return false;
   for (std::size_t at = source.lower.find(bare.lower); at != npos; at = source.lower.find(bare.lower, at + 1)) {
     if (at > 0 && word_char(source.lower[at - 1])) continue;
-    // The last item of a list closes its sentence the same way ("…, Papier, Glas. 7 Folien"): a list said before it
+    // The last item of a list closes its sentence the same way ("…, Holz, Metall. 5 Folien"): a list said before it
     // in its sentence, or a joiner right before it, makes it an item.
     std::size_t from = at;
     while (from > 0 && !ends_sentence_at(source, from - 1)) --from;

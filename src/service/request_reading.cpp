@@ -1262,7 +1262,7 @@ std::size_t first_asking_sentence(const std::vector<Text>& sentences, const Text
   }
   // "I'm a teacher. I want to explain fractions to my 4th graders. Can you make slides?": after words
   // about oneself, the sentence whose verb of presenting names the subject.
-  // Past a greeting ("Hi! I run a gym. We're opening X and I need to present it."), and a sentence
+  // Past a greeting ("Morning! I manage a bakery. We're launching X and I must show it to staff."), and a sentence
   // of what who asks is doing that presents it by a pronoun as well.
   const std::size_t own = greeted < sentences.size() ? greeted : 0;
   const auto opening = words(sentences[own]);
@@ -1716,7 +1716,7 @@ static Text without_east_asian_clause_before(const Text& subject) {
       particle_seen = particle_seen || particle;
     }
   } else {
-    // "在社团分享会上讲|X": a verb of talking after the place it is said at ("…上", "…里").
+    // "在周五例会上讲|X": a verb of talking after the place it is said at ("…上", "…里").
     static const List talking = longest_first({U"讲讲", U"讲一讲", U"讲一下", U"讲", U"講講", U"講一下", U"講", U"聊聊", U"聊一聊",
                                                U"聊一下", U"聊", U"谈谈", U"談談", U"谈", U"談", U"说说", U"說說", U"介绍一下", U"介紹一下",
                                                U"介绍", U"介紹", U"分享一下", U"分享"});
@@ -2900,11 +2900,11 @@ Request read_request_with_marks_held(std::string_view text, std::size_t point_li
     };
     const bool asking_words = trimmed(title).empty() || names_no_subject(title) ||
                               (word_count(title) <= 3 && find_phrase(sentences[first_read], title.lower) != npos && !before_kind());
-    // "opening a second location and I need to": the clause of doing with the asking's own words after it.
+    // "launching a night menu so I must": the clause of doing with the asking's own words after it.
     const bool doing_whole = title.size() > doing->size() && (title.lower.ends_with(doing->lower) ||
                                                               (find_phrase(title, doing->lower) != npos && find_phrase(title, U"and") != npos));
     if (asking_words || doing_whole) {
-      // "opening a second location": the indefinite article is the verb's, not the name's.
+      // "launching a night menu": the indefinite article is the verb's, not the name's.
       static const List indefinite = {U"a", U"an", U"un", U"una", U"une", U"um", U"uma", U"uno", U"ein", U"eine", U"einen"};
       title = subject = as_titled(word_count(*doing) >= 2 ? without_leading(*doing, {&indefinite}) : *doing);
       request.names_subject = true;
