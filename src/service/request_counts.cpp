@@ -106,6 +106,15 @@ const List& enough_said_after() {
   return list;
 }
 
+// "eigentlich reichen 8", "bastan 6": a verb of sufficing said before the count, as a second thought puts it.
+const List& enough_said_first() {
+  static const List list = longest_first({U"reicht", U"reichen", U"genügt", U"genügen", U"suffit", U"suffisent", U"basta",
+                                          U"bastan", U"bastam", U"bastano", U"chega", U"alcanza", U"alcançam", U"cukup",
+                                          U"đủ", U"yeter", U"yeterli", U"wystarczy", U"wystarczą", U"stačí", U"хватит",
+                                          U"достаточно", U"räcker", U"riittää", U"volstaan", U"genoeg"});
+  return list;
+}
+
 // Bounds and approximations said after a count ("8 slides max", "unas 9 más o menos", "十页以内",
 // "5 से ज़्यादा नहीं", "3장만").
 const List& bounds_after() {
@@ -586,8 +595,8 @@ std::optional<CountSpan> count_span(const Text& text) {
   // of preferring ("давай лучше двенадцать").
   static const List partitive_pronouns = {U"jich", U"ich", U"их", U"їх", U"je", U"ne", U"n'"};
   Text bare = trimmed(without_phrases(
-      without_leading(said, {&conjunctions(), &count_asking_before(), &count_qualifiers(), &filler_words(), &deck_pronouns(),
-                             &partitive_pronouns, &preferring_words()}),
+      without_leading(said, {&afterthought_words(), &conjunctions(), &count_asking_before(), &count_qualifiers(), &filler_words(),
+                             &deck_pronouns(), &partitive_pronouns, &preferring_words(), &enough_said_first()}),
       {&filler_words()}));
   // "on iki": a number of several words stays whole though a word of it is a filler elsewhere.
   if (const Text whole = trimmed(said); !whole.empty() && !bare.empty() && whole.size() > bare.size()) {

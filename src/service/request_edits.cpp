@@ -1082,7 +1082,7 @@ const List& afterthought_words() {
       U"actually", U"oh", U"and", U"also", U"ok", U"okay", U"hmm", U"wait", U"no", U"on second thought", U"na verdade",
       U"então", U"aliás", U"en fait", U"finalement", U"et", U"eigentlich", U"doch", U"und", U"en realidad", U"de hecho",
       U"bueno", U"mejor", U"y", U"in realtà", U"anzi", U"eigenlijk", U"sebenarnya", U"eh", U"oh iya", U"terus", U"thật ra",
-      U"à", U"จริงๆ", U"असल में", U"其实", U"実は", U"やっぱり", U"사실", U"вообще-то", U"кстати", U"właściwie", U"e", U"a",
+      U"à", U"จริงๆ", U"असल में", U"दरअसल", U"其实", U"其實", U"aslında", U"aslinda", U"esasen", U"実は", U"やっぱり", U"사실", U"вообще-то", U"кстати", U"właściwie", U"e", U"a",
       // Words that turn to a new matter ("by the way", "förresten"), said before an edit as well.
       U"btw", U"by the way", U"förresten", U"forresten", U"for resten", U"übrigens", U"trouwens", U"au fait", U"à propos",
       U"por cierto", U"a propósito", U"a proposito", U"comunque", U"между прочим", U"przy okazji", U"zresztą", U"bu arada",
