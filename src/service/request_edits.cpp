@@ -1353,6 +1353,11 @@ Text said_after_rename(const Text& clause, const Text& named) {
     before = rest;
     rest = trimmed(without_leading(rest, {&instead, &conjunctions(), &filler_words(), &polite_words()}), U" ,;.!");
   }
+  // "… đi em", "… ya kak", "… นะคะ", "… please, mate": a closing particle and the one addressed say nothing more.
+  static const List addressed = {U"em", U"anh", U"chị", U"bạn", U"cậu", U"kak", U"kakak", U"mas", U"mbak", U"bang", U"bro",
+                                 U"sis", U"mate", U"dude", U"guys", U"ครับ", U"ค่ะ", U"คะ", U"จ้ะ", U"จ้า", U"जी", U"भाई",
+                                 U"ya", U"yaa", U"dong", U"deh", U"ạ", U"nhá", U"nghen", U"요", U"ね", U"呢", U"哦", U"喔"};
+  if (nothing_but(rest, {&closing_particles(), &addressed, &polite_words(), &filler_words()})) return {};
   return rest;
 }
 
