@@ -66,5 +66,15 @@ TEST(PlannerReadsEditShapes, AClosingWordOfAddressAfterANewNameIsNoPoint) {
   });
 }
 
+TEST(PlannerReadsEditShapes, AJoiningWordBetweenItemsPartedBySpacesIsNoPoint) {
+  planner_testing::expect_reads({
+      {{"ทำสไลด์เรื่องการเลี้ยงแมว", "ขอ 10 สไลด์", "เพิ่มหัวข้อ การแปรงขน กับ การตัดเล็บ"}, {}, Points{"การแปรงขน", "การตัดเล็บ"}},
+      {{"ทำสไลด์เรื่องการเลี้ยงแมว", "ขอ 10 สไลด์", "ลดเหลือหกสไลด์ แล้วเพิ่มหัวข้อ การแปรงขน และ การตัดเล็บ"},
+       {}, Points{"การแปรงขน", "การตัดเล็บ"}, 6},
+      // the word glued inside an item stays in it
+      {{"ทำสไลด์เรื่องการเลี้ยงแมว", "ขอ 10 สไลด์", "เพิ่มหัวข้อ การเล่นกับแมว"}, {}, Points{"การเล่นกับแมว"}},
+  });
+}
+
 }  // namespace
 }  // namespace tessaron::service
