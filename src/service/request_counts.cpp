@@ -106,6 +106,15 @@ const List& enough_said_after() {
   return list;
 }
 
+// "eigentlich reichen 8", "bastan 6": a verb of sufficing said before the count, as a second thought puts it.
+const List& enough_said_first() {
+  static const List list = longest_first({U"reicht", U"reichen", U"genügt", U"genügen", U"suffit", U"suffisent", U"basta",
+                                          U"bastan", U"bastam", U"bastano", U"chega", U"alcanza", U"alcançam", U"cukup",
+                                          U"đủ", U"yeter", U"yeterli", U"wystarczy", U"wystarczą", U"stačí", U"хватит",
+                                          U"достаточно", U"räcker", U"riittää", U"volstaan", U"genoeg"});
+  return list;
+}
+
 // Bounds and approximations said after a count ("8 slides max", "unas 9 más o menos", "十页以内",
 // "5 से ज़्यादा नहीं", "3장만").
 const List& bounds_after() {
@@ -415,22 +424,26 @@ std::optional<CountSpan> slide_word_then_figure(const Text& text) {
   std::u32string slide;
   for (const auto& word : slide_words()) {
     const std::size_t at = find_phrase(said, word);
-    if (at != npos && at < slide_at) slide_at = at, slide = word;
+    // "slides 5": the whole word at the place, not the singular that begins it.
+    if (at != npos && (at < slide_at || (at == slide_at && word.size() > slide.size()))) slide_at = at, slide = word;
   }
   const bool nya = find_phrase(said, U"slidenya") != npos || find_phrase(said, U"halamannya") != npos;
   if (slide_at == npos && !nya) return std::nullopt;
   const bool singular = !nya && std::any_of(slide_words().begin(), slide_words().end(), [&](const auto& other) {
-    return other.size() > slide.size() && other.starts_with(slide);
+    // A plural ending of a letter or two ("slide", "slides"); "slides" is no singular of "slideshow".
+    return other.size() > slide.size() && other.size() <= slide.size() + 2 && other.starts_with(slide);
   });
   // Hindi says the plural as the singular ("कुल स्लाइड 7 कर दीजिए"): a verb of making after the figure counts them.
   static const List plural_alike = {U"स्लाइड", U"पेज"};
   const Text unasked = without_trailing(said, {&count_asking_after()});
   const bool made = one_of(plural_alike, slide) && unasked.size() < said.size();
   if (singular && !counted && !made) return std::nullopt;
+  // "slides 6 रखो", "slides 6 please": the verb or asking after the figure is no part of it.
+  const bool asked_after = !made && unasked.size() < said.size() && !unasked.empty();
   // "Слайдов штук семь", "Snímků dej osm": a counter of pieces or a verb of giving may stand between them.
   static const List giving = longest_first({U"dej", U"dejte", U"daj", U"dajcie", U"дай", U"дайте", U"зроби", U"сделай",
                                             U"сделайте", U"udělej", U"zrób", U"give", U"gib", U"donne", U"dame", U"dá"});
-  const Text bare = collapsed(without_phrases(made ? unasked : said, {&slide_words(), &count_nouns(), &count_links(), &filler_words(),
+  const Text bare = collapsed(without_phrases(made || asked_after ? unasked : said, {&slide_words(), &count_nouns(), &count_links(), &filler_words(),
                                                      &count_qualifiers(), &polite_words(), &piece_counters(), &giving}));
   if (bare.empty()) return std::nullopt;
   // A number of several words ("dvacet dva") is read whole.
@@ -586,8 +599,8 @@ std::optional<CountSpan> count_span(const Text& text) {
   // of preferring ("давай лучше двенадцать").
   static const List partitive_pronouns = {U"jich", U"ich", U"их", U"їх", U"je", U"ne", U"n'"};
   Text bare = trimmed(without_phrases(
-      without_leading(said, {&conjunctions(), &count_asking_before(), &count_qualifiers(), &filler_words(), &deck_pronouns(),
-                             &partitive_pronouns, &preferring_words()}),
+      without_leading(said, {&afterthought_words(), &conjunctions(), &count_asking_before(), &count_qualifiers(), &filler_words(),
+                             &deck_pronouns(), &partitive_pronouns, &preferring_words(), &enough_said_first()}),
       {&filler_words()}));
   // "on iki": a number of several words stays whole though a word of it is a filler elsewhere.
   if (const Text whole = trimmed(said); !whole.empty() && !bare.empty() && whole.size() > bare.size()) {

@@ -1082,7 +1082,7 @@ const List& afterthought_words() {
       U"actually", U"oh", U"and", U"also", U"ok", U"okay", U"hmm", U"wait", U"no", U"on second thought", U"na verdade",
       U"então", U"aliás", U"en fait", U"finalement", U"et", U"eigentlich", U"doch", U"und", U"en realidad", U"de hecho",
       U"bueno", U"mejor", U"y", U"in realtà", U"anzi", U"eigenlijk", U"sebenarnya", U"eh", U"oh iya", U"terus", U"thật ra",
-      U"à", U"จริงๆ", U"असल में", U"其实", U"実は", U"やっぱり", U"사실", U"вообще-то", U"кстати", U"właściwie", U"e", U"a",
+      U"à", U"จริงๆ", U"असल में", U"दरअसल", U"其实", U"其實", U"aslında", U"aslinda", U"esasen", U"実は", U"やっぱり", U"사실", U"вообще-то", U"кстати", U"właściwie", U"e", U"a",
       // Words that turn to a new matter ("by the way", "förresten"), said before an edit as well.
       U"btw", U"by the way", U"förresten", U"forresten", U"for resten", U"übrigens", U"trouwens", U"au fait", U"à propos",
       U"por cierto", U"a propósito", U"a proposito", U"comunque", U"между прочим", U"przy okazji", U"zresztą", U"bu arada",
@@ -1353,6 +1353,11 @@ Text said_after_rename(const Text& clause, const Text& named) {
     before = rest;
     rest = trimmed(without_leading(rest, {&instead, &conjunctions(), &filler_words(), &polite_words()}), U" ,;.!");
   }
+  // "… đi em", "… ya kak", "… นะคะ", "… please, mate": a closing particle and the one addressed say nothing more.
+  static const List addressed = {U"em", U"anh", U"chị", U"bạn", U"cậu", U"kak", U"kakak", U"mas", U"mbak", U"bang", U"bro",
+                                 U"sis", U"mate", U"dude", U"guys", U"ครับ", U"ค่ะ", U"คะ", U"จ้ะ", U"จ้า", U"जी", U"भाई",
+                                 U"ya", U"yaa", U"dong", U"deh", U"ạ", U"nhá", U"nghen", U"요", U"ね", U"呢", U"哦", U"喔"};
+  if (nothing_but(rest, {&closing_particles(), &addressed, &polite_words(), &filler_words()})) return {};
   return rest;
 }
 

@@ -541,7 +541,7 @@ struct Read {
 
 const List& between_words() {
   static const List list = longest_first({U"between", U"in between", U"tussen", U"entre", U"zwischen", U"tra", U"fra",
-                                          U"między", U"между", U"mezi", U"mellan", U"di antara", U"antara", U"giữa"});
+                                          U"między", U"между", U"mezi", U"mellan", U"di antara", U"antara", U"giữa", U"ระหว่าง"});
   return list;
 }
 
@@ -660,11 +660,27 @@ std::vector<Read> positions_in(const Text& clause) {
     }
   }
   // "between A and B", "tussen A en B", "entre A et B": after the first of the two.
+  // "vào giữa", "right between", "ke antara", "ไว้ระหว่าง": a word of putting into a place before it goes with it.
+  static const List into_words = longest_first({U"vào", U"ở", U"into", U"in", U"right", U"somewhere", U"ke", U"di", U"à",
+                                                U"dans", U"mitten", U"genau", U"justo", U"bem", U"ไว้", U"ตรง", U"ไว้ตรง"});
   for (const auto& w : between_words()) {
-    const std::size_t at = find_phrase(clause, w);
+    std::size_t at = find_phrase(clause, w);
     if (at == npos) continue;
     const auto span = anchor_after(clause, at + w.size());
     if (!span) continue;
+    for (bool more = true; more;) {
+      more = false;
+      std::size_t end = at;
+      while (end > 0 && is_space(clause.lower[end - 1])) --end;
+      for (const auto& into : into_words) {
+        if (into.size() > end || clause.lower.compare(end - into.size(), into.size(), into) != 0) continue;
+        const std::size_t from = end - into.size();
+        if (!spaceless(into.front()) && ((from > 0 && word_char(clause.lower[from - 1])) || end == at)) continue;
+        at = from;
+        more = true;
+        break;
+      }
+    }
     const Text pair = clause.slice(span->first, span->second);
     // "and" of the languages whose word is another's preposition ("en", "i", "a") joins the two here.
     static const List ands = [] {
@@ -728,6 +744,28 @@ std::vector<Read> positions_in(const Text& clause) {
         }
       }
       out.push_back({Placement::Where::nth, from, at + w.size(), {}, *first + 1});
+    } else if (!first) {
+      // "AとBの間に", "A와 B 사이에", "A और B के बीच", "在A和B之间": two points by name, said first; what comes goes
+      // after the first of them.
+      std::size_t open = 0;
+      for (const auto& p : placing) {
+        if (clause.lower.starts_with(p)) {
+          open = p.size();
+          break;
+        }
+      }
+      for (const auto& j : pair_joins) {
+        if (stop <= j.size() + open) continue;
+        const std::size_t mid = clause.lower.rfind(j, stop - j.size());
+        if (mid == npos || mid <= open) continue;
+        const Text named = trimmed(clause.slice(open, mid));
+        const Text second = trimmed(clause.slice(mid + j.size(), stop));
+        static const std::u32string marks = U"'\"“”‘’「」『』«»,，、";
+        const auto marked = [&](const Text& t) { return t.typed.find_first_of(marks) != npos; };
+        if (named.empty() || second.empty() || marked(named) || marked(second) || word_count(named) > 4 || word_count(second) > 4) continue;
+        out.push_back({Placement::Where::after, open, at + w.size(), named, 0});
+        break;
+      }
     }
   }
   for (const auto& [list, where] : {std::pair{&after_tails(), Placement::Where::after}, std::pair{&before_tails(), Placement::Where::before}}) {

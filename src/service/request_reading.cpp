@@ -1011,6 +1011,9 @@ Reading read_message(std::string_view text, bool answering_audience) {
         continue;
       }
     }
+    // "เพิ่ม X กับ Y": where spaces part the items, the word joining two of them stands alone between them.
+    static const List lone_joins = {U"กับ", U"และ", U"รวมถึง", U"với", U"và", U"dan", U"serta", U"and", U"und", U"et", U"y", U"e"};
+    if (k > 0 && k + 1 < clauses.size() && !clause.listed && one_of(lone_joins, trimmed(clause.text, U" ,.、").lower)) continue;
     // "förresten, …", "by the way, …": a word opening the message that turns to what follows is no point.
     if (k == 0 && k + 1 < clauses.size() && !clause.listed && one_of(afterthought_words(), trimmed(clause.text, U" ,.!?…、。！？").lower)) continue;
     const Reading before = reading;
