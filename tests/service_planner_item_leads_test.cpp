@@ -38,5 +38,18 @@ TEST(PlannerReadsItemLeads, AVerbOfPuttingInJoinedOnEndsTheList) {
   });
 }
 
+TEST(PlannerReadsItemLeads, WordsAroundTheItemsThatJoinOrAddressAreNoPoints) {
+  planner_testing::expect_reads({
+      // Thai joins two spaced items with "กับ" (with) or "หรือ" (or)
+      {{"ทำสไลด์เรื่องการดูแลสุนัข เนื้อหามี การอาบน้ำ กับ การให้อาหาร"}, {}, Points{"การอาบน้ำ", "การให้อาหาร"}, {}, "th", {}, {}},
+      {{"ทำสไลด์เรื่องการดูแลแมว", "เพิ่มหัวข้อ การตัดเล็บ กับ การแปรงขน"}, {}, Points{"การตัดเล็บ", "การแปรงขน"}, {}, "th", {}, {}},
+      // Vietnamese closes with a particle and the one spoken to
+      {{"làm slide về du lịch Huế, nội dung: ẩm thực, lăng tẩm, sông Hương đi em"}, {}, Points{"ẩm thực", "lăng tẩm", "sông Hương"}, {}, "vi", {}, {}},
+      {{"làm slide về du lịch Huế", "nội dung: ẩm thực, lăng tẩm, sông Hương nhé anh"}, {}, Points{"ẩm thực", "lăng tẩm", "sông Hương"}, {}, "vi", {}, {}},
+      // near miss: a noun for a person that ends an item with no particle before it stays
+      {{"làm slide về nuôi dạy trẻ, nội dung: ăn uống, giấc ngủ, đọc sách cho em"}, {}, Points{"ăn uống", "giấc ngủ", "đọc sách cho em"}, {}, "vi", {}, {}},
+  });
+}
+
 }  // namespace
 }  // namespace tessaron::service

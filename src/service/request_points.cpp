@@ -1328,6 +1328,15 @@ Text without_point_lead(Text text) {
         break;
       }
     }
+    // "…, X đi em", "… nhé anh": a Vietnamese particle that closes the sentence, then whom it is said to.
+    {
+      static const List particles = {U"đi", U"nhé", U"nha", U"nhá", U"nhe", U"nhen", U"ạ"};
+      static const List addressees = {U"em", U"anh", U"chị", U"bạn", U"cậu", U"ông", U"bà", U"cô", U"thầy", U"con"};
+      const auto all = words(text);
+      if (all.size() >= 2 && one_of(addressees, all.back().lower) && one_of(particles, all[all.size() - 2].lower)) {
+        text = trimmed(text.slice(0, text.lower.rfind(all[all.size() - 2].lower, text.lower.rfind(all.back().lower))));
+      }
+    }
     // "batteries too", "les batteries aussi", "การตกแต่งร้านด้วย"; Vietnamese "cả" only leads ("cả X và Y")
     // and ends words of its own ("giá cả").
     for (const auto& word : point_joiners()) {
@@ -3440,7 +3449,7 @@ bool took_trailing_label(Text& text) {
   return took_trailing(text, labelled);
 }
 
-// "Key things", "分这几块", "หัวข้อย่อยมี", "Drei Teile": a short lead that only names the items to come, by a
+// "Main parts", "分三块", "ประเด็นหลักมี", "Drei Teile": a short lead that only names the items to come, by a
 // noun of parts or things, with words that qualify or count it and a verb of having or dividing.
 bool only_names_the_items(const Text& point) {
   static const List nouns = longest_first({
@@ -3477,7 +3486,7 @@ Text without_list_lead(const Text& head) {
   Text text = trimmed(head, U" \t");
   const bool colon = !text.empty() && (text.typed.back() == U':' || text.typed.back() == U'：');
   if (colon) text = trimmed(text.slice(0, text.size() - 1), U" \t");
-  // "… on Monday. Key things:", "分三块：": the last clause only names the items to come.
+  // "… at the club. Main parts:", "分三块：": the last clause only names the items to come.
   {
     std::size_t from = text.size();
     while (from > 0 && std::u32string_view(U".!?。！？,，;；\n").find(text.typed[from - 1]) == npos) --from;
