@@ -699,7 +699,7 @@ const std::vector<std::u32string>& point_joiners() {
       U"and", U"or", U"also", U"plus", U"then", U"with", U"but", U"namely", U"such as", U"incl.", U"und", U"auch",
       U"mit", U"über", U"avec", U"et", U"aussi", U"notamment", U"y compris", U"en particulier", U"con", U"y",
       U"también", U"com", U"e", U"também", U"dan", U"juga", U"dengan", U"và", U"cả", U"และ", U"और", U"그리고", U"및",
-      U"inklusive", U"einschließlich", U"incluyendo", U"incluindo", U"termasuk", U"bao gồm", U"รวมถึง", U"सहित", U"ด้วย", U"ได้แก่", U"เช่น", U"还要", U"还有", U"另外", U"也要",
+      U"inklusive", U"einschließlich", U"incluyendo", U"incluindo", U"termasuk", U"bao gồm", U"รวมถึง", U"सहित", U"ด้วย", U"กับ", U"หรือ", U"ได้แก่", U"เช่น", U"还要", U"还有", U"另外", U"也要",
       U"포함해서", U"包括", U"包含", U"加上",
       U"too", U"as well", U"anche", U"pure", U"ook", U"też", U"тоже", U"также", U"nữa",
       U"あと", U"それから", U"さらに",

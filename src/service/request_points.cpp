@@ -462,6 +462,19 @@ Text without_closing_words(Text text) {
       return trimmed(text.slice(0, text.size() - word.size()));
     }
   }
+  // "…, 발음 연습 넣어 주시고 분량은 …": a verb of putting in joined on by "고" ends the list; what follows
+  // is a clause of its own (a count, a wish), read apart.
+  {
+    const auto all = words(text);
+    for (std::size_t k = 1; k + 1 < all.size(); ++k) {
+      if (!korean_covering_verb(all[k].lower)) continue;
+      const std::size_t last = k + 1 < all.size() && all[k + 1].lower.starts_with(U"주") ? k + 1 : k;
+      if (all[last].lower.back() != U'고' || last + 1 >= all.size()) continue;
+      std::size_t at = 0;
+      for (std::size_t i = 0; i <= last; ++i) at = text.lower.find(all[i].lower, at) + all[i].size();
+      return without_closing_words(trimmed(text.slice(0, at)));
+    }
+  }
   // Korean nouns of manner: "위주로(요)", "순서로(요)", "중심으로(요)", "정도로(요)", "식으로(요)".
   static const List manner = {U"위주", U"순서", U"중심", U"정도", U"식", U"느낌", U"방향", U"흐름"};
   const auto all = words(text);
@@ -1313,6 +1326,15 @@ Text without_point_lead(Text text) {
       if (all.size() > 1 && all.back().lower == verb && all.back().typed == all.back().lower) {
         text = trimmed(text.slice(0, text.lower.rfind(verb)));
         break;
+      }
+    }
+    // "…, X đi em", "… nhé anh": a Vietnamese particle that closes the sentence, then whom it is said to.
+    {
+      static const List particles = {U"đi", U"nhé", U"nha", U"nhá", U"nhe", U"nhen", U"ạ"};
+      static const List addressees = {U"em", U"anh", U"chị", U"bạn", U"cậu", U"ông", U"bà", U"cô", U"thầy", U"con"};
+      const auto all = words(text);
+      if (all.size() >= 2 && one_of(addressees, all.back().lower) && one_of(particles, all[all.size() - 2].lower)) {
+        text = trimmed(text.slice(0, text.lower.rfind(all[all.size() - 2].lower, text.lower.rfind(all.back().lower))));
       }
     }
     // "batteries too", "les batteries aussi", "การตกแต่งร้านด้วย"; Vietnamese "cả" only leads ("cả X và Y")
@@ -3427,6 +3449,36 @@ bool took_trailing_label(Text& text) {
   return took_trailing(text, labelled);
 }
 
+// "Main parts", "分三块", "ประเด็นหลักมี", "Drei Teile": a short lead that only names the items to come, by a
+// noun of parts or things, with words that qualify or count it and a verb of having or dividing.
+bool only_names_the_items(const Text& point) {
+  static const List nouns = longest_first({
+      U"things", U"thing", U"points", U"parts", U"part", U"areas", U"aspects", U"items", U"bits", U"sections", U"topics",
+      U"subtopics", U"pieces", U"elements", U"ideas", U"cosas", U"puntos", U"partes", U"aspectos", U"apartados", U"temas",
+      U"bloques", U"choses", U"points", U"parties", U"aspects", U"sujets", U"thèmes", U"éléments", U"dinge", U"punkte",
+      U"teile", U"aspekte", U"bereiche", U"themen", U"abschnitte", U"coisas", U"pontos", U"partes", U"tópicos", U"blocos",
+      U"hal", U"hal-hal", U"poin", U"bagian", U"topik", U"aspek", U"phần", U"ý", U"điểm", U"mục", U"vấn đề", U"nội dung",
+      U"बातें", U"चीज़ें", U"चीजें", U"हिस्से", U"भाग", U"बिंदु", U"मुद्दे", U"विषय", U"หัวข้อ", U"ประเด็น", U"ส่วน", U"เรื่อง",
+      U"가지", U"부분", U"항목", U"파트", U"것들", U"点", U"块", U"塊", U"部分", U"方面", U"板块", U"板塊", U"内容",
+      U"項目", U"パート"});
+  static const List others = longest_first({
+      U"key", U"main", U"important", U"big", U"few", U"some", U"these", U"the", U"following", U"my", U"our", U"sub",
+      U"have", U"has", U"are", U"is", U"include", U"includes", U"divided into", U"split into", U"in", U"into", U"three",
+      U"clave", U"principales", U"importantes", U"estos", U"estas", U"las", U"los", U"son", U"les", U"ces", U"sont",
+      U"principaux", U"principales", U"importants", U"wichtige", U"wichtigsten", U"die", U"drei", U"sind", U"os", U"as",
+      U"principais", U"importantes", U"são", U"utama", U"penting", U"ada", U"yaitu", U"các", U"những", U"chính", U"quan trọng",
+      U"gồm", U"có", U"là", U"मुख्य", U"प्रमुख", U"ज़रूरी", U"ये", U"हैं", U"ย่อย", U"หลัก", U"สำคัญ", U"มี", U"ได้แก่",
+      U"แบ่งเป็น", U"주요", U"중요한", U"세", U"몇", U"이", U"는", U"은", U"분", U"分", U"分成", U"分为", U"分為", U"这", U"這",
+      U"几", U"幾", U"个", U"個", U"主要", U"重要", U"有", U"以下", U"主な", U"大事な", U"は",
+      // small counts of the items, in words
+      U"two", U"four", U"five", U"dos", U"tres", U"cuatro", U"deux", U"trois", U"quatre", U"zwei", U"vier", U"dois",
+      U"duas", U"três", U"dua", U"tiga", U"empat", U"hai", U"ba", U"bốn", U"दो", U"तीन", U"चार", U"สอง", U"สาม", U"สี่",
+      U"두", U"네", U"两", U"二", U"三", U"四", U"五", U"つ"});
+  const Text bare = trimmed(point, U" 	:：-—,，");
+  if (bare.empty() || words(bare).size() > 4 || !nothing_but(without_figures(bare), {&nouns, &others})) return false;
+  return !nothing_but(bare, {&others}) && !nothing_but(bare, {&nouns});
+}
+
 // What leads into a numbered list, taken off the end of what precedes it: a colon, a verb of covering
 // ("covering", "abordando", "gồm"), or a label of points with its pointer and preposition ("with these
 // points", "Теми"). A label stays when it is all there is.
@@ -3434,6 +3486,12 @@ Text without_list_lead(const Text& head) {
   Text text = trimmed(head, U" \t");
   const bool colon = !text.empty() && (text.typed.back() == U':' || text.typed.back() == U'：');
   if (colon) text = trimmed(text.slice(0, text.size() - 1), U" \t");
+  // "… at the club. Main parts:", "分三块：": the last clause only names the items to come.
+  {
+    std::size_t from = text.size();
+    while (from > 0 && std::u32string_view(U".!?。！？,，;；\n").find(text.typed[from - 1]) == npos) --from;
+    if (from < text.size() && only_names_the_items(text.slice(from, text.size()))) return trimmed(text.slice(0, from), U" \t,，、;；");
+  }
   // "in this order:", "in dieser Reihenfolge:" before the list says how it goes, as after it.
   if (took_trailing(text, order_closings())) text = trimmed(text, U" \t,，、");
   Text bare = text;
@@ -4483,7 +4541,7 @@ std::vector<std::string> points_of(const std::vector<std::string>& clauses, std:
     // "）" left of a bracket whose count and listeners were read names nothing.
     const bool wordless = std::none_of(point.lower.begin(), point.lower.end(), [](char32_t c) { return word_char(c); });
     if (point.empty() || wordless || points.size() >= limit ||
-        only_a_list_label(point) || only_use_left_of_listeners(point) || nothing_but(point, {&point_joiners(), &list_openings(), &covering_leads(), &point_labels(), &polite_words(), &request_tails(),
+        only_a_list_label(point) || only_names_the_items(point) || only_use_left_of_listeners(point) || nothing_but(point, {&point_joiners(), &list_openings(), &covering_leads(), &point_labels(), &polite_words(), &request_tails(),
                             &filler_words(), &copula_endings(), &and_so_on(), &making_into(), &closing_courtesies(), &go_aheads()}) ||
         names_list_alone(point) || nothing_but(point, {&bare_nouns}) ||
         // "หัวข้อมี", "poin ada": the label of the list with the verb of having that opens it.
