@@ -196,6 +196,23 @@ TEST(PlannerReadsContext, ATalkToldOfBeforeAnAskingThatNamesNoSubject) {
   });
 }
 
+// The talk told of holds the subject; a sentence of talking that opens a list after it gives points only.
+TEST(PlannerReadsContext, ATalkToldOfBeforeAListOfWhatToTalkAbout) {
+  planner_testing::expect_reads({
+      {{"Je suis animatrice et je dois faire une intervention auprès des parents sur le harcèlement scolaire. J'aimerais parler "
+        "de pourquoi ça arrive, des signes, du dialogue et des recours. Huit diapos."},
+       "Le harcèlement scolaire"},
+      {{"I'm a librarian and I'm giving a workshop for seniors about online banking. I'd like to talk about why it is safe, "
+        "passwords, transfers and scams. Six slides."},
+       "Online banking"},
+      {{"Soy enfermera y voy a dar una charla a los padres sobre el sueño infantil. Quiero hablar de por qué dormir importa, "
+        "las pantallas, las rutinas y las siestas. Siete diapositivas."},
+       "El sueño infantil"},
+      // With no talk told of before, the talking names the subject as before.
+      {{"I'd like to talk about online banking, passwords, transfers and scams. Six slides."}, "Online banking"},
+  });
+}
+
 // Whom a verb of explaining is told to, written onto it ("explicarles", "spiegargli") or after it, and then a question
 // that is what is told; a pronoun of the thing itself ("presentarlo") is no listener.
 TEST(PlannerReadsContext, ListenersWrittenOntoTheVerbThenTheQuestionTold) {

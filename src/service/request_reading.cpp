@@ -2679,6 +2679,17 @@ Request read_request_with_marks_held(std::string_view text, std::size_t point_li
     // "I have to present our budget review tomorrow", "社内勉強会でGitの使い方を説明したい"
     title = subject = *told;
     asking = true;
+    // "… une intervention auprès des élèves sur X. J'aimerais parler de A, B, C et D": a talk told of before, and
+    // what it is on, holds the subject; what the talking opens is the first of a list.
+    if (rest.size() >= 3 && points.empty() && listed_from == npos) {
+      for (const auto& clause : context) {
+        if (auto event = subject_of_told_event(clause)) {
+          points.push_back(told->utf8());
+          title = subject = *event;
+          break;
+        }
+      }
+    }
     // "dass ich X auf Französisch erkläre": the language it is given in, said before the verb, is none of the object.
     if (auto within = language_within(title); within && !within->code.empty() && !trimmed(within->rest).empty()) {
       if (!request.said.language) request.said.language = within->code;
