@@ -227,6 +227,16 @@ TEST(PlannerReadsContext, ListenersWrittenOntoTheVerbThenTheQuestionTold) {
   });
 }
 
+// Helping to plan a deck names no subject; the answer after it does. A plan said after a noun is a subject.
+TEST(PlannerReadsContext, PlanningADeckNamesNoSubject) {
+  planner_testing::expect_reads({
+      {{"could you help me plan a presentation", "it's about my grandmother, a retired pilot"}, "My grandmother"},
+      {{"¿me ayudas a planear una presentación?", "es sobre los volcanes de Canarias"}, "Los volcanes de Canarias"},
+      {{"tu peux m'aider à planifier une présentation ?", "c'est sur les abeilles sauvages"}, "Les abeilles sauvages"},
+      {{"Marketing plan presentation for our bakery, 6 slides"}, "Marketing plan presentation"},
+  });
+}
+
 // A name in single quotes is set apart as one in double quotes; an apostrophe inside a word sets nothing apart.
 TEST(PlannerReadsContext, ANameInSingleQuotesIsTheSubject) {
   planner_testing::expect_reads({

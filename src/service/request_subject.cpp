@@ -1867,10 +1867,24 @@ bool names_no_subject(const Text& text) {
                                U"echas una mano", U"echarme una mano", U"una mano", U"ajuda", U"ajudas", U"ajudaria",
                                U"ajudar", U"ajudar-me", U"dá uma mão", U"aides", U"aider", U"m'aider", U"aidez", U"aiuti",
                                U"aiutarmi", U"aiuteresti", U"hilfst", U"helfen", U"hilf", U"bantu", U"bantuin", U"giúp"};
+  // Planning one, said before its kind ("plan a presentation", "planear una charla"); after it, a plan is
+  // a subject ("training plan").
+  static const List planning = {U"plan", U"planning", U"planear", U"planejar", U"planifier", U"planen"};
+  static const List to_plan = {U"to", U"a", U"à", U"zu"};
   static const List dangling = {U"with", U"of", U"con", U"com", U"de", U"avec", U"mit", U"bei", U"di", U"da", U"dengan",
                                 U"với", U"met", U"me", U"m'", U"mir", U"mi", U"moi"};
   // "covering:", "including:": the lead of a list of points alone.
   if (one_of(point_verbs(), trimmed(text, U" .,;:!?").lower)) return true;
+  const Text planned = without_leading(trimmed(text), {&to_plan});
+  for (const auto& plan : planning) {
+    const Text rest = trimmed(planned.slice(std::min(planned.size(), plan.size()), planned.size()));
+    // The kind may have been taken off already, leaving the verb alone.
+    if (starts_with_phrase(planned, plan) && (rest.empty() || nothing_but(rest, {&articles(), &possessives(), &request_tails()}) ||
+                                           (vehicle_in(rest).from != npos &&
+                                            nothing_but(rest, {&articles(), &vehicle_words(), &possessives(), &slide_words(), &request_tails()})))) {
+      return true;
+    }
+  }
   Text letters = without_figures(text);
   // The time it is for closes it ("a quick recap before the test").
   for (const auto& time : time_openers()) {
@@ -1880,7 +1894,8 @@ bool names_no_subject(const Text& text) {
                             &vehicle_words(), &possessives(), &time_words(), &occasion_words(), &presenting_verbs(), &around, &number_word_list(), &brevity}) ||
          (std::any_of(helping.begin(), helping.end(), [&](const auto& h) { return find_phrase(letters, h) != npos; }) &&
           nothing_but(letters, {&request_leads(), &request_tails(), &filler_words(), &articles(), &measure_words(), &slide_words(),
-                                &vehicle_words(), &possessives(), &number_word_list(), &brevity, &around, &helping, &dangling}));
+                                &vehicle_words(), &possessives(), &number_word_list(), &brevity, &around, &helping, &dangling,
+                                &planning, &to_plan}));
 }
 
 namespace {
