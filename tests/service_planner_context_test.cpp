@@ -170,3 +170,100 @@ TEST(PlannerReadsContext, WhatTheDeckIsForIsNoPartOfTheSubject) {
 
 }  // namespace
 }  // namespace tessaron::service
+
+namespace tessaron::service {
+namespace {
+
+using planner_testing::ReadCase;
+
+// A sentence of context tells of a talk or gathering and what it is on; the sentence that asks leaves only
+// words of asking, a verb of making or help, and the preposition a count took its noun from.
+TEST(PlannerReadsContext, ATalkToldOfBeforeAnAskingThatNamesNoSubject) {
+  planner_testing::expect_reads({
+      {{"Hello, I coach a youth swim club and we're hosting an evening for parents in March on water safety at the beach. "
+        "Could you help me draft around 6 slides?"},
+       "Water safety at the beach"},
+      {{"I volunteer at a museum and we're running a course for teenagers this spring on reading old maps. Can you help me "
+        "put together 5 slides?"},
+       "Reading old maps"},
+      {{"Trabajo en un museo y voy a dar una charla a jubilados sobre el arte romano. ¿Me echas una mano con una presentación "
+        "de 7 diapositivas?"},
+       "El arte romano"},
+      {{"Je suis bibliothécaire et j'anime un atelier pour les seniors sur les arnaques en ligne. Tu peux m'aider avec 8 diapos ?"},
+       "Les arnaques en ligne"},
+      // When it is, not what it is on: the asking's own subject stands.
+      {{"We have a staff meeting on Friday. Could you make 5 slides on our new parking rules?"}, "Our new parking rules"},
+  });
+}
+
+// The talk told of holds the subject; a sentence of talking that opens a list after it gives points only.
+TEST(PlannerReadsContext, ATalkToldOfBeforeAListOfWhatToTalkAbout) {
+  planner_testing::expect_reads({
+      {{"Je suis animatrice et je dois faire une intervention auprès des parents sur le harcèlement scolaire. J'aimerais parler "
+        "de pourquoi ça arrive, des signes, du dialogue et des recours. Huit diapos."},
+       "Le harcèlement scolaire"},
+      {{"I'm a librarian and I'm giving a workshop for seniors about online banking. I'd like to talk about why it is safe, "
+        "passwords, transfers and scams. Six slides."},
+       "Online banking"},
+      {{"Soy enfermera y voy a dar una charla a los padres sobre el sueño infantil. Quiero hablar de por qué dormir importa, "
+        "las pantallas, las rutinas y las siestas. Siete diapositivas."},
+       "El sueño infantil"},
+      // With no talk told of before, the talking names the subject as before.
+      {{"I'd like to talk about online banking, passwords, transfers and scams. Six slides."}, "Online banking"},
+  });
+}
+
+// Whom a verb of explaining is told to, written onto it ("explicarles", "spiegargli") or after it, and then a question
+// that is what is told; a pronoun of the thing itself ("presentarlo") is no listener.
+TEST(PlannerReadsContext, ListenersWrittenOntoTheVerbThenTheQuestionTold) {
+  planner_testing::expect_reads({
+      {{"Soy bibliotecaria y quiero explicarles a los vecinos del barrio cómo funciona el préstamo digital. ¿Me ayudas con "
+        "unas diapositivas de 5 páginas?"},
+       "Cómo funciona el préstamo digital"},
+      {{"Sou professora e vou explicar aos alunos como funciona a reciclagem. Você me ajuda com uma apresentação de 6 slides?"},
+       "Como funciona a reciclagem"},
+      {{"Voglio spiegargli come funziona il compostaggio. Mi aiuti con 6 slide?"}, "Come funziona il compostaggio"},
+      {{"I want to explain to my scouts how a compass works. Could you help me with 5 slides?"}, "How a compass works"},
+  });
+}
+
+// Helping to plan a deck names no subject; the answer after it does. A plan said after a noun is a subject.
+TEST(PlannerReadsContext, PlanningADeckNamesNoSubject) {
+  planner_testing::expect_reads({
+      {{"could you help me plan a presentation", "it's about my grandmother, a retired pilot"}, "My grandmother"},
+      {{"¿me ayudas a planear una presentación?", "es sobre los volcanes de Canarias"}, "Los volcanes de Canarias"},
+      {{"tu peux m'aider à planifier une présentation ?", "c'est sur les abeilles sauvages"}, "Les abeilles sauvages"},
+      {{"Marketing plan presentation for our bakery, 6 slides"}, "Marketing plan presentation"},
+  });
+}
+
+// A name in single quotes is set apart as one in double quotes; an apostrophe inside a word sets nothing apart.
+TEST(PlannerReadsContext, ANameInSingleQuotesIsTheSubject) {
+  planner_testing::expect_reads({
+      {{"Ich bin Trainerin im Sportverein und soll den Jugendlichen das neue Konzept 'Fair Play im Verein' vorstellen. "
+        "Mach mir bitte 6 Folien."},
+       "Fair Play im Verein"},
+      {{"Je dois présenter aux parents le nouveau programme ‘Lire en famille’ la semaine prochaine. Fais-moi 6 diapos."},
+       "Lire en famille"},
+  });
+}
+
+// "想给学生讲X": the wanting before whom it is told to goes with the telling, as "给" and the verb do.
+TEST(PlannerReadsContext, WantingBeforeWhomItIsToldToIsNoPartOfTheSubject) {
+  planner_testing::expect_reads({
+      {{"我是小学科学老师，想给学生讲水的循环"}, "水的循环"},
+      {{"我是社区医生，打算给居民讲高血压的预防"}, "高血压的预防"},
+  });
+}
+
+// A "for" said with the subject stays its own when a line after the list says whom the deck is for.
+TEST(PlannerReadsContext, AForOfTheSubjectWhenALineAfterTheListNamesTheListeners) {
+  planner_testing::expect_reads({
+      {{"Tolong buatkan presentasi tentang tips belajar untuk anak SD:\n1. jadwal\n2. tempat belajar\nUntuk para guru."},
+       "Tips belajar untuk anak SD"},
+      {{"Make me a deck about budgeting for students:\n1. rent\n2. food\nFor the school counsellors."}, "Budgeting for students"},
+  });
+}
+
+}  // namespace
+}  // namespace tessaron::service

@@ -1308,7 +1308,11 @@ std::optional<AudienceFound> audience_in(const Text& clause, bool answering, boo
       if (shown != npos && !listener_word_in(who) && words(who).size() > 2) continue;
       end = shown == npos ? end : shown + verb_size;
       if (end < clause.size() && clause.lower[end] == U'的') ++end;
-      return AudienceFound{who.utf8(), cut_out(clause, at, end)};
+      // "想给学生讲X", "我打算给大家讲X": who wants to tell, and the wanting, go with the telling.
+      static const List wanting = {U"我", U"我们", U"我們", U"想", U"想要", U"要", U"打算", U"准备", U"準備", U"需要", U"得", U"会",
+                                   U"會", U"将", U"將", U"计划", U"計劃", U"下个月", U"下個月", U"明天", U"下周", U"下週"};
+      const std::size_t from_start = shown != npos && nothing_but(clause.slice(0, at), {&wanting}) ? 0 : at;
+      return AudienceFound{who.utf8(), cut_out(clause, from_start, end)};
     }
   }
   // "for the sales team", "pour nos investisseurs", "dành cho học sinh"

@@ -2389,6 +2389,16 @@ Request read_request_with_marks_held(std::string_view text, std::size_t point_li
     const auto whom = audience_of(clauses.front(), false, false);
     for_whom_later = whom && nothing_but(whom->rest, {&filler_words(), &polite_words()});
   }
+  // "…tentang X untuk anak:\n1. …\nUntuk orang tua murid.": a line of its own after the list, opened by "for".
+  for (std::size_t l = 1; l < lines.size() && !for_whom_later; ++l) {
+    const auto clauses = split_clauses(lines[l]);
+    if (clauses.size() != 1 || without_list_marker(lines[l].utf8()) != lines[l].utf8()) continue;
+    const auto whom = audience_of(clauses.front(), false, false);
+    const bool opened = std::any_of(audience_leads().begin(), audience_leads().end(), [&](const auto& lead) {
+      return !spaceless(lead.front()) && starts_with_phrase(trimmed(clauses.front()), lead);
+    });
+    for_whom_later = opened && whom && nothing_but(whom->rest, {&filler_words(), &polite_words()});
+  }
   std::size_t listed_from = npos;  // where the items after a colon that opens a list start in `rest`
   std::optional<std::size_t> content_in_rest;  // a label of content with one item after the asking clause
   const std::size_t first_read = sentence;
@@ -2672,6 +2682,17 @@ Request read_request_with_marks_held(std::string_view text, std::size_t point_li
     // "I have to present our budget review tomorrow", "社内勉強会でGitの使い方を説明したい"
     title = subject = *told;
     asking = true;
+    // "… une intervention auprès des élèves sur X. J'aimerais parler de A, B, C et D": a talk told of before, and
+    // what it is on, holds the subject; what the talking opens is the first of a list.
+    if (rest.size() >= 3 && points.empty() && listed_from == npos) {
+      for (const auto& clause : context) {
+        if (auto event = subject_of_told_event(clause)) {
+          points.push_back(told->utf8());
+          title = subject = *event;
+          break;
+        }
+      }
+    }
     // "dass ich X auf Französisch erkläre": the language it is given in, said before the verb, is none of the object.
     if (auto within = language_within(title); within && !within->code.empty() && !trimmed(within->rest).empty()) {
       if (!request.said.language) request.said.language = within->code;
@@ -2812,11 +2833,19 @@ Request read_request_with_marks_held(std::string_view text, std::size_t point_li
   // "I'm a nurse and next week I train new staff on hand hygiene. Can you help me build a deck?": the
   // sentence that asks names no subject, one before it tells it.
   if (asking && names_no_subject(title)) {
+    bool found = false;
     for (const auto& clause : context) {
       if (auto told = presented_subject(clause)) {
         title = subject = *told;
-        request.names_subject = true;
+        request.names_subject = found = true;
         break;
+      }
+    }
+    // "… a workshop for retirees next month on X. Could you help me …?": a talk told of, with what it is on.
+    for (auto it = context.begin(); !found && it != context.end(); ++it) {
+      if (auto told = subject_of_told_event(*it)) {
+        title = subject = *told;
+        request.names_subject = found = true;
       }
     }
   }
@@ -2918,8 +2947,12 @@ Request read_request_with_marks_held(std::string_view text, std::size_t point_li
   if (auto quoted = quoted_span(lines.front())) {
     const auto opening = words(*quoted);
     const Text start = Text::of(opening[0].typed + U" " + opening[1].typed);
-    const std::size_t at = find_phrase(title, start.lower);
-    const Text before = at == npos ? Text{} : trimmed(title.slice(0, at), U" \"“„«");
+    std::size_t at = find_phrase(title, start.lower);
+    // Right after its opening quote, the name starts within a word as the text is cut.
+    for (std::u32string_view open : {U"'", U"‘"}) {
+      if (const std::size_t q = title.lower.find(std::u32string(open) + start.lower); at == npos && q != npos) at = q + 1;
+    }
+    const Text before = at == npos ? Text{} : trimmed(title.slice(0, at), U" \"“„«'‘");
     if (at != npos && word_count(before) >= 2 && !nothing_but(before, {&articles()})) title = subject = *quoted;
   }
   request.title = capitalised(cut_at_word(without_oblique_article(without_asking_around(without_asker_after(title))).utf8(), 80));

@@ -510,6 +510,26 @@ std::optional<Text> quoted_span(const Text& line) {
     }
     open = close;
   }
+  if (found) return found;
+  // 'Sicherer Schulweg', ‘Safe Routes’: single quotes set a name apart when they stand at the edges of words,
+  // not inside one as an apostrophe ("l'école", "don't").
+  const auto edge = [&](std::size_t at) { return at >= line.size() || !word_char(line.lower[at]); };
+  for (std::size_t open = 0; open < line.size(); ++open) {
+    const char32_t mark = line.typed[open];
+    if ((mark != U'\'' && mark != U'‘') || (open > 0 && !edge(open - 1)) || edge(open + 1)) continue;
+    std::size_t close = open + 1;
+    for (; close < line.size(); ++close) {
+      const char32_t c = line.typed[close];
+      if ((c == U'\'' || c == U'’') && !edge(close - 1) && edge(close + 1)) break;
+    }
+    if (close >= line.size()) return std::nullopt;
+    const Text span = trimmed(line.slice(open + 1, close));
+    if (word_count(span) >= 2 && word_count(span) <= 8) {
+      if (found) return std::nullopt;
+      found = span;
+    }
+    open = close;
+  }
   return found;
 }
 
@@ -1082,7 +1102,29 @@ const List& presenting_verbs() {
       // Romanian, Czech, Polish, Hungarian and Finnish ones, with the object after them
       U"prezint", U"prezenta", U"explic", U"představit", U"prezentovat", U"vysvětlit", U"zaprezentować", U"wyjaśnić",
       U"bemutatni", U"esitellä", U"esittelen",
+      U"enseñar", U"ensinar", U"insegnare", U"mostrar", U"mostrare",
   });
+  return list;
+}
+
+// Spanish, Portuguese and Italian write whom a verb is done for onto its infinitive ("explicarles",
+// "apresentar-lhes", "spiegargli"): the verb of presenting with such an ending is the same verb.
+const List& presenting_verbs_with_clitics() {
+  static const List list = [] {
+    // Only whom it is told to: "presentarlo" takes the deck's subject as its pronoun, said before.
+    static const List clitics = {U"les", U"le", U"nos", U"me", U"te", U"-lhes", U"-lhe", U"-nos", U"-me", U"-te", U"gli", U"ci",
+                                 U"vi"};
+    List out;
+    for (const auto& verb : presenting_verbs()) {
+      if (verb.find(U' ') != std::u32string::npos || verb.size() < 5) continue;
+      // "spiegare" drops its last vowel before the ending ("spiegargli"); the others keep the infinitive whole.
+      std::u32string stem = verb;
+      if (verb.ends_with(U"are") || verb.ends_with(U"ere") || verb.ends_with(U"ire")) stem.pop_back();
+      else if (!verb.ends_with(U"ar") && !verb.ends_with(U"er") && !verb.ends_with(U"ir")) continue;
+      for (const auto& clitic : clitics) out.push_back(stem + clitic);
+    }
+    return longest_first(std::move(out));
+  }();
   return list;
 }
 
@@ -1256,7 +1298,12 @@ Text object_without_setting(Text object) {
 
 std::optional<Text> object_after_verb(const Text& clause, bool after_asking) {
   std::size_t verb_at = npos, verb_end = npos;
-  for (const auto& verb : presenting_verbs()) {
+  static const List verbs = [] {
+    List out = presenting_verbs();
+    out.insert(out.end(), presenting_verbs_with_clitics().begin(), presenting_verbs_with_clitics().end());
+    return out;
+  }();
+  for (const auto& verb : verbs) {
     const std::size_t at = find_phrase(clause, verb);
     // "進捗報告を…": a Chinese verb written in kanji, then a Japanese particle, is a noun of the object.
     const std::size_t end = at == npos ? npos : at + verb.size();
@@ -1367,6 +1414,27 @@ std::optional<Text> object_after_verb(const Text& clause, bool after_asking) {
     if (std::none_of(whom.begin(), whom.end(), [&](const Text& w) { return one_of(listener_words(), w.lower) || dative(w); })) break;
     object = trimmed(timeless.slice(at + marker.size(), timeless.size()));
     break;
+  }
+  // "explicarles a los padres cómo funciona X", "explain to my class why X": whom it is told to, then a
+  // question that is what is told.
+  {
+    static const List to_whom = {U"to", U"a", U"à", U"aux", U"ai", U"agli", U"alle", U"al", U"aos", U"às", U"ao"};
+    static const List questions = {U"how", U"why", U"what", U"cómo", U"como", U"por qué", U"qué", U"porque", U"por que",
+                                   U"o que", U"comment", U"pourquoi", U"ce que", U"come", U"perché", U"cosa", U"che cosa"};
+    const auto all = words(object);
+    if (all.size() >= 3 && one_of(to_whom, all.front().lower)) {
+      std::size_t at = all.front().size();
+      for (std::size_t w = 1; w < all.size() && w <= 8; ++w) {
+        at = find_phrase(object, all[w].lower, at);
+        if (at == npos) break;
+        const Text rest = object.slice(at, object.size());
+        if (std::any_of(questions.begin(), questions.end(), [&](const auto& q) { return starts_with_phrase(rest, q); })) {
+          if (word_count(rest) >= 2) object = trimmed(rest);
+          break;
+        }
+        at += all[w].size();
+      }
+    }
   }
   object = object_without_setting(without_time_words_around(object));
   // "pitch our catering to local offices": what is offered goes to whoever may take it, people or not.
@@ -1793,15 +1861,41 @@ bool names_no_subject(const Text& text) {
                                U"kurz", U"kleine", U"kleinen", U"curta", U"curto", U"pequena", U"pequeno", U"pequeña", U"pequeño",
                                U"singkat", U"ngắn", U"ngắn gọn", U"สั้นๆ", U"สั้น", U"छोटी", U"छोटा", U"짧은", U"간단한",
                                U"短い", U"簡単な", U"简短的", U"简单的", U"簡短的"};
+  // "me ayudas con una presentación de (6 diapositivas)", "help me with", "tu m'aides avec": asking for a hand,
+  // and the preposition the count or kind left behind.
+  static const List helping = {U"help", U"helps", U"helping", U"ayudas", U"ayudarías", U"ayudaría", U"ayuda", U"ayudarme",
+                               U"echas una mano", U"echarme una mano", U"una mano", U"ajuda", U"ajudas", U"ajudaria",
+                               U"ajudar", U"ajudar-me", U"dá uma mão", U"aides", U"aider", U"m'aider", U"aidez", U"aiuti",
+                               U"aiutarmi", U"aiuteresti", U"hilfst", U"helfen", U"hilf", U"bantu", U"bantuin", U"giúp"};
+  // Planning one, said before its kind ("plan a presentation", "planear una charla"); after it, a plan is
+  // a subject ("training plan").
+  static const List planning = {U"plan", U"planning", U"planear", U"planejar", U"planifier", U"planen"};
+  static const List to_plan = {U"to", U"a", U"à", U"zu"};
+  static const List dangling = {U"with", U"of", U"con", U"com", U"de", U"avec", U"mit", U"bei", U"di", U"da", U"dengan",
+                                U"với", U"met", U"me", U"m'", U"mir", U"mi", U"moi"};
   // "covering:", "including:": the lead of a list of points alone.
   if (one_of(point_verbs(), trimmed(text, U" .,;:!?").lower)) return true;
+  const Text planned = without_leading(trimmed(text), {&to_plan});
+  for (const auto& plan : planning) {
+    const Text rest = trimmed(planned.slice(std::min(planned.size(), plan.size()), planned.size()));
+    // The kind may have been taken off already, leaving the verb alone.
+    if (starts_with_phrase(planned, plan) && (rest.empty() || nothing_but(rest, {&articles(), &possessives(), &request_tails()}) ||
+                                           (vehicle_in(rest).from != npos &&
+                                            nothing_but(rest, {&articles(), &vehicle_words(), &possessives(), &slide_words(), &request_tails()})))) {
+      return true;
+    }
+  }
   Text letters = without_figures(text);
   // The time it is for closes it ("a quick recap before the test").
   for (const auto& time : time_openers()) {
     if (const std::size_t at = find_phrase(letters, time); at != npos && at > 0) letters = trimmed(letters.slice(0, at));
   }
   return nothing_but(letters, {&request_leads(), &request_tails(), &filler_words(), &articles(), &measure_words(), &slide_words(),
-                            &vehicle_words(), &possessives(), &time_words(), &occasion_words(), &presenting_verbs(), &around, &number_word_list(), &brevity});
+                            &vehicle_words(), &possessives(), &time_words(), &occasion_words(), &presenting_verbs(), &around, &number_word_list(), &brevity}) ||
+         (std::any_of(helping.begin(), helping.end(), [&](const auto& h) { return find_phrase(letters, h) != npos; }) &&
+          nothing_but(letters, {&request_leads(), &request_tails(), &filler_words(), &articles(), &measure_words(), &slide_words(),
+                                &vehicle_words(), &possessives(), &number_word_list(), &brevity, &around, &helping, &dangling,
+                                &planning, &to_plan}));
 }
 
 namespace {
@@ -2209,6 +2303,55 @@ std::optional<Text> own_event(const Text& clause) {
 
 }  // namespace
 
+// "we're running a workshop for retirees next month on X", "je fais une intervention auprès des élèves sur X":
+// a talk or gathering told of, then whom it is for, when or where, then a word that says what it is about.
+std::optional<Text> subject_of_told_event(const Text& clause) {
+  static const List about = longest_first({U"on", U"about", U"regarding", U"sobre", U"acerca de", U"sur", U"au sujet de",
+                                           U"à propos de", U"über", U"zum thema", U"tentang", U"mengenai", U"soal", U"về",
+                                           U"su", U"sul", U"sulla", U"sullo", U"sui", U"sulle", U"sugli", U"over", U"om",
+                                           U"o", U"об", U"о", U"про", U"na temat", U"на тему"});
+  // An evening or a morning held for someone is an occasion as a meeting is.
+  static const List occasions = [] {
+    List out = occasion_words();
+    for (std::u32string_view w : {U"evening", U"night", U"morning", U"afternoon", U"soirée", U"matinée", U"velada", U"noche",
+                                  U"jornada", U"noite", U"serata", U"abend", U"nachmittag", U"vormittag", U"avond",
+                                  U"course", U"curso", U"corso", U"kurs", U"kursus", U"khóa học", U"stage"}) {
+      out.emplace_back(w);
+    }
+    return out;
+  }();
+  std::size_t end = npos;
+  if (const VehicleAt kind = vehicle_in(clause); kind.from != npos) end = kind.to;
+  for (const auto& word : occasions) {
+    const std::size_t at = find_phrase(clause, word);
+    if (at != npos && (end == npos || at + word.size() < end)) end = at + word.size();
+  }
+  if (end == npos) return std::nullopt;
+  const Text after = trimmed(clause.slice(end, clause.size()));
+  const auto all = words(after);
+  std::size_t at = 0;
+  for (std::size_t w = 0; w < all.size() && w <= 8; ++w) {
+    at = find_phrase(after, all[w].lower, at);
+    if (at == npos) break;
+    const Text rest = after.slice(at, after.size());
+    for (const auto& marker : about) {
+      if (!starts_with_phrase(rest, marker)) continue;
+      // A Latin letter alone is as often an article or "or": only with people before it is it "about".
+      if (marker.size() < 2 && (marker.front() < 0x0400 || w == 0)) continue;
+      Text told = trimmed(rest.slice(marker.size(), rest.size()), U" ,.!?;:");
+      // "on Friday", "am Montag": when, not what.
+      if (told.empty() || std::any_of(time_words().begin(), time_words().end(), [&](const auto& t) { return starts_with_phrase(told, t); })) {
+        return std::nullopt;
+      }
+      told = trimmed(object_without_setting(without_time_after(told)), U" ,.!?;:");
+      if (told.empty() || word_count(told) > 12 || names_no_subject(told) || vehicle_in(told).from != npos) return std::nullopt;
+      return told;
+    }
+    at += all[w].size();
+  }
+  return std::nullopt;
+}
+
 std::optional<Text> presented_subject(const Text& clause, bool after_asking) {
   // "pour mon cours d'histoire je dois présenter X": what it is for, said first with no comma after it, then who
   // speaks opens the clause that presents.
@@ -2366,6 +2509,14 @@ Text without_occasion_before_about(const Text& subject) {
   static const List about = longest_first({U"about", U"regarding", U"on the topic of", U"sobre", U"acerca de", U"sur",
                                            U"à propos de", U"au sujet de", U"über", U"zum thema", U"tentang", U"mengenai",
                                            U"về", U"riguardo", U"na temat", U"на тему", U"про"});
+  // "about breastfeeding": what is left once whom it is for was taken from between the kind and its marker.
+  static const List opening = {U"about", U"regarding", U"sobre", U"acerca de", U"à propos de", U"au sujet de", U"über",
+                               U"tentang", U"mengenai"};
+  for (const auto& word : opening) {
+    if (word.size() < subject.size() && starts_with_phrase(subject, word) && word_count(subject) >= 2) {
+      return trimmed(subject.slice(word.size(), subject.size()), U" ,:");
+    }
+  }
   for (const auto& word : about) {
     const std::size_t at = find_phrase(subject, word);
     if (at == npos || at == 0) continue;
