@@ -7,6 +7,7 @@ namespace tessaron::service {
 namespace {
 
 using planner_testing::ReadCase;
+using Points = std::vector<std::string>;
 
 TEST(PlannerReadsListenerFrames, ArticleHeldByTheWordOfToStaysWithThem) {
   planner_testing::expect_reads({
