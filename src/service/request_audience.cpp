@@ -27,7 +27,8 @@ std::u32string article_held(std::u32string_view marker, const Text& clause) {
   static const std::map<std::u32string_view, std::u32string_view> held = {
       {U"aux", U"les"}, {U"au", U"le"}, {U"à la", U"la"}, {U"à l'", U"l'"}, {U"aos", U"os"}, {U"às", U"as"}, {U"ao", U"o"},
       {U"para os", U"os"}, {U"para as", U"as"}, {U"para o", U"o"}, {U"para a", U"a"}, {U"ai", U"i"}, {U"agli", U"gli"},
-      {U"alle", U"le"}, {U"allo", U"lo"}, {U"alla", U"la"}, {U"a los", U"los"}, {U"a las", U"las"}};
+      {U"alle", U"le"}, {U"allo", U"lo"}, {U"alla", U"la"}, {U"a los", U"los"}, {U"a las", U"las"},
+      {U"auprès des", U"les"}, {U"auprès du", U"le"}};
   if (const auto it = held.find(marker); it != held.end()) return std::u32string(it->second);
   if (marker == U"al" || marker == U"à") {
     const auto language = identified_language(clause.utf8());
@@ -2200,6 +2201,8 @@ std::optional<AudienceFound> shown_to_as_purpose(const Text& text, bool own_clau
       {U"da", {U"mostrare", U"presentare"}, to_italian, false},
       {U"för att", {U"visa", U"presentera", U"visa den", U"presentera den", U"visa upp"}, {U"för"}, false},
       {U"untuk", {U"dipresentasikan", U"ditunjukkan", U"diperlihatkan", U"ditampilkan"}, {U"kepada", U"ke", U"di depan"}, false},
+      {U"buat", {U"dipresentasikan", U"ditunjukkan", U"diperlihatkan", U"ditampilkan"}, {U"kepada", U"ke", U"di depan"}, false},
+      {U"biar", {U"dipresentasikan", U"ditunjukkan", U"diperlihatkan", U"ditampilkan"}, {U"kepada", U"ke", U"di depan"}, false},
       {U"để", {U"trình bày", U"giới thiệu", U"thuyết trình", U"gửi", U"gởi"}, {U"với", U"cho", U"trước", U"tới", U"đến"}, false},
   };
   // "để gửi tất cả phụ huynh": a verb of sending takes whom it goes to with no word between, when they are people.
@@ -2226,7 +2229,17 @@ std::optional<AudienceFound> shown_to_as_purpose(const Text& text, bool own_clau
           break;
         }
       } else {
-        for (const auto& verb : frame.verbs) {
+        // Indonesian builds the passive of any verb the same way, said or written ("dijelaskan", "dijelasin",
+        // "dipresentasiin"): "di-" and a stem, then "-kan", "-in" or "-i", before "ke"/"kepada" and whom.
+        std::vector<std::u32string_view> verbs = frame.verbs;
+        std::u32string passive;
+        if (frame.to_whom.front() == U"kepada" && !words(purpose).empty()) {
+          passive = trimmed(words(purpose).front(), U" ,").lower;
+          const bool built = passive.size() >= 6 && passive.starts_with(U"di") &&
+                             (passive.ends_with(U"kan") || passive.ends_with(U"in") || passive.ends_with(U"i"));
+          if (built) verbs.push_back(passive);
+        }
+        for (const auto& verb : verbs) {
           if (!starts_with_phrase(purpose, verb)) continue;
           const Text after = trimmed(purpose.slice(verb.size(), purpose.size()));
           for (const auto& lead : frame.to_whom) {
@@ -3208,6 +3221,83 @@ std::optional<AudienceFound> receivers_of_showing(const Text& clause) {
   return std::nullopt;
 }
 
+// "soll ich den neuen Kollegen das Tool vorstellen", "wir zeigen dem Vorstand die Zahlen", "show our interns the new
+// portal": whom a deck is shown or explained to, said as the indirect object right before what is shown. German
+// marks them by the dative (a plural noun in "-n" after "den"); English by a phrase of people straight after the verb
+// with the object's own determiner after it. A phrase a preposition governs ("über den Klimawandel") is none.
+std::optional<AudienceFound> indirect_object_listeners(const Text& clause) {
+  static const List dative_plural = {U"den", U"meinen", U"unseren", U"allen", U"diesen", U"deinen", U"ihren", U"euren", U"unsern"};
+  static const List dative_single = {U"dem", U"meinem", U"unserem", U"diesem", U"deinem", U"ihrem", U"eurem", U"unserm"};
+  static const List genitives = {U"des", U"der", U"unseres", U"unserer", U"meines", U"meiner", U"eures", U"eurer", U"dieser",
+                                 U"dieses"};
+  static const List german_objects = {U"das", U"die", U"den", U"ein", U"eine", U"einen", U"mein", U"meine", U"unser", U"unsere",
+                                      U"dieses", U"diese", U"diesen", U"etwas", U"was", U"kurz", U"unseren", U"meinen"};
+  static const List german_verbs = {U"vorstell", U"vorzustell", U"präsentier", U"zu präsentier", U"zeig", U"erklär", U"erläuter",
+                                    U"vorführ", U"vorzuführ", U"näherbring", U"näherzubring", U"beibring", U"beizubring",
+                                    U"vermittel", U"vortrag", U"vorzutrag"};
+  static const List prepositions = {U"über", U"mit", U"von", U"zu", U"bei", U"nach", U"aus", U"für", U"in", U"an", U"auf", U"um",
+                                    U"durch", U"gegen", U"ohne", U"seit", U"vor", U"hinter", U"neben", U"zwischen", U"unter",
+                                    U"gegenüber", U"außer", U"trotz", U"wegen", U"während"};
+  static const List english_verbs = {U"show", U"teach", U"tell", U"showing", U"teaching", U"telling", U"give", U"giving"};
+  static const List english_objects = {U"the", U"a", U"an", U"our", U"my", U"this", U"these", U"how", U"what", U"why", U"about",
+                                       U"some", U"all", U"their"};
+  const auto all = words(clause);
+  std::vector<std::u32string> bare;
+  std::vector<std::size_t> at;
+  for (std::size_t k = 0, pos = 0; k < all.size(); ++k) {
+    pos = clause.lower.find(all[k].lower, pos);
+    at.push_back(pos);
+    pos += all[k].size();
+    bare.push_back(trimmed(all[k], U" ,.!?;:'\"").lower);
+  }
+  const auto capital = [&](std::size_t k) {
+    const std::u32string t = trimmed(all[k], U" ,.!?;:'\"").typed;
+    return !t.empty() && t.front() != bare[k].front();
+  };
+  const auto german_verb_in = [&]() {
+    for (std::size_t k = 0; k < bare.size(); ++k) {
+      for (const auto& stem : german_verbs) {
+        if (bare[k].starts_with(stem)) return true;
+      }
+      if (bare[k].starts_with(U"stell") && bare.back() == U"vor") return true;
+    }
+    return false;
+  };
+  for (std::size_t k = 0; k + 2 < all.size(); ++k) {
+    const bool plural = one_of(dative_plural, bare[k]);
+    if (plural || one_of(dative_single, bare[k])) {
+      if (k > 0 && one_of(prepositions, bare[k - 1])) continue;
+      std::size_t j = k + 1;
+      while (j < all.size() && !capital(j) && bare[j].ends_with(U"en") && j < k + 4) ++j;
+      if (j >= all.size() || !capital(j) || (plural && !bare[j].ends_with(U"n"))) continue;
+      std::size_t end = j + 1;
+      // "den Mitgliedern unseres Vereins": a genitive of where they belong goes with them.
+      if (end < all.size() && one_of(genitives, bare[end])) {
+        std::size_t g = end + 1;
+        while (g < all.size() && !capital(g) && g < end + 3) ++g;
+        if (g < all.size() && capital(g)) end = g + 1;
+      }
+      if (end >= all.size() || !one_of(german_objects, bare[end]) || !german_verb_in()) continue;
+      const std::size_t from = at[k], to = at[end];
+      return AudienceFound{trimmed(clause.slice(from, to), U" ,").utf8(), trimmed(cut_out(clause, from, to), U" ,")};
+    }
+    if (one_of(english_verbs, bare[k])) {
+      // "show the family at the party": a preposition after them ends the phrase, no object follows.
+      static const List ends_phrase = {U"at", U"in", U"on", U"to", U"for", U"with", U"from", U"by", U"during", U"and", U"or"};
+      for (std::size_t end = k + 2; end < all.size() && end <= k + 6; ++end) {
+        if (one_of(ends_phrase, bare[end])) break;
+        if (!one_of(english_objects, bare[end])) continue;
+        const std::size_t from = at[k + 1], to = at[end];
+        const Text who = trimmed(clause.slice(from, to), U" ,");
+        if (who.typed.find_first_of(U",;:.") != std::u32string::npos || !listeners_in(who)) break;
+        if (!(one_of(possessives(), bare[k + 1]) || bare[k + 1] == U"the" || bare[k + 1] == U"all")) break;
+        return AudienceFound{who.utf8(), trimmed(cut_out(clause, from, to), U" ,")};
+      }
+    }
+  }
+  return std::nullopt;
+}
+
 // "Para alumnos de primaria.", "…, för gymnasieelever.", "Het is voor de buren uit de straat", "oh and it's for …",
 // "dla sąsiadów to będzie": a sentence whose only word of meaning is "for" and a noun phrase, after the deck and a
 // copula at most, says whom the deck is for, the phrase to the sentence's end. A purpose, a manner, an occasion or
@@ -3612,9 +3702,38 @@ std::optional<AudienceFound> audience_of(const Text& said, bool answering, bool 
   return found;
 }
 
+// "6장으로 하고 대상은 …", "슬라이드는 짧게 하며 청중은 …", "8枚にして、対象は …": a label of the listeners that opens a clause
+// joined on by a connective ending ("-고", "-며", "-는데", "-て") starts a clause of its own.
+std::optional<AudienceFound> label_after_connective(const Text& clause) {
+  static const List connectives = {U"고", U"며", U"면서", U"는데", U"은데", U"지만", U"て", U"で"};
+  const auto all = words(clause);
+  for (std::size_t k = 1, pos = 0; k < all.size(); ++k) {
+    pos = clause.lower.find(all[k].lower, pos + all[k - 1].size());
+    if (pos == npos) return std::nullopt;
+    const std::u32string before = trimmed(all[k - 1], U" ,、").lower;
+    const bool joined = std::any_of(connectives.begin(), connectives.end(), [&](const auto& c) {
+      return before.size() > c.size() && before.ends_with(c) && (hangul(before.front()) || spaceless(before.front()));
+    });
+    if (!joined) continue;
+    const Text tail = clause.slice(pos, clause.size());
+    const bool labelled = std::any_of(audience_labels().begin(), audience_labels().end(), [&](const auto& label) {
+      return (hangul(label.front()) || spaceless(label.front())) && tail.lower.starts_with(label) && tail.size() > label.size() + 1 &&
+             std::u32string_view(U"はが은는이가").find(tail.lower[label.size()]) != std::u32string_view::npos;
+    });
+    if (!labelled) continue;
+    auto found = audience_in(tail, false, false);
+    if (!found || found->who.empty()) continue;
+    found->rest = trimmed(Text::of(trimmed(clause.slice(0, pos), U" ,、").typed + (found->rest.empty() ? U"" : U" ") + found->rest.typed));
+    return found;
+  }
+  return std::nullopt;
+}
+
 std::optional<AudienceFound> audience_read(const Text& said, bool answering, bool holds_subject) {
   const Text clause = with_use_suffix_as_tail(without_closing_comment(said));
+  if (auto labelled = label_after_connective(clause)) return labelled;
   if (auto shown = receivers_of_showing(clause)) return shown;
+  if (auto shown = indirect_object_listeners(clause)) return shown;
   if (auto benefit = benefit_sentence(clause)) return benefit;
   // "Penontonnya para pelaku UMKM": a sentence of who watches, before "para" is read as "for".
   if (auto watching = !holds_subject ? watchers_named(clause) : std::nullopt) return watching;

@@ -83,6 +83,8 @@ const List& strong_markers() {
   static const List list = longest_first({U"in front of", U"before the", U"ante", U"delante de", U"devant", U"perante",
                                           U"diante de", U"davanti a", U"davanti ai", U"kepada", U"di depan", U"di hadapan",
                                           U"trước", U"ต่อหน้า", U"ต่อ", U"แก่",
+                                          // "auprès de": toward people one works with or speaks to
+                                          U"auprès des", U"auprès du", U"auprès de la", U"auprès de l'", U"auprès de",
                                           // "to the" of the plural, in front of people more than anything
                                           U"aux", U"aos", U"às"});
   return list;
@@ -1066,7 +1068,16 @@ AudienceFound without_verb_of_showing(AudienceFound found) {
   if (all.size() >= 3 && !spaceless(all[0].lower.front())) {
     const Found verb = telling_verb(who);
     const VehicleAt kind = vehicle_in(who);
-    const std::size_t opened = verb.at == 0 ? verb.end : kind.from == 0 ? kind.to : npos;
+    // "dipresentasiin ke …", "dijelaskan kepada …": an Indonesian passive ("di-" and a stem, "-kan", "-in" or "-i")
+    // before the word of "to" is a verb of showing whatever its stem.
+    const std::u32string first = trimmed(all[0], U" ,").lower;
+    const bool passive = first.size() >= 6 && first.starts_with(U"di") &&
+                         (first.ends_with(U"kan") || first.ends_with(U"in") || first.ends_with(U"i")) &&
+                         (trimmed(all[1], U" ,").lower == U"ke" || trimmed(all[1], U" ,").lower == U"kepada");
+    const std::size_t opened = passive        ? who.lower.find(all[0].lower) + all[0].size()
+                               : verb.at == 0 ? verb.end
+                               : kind.from == 0 ? kind.to
+                                                : npos;
     const Text after = opened != npos ? trimmed(who.slice(opened, who.size())) : Text();
     for (const List* markers : {&strong_markers(), &weak_markers()}) {
       for (const auto& marker : *markers) {
