@@ -189,8 +189,8 @@ TEST(PlannerReadsContext, ATalkToldOfBeforeAnAskingThatNamesNoSubject) {
       {{"Trabajo en un museo y voy a dar una charla a jubilados sobre el arte romano. ¿Me echas una mano con una presentación "
         "de 7 diapositivas?"},
        "El arte romano"},
-      {{"Je suis bibliothécaire et j'anime un atelier pour les seniors sur les arnaques en ligne. Tu peux m'aider avec 8 diapos ?"},
-       "Les arnaques en ligne"},
+      {{"Je suis pharmacienne et j'anime un atelier pour les jeunes parents sur les vaccins des bébés. Tu peux m'aider avec 8 diapos ?"},
+       "Les vaccins des bébés"},
       // When it is, not what it is on: the asking's own subject stands.
       {{"We have a staff meeting on Friday. Could you make 5 slides on our new parking rules?"}, "Our new parking rules"},
   });
@@ -202,14 +202,14 @@ TEST(PlannerReadsContext, ATalkToldOfBeforeAListOfWhatToTalkAbout) {
       {{"Je suis animatrice et je dois faire une intervention auprès des parents sur le harcèlement scolaire. J'aimerais parler "
         "de pourquoi ça arrive, des signes, du dialogue et des recours. Huit diapos."},
        "Le harcèlement scolaire"},
-      {{"I'm a librarian and I'm giving a workshop for seniors about online banking. I'd like to talk about why it is safe, "
-        "passwords, transfers and scams. Six slides."},
-       "Online banking"},
-      {{"Soy enfermera y voy a dar una charla a los padres sobre el sueño infantil. Quiero hablar de por qué dormir importa, "
-        "las pantallas, las rutinas y las siestas. Siete diapositivas."},
-       "El sueño infantil"},
+      {{"I'm a ranger and I'm giving a workshop for hikers about mountain weather. I'd like to talk about why it turns fast, "
+        "clouds, wind and storms. Six slides."},
+       "Mountain weather"},
+      {{"Soy guardabosques y voy a dar una charla a los vecinos sobre los incendios forestales. Quiero hablar de por qué empiezan, "
+        "la prevención, las alarmas y la evacuación. Siete diapositivas."},
+       "Los incendios forestales"},
       // With no talk told of before, the talking names the subject as before.
-      {{"I'd like to talk about online banking, passwords, transfers and scams. Six slides."}, "Online banking"},
+      {{"I'd like to talk about mountain weather, clouds, wind and storms. Six slides."}, "Mountain weather"},
   });
 }
 
@@ -240,9 +240,9 @@ TEST(PlannerReadsContext, PlanningADeckNamesNoSubject) {
 // A name in single quotes is set apart as one in double quotes; an apostrophe inside a word sets nothing apart.
 TEST(PlannerReadsContext, ANameInSingleQuotesIsTheSubject) {
   planner_testing::expect_reads({
-      {{"Ich bin Trainerin im Sportverein und soll den Jugendlichen das neue Konzept 'Fair Play im Verein' vorstellen. "
+      {{"Ich leite unseren Chor und soll den Sängerinnen die neue Reihe 'Lieder am See' vorstellen. "
         "Mach mir bitte 6 Folien."},
-       "Fair Play im Verein"},
+       "Lieder am See"},
       {{"Je dois présenter aux parents le nouveau programme ‘Lire en famille’ la semaine prochaine. Fais-moi 6 diapos."},
        "Lire en famille"},
   });

@@ -2682,7 +2682,7 @@ Request read_request_with_marks_held(std::string_view text, std::size_t point_li
     // "I have to present our budget review tomorrow", "社内勉強会でGitの使い方を説明したい"
     title = subject = *told;
     asking = true;
-    // "… une intervention auprès des élèves sur X. J'aimerais parler de A, B, C et D": a talk told of before, and
+    // "… un atelier pour les familles sur X. Je voudrais aborder A, B et C": a talk told of before, and
     // what it is on, holds the subject; what the talking opens is the first of a list.
     if (rest.size() >= 3 && points.empty() && listed_from == npos) {
       for (const auto& clause : context) {
@@ -2841,7 +2841,7 @@ Request read_request_with_marks_held(std::string_view text, std::size_t point_li
         break;
       }
     }
-    // "… a workshop for retirees next month on X. Could you help me …?": a talk told of, with what it is on.
+    // "… an evening for new members in May on X. Can you help me …?": a talk told of, with what it is on.
     for (auto it = context.begin(); !found && it != context.end(); ++it) {
       if (auto told = subject_of_told_event(*it)) {
         title = subject = *told;

@@ -1415,7 +1415,7 @@ std::optional<Text> object_after_verb(const Text& clause, bool after_asking) {
     object = trimmed(timeless.slice(at + marker.size(), timeless.size()));
     break;
   }
-  // "explicarles a los padres cómo funciona X", "explain to my class why X": whom it is told to, then a
+  // "contarles a mis alumnos cómo se hace X", "explain to my class why X": whom it is told to, then a
   // question that is what is told.
   {
     static const List to_whom = {U"to", U"a", U"à", U"aux", U"ai", U"agli", U"alle", U"al", U"aos", U"às", U"ao"};
@@ -1861,7 +1861,7 @@ bool names_no_subject(const Text& text) {
                                U"kurz", U"kleine", U"kleinen", U"curta", U"curto", U"pequena", U"pequeno", U"pequeña", U"pequeño",
                                U"singkat", U"ngắn", U"ngắn gọn", U"สั้นๆ", U"สั้น", U"छोटी", U"छोटा", U"짧은", U"간단한",
                                U"短い", U"簡単な", U"简短的", U"简单的", U"簡短的"};
-  // "me ayudas con una presentación de (6 diapositivas)", "help me with", "tu m'aides avec": asking for a hand,
+  // "¿me echas una mano con (5 diapositivas)?", "help me with", "tu m'aides avec": asking for a hand,
   // and the preposition the count or kind left behind.
   static const List helping = {U"help", U"helps", U"helping", U"ayudas", U"ayudarías", U"ayudaría", U"ayuda", U"ayudarme",
                                U"echas una mano", U"echarme una mano", U"una mano", U"ajuda", U"ajudas", U"ajudaria",
@@ -2303,7 +2303,7 @@ std::optional<Text> own_event(const Text& clause) {
 
 }  // namespace
 
-// "we're running a workshop for retirees next month on X", "je fais une intervention auprès des élèves sur X":
+// "we're holding a session for new members in May on X", "j'anime un atelier pour les familles sur X":
 // a talk or gathering told of, then whom it is for, when or where, then a word that says what it is about.
 std::optional<Text> subject_of_told_event(const Text& clause) {
   static const List about = longest_first({U"on", U"about", U"regarding", U"sobre", U"acerca de", U"sur", U"au sujet de",

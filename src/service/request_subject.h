@@ -105,7 +105,7 @@ bool asks_for_deck_only(const Text& clause);
 // beside it (that is read as a request). `after_asking`: words of asking that stood before the clause
 // were taken off ("I have to | present …"), so a verb may open it.
 std::optional<Text> presented_subject(const Text& clause, bool after_asking = false);
-// A talk or gathering told of, and what it is about after whom and when ("a workshop for retirees on X").
+// A talk or gathering told of, and what it is about after whom and when ("a session for new members on X").
 std::optional<Text> subject_of_told_event(const Text& clause);
 
 // A bare subject with one word for the kind after it: "quarterly sales review deck", "Photosynthesis
