@@ -460,7 +460,6 @@ std::optional<CountSpan> slide_word_then_figure(const Text& text) {
 // "슬라이드 8개로 해줘", "スライドは8つで", "幻灯片8个": the slide word first, then the figure with the counter of
 // things in general, which after anything else counts that instead.
 std::optional<CountSpan> slide_word_then_counted_things(const Text& text) {
-  static const List counters = {U"개", U"つ", U"个", U"個"};
   static const List particles = longest_first({U"는", U"은", U"를", U"을", U"수는", U"개수는", U"수", U"は", U"を", U"数は", U"的数量", U"数量"});
   for (const std::u32string_view slide : {U"슬라이드", U"페이지", U"スライド", U"ページ", U"幻灯片", U"投影片"}) {
     const std::size_t at = text.lower.find(slide);
@@ -474,19 +473,27 @@ std::optional<CountSpan> slide_word_then_counted_things(const Text& text) {
       }
     }
     while (from < text.size() && is_space(text.lower[from])) ++from;
-    for (const auto& counter : counters) {
-      for (std::size_t end = from + 1; end < text.size(); ++end) {
-        if (text.lower.compare(end, counter.size(), counter) != 0) continue;
-        const auto number = number_ending_at(text, end);
-        if (number && number->first == from && number->second >= 2) return CountSpan{at, end + counter.size(), number->second};
-        break;
-      }
+    if (const auto counted = counted_things_at(text, from); counted && counted->second >= 2) {
+      return CountSpan{at, counted->first, counted->second};
     }
   }
   return std::nullopt;
 }
 
 }  // namespace
+
+std::optional<std::pair<std::size_t, int>> counted_things_at(const Text& text, std::size_t from) {
+  for (const std::u32string_view counter : {U"개", U"つ", U"个", U"個"}) {
+    const std::size_t at = text.lower.find(counter, from + 1);
+    if (at == npos) continue;
+    std::size_t figure_end = at;
+    while (figure_end > from && is_space(text.lower[figure_end - 1])) --figure_end;
+    if (const auto number = number_ending_at(text, figure_end); number && number->first == from) {
+      return std::pair{at + counter.size(), number->second};
+    }
+  }
+  return std::nullopt;
+}
 
 std::optional<CountSpan> count_span(const Text& text) {
   for (const auto& word : slide_words()) {

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <utility>
 
 #include "service/planner_text.h"
 #include "service/request_text.h"
@@ -17,6 +18,10 @@ struct CountSpan {
 };
 
 std::optional<CountSpan> count_span(const Text& text);
+
+// "8개", "八つ", "여덟 개": a figure starting at `from` with the counter of things after it; its value and where the
+// counter ends.
+std::optional<std::pair<std::size_t, int>> counted_things_at(const Text& text, std::size_t from);
 
 // Whether the clause says a count and nothing but the words around one or a verb of making ("and better
 // 14 slides instead of 10", "y mejor 14 diapositivas", "make it 8 slides instead of 10"): no point goes or

@@ -448,7 +448,7 @@ std::optional<int> count_in(const Text& value) {
   // "8개로 해줘", "8つで", "八つでお願いします": the counter of things, its particle and the asking after the figure.
   static const List asked_after = longest_first({U"でお願いします", U"でお願い", U"にしてください", U"にして", U"로 해 주세요",
                                                  U"로 해주세요", U"로 해줘", U"로 할게요", U"로", U"で", U"に", U"요", U"吧", U"就行", U"就好"});
-  for (const std::u32string_view counter : {U"개", U"つ", U"个", U"個"}) {
+  {
     Text t = trimmed(bare, U" .。!！");
     for (const auto& after : asked_after) {
       if (after.size() < t.size() && t.lower.ends_with(after)) {
@@ -456,9 +456,7 @@ std::optional<int> count_in(const Text& value) {
         break;
       }
     }
-    if (t.size() <= counter.size() || !t.lower.ends_with(counter)) continue;
-    const Text figure = t.slice(0, t.size() - counter.size());
-    if (auto number = count_in(figure)) return number;
+    if (const auto counted = counted_things_at(t, 0); counted && counted->first == t.size()) return counted->second;
   }
   if (bare.empty()) return std::nullopt;
   int number = 0;

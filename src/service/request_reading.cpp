@@ -125,38 +125,6 @@ std::optional<Text> read_clause(Text clause, bool answering, Reading& reading, b
     clause = *after;
   }
   if (!holds_subject && leaves_points_open(clause)) return std::nullopt;
-  // "non plutôt 7", "no actually 8": a "no" before a new count, said without a comma, takes back the count before.
-  if (!holds_subject && !listed) {
-    static const List refusals = longest_first({U"no", U"nope", U"nah", U"nein", U"nee", U"non", U"não", U"tidak", U"không", U"nie",
-                                                U"ne", U"hayır", U"nej", U"нет", U"ні"});
-    if (const Text unsaid = without_leading(trimmed(clause), {&refusals}); unsaid.size() < trimmed(clause).size() && !unsaid.empty()) {
-      Reading tried = reading;
-      if (!read_clause(unsaid, answering, tried, false, false, listeners_apart) && tried.slide_count != reading.slide_count) {
-        reading = tried;
-        return std::nullopt;
-      }
-    }
-  }
-  // "mi jefa dice que como mucho seis", "my boss says 8 max": a count someone else gave, reported, is the count.
-  if (!holds_subject && !listed) {
-    static const List saying = longest_first({U"says that", U"said that", U"says", U"said", U"told me", U"wants", U"dice que", U"dijo que",
-                                              U"me dijo que", U"diz que", U"disse que", U"dit que", U"a dit que", U"m'a dit",
-                                              U"sagt, dass", U"sagt dass", U"sagt", U"meint", U"hat gesagt", U"dice che", U"ha detto",
-                                              U"zegt dat", U"zegt", U"mówi, że", U"mówi że", U"powiedział", U"bilang", U"katanya",
-                                              U"nói là", U"nói"});
-    for (const auto& verb : saying) {
-      const std::size_t at = find_phrase(clause, verb);
-      if (at == npos || at == 0) continue;
-      const Text reported = trimmed(clause.slice(at + verb.size(), clause.size()), U" ,:");
-      if (reported.empty() || !count_span(reported)) break;
-      Reading tried = reading;
-      if (!read_clause(reported, answering, tried, false, false, listeners_apart) && tried.slide_count != reading.slide_count) {
-        reading = tried;
-        return std::nullopt;
-      }
-      break;
-    }
-  }
   // "자료가 길어서 두 배로 해 줘": a doubling with its reason before it, whatever word the reason opens with.
   if (const double factor = holds_subject || listed ? 0 : count_factor_of(clause); factor != 0) {
     reading.count_factor = factor;
@@ -784,12 +752,6 @@ bool answers_alone(const Text& sentence) {
 Reading read_message(std::string_view text, bool answering_audience) {
   Reading reading;
   reading.written_in = identified_language(text);
-  // "perfect, go ahead!", "没有了，谢谢": a message that only approves or closes the chat changes nothing.
-  if (const auto clauses = split_clauses(Text::of(text)); !clauses.empty() && std::all_of(clauses.begin(), clauses.end(), [](const Text& c) {
-        return closes_the_request(c) || only_agrees(c);
-      })) {
-    return reading;
-  }
   // A new subject in quotes is one unit: no colon or comma in it splits the message.
   Text message = without_thanks_joined(with_korean_auxiliary_apart(Text::of(text)));
   // Quoted names are whole: "'Tee statt Kaffee'" holds no "instead", "'X और Y'" no second item.
@@ -837,6 +799,12 @@ Reading read_message(std::string_view text, bool answering_audience) {
   auto clauses =
       placing_verb_off(edits_apart(replacements_whole(clauses_by_line(with_numbered_items_below(without_reasons_for_language(message, &reasons), false), true))));
   if (auto who = listeners_in_reasons(reasons); who && !reading.audience) reading.audience = *who;
+  // "perfect, go ahead!", "没有了，谢谢": a message that only approves or closes the chat changes nothing.
+  if (!clauses.empty() && std::all_of(clauses.begin(), clauses.end(), [](const Clause& c) {
+        return !c.listed && (closes_the_request(c.text) || only_agrees(c.text));
+      })) {
+    return reading;
+  }
   if (answering_audience && clauses.size() > 1) {
     // "des lycéens de Munich, on fait un échange avec eux": the listeners, then a statement about them.
     if (std::all_of(clauses.begin() + 1, clauses.end(), [](const Clause& c) {
