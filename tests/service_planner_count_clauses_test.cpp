@@ -172,5 +172,19 @@ TEST(PlannerReadsCountClauses, TheSlideWordThenAFigureWithTheCounterOfThingsIsTh
   });
 }
 
+TEST(PlannerReadsCountClauses, AnItemCountPointingBackAtTheListAddsNoSlides) {
+  planner_testing::expect_reads({
+      {{"和紙のスライド。原料、紙すき、乾燥、の3つを入れてください。スライドは7枚で。"}, {}, Points{"原料", "紙すき", "乾燥"}, 7, "ja", {}, {}},
+      {{"和紙のスライドを作って", "原料、紙すきの2つでお願いします"}, {}, Points{"原料", "紙すき"}, 10, "ja", {}, {}},
+      {{"关于剪纸的演示，讲剪刀、纸张这两个，6页"}, {}, Points{"剪刀", "纸张"}, 6, "zh", {}, {}},
+      {{"한옥 발표 자료", "마당, 온돌 이 두 가지 넣어 줘"}, {}, Points{"마당", "온돌"}, 10, "ko", {}, {}},
+      // A count of slides to add still adds them.
+      {{"和紙のスライドを8枚で", "スライドを2枚追加して"}, {}, Points{}, 10, "ja", {}, {}},
+      // "and" before the slide word and its figure said last
+      {{"पतंग पर प्रेजेंटेशन", "पॉइंट्स - 1. डोर 2. हवा. और स्लाइड्स बारह"}, {}, Points{"डोर", "हवा"}, 12, "hi", {}, {}},
+      {{"Kites talk", "points - 1. string 2. wind. and slides 12"}, {}, Points{"string", "wind"}, 12, "en", {}, {}},
+  });
+}
+
 }  // namespace
 }  // namespace tessaron::service

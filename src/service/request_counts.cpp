@@ -417,7 +417,8 @@ const List& count_links() {
 // 9", "स्लाइड्स की संख्या 9 रखें", "слайдов на 9"). Without a noun of number, the slide word is in the plural:
 // a word that only begins another slide word is a singular ("slide" of "slides"), which numbers a slide instead.
 std::optional<CountSpan> slide_word_then_figure(const Text& text) {
-  const Text said = trimmed(without_trailing(trimmed(text, U" .!?"), {&bounds_after()}), U" .!?");
+  // "and slides twelve": a joining word before the slide word is none of the count.
+  const Text said = trimmed(without_leading(trimmed(without_trailing(trimmed(text, U" .!?"), {&bounds_after()}), U" .!?"), {&conjunctions()}));
   if (said.empty() || spaceless(said.lower.front()) || hangul(said.lower.front())) return std::nullopt;
   const bool counted = std::any_of(count_nouns().begin(), count_nouns().end(), [&](const auto& w) { return find_phrase(said, w) != npos; });
   std::size_t slide_at = npos;

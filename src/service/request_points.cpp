@@ -4415,6 +4415,19 @@ std::vector<std::string> points_of(const std::vector<std::string>& clauses, std:
         break;
       }
     }
+    // "…扱いの2つ", "…烘焙这两个", "…재료 이 세 가지": the count of the items said after the last one, with the
+    // word that points back at them, is none of it.
+    if (i + 1 == items.size() && items.size() >= 2) {
+      static const List counted_back = longest_first({U"の", U"这", U"這", U"这些", U"這些", U"那", U"那些", U"이", U"요"});
+      for (std::size_t at = 1; at < point.size(); ++at) {
+        const Text tail = point.slice(at, point.size());
+        const Text counted = without_leading(tail, {&counted_back});
+        const bool pointed = counted.size() < tail.size() || tail.lower.starts_with(U"の");
+        if (!pointed || counted.empty() || !only_an_item_count(counted)) continue;
+        point = trimmed(point.slice(0, at));
+        break;
+      }
+    }
     // "…, 청소 순서 이렇게 세 가지 넣어 주시고 …": a word pointing back at the list, as a word of its own after the last
     // item, closes it; what follows is the verb and the clauses after it.
     // "…, 메시지 보내기 정도만 간단하게요": a noun of extent after the last item closes it the same way.
