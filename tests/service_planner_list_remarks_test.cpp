@@ -179,6 +179,10 @@ TEST(PlannerReadsListRemarks, AGoAheadOrThanksAfterTheListNamesNoPoint) {
        {}, Points{"la yerba", "la bombilla", "el ritual"}, 5, "es", {}, {}},
       // Near miss: the words inside a point keep it.
       {{"Deck on traffic, 5 slides: go ahead signals, parking"}, {}, Points{"go ahead signals", "parking"}, 5, "en", {}, {}},
+      // A word that lets the maker start in some language is the list's last item after its comma.
+      {{"Presentation about energy, 6 slides: coal, oil, gas"}, {}, Points{"coal", "oil", "gas"}, 6, "en", {}, {}},
+      {{"Presentasi tentang energi, 6 slide: batu bara, minyak, gas"}, {}, Points{"batu bara", "minyak", "gas"}, 6, "id", {}, {}},
+      {{"Presentasi tentang energi: batu bara, minyak. Gas!"}, {}, Points{"batu bara", "minyak"}, {}, "id", {}, {}},
   });
 }
 

@@ -1037,6 +1037,27 @@ const List& go_aheads() {
   return list;
 }
 
+// A clause that only lets the maker go ahead. A single word of it is a noun too in some language ("gas", "done",
+// "pronto"): after a list's comma it is the list's last item, not a go-ahead.
+bool said_to_go_ahead(const Text& point, std::string_view source) {
+  if (!nothing_but(point, {&go_aheads()})) return false;
+  if (word_count(point) > 1 || source.empty()) return true;
+  const Text from = Text::of(source);
+  const std::size_t at = from.lower.rfind(point.lower);
+  if (at == npos) return true;
+  std::size_t before = at;
+  while (before > 0 && is_space(from.lower[before - 1])) --before;
+  if (before == 0 || std::u32string_view(U",、，;；").find(from.lower[before - 1]) == npos) return true;
+  // A list member has another before it in the same sentence ("coal, oil, gas", "energy: oil, gas");
+  // "in English, thanks" has none.
+  for (std::size_t k = before - 1; k > 0; --k) {
+    const char32_t c = from.lower[k - 1];
+    if (std::u32string_view(U",、，;；:：").find(c) != npos) return false;
+    if (std::u32string_view(U".!?。！？।\n").find(c) != npos) return true;
+  }
+  return true;
+}
+
 // A Korean noun said politely ("훈련이요"): 이요 after a closed syllable is no part of it.
 Text without_polite_yo(const Text& text) {
   const auto& s = text.lower;
@@ -4555,7 +4576,8 @@ std::vector<std::string> points_of(const std::vector<std::string>& clauses, std:
     const bool wordless = std::none_of(point.lower.begin(), point.lower.end(), [](char32_t c) { return word_char(c); });
     if (point.empty() || wordless || points.size() >= limit ||
         only_a_list_label(point) || only_names_the_items(point) || only_use_left_of_listeners(point) || nothing_but(point, {&point_joiners(), &list_openings(), &covering_leads(), &point_labels(), &polite_words(), &request_tails(),
-                            &filler_words(), &copula_endings(), &and_so_on(), &making_into(), &closing_courtesies(), &go_aheads()}) ||
+                            &filler_words(), &copula_endings(), &and_so_on(), &making_into(), &closing_courtesies()}) ||
+        said_to_go_ahead(point, source) ||
         names_list_alone(point) || nothing_but(point, {&bare_nouns}) ||
         // "หัวข้อมี", "poin ada": the label of the list with the verb of having that opens it.
         (nothing_but(point, {&point_labels(), &more_point_labels(), &having_leads()}) && !nothing_but(point, {&having_leads()})) || nothing_but(point, {&following}) || (!source.empty() && asks_what_the_maker_can_do(point, Text::of(source))) || only_purpose_of_presenting(point) ||
