@@ -176,6 +176,7 @@ TEST(PlannerReadsCountClauses, AnItemCountPointingBackAtTheListAddsNoSlides) {
   planner_testing::expect_reads({
       {{"和紙のスライド。原料、紙すき、乾燥、の3つを入れてください。スライドは7枚で。"}, {}, Points{"原料", "紙すき", "乾燥"}, 7, "ja", {}, {}},
       {{"和紙のスライドを作って", "原料、紙すきの2つでお願いします"}, {}, Points{"原料", "紙すき"}, 10, "ja", {}, {}},
+      {{"和紙のスライドを作って", "原料と紙すきの2点を入れてください"}, {}, Points{"原料", "紙すき"}, 10, "ja", {}, {}},
       {{"关于剪纸的演示，讲剪刀、纸张这两个，6页"}, {}, Points{"剪刀", "纸张"}, 6, "zh", {}, {}},
       {{"한옥 발표 자료", "마당, 온돌 이 두 가지 넣어 줘"}, {}, Points{"마당", "온돌"}, 10, "ko", {}, {}},
       // A count of slides to add still adds them.

@@ -2205,6 +2205,8 @@ std::optional<Text> added_as_said(const Text& clause, bool* one_matter) {
     if (!more) return std::nullopt;
   }
   named.named = without_role(without_object_ending(without_quotes(named.named)));
+  // "Xの2つを入れて": the possessive that tied the count of things to X goes with the count.
+  if (named.named.size() > 1 && named.named.lower.back() == U'の') named.named = trimmed(named.named.slice(0, named.named.size() - 1));
   if (named.named.empty() ||
       nothing_but(without_numbers(named.named), {&filler_words(), &deck_pronouns(), &add_frames(), &also_words(), &slide_words()})) {
     return std::nullopt;
