@@ -238,6 +238,11 @@ const std::map<std::u32string, int>& ordinal_words() {
           {U"í", U"ý", U"á", U"é", U"ou", U"ého", U"ího"});
     stems({U"перш", U"друг", U"трет", U"четверт", U"п'ят", U"шост", U"сьом", U"восьм", U"дев'ят", U"десят"},
           {U"ий", U"ій", U"а", U"я", U"е", U"є", U"у", U"ю", U"ого", U"ього"});
+    // Arabic: the stem with or without its article, masculine or feminine ("الثاني", "الثانية", "ثالث")
+    stems({U"الأول", U"الثاني", U"الثالث", U"الرابع", U"الخامس", U"السادس", U"السابع", U"الثامن", U"التاسع", U"العاشر"},
+          {U"", U"ة"});
+    stems({U"أول", U"ثاني", U"ثالث", U"رابع", U"خامس", U"سادس", U"سابع", U"ثامن", U"تاسع", U"عاشر"}, {U"", U"ة"});
+    out.emplace(U"الأولى", 1);
     // Hungarian, Finnish, Greek
     stems({U"első", U"második", U"harmadik", U"negyedik", U"ötödik", U"hatodik", U"hetedik", U"nyolcadik", U"kilencedik",
            U"tizedik"}, {U"", U"at", U"et"});
@@ -1723,7 +1728,7 @@ std::optional<int> ordinal_alone(const Text& said) {
                                              U"बिंदु", U"मुद्दा", U"हिस्सा", U"विषय", U"bagian", U"topik", U"phần", U"điểm",
                                              U"หัวข้อ", U"ประเด็น", U"要点", U"要點", U"重点", U"重點", U"部分", U"条", U"條",
                                              U"把", U"将", U"將", U"thema", U"sujet", U"partie", U"tema", U"parte", U"bullet",
-                                             U"section", U"abschnitt", U"sección", U"seção"});
+                                             U"section", U"abschnitt", U"sección", U"seção", U"النقطة", U"نقطة", U"البند", U"بند", U"الفقرة"});
   Text text = trimmed(said, U" .!?。！？");
   // "l'ultimo", "l'avant-dernier": the article written on with an apostrophe.
   if (text.size() > 2 && text.lower[0] == U'l' && (text.lower[1] == U'\'' || text.lower[1] == U'’')) text = text.slice(2, text.size());
