@@ -164,5 +164,18 @@ TEST(PlannerReadsDeckLanguages, TheKindAndALanguageAloneNameNoSubject) {
   }
 }
 
+TEST(PlannerReadsDeckLanguages, AnAnswerThatConfirmsTheLanguageWithAWordOfSoAsksForIt) {
+  planner_testing::expect_reads({
+      {{"je dois présenter le Mont-Saint-Michel en cours d'anglais", "oui en anglais du coup, c'est pour mes élèves de 4e",
+        "les points : l'abbaye, les marées, le tourisme"},
+       {}, Points{"l'abbaye", "les marées", "le tourisme"}, {}, "en"},
+      {{"je dois présenter le Mont-Saint-Michel", "bon, en allemand du coup"}, {}, {}, {}, "de"},
+      {{"tengo que presentar el Camino de Santiago", "sí, en inglés entonces", "puntos: la ruta, los albergues, la credencial"},
+       {}, Points{"la ruta", "los albergues", "la credencial"}, {}, "en"},
+      {{"Saya mau presentasi tentang batik", "ya, jadi pakai bahasa Inggris aja"}, {}, {}, {}, "en"},
+      {{"한복 소개 발표를 해야 해요", "그럼 영어로요"}, {}, {}, {}, "en"},
+  });
+}
+
 }  // namespace
 }  // namespace tessaron::service

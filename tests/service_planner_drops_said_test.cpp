@@ -54,5 +54,16 @@ TEST(PlannerReadsDropsSaid, AWordTurningToTheEditBeforeItsCommaIsNoPoint) {
   });
 }
 
+TEST(PlannerReadsDropsSaid, AnArabicOrdinalWithOrWithoutItsArticleNamesThePointByItsPlace) {
+  planner_testing::expect_reads({
+      {{"أريد عرضاً عن القهوة", "النقاط: تاريخ القهوة، طرق التحضير، الفوائد الصحية", "احذف النقطة الثالثة"},
+       {}, Points{"تاريخ القهوة", "طرق التحضير"}},
+      {{"أريد عرضاً عن القهوة", "النقاط: تاريخ القهوة، طرق التحضير، الفوائد الصحية", "احذف البند الأول واجعلها ست شرائح"},
+       {}, Points{"طرق التحضير", "الفوائد الصحية"}, 6},
+      // a point that holds an ordinal of its own is named by its words
+      {{"أريد عرضاً عن القهوة", "النقاط: الموجة الثالثة للقهوة، طرق التحضير", "احذف طرق التحضير"}, {}, Points{"الموجة الثالثة للقهوة"}},
+  });
+}
+
 }  // namespace
 }  // namespace tessaron::service

@@ -106,5 +106,21 @@ TEST(PlannerReadsEditCounts, RemarksBesideAnEditChangeNothing) {
   });
 }
 
+TEST(PlannerReadsEditCounts, AJudgementThatTheDeckIsTooBigBesideTheNewCountIsNoPoint) {
+  planner_testing::expect_reads({
+      {{"Make a deck about beekeeping: hives, swarms, honey", "14 slides", "ugh that's way too many, let's do 7"},
+       {}, Points{"hives", "swarms", "honey"}, 7},
+      {{"Haz una presentación sobre apicultura: colmenas, enjambres, miel", "14 diapositivas", "son demasiadas, mejor 7"},
+       {}, Points{"colmenas", "enjambres", "miel"}, 7},
+      {{"做一个养蜂的幻灯片：蜂箱、分蜂、采蜜", "14张", "太多了啊，7张吧"}, {}, Points{"蜂箱", "分蜂", "采蜜"}, 7},
+      {{"양봉 발표 자료: 벌통, 분봉, 꿀 수확", "14장", "너무 많네요, 7장으로 해 주세요"}, {}, Points{"벌통", "분봉", "꿀 수확"}, 7},
+      {{"Buat presentasi tentang lebah: sarang, kawanan, madu", "14 slide", "kebanyakan, 7 aja"}, {}, Points{"sarang", "kawanan", "madu"}, 7},
+      // a point that says "too" of its own matter stays
+      {{"Make a deck about beekeeping: hives, swarms", "14 slides", "add drones, there are too many of them in spring"},
+       {}, Points{"hives", "swarms", "drones"}, 14},
+      {{"做一个养蜂的幻灯片：蜂箱、太多雄蜂的问题、分蜂"}, {}, Points{"蜂箱", "太多雄蜂的问题", "分蜂"}},
+  });
+}
+
 }  // namespace
 }  // namespace tessaron::service

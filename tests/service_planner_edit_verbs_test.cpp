@@ -115,6 +115,37 @@ TEST(PlannerReadsEditVerbs, MergedPointsBecomeOneWhereTheFirstStood) {
   });
 }
 
+TEST(PlannerReadsEditVerbs, PointsNamedLooselyInAMergeJoinTheirOwnWords) {
+  planner_testing::expect_reads({
+      {{"I need a deck on kitchen hygiene", "points: washing hands often, storing raw meat low, cleaning cutting boards, waste disposal"},
+       {}, Points{"washing hands often", "storing raw meat low", "cleaning cutting boards", "waste disposal"}},
+      // a stand-in for "point" beside the words that name it, and a word sharing its stem
+      {{"I need a deck on kitchen hygiene", "points: washing hands often, storing raw meat low, cleaning cutting boards, waste disposal",
+        "merge the cutting board and disposing ones into one point"},
+       {}, Points{"washing hands often", "storing raw meat low", "cleaning cutting boards and waste disposal"}},
+      {{"Necesito una presentación sobre higiene en la cocina", "puntos: lavarse las manos, guardar la carne cruda, limpiar las tablas de cortar",
+        "junta lo de la carne y lo de las tablas en un solo punto"},
+       {}, Points{"lavarse las manos", "guardar la carne cruda y limpiar las tablas de cortar"}},
+      {{"Ich brauche Folien zur Küchenhygiene", "Punkte: Hände waschen, rohes Fleisch lagern, Schneidebretter reinigen",
+        "fasse die Punkte Fleisch und Schneidebretter zusammen"},
+       {}, Points{"Hände waschen", "rohes Fleisch lagern und Schneidebretter reinigen"}},
+      {{"Buat presentasi tentang kebersihan dapur", "poin: cuci tangan, menyimpan daging mentah, membersihkan talenan",
+        "gabungkan poin daging dan talenan jadi satu"},
+       {}, Points{"cuci tangan", "menyimpan daging mentah dan membersihkan talenan"}},
+      {{"रसोई की सफ़ाई पर प्रेजेंटेशन बनाओ", "हाथ धोना, कच्चे मांस का भंडारण, चॉपिंग बोर्ड की सफ़ाई",
+        "मांस और चॉपिंग बोर्ड को एक पॉइंट में मिला दो"},
+       {}, Points{"हाथ धोना", "कच्चे मांस का भंडारण और चॉपिंग बोर्ड की सफ़ाई"}},
+      {{"做一个厨房卫生的幻灯片", "要点：洗手、生肉的存放、砧板的清洁", "把生肉和砧板合并成一点"},
+       {}, Points{"洗手", "生肉的存放和砧板的清洁"}},
+      // Korean particles take the sound of the word before them: the points' own words are joined apart
+      {{"주방 위생 발표 자료 만들어줘", "손 씻기, 생고기 보관, 도마 세척", "생고기랑 도마 부분을 하나로 합쳐줘"},
+       {}, Points{"손 씻기", "생고기 보관, 도마 세척"}},
+      // a word that names no point is no loose name of one
+      {{"I need a deck on kitchen hygiene", "points: washing hands often, storing raw meat low", "merge the fish and dairy ones into one point"},
+       {}, Points{"washing hands often", "storing raw meat low", "merge the fish and dairy ones into one point"}},
+  });
+}
+
 TEST(PlannerReadsEditVerbs, TwoAddsInOneClauseEachWithItsFrame) {
   planner_testing::expect_reads({
       {{"slides about beekeeping for my club", "points: hive types, swarms", "add a slide on pollination and one on bee diseases"},

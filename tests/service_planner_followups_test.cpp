@@ -234,5 +234,20 @@ TEST(PlannerReadsFollowUps, AMessageThatOnlyClosesTheChatChangesNothing) {
   });
 }
 
+TEST(PlannerReadsFollowUps, AWordOfGoodWithItsMarksOfDegreeOrOfASettledThingOnlyApproves) {
+  planner_testing::expect_reads({
+      {{"อยากได้สไลด์เรื่องการดูแลต้นไม้ค่ะ", "ใส่เรื่องการรดน้ำ ปุ๋ย และแสงแดด", "โอเคแล้วค่ะ ขอบคุณมากค่ะ"},
+       {}, Points{"การรดน้ำ", "ปุ๋ย", "แสงแดด"}},
+      {{"อยากได้สไลด์เรื่องการดูแลต้นไม้ค่ะ", "ใส่เรื่องการรดน้ำ ปุ๋ย และแสงแดด", "เยี่ยมเลยครับ"}, {}, Points{"การรดน้ำ", "ปุ๋ย", "แสงแดด"}},
+      {{"做一个关于养花的幻灯片", "内容有浇水、施肥、光照", "挺好的，谢谢"}, {}, Points{"浇水", "施肥", "光照"}},
+      {{"做一个关于养花的幻灯片", "内容有浇水、施肥、光照", "可以了"}, {}, Points{"浇水", "施肥", "光照"}},
+      {{"Làm slide về chăm sóc cây", "gồm tưới nước, bón phân, ánh sáng", "tốt lắm rồi"}, {}, Points{"tưới nước", "bón phân", "ánh sáng"}},
+      {{"Buat slide tentang merawat tanaman", "isinya penyiraman, pemupukan, cahaya", "udah bagus banget"},
+       {}, Points{"penyiraman", "pemupukan", "cahaya"}},
+      // a point that only holds the word of good with more is still a point
+      {{"做一个关于养花的幻灯片", "内容有浇水、施肥、光照", "再加一个好土的选择"}, {}, Points{"浇水", "施肥", "光照", "好土的选择"}},
+  });
+}
+
 }  // namespace
 }  // namespace tessaron::service

@@ -107,5 +107,19 @@ TEST(PlannerReadsNumberedItems, ACountSaidAgainstTheFormerOneOnlyChangesTheCount
   });
 }
 
+TEST(PlannerReadsNumberedItems, MarkersWrittenOnToTheirItemsMakeAListInEveryScript) {
+  planner_testing::expect_reads({
+      {{"Make a deck about camping", "1.tents 2.sleeping bags 3.cooking outside"}, {}, Points{"tents", "sleeping bags", "cooking outside"}},
+      {{"ทำสไลด์เรื่องการตั้งแคมป์", "1.เต็นท์ 2.ถุงนอน 3.การทำอาหาร"}, {}, Points{"เต็นท์", "ถุงนอน", "การทำอาหาร"}},
+      {{"做一个露营的幻灯片", "1.帐篷 2.睡袋 3.野外做饭"}, {}, Points{"帐篷", "睡袋", "野外做饭"}},
+      {{"Buat presentasi tentang berkemah", "1.tenda 2.kantong tidur 3.memasak"}, {}, Points{"tenda", "kantong tidur", "memasak"}},
+      // then a drop by place, and a language, in a later message
+      {{"Haz una presentación sobre acampar", "1.tiendas 2.sacos de dormir 3.cocinar", "quita el segundo punto y hazla en inglés"},
+       {}, Points{"tiendas", "cocinar"}, {}, "en"},
+      // a figure is no marker, nor a single number before a word
+      {{"Make a deck about camping", "points: tents rated 1.5 kg, sleeping bags"}, {}, Points{"tents rated 1.5 kg", "sleeping bags"}},
+  });
+}
+
 }  // namespace
 }  // namespace tessaron::service

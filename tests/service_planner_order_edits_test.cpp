@@ -149,5 +149,36 @@ TEST(PlannerReadsOrderEdits, PointsThatHoldAVerbOfEditingStayPoints) {
   });
 }
 
+TEST(PlannerReadsOrderEdits, AChangeOfOrderBeforeAColonIsTheVerbOfAMoveBeforeOrAfter) {
+  planner_testing::expect_reads({
+      {{"Make a deck about hiking: picking a trail, packing water, reading the weather, first aid"},
+       {}, Points{"picking a trail", "packing water", "reading the weather", "first aid"}},
+      {{"Make a deck about hiking: picking a trail, packing water, reading the weather, first aid",
+        "change the order: first aid before packing water"},
+       {}, Points{"picking a trail", "first aid", "packing water", "reading the weather"}},
+      {{"Haz una presentación sobre senderismo: elegir la ruta, llevar agua, leer el clima, primeros auxilios",
+        "cambia el orden: primeros auxilios antes que llevar agua"},
+       {}, Points{"elegir la ruta", "primeros auxilios", "llevar agua", "leer el clima"}},
+      {{"Mach eine Präsentation übers Wandern: Routenwahl, Wasser, Wetter, Erste Hilfe", "ändere die Reihenfolge: Wetter vor Wasser"},
+       {}, Points{"Routenwahl", "Wetter", "Wasser", "Erste Hilfe"}},
+      {{"Zrób prezentację o wędrówkach: wybór szlaku, woda, pogoda, pierwsza pomoc", "zmień kolejność: pogoda przed woda"},
+       {}, Points{"wybór szlaku", "pogoda", "woda", "pierwsza pomoc"}},
+      // "przed" before what names no point is part of what is added
+      {{"Zrób prezentację o wędrówkach: wybór szlaku, woda, pogoda", "dodaj rozgrzewkę przed wyjściem"},
+       {}, Points{"wybór szlaku", "woda", "pogoda", "rozgrzewkę przed wyjściem"}},
+  });
+}
+
+TEST(PlannerReadsOrderEdits, SpokenIndonesianWithJoinsTheTwoPointsSwapped) {
+  planner_testing::expect_reads({
+      {{"Buat presentasi tentang mendaki: memilih jalur, membawa air, membaca cuaca", "tukar membawa air sama membaca cuaca ya"},
+       {}, Points{"memilih jalur", "membaca cuaca", "membawa air"}},
+      {{"Buat presentasi tentang mendaki: memilih jalur, membawa air, membaca cuaca", "tolong tukar urutan memilih jalur ama membawa air"},
+       {}, Points{"membawa air", "memilih jalur", "membaca cuaca"}},
+      // "sama" inside a point stays in it
+      {{"Buat presentasi tentang mendaki", "poin: jalan sama teman, membawa air"}, {}, Points{"jalan sama teman", "membawa air"}},
+  });
+}
+
 }  // namespace
 }  // namespace tessaron::service

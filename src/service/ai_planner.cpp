@@ -300,6 +300,48 @@ bool bare_after_points(const json& brief, const planner::Reading& said, const st
   return points.size() == 1 && points.front() == phrase && words >= 2 && words <= 4;
 }
 
+// Points merged with no new name: their own words, joined by the words said between the parts ("X and Y",
+// "X이랑 Y", "XとY"), or the deck language's "and" when those are more than a joiner.
+std::string joined_as_said(const planner::Merge& merge, const std::vector<std::string>& now, const std::vector<std::size_t>& named,
+                           const std::string& language) {
+  static const std::map<std::string, std::string> ands = {
+      {"en", " and "}, {"es", " y "}, {"fr", " et "}, {"de", " und "}, {"pt", " e "}, {"it", " e "}, {"nl", " en "},
+      {"ja", "と"},    {"zh", "和"},  {"ko", ", "},   {"id", " dan "}, {"vi", " và "}, {"th", " และ "}, {"hi", " और "},
+      {"ru", " и "},   {"pl", " i "}, {"tr", " ve "}, {"ar", " و"}};
+  const auto found = ands.find(language);
+  const std::string fallback = found == ands.end() ? ", " : found->second;
+  const planner::Text said = planner::Text::of(merge.into);
+  std::vector<std::string> joiners;
+  std::size_t from = 0, last_end = std::u32string::npos;
+  for (const auto& part : merge.parts) {
+    const planner::Text p = planner::Text::of(part);
+    const std::size_t at = p.empty() ? std::u32string::npos : said.lower.find(p.lower, from);
+    if (at == std::u32string::npos) {
+      joiners.clear();
+      break;
+    }
+    if (last_end != std::u32string::npos) joiners.push_back(planner::to_utf8(said.typed.substr(last_end, at - last_end)));
+    last_end = at + p.size();
+    from = last_end;
+  }
+  std::string out;
+  for (std::size_t k = 0; k < named.size(); ++k) {
+    if (k > 0) {
+      const std::string& j = k - 1 < joiners.size() ? joiners[k - 1] : fallback;
+      const bool short_joiner = !j.empty() && j.size() <= 12 && std::count(j.begin(), j.end(), ' ') <= 2 &&
+                                j.find_first_not_of(" \t") != std::string::npos;
+      // A Korean particle is written on to the word before it and takes that word's sound ("이랑", "랑"): once the
+      // point's own words stand there, only a joiner apart from them holds.
+      const planner::Text joiner = planner::Text::of(j);
+      const bool written_on = !joiner.empty() && !planner::is_space(joiner.typed.front()) && joiner.typed.front() >= 0xAC00 &&
+                              joiner.typed.front() <= 0xD7A3 && now[named[k - 1]] != merge.parts[k - 1];
+      out += short_joiner && !written_on ? j : fallback;
+    }
+    out += now[named[k]];
+  }
+  return out;
+}
+
 // The place in the list of the point `named` names by its position ("the second one", "le dernier",
 // "最後の年表" when the last point is that one); none when it names none that way.
 std::optional<std::size_t> place_in_list(const std::string& named, const json& points) {
@@ -517,12 +559,25 @@ ChatAnswer plan_chat(const ChatRequest& request, SlideRange range) {
         named.push_back(*place);
         continue;
       }
+      bool found = false;
       for (std::size_t i = 0; i < now.size(); ++i) {
         if (std::find(named.begin(), named.end(), i) == named.end() && planner::names_point(part, now[i])) {
           named.push_back(i);
+          found = true;
           break;
         }
       }
+      // "the glass ones", "the disposal point": named loosely, by the words it shares with one point most.
+      int best = 0;
+      std::size_t at = 0;
+      for (std::size_t i = 0; !found && i < now.size(); ++i) {
+        if (std::find(named.begin(), named.end(), i) != named.end()) continue;
+        if (const int score = planner::loose_naming_score(part, now[i]); score > best) {
+          best = score;
+          at = i;
+        }
+      }
+      if (best > 0) named.push_back(at);
     }
     if (named.empty()) {
       if (now.size() < limits::keyPoints && !holds_point(now, merge.as_said)) now.push_back(clamp_text(merge.as_said, limits::keyPoint));
@@ -531,6 +586,10 @@ ChatAnswer plan_chat(const ChatRequest& request, SlideRange range) {
       std::string into = merge.into;
       for (const std::size_t i : named) {
         if (merge.into_part && planner::names_point(merge.into, now[i])) into = now[i];
+      }
+      // No new name: the points' own words, joined as the parts were.
+      if (!merge.named && !merge.into_part && named.size() >= 2 && named.size() == merge.parts.size()) {
+        into = joined_as_said(merge, now, named, brief["language"].is_string() ? brief["language"].get<std::string>() : "en");
       }
       std::sort(named.begin(), named.end());
       now[named.front()] = clamp_text(into, limits::keyPoint);

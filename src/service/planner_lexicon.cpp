@@ -130,7 +130,7 @@ const std::vector<std::u32string>& filler_words() {
       U"s'il", U"vous", U"te", U"plaît", U"plait", U"environ", U"à", U"peu", U"près", U"fais", U"faites", U"faire",
       U"en", U"avec", U"je", U"veux", U"voudrais", U"nous", U"il", U"faut", U"très", U"plutôt", U"sur", U"le",
       U"la", U"les", U"des", U"du", U"tout", U"merci", U"oui", U"d'accord", U"garde", U"gardez", U"un", U"peu",
-      U"bonjour", U"salut", U"mais", U"en fait", U"franchement", U"euh",
+      U"bonjour", U"salut", U"mais", U"en fait", U"franchement", U"euh", U"du coup", U"bref", U"ben",
       // Spanish
       U"por", U"favor", U"unas", U"unos", U"alrededor", U"aproximadamente", U"haz", U"hazlo", U"hágalo", U"con",
       U"quiero", U"necesito", U"muy", U"el", U"los", U"las", U"todo", U"gracias", U"sí", U"mantén", U"más", U"menos",

@@ -2995,7 +2995,8 @@ std::optional<Merged> merged_before_verb(const Text& text) {
   // What they become said as one ("1つに", "하나로", "一个"), and the marks of the object.
   static const List single = longest_first({U"1つに", U"一つに", U"ひとつに", U"1つの項目に", U"一つの項目に", U"하나로", U"한 개로",
                                             U"한 항목으로", U"하나의 항목으로", U"一个", U"一個", U"一项", U"一項", U"一点", U"一點",
-                                            U"一个点", U"一個點", U"一个部分", U"一個部分", U"一", U"एक बिंदु", U"एक", U"बनाओ", U"बनाइए",
+                                            U"一个点", U"一個點", U"一个部分", U"一個部分", U"一", U"एक बिंदु", U"एक बिंदु में", U"एक पॉइंट में",
+                                            U"एक पॉइंट", U"एक ही पॉइंट में", U"एक ही बिंदु में", U"एक स्लाइड में", U"एक में", U"एक", U"बनाओ", U"बनाइए",
                                             U"बना दो", U"吧", U"一下"});
   static const List object_marks = {U"を", U"は", U"も", U"를", U"을", U"는", U"은", U"도", U"को"};
   static const List chinese_into = {U"成", U"为", U"為"};
@@ -3075,7 +3076,9 @@ std::optional<Merged> merged_before_verb(const Text& text) {
       if (i < head.size()) i += width - 1;
     }
     if (parts.size() < 2) continue;
-    return Merged{parts, name ? *name : head};
+    Merged merged{parts, name ? *name : head};
+    merged.named = name.has_value();
+    return merged;
   }
   return std::nullopt;
 }
@@ -3331,6 +3334,92 @@ std::vector<std::string> named_apart(std::string_view named, const std::vector<s
     out.push_back(part.utf8());
   }
   return out;
+}
+
+}  // namespace tessaron::service::planner
+
+namespace tessaron::service::planner {
+
+namespace {
+
+// Words that stand for "the point" around the words that name it ("the glass ones", "lo del detector",
+// "die Punkte Rauchmelder", "phần báo khói", "소화기 부분", "消火器の項目").
+const reading::List& point_stand_ins_before() {
+  static const reading::List list = longest_first({
+      U"the", U"that", U"those", U"these", U"this", U"lo de", U"lo del", U"la de", U"el de", U"los de", U"las de", U"lo de la",
+      U"los puntos de", U"los puntos del", U"el punto de", U"el punto del", U"los puntos", U"el punto", U"la parte de",
+      U"la parte del", U"les points", U"le point", U"la partie", U"la partie sur", U"les parties", U"celui sur", U"ceux sur",
+      U"le", U"la", U"les", U"el", U"los", U"las", U"die punkte", U"den punkt", U"der punkt", U"die", U"der", U"den", U"das",
+      U"os pontos do", U"os pontos da", U"os pontos de", U"o ponto do", U"o ponto da", U"o ponto de", U"os pontos", U"o ponto",
+      U"a parte do", U"a parte da", U"o do", U"o da", U"os", U"o", U"a", U"i punti", U"il punto", U"la parte su", U"quello su",
+      U"de punten", U"het punt", U"de", U"het", U"poin", U"bagian", U"soal", U"yang", U"phần", U"mục", U"ý", U"cái", U"ข้อ",
+      U"เรื่อง", U"ส่วน", U"пункты", U"пункт", U"про", U"punkty", U"punkt", U"o"});
+  return list;
+}
+const reading::List& point_stand_ins_after() {
+  static const reading::List list = longest_first({
+      U"one", U"ones", U"point", U"points", U"part", U"parts", U"bit", U"bits", U"section", U"sections", U"item", U"items",
+      U"thing", U"things", U"stuff", U"topic", U"topics", U"slide", U"slides", U"punto", U"puntos", U"punkt", U"punkte",
+      U"ponto", U"pontos", U"parte", U"partie", U"poin", U"bagian", U"부분", U"항목", U"내용", U"얘기", U"पॉइंट", U"बिंदु",
+      U"वाला", U"वाले", U"वाली", U"वाला पॉइंट", U"वाले पॉइंट"});
+  return list;
+}
+// Written on in the scripts without spaces: "消火器の項目", "灭火器的部分", "เรื่องถังดับเพลิง".
+const reading::List& point_stand_in_endings() {
+  static const reading::List list = longest_first({U"の項目", U"の部分", U"の話", U"のところ", U"項目", U"的部分", U"那部分",
+                                                            U"部分", U"那个", U"那點", U"的那点", U"那点"});
+  return list;
+}
+
+Text without_stand_ins(const Text& named) {
+  Text bare = trimmed(reading::without_leading(trimmed(named), {&point_stand_ins_before()}));
+  bare = trimmed(reading::without_trailing(bare, {&point_stand_ins_after()}));
+  for (const auto& ending : point_stand_in_endings()) {
+    if (bare.size() > ending.size() + 1 && bare.lower.ends_with(ending)) {
+      bare = trimmed(bare.slice(0, bare.size() - ending.size()));
+      break;
+    }
+  }
+  for (std::u32string_view lead : {U"เรื่อง", U"ข้อ", U"ส่วน"}) {
+    if (bare.size() > lead.size() + 1 && bare.lower.starts_with(lead)) bare = trimmed(bare.slice(lead.size(), bare.size()));
+  }
+  return bare;
+}
+
+// "disposal" and "dispose", "alarm" and "alarms", "detector" and "detectores": a long common beginning.
+bool same_stem(std::u32string_view x, std::u32string_view y) {
+  for (std::u32string_view elided : {U"l'", U"l’", U"d'", U"d’"}) {
+    if (x.starts_with(elided)) x.remove_prefix(elided.size());
+    if (y.starts_with(elided)) y.remove_prefix(elided.size());
+  }
+  if (x.size() < 4 || y.size() < 4) return x == y;
+  std::size_t common = 0;
+  while (common < x.size() && common < y.size() && x[common] == y[common]) ++common;
+  return common >= 4 && common * 4 >= 3 * std::min(x.size(), y.size());
+}
+
+}  // namespace
+
+int loose_naming_score(std::string_view named, std::string_view point) {
+  const Text bare = without_stand_ins(Text::of(named));
+  const Text whole = trimmed(Text::of(point));
+  if (bare.empty() || whole.empty()) return 0;
+  if (names_point(bare.utf8(), point)) return 100;
+  // Scripts without spaces: the name written inside the point.
+  if (std::any_of(bare.lower.begin(), bare.lower.end(), [](char32_t c) { return spaceless(c); })) {
+    return bare.size() >= 2 && whole.lower.find(bare.lower) != std::u32string::npos ? 50 : 0;
+  }
+  const auto said = words(bare);
+  const auto in_point = words(whole);
+  int found = 0, counted = 0;
+  for (const auto& w : said) {
+    const Text word = trimmed(w);
+    if (word.size() < 3) continue;
+    ++counted;
+    if (std::any_of(in_point.begin(), in_point.end(), [&](const Text& p) { return same_stem(word.lower, trimmed(p).lower); })) ++found;
+  }
+  // Most of the words that name it, and at least one.
+  return found > 0 && found * 2 >= counted ? 10 * found : 0;
 }
 
 }  // namespace tessaron::service::planner

@@ -2860,8 +2860,10 @@ std::optional<InlineMarker> inline_marker_at(const std::u32string& s, std::size_
   while (j < s.size() && j - digits < 2 && digit_value(s[j]) >= 0) number = number * 10 + digit_value(s[j++]);
   if (j == digits || j + 1 >= s.size()) return std::nullopt;
   const bool closes = s[j] == U')' || s[j] == U'）' || (!bracketed && s[j] == U'.');
-  // "1. Mai" needs the space; "1)項目" in spaceless writing does not.
-  if (!closes || (!is_space(s[j + 1]) && (s[j] == U'.' || !spaceless(s[j + 1])))) return std::nullopt;
+  // "1. Mai" needs the space; "1)項目" in spaceless writing does not, nor "1.อาหาร 2.น้ำ", "1.food 2.water": a stop
+  // written on to a letter, where a run of such markers makes the list ("1.5" is a figure).
+  const bool letter_after = s[j] == U'.' && word_char(s[j + 1]) && digit_value(s[j + 1]) < 0;
+  if (!closes || (!is_space(s[j + 1]) && !letter_after && (s[j] == U'.' || !spaceless(s[j + 1])))) return std::nullopt;
   return InlineMarker{i, j + 1, number};
 }
 

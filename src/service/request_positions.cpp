@@ -109,7 +109,7 @@ const List& after_leads() {
                                           U"hinter", U"dopo", U"subito dopo", U"setelah", U"sesudah", U"sau", U"ngay sau",
                                           U"tiếp sau", U"vào sau", U"ở sau", U"หลัง", U"หลังจาก", U"ต่อจาก", U"ถัดจาก",
                                           U"ไว้หลัง", U"ไว้หลังจาก", U"ไว้ต่อจาก", U"אחרי", U"μετά από", U"μετά το", U"μετά τη",
-                                          U"efter", U"după", U"после", U"після"});
+                                          U"efter", U"după", U"после", U"після", U"después que", U"depois que"});
   return list;
 }
 const List& before_leads() {
@@ -118,7 +118,8 @@ const List& before_leads() {
                                           U"direkt vor", U"prima di", U"prima del", U"prima della", U"voor", U"sebelum",
                                           U"antes dos", U"antes das", U"trước", U"ngay trước", U"vào trước", U"ở trước", U"ก่อน",
                                           U"ก่อนหน้า", U"ไว้ก่อน", U"vóór", U"לפני", U"πριν από", U"πριν", U"før", U"înainte de",
-                                          U"перед"});
+                                          U"перед", U"przed", U"před", U"antes que", U"antes que el", U"antes que la",
+                                          U"antes que o", U"antes que a", U"avant que", U"prima che", U"eher als"});
   return list;
 }
 // "Y के बाद", "Yのあとに", "Y 다음에", "在Y后面": the point named stands before the word.
@@ -237,6 +238,11 @@ const std::map<std::u32string, int>& ordinal_words() {
           {U"í", U"ý", U"á", U"é", U"ou", U"ého", U"ího"});
     stems({U"перш", U"друг", U"трет", U"четверт", U"п'ят", U"шост", U"сьом", U"восьм", U"дев'ят", U"десят"},
           {U"ий", U"ій", U"а", U"я", U"е", U"є", U"у", U"ю", U"ого", U"ього"});
+    // Arabic: the stem with or without its article, masculine or feminine ("الثاني", "الثانية", "ثالث")
+    stems({U"الأول", U"الثاني", U"الثالث", U"الرابع", U"الخامس", U"السادس", U"السابع", U"الثامن", U"التاسع", U"العاشر"},
+          {U"", U"ة"});
+    stems({U"أول", U"ثاني", U"ثالث", U"رابع", U"خامس", U"سادس", U"سابع", U"ثامن", U"تاسع", U"عاشر"}, {U"", U"ة"});
+    out.emplace(U"الأولى", 1);
     // Hungarian, Finnish, Greek
     stems({U"első", U"második", U"harmadik", U"negyedik", U"ötödik", U"hatodik", U"hetedik", U"nyolcadik", U"kilencedik",
            U"tizedik"}, {U"", U"at", U"et"});
@@ -1235,7 +1241,9 @@ std::optional<std::pair<Text, Text>> pair_of(const Text& said) {
   const Text body = trimmed(without_trailing(before_purpose(said), {&request_tails(), &polite_words(), &around}));
   // Polish and Czech "and" ("i", "a") is an article or a preposition elsewhere: read only when no other joins them.
   static const List slavic_ands = {U"i", U"a"};
-  for (const List* joins : {&pair_joins(), &slavic_ands}) {
+  // Spoken Indonesian "X sama Y", "X ama Y": "with" said for "and", read as well only when no other word joins them.
+  static const List spoken_withs = {U"sama", U"ama"};
+  for (const List* joins : {&pair_joins(), &slavic_ands, &spoken_withs}) {
     for (const auto& join : *joins) {
       // "텐트 치기와 캠핑 요리": a mark written on the word closes it, a space after it.
       const bool written_on = hangul(join.front());
@@ -1639,7 +1647,15 @@ bool read_placed_point(const Text& clause, Reading& reading, bool listed) {
     const bool unanchored = read.where == Placement::Where::start || read.where == Placement::Where::end ||
                             read.where == Placement::Where::nth;
     // A drop or an add named by its place ("drop the fifth one", "最後のXはなしで") is read as such.
-    if (!listed && !reading.opening && unanchored && !dropped_of(text) && !added_of(text) &&
+    // "zamień kolejność: X przed Y", "change the order: X after Y": the change of order named before a colon is the
+    // verb of the move.
+    const bool order_headed = [&] {
+      const std::size_t colon = text.typed.find_first_of(U":：");
+      if (colon == npos || colon == 0 || read.from < colon) return false;
+      const Text head = text.slice(0, colon);
+      return std::any_of(order_nouns().begin(), order_nouns().end(), [&](const auto& n) { return find_phrase(head, n) != npos; });
+    }();
+    if (!listed && !reading.opening && (unanchored || order_headed) && !dropped_of(text) && !added_of(text) &&
         !instead_after_drop(text)) {
       if (auto bare = placed_without_verb(cut_out(text, read.from, read.to))) {
         const std::size_t at = text.lower.find(bare->lower);
@@ -1712,7 +1728,7 @@ std::optional<int> ordinal_alone(const Text& said) {
                                              U"बिंदु", U"मुद्दा", U"हिस्सा", U"विषय", U"bagian", U"topik", U"phần", U"điểm",
                                              U"หัวข้อ", U"ประเด็น", U"要点", U"要點", U"重点", U"重點", U"部分", U"条", U"條",
                                              U"把", U"将", U"將", U"thema", U"sujet", U"partie", U"tema", U"parte", U"bullet",
-                                             U"section", U"abschnitt", U"sección", U"seção"});
+                                             U"section", U"abschnitt", U"sección", U"seção", U"النقطة", U"نقطة", U"البند", U"بند", U"الفقرة"});
   Text text = trimmed(said, U" .!?。！？");
   // "l'ultimo", "l'avant-dernier": the article written on with an apostrophe.
   if (text.size() > 2 && text.lower[0] == U'l' && (text.lower[1] == U'\'' || text.lower[1] == U'’')) text = text.slice(2, text.size());

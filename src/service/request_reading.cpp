@@ -32,6 +32,30 @@ using namespace reading;
 
 namespace {
 
+// "hmm that's too many", "son demasiadas", "太多了", "너무 많아요", "มากไป": a judgement that the deck holds too much
+// or too little, said beside the count that mends it, with its copula and interjections and nothing else.
+bool only_judges_the_size(const Text& clause) {
+  static const List excess = longest_first({
+      U"too many", U"too much", U"too long", U"too few", U"too short", U"not enough", U"trop", U"trop long", U"trop court",
+      U"pas assez", U"demasiadas", U"demasiados", U"demasiado", U"demasiado largo", U"muito", U"muitos", U"muitas", U"demais",
+      U"zu viele", U"zu viel", U"zu lang", U"zu wenige", U"zu kurz", U"troppe", U"troppi", U"troppo", U"te veel", U"te lang",
+      U"terlalu banyak", U"terlalu panjang", U"kebanyakan", U"kepanjangan", U"banyak banget", U"nhiều quá", U"quá nhiều",
+      U"dài quá", U"quá dài", U"ít quá", U"太多", U"太長", U"太长", U"太少", U"多すぎ", U"多すぎる", U"多すぎます", U"長すぎ",
+      U"長すぎる", U"少なすぎ", U"너무 많아요", U"너무 많아", U"너무 많네요", U"너무 길어요", U"너무 적어요", U"बहुत ज़्यादा",
+      U"बहुत ज्यादा", U"ज़्यादा", U"ज्यादा", U"बहुत कम", U"มากไป", U"เยอะไป", U"มากเกินไป", U"เยอะเกินไป", U"น้อยไป",
+      U"слишком много", U"слишком мало", U"za dużo", U"za mało", U"çok fazla", U"fazla"});
+  static const List around = longest_first({
+      U"that's", U"thats", U"that is", U"it's", U"its", U"it is", U"this is", U"those are", U"that", U"way", U"a bit",
+      U"kind of", U"slides", U"c'est", U"ce sont", U"ça fait", U"son", U"es", U"é", U"são", U"das sind", U"das ist", U"sind",
+      U"ist", U"sono", U"è", U"itu", U"ini", U"là", U"thì", U"हैं", U"है", U"了", U"啊", U"吧", U"的", U"です", U"ですね",
+      U"ね", U"かな", U"요", U"ค่ะ", U"ครับ", U"นะ", U"это", U"to", U"ugh", U"uf", U"uff", U"oof", U"hmm", U"hm", U"ay", U"ah", U"oh",
+      U"eh", U"pff", U"ouf", U"aduh", U"waduh"});
+  const Text said = trimmed(clause, U" .,!?…。！？、，");
+  const bool judged = std::any_of(excess.begin(), excess.end(), [&](const auto& w) { return find_phrase(said, w) != npos; });
+  return judged && word_count(said) <= 6 &&
+         nothing_but(said, {&excess, &around, &interjections(), &filler_words(), &polite_words(), &slide_words()});
+}
+
 // Whether what follows a count is introduced as content: by a subject marker, a colon or a kind of
 // presentation.
 bool count_leaves_content(const Text& after) {
@@ -456,6 +480,7 @@ std::optional<Text> read_clause(Text clause, bool answering, Reading& reading, b
     }
   }
   if (reason_only) return std::nullopt;
+  if (!holds_subject && !listed && only_judges_the_size(clause)) return std::nullopt;
   clause = trimmed(clause);
   // "题目是" | "“…”": a label of the subject and its copula, left once the quoted title after them was read.
   if (const std::u32string bare = trimmed(clause, U" ,.!?、。，：:").lower; !holds_subject && !bare.empty() && spaceless(bare.back())) {

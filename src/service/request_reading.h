@@ -99,6 +99,9 @@ bool names_point(std::string_view named, std::string_view point);
 // "drop the g and the j": what is named, parted at its conjunctions when no one point holds it whole and each part
 // names a point of its own; as said otherwise.
 std::vector<std::string> named_apart(std::string_view named, const std::vector<std::string>& points);
+// How well a loose name ("the glass ones", "die Punkte Rauchmelder", "disposal") names a point by its words: the
+// words of the name, once its stand-ins for "point" are off, found in the point or sharing their stem. 0 for none.
+int loose_naming_score(std::string_view named, std::string_view point);
 
 // Without a list marker ("- ", "• ", "1. ", "a) ") in front.
 std::string without_list_marker(std::string_view text);
