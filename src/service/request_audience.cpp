@@ -812,11 +812,33 @@ bool occasion_headed(const Text& who) {
   return !all.empty() && one_of(occasion_nouns(), trimmed(all.front()).lower) && (all.size() == 1 || !listeners_in(who));
 }
 
+// "de verjaardag van mijn opa", "la fiesta de cumpleaños de mi abuela", "the wedding of my cousin": an occasion first,
+// whose complement names whose it is; the people in the complement own the occasion, and the deck is for it.
+bool occasion_of_someone(const Text& who) {
+  static const List openers = {U"the", U"a", U"an", U"la", U"le", U"el", U"il", U"lo", U"o", U"der", U"die", U"das", U"den", U"dem",
+                               U"de", U"het", U"un", U"une", U"una", U"um", U"uma", U"ein", U"eine", U"een"};
+  static const List of_whom = {U"of", U"van", U"de", U"di", U"da", U"do", U"du", U"des", U"del", U"della", U"dello", U"dos", U"das",
+                               U"von", U"vom", U"der", U"för", U"af", U"til"};
+  Text head = trimmed(without_leading(without_leading(who, {&openers}), {&possessives()}));
+  for (std::u32string_view elided : {U"l'", U"l’"}) {
+    if (head.lower.starts_with(elided)) head = trimmed(head.slice(elided.size(), head.size()));
+  }
+  const auto all = words(head);
+  if (all.size() < 3 || !one_of(occasion_nouns(), trimmed(all.front()).lower)) return false;
+  // The occasion may take a noun of its own first ("la fiesta de cumpleaños de …", "la fête d'anniversaire de …").
+  for (std::size_t k = 1; k + 1 < all.size() && k <= 3; ++k) {
+    const std::u32string w = trimmed(all[k]).lower;
+    if (one_of(of_whom, w) || w.starts_with(U"d'") || w.starts_with(U"d’")) return true;
+    if (!one_of(occasion_nouns(), w)) return false;
+  }
+  return false;
+}
+
 bool headed_by_no_one(const Text& who) {
   const auto all = words(who);
   if (names_purpose(who)) return true;
   // "for my aunt's 60th birthday dinner party": an occasion is when the deck is shown, not who watches it.
-  if (occasion_headed(who) && !listeners_in(who)) return true;
+  if (occasion_of_someone(who) || (occasion_headed(who) && !listeners_in(who))) return true;
   if (std::any_of(time_words().begin(), time_words().end(), [&](const auto& t) { return starts_with_phrase(who, t); })) return true;
   static const List pronouns = {U"me", U"us", U"you", U"him", U"her", U"them", U"it", U"moi", U"toi", U"nous", U"mí", U"ti",
                                 U"mim", U"mir", U"mich", U"uns", U"mij", U"ons", U"mnie", U"nas", U"mě", U"nás", U"мне", U"нас",
@@ -1431,7 +1453,7 @@ std::optional<AudienceFound> audience_in(const Text& clause, bool answering, boo
       // "vor meinem Team", never "vor meinem Urlaub": "vor" also says before when.
       if (lead == U"vor" && !listeners_in(who)) continue;
       // "for our company holiday party": the occasion it is shown at, no one who watches.
-      if (!whole && occasion_headed(who) && !listeners_in(who)) continue;
+      if (occasion_of_someone(who) || (!whole && occasion_headed(who) && !listeners_in(who))) continue;
       if (auto subject = subject_after_heading(clause, at, end)) return AudienceFound{who.utf8(), *subject};
       return AudienceFound{who.utf8(), cut_out(clause, cut_from, end)};
     }
@@ -2295,6 +2317,19 @@ std::optional<AudienceFound> shown_to_in_hindi(const Text& clause) {
         break;
       }
     }
+    // "… को कंप्यूटर चलाना सिखाना है": what they are taught may stand bare before the verb.
+    bool bare_told = false;
+    if (const auto ahead = words(after); told.empty() && ahead.size() > 1 && !showing(ahead.front())) {
+      for (std::size_t w = 1; w < ahead.size() && w <= 4; ++w) {
+        if (std::u32string_view(U",;:।.!?").find(ahead[w - 1].typed.back()) != std::u32string_view::npos) break;
+        if (!showing(ahead[w])) continue;
+        const std::size_t verb_at = word_starts(after, ahead)[w];
+        told = trimmed(after.slice(0, verb_at));
+        bare_told = true;
+        after = trimmed(after.slice(verb_at, after.size()), U" ");
+        break;
+      }
+    }
     const auto next = words(after);
     if (next.empty() || !showing(next.front())) continue;
     // The verb and what closes it, to the clause's end or where other words start.
@@ -2334,6 +2369,8 @@ std::optional<AudienceFound> shown_to_in_hindi(const Text& clause) {
     }
     if (who.empty() || word_count(who) > 6 || vehicle_in(who).from != npos || holds_subject_marker(who)) continue;
     // What they are told stays with its marker and verb, so that it reads as the subject.
+    // Told bare, it is the subject itself, and the verb goes.
+    if (bare_told) return AudienceFound{who.utf8(), trimmed(Text::of(told.typed + U" " + clause.slice(end, clause.size()).typed), U" ,")};
     if (!told.empty()) return AudienceFound{who.utf8(), trimmed(cut_out(clause, from, at + 2), U" ,")};
     return AudienceFound{who.utf8(), trimmed(cut_out(clause, from, end), U" ,")};
   }
@@ -3699,6 +3736,8 @@ std::optional<AudienceFound> audience_of(const Text& said, bool answering, bool 
     found->who = tidied_listeners(found->who);
   }
   if (found && !found->who.empty() && only_apology(Text::of(found->who))) return std::nullopt;
+  // "voor de verjaardag van mijn opa": whatever path read it, an occasion of someone's is no one who watches.
+  if (found && !found->who.empty() && occasion_of_someone(Text::of(found->who))) return std::nullopt;
   return found;
 }
 
