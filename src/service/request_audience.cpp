@@ -1577,6 +1577,12 @@ std::optional<AudienceFound> audience_in(const Text& clause, bool answering, boo
     }
     break;
   }
+  // "10. sınıflar", "5. Klasse": a figure and a full stop is an ordinal before the noun it counts, part of the phrase.
+  const auto ordinal_figure = [](const Text& word) {
+    const std::u32string w = trimmed(word).lower;
+    return w.size() >= 2 && w.size() <= 4 && w.back() == U'.' &&
+           std::all_of(w.begin(), w.end() - 1, [](char32_t c) { return digit_value(c) >= 0; });
+  };
   // "छात्रों के लिए", "학생들을 위한", "中学生向けの"
   // Hindi in Latin letters: "ke" of "ke liye" is its genitive too ("school ke bachchon ke liye").
   static const List latin_hindi_tails = {U"ke liye", U"ke liya", U"ke lie"};
@@ -1600,6 +1606,22 @@ std::optional<AudienceFound> audience_in(const Text& clause, bool answering, boo
           if (std::u32string_view(U"にでをと").find(c) == std::u32string_view::npos || !japanese_relative_at(clause, from)) break;
         }
         --from;
+      }
+      // "盆栽をはじめたい人向け", "日本に来たばかりの人向け": a generic noun of persons that a verb form qualifies
+      // takes the whole clause before it, particles and all, back to the last mark.
+      static const List generic_persons = {U"人", U"方", U"人たち", U"方々", U"人々"};
+      for (const auto& person : generic_persons) {
+        const std::u32string_view before = std::u32string_view(clause.lower).substr(0, at);
+        if (!before.ends_with(person) || at - from <= person.size()) continue;
+        const char32_t qualifier_end = before[before.size() - person.size() - 1];
+        if (!(qualifier_end >= 0x3041 && qualifier_end <= 0x3096)) break;
+        std::size_t start = from;
+        while (start > 0 && std::u32string_view(U"、。！？!?,.\n：:").find(clause.lower[start - 1]) == std::u32string_view::npos &&
+               !is_space(clause.lower[start - 1])) {
+          --start;
+        }
+        from = start;
+        break;
       }
     } else {
       // Up to three words back ("स्कूल के बच्चों के लिए", "우리 반 학생들을 위한"), never past a word that ends
@@ -1636,7 +1658,8 @@ std::optional<AudienceFound> audience_in(const Text& clause, bool answering, boo
         if (taken > 0 && ((!describes && !from_where && std::any_of(phrase_ends.begin(), phrase_ends.end(), [&](const auto& end) {
                              return word.lower.ends_with(end) && (hangul(end.front()) || word.lower == end);
                            })) ||
-                          vehicle_in(word).from != npos || !word_char(word.lower.back()) || one_of(request_leads(), word.lower) ||
+                          vehicle_in(word).from != npos || (!word_char(word.lower.back()) && !ordinal_figure(word)) ||
+                          one_of(request_leads(), word.lower) ||
                           one_of(slide_words(), word.lower))) {
           break;
         }
@@ -2394,10 +2417,18 @@ std::optional<AudienceFound> shown_to_in_turkish(const Text& clause) {
   const auto all = words(clause);
   const std::vector<std::size_t> starts = word_starts(clause, all);
   const auto bare = [&](std::size_t k) { return trimmed(all[k], U" ,.!?:;").lower; };
-  const auto dative_at = [&](std::size_t k) {
-    const std::u32string w = bare(k);
-    return w.size() > 4 && std::any_of(datives.begin(), datives.end(), [&](const auto& d) { return w.ends_with(d); });
+  // After a vowel the possessive of "my" or "our" is bare ("aile-m-e", "anne-miz-e", "ekip" aside): "-me", "-mıza".
+  const auto owned_dative = [](const std::u32string& w) {
+    static const std::u32string_view vowels = U"aeıioöuü";
+    for (std::u32string_view end : {U"me", U"ma", U"mize", U"mıza", U"muza", U"müze"}) {
+      if (w.size() > end.size() + 2 && w.ends_with(end) && vowels.find(w[w.size() - end.size() - 1]) != std::u32string_view::npos) return true;
+    }
+    return false;
   };
+  const auto dative_word = [&](const std::u32string& w) {
+    return w.size() > 4 && (owned_dative(w) || std::any_of(datives.begin(), datives.end(), [&](const auto& d) { return w.ends_with(d); }));
+  };
+  const auto dative_at = [&](std::size_t k) { return dative_word(bare(k)); };
   // "Meslek lisesi öğrencilerine yönelik …": a postposition of aim after the dative says whom the deck is for.
   static const List aimed = {U"yönelik", U"yönelik,"};
   for (std::size_t k = 1; k < all.size(); ++k) {
@@ -2437,7 +2468,7 @@ std::optional<AudienceFound> shown_to_in_turkish(const Text& clause) {
       const std::u32string w = bare(k);
       // "üzerine" closes what the talk is on; it only looks like a dative.
       if (one_of(subject_postpositions(), w)) continue;
-      if (w.size() > 4 && std::any_of(datives.begin(), datives.end(), [&](const auto& d) { return w.ends_with(d); })) {
+      if (dative_word(w)) {
         dative = k;
         break;
       }
@@ -3709,6 +3740,7 @@ std::optional<AudienceFound> told_about_for(const Text& clause) {
 
 std::optional<AudienceFound> audience_of(const Text& said, bool answering, bool holds_subject) {
   auto found = audience_read(said, answering, holds_subject);
+  if (getenv("AUDDBG")) fprintf(stderr, "DBG [%s] -> [%s]\n", said.utf8().c_str(), found ? found->who.c_str() : "-");
   if (found) {
     // "für das Teamtreffen muss ich X erklären": with the phrase of "for" put first, the finite verb and who
     // asks follow it; the clause from the verb on is no part of whom it is for.
