@@ -3268,8 +3268,20 @@ std::optional<AudienceFound> receivers_of_showing(const Text& clause) {
     while (from < clause.size() && is_space(clause.lower[from])) ++from;
     std::size_t end = std::min(clause.size(), clause.typed.find_first_of(U",;.!?:—–", from));
     Text rest_after;
+    // "to the freshmen | on my floor | about budgeting": a phrase of place a possessive opens, with what is told after it,
+    // is where they belong; the last word of "about" marks what is told.
+    const std::size_t limit = end;
+    const auto own_place_at = [&](std::size_t at, std::size_t size) {
+      const auto next_words = words(clause.slice(at + size, limit));
+      if (next_words.size() < 3 || !one_of(possessives(), trimmed(next_words.front()).lower)) return false;
+      return std::any_of(about.begin(), about.end(), [&](const auto& other) {
+        const std::size_t later = find_phrase(clause, other, at + size);
+        return later != npos && later < limit && other.size() > 1;
+      });
+    };
     for (const auto& word : about) {
-      const std::size_t at = find_phrase(clause, word, from);
+      std::size_t at = find_phrase(clause, word, from);
+      while (at != npos && at < end && own_place_at(at, word.size())) at = find_phrase(clause, word, at + 1);
       if (at != npos && at < end && at > from) end = at, rest_after = trimmed(clause.slice(at, clause.size()), U" .!?");
     }
     end = from + before_their_gathering(clause.slice(from, end));
@@ -3740,7 +3752,6 @@ std::optional<AudienceFound> told_about_for(const Text& clause) {
 
 std::optional<AudienceFound> audience_of(const Text& said, bool answering, bool holds_subject) {
   auto found = audience_read(said, answering, holds_subject);
-  if (getenv("AUDDBG")) fprintf(stderr, "DBG [%s] -> [%s]\n", said.utf8().c_str(), found ? found->who.c_str() : "-");
   if (found) {
     // "für das Teamtreffen muss ich X erklären": with the phrase of "for" put first, the finite verb and who
     // asks follow it; the clause from the verb on is no part of whom it is for.
