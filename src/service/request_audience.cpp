@@ -3811,6 +3811,77 @@ std::optional<AudienceFound> label_after_connective(const Text& clause) {
   return std::nullopt;
 }
 
+namespace {
+
+// "I'm taking my scout troop there and want to show them this", "Mis suegros son de Lima y quiero mostrarles …",
+// "Meine Nachbarn fragen oft danach, ich will es ihnen zeigen": a pronoun of the plural as whom a deck is shown to
+// points back to people of the asker's own named before it in the clause; they are the listeners.
+std::optional<AudienceFound> shown_to_them_named_before(const Text& clause) {
+  static const List to_them = longest_first({
+      U"show them", U"present to them", U"present it to them", U"show it to them", U"explain to them", U"teach them",
+      U"tell them about", U"walk them through",
+      U"leur montrer", U"leur présenter", U"leur expliquer", U"le leur montrer", U"la leur montrer", U"le leur présenter",
+      U"la leur présenter", U"les montrer", U"ihnen zeigen", U"ihnen präsentieren", U"ihnen erklären", U"ihnen vorstellen",
+      U"es ihnen", U"sie ihnen", U"mostrar-lhes", U"apresentar-lhes", U"lhes mostrar", U"lhes apresentar", U"mostrar para eles",
+      U"mostrar para elas", U"mostrar a eles", U"mostrar a elas", U"apresentar para eles", U"apresentar para elas",
+      U"les voy a mostrar", U"les quiero mostrar", U"les voy a presentar", U"les quiero presentar", U"mostrare loro",
+      U"presentare loro", U"hun laten zien", U"aan hen laten zien", U"aan hen tonen", U"hen tonen", U"ke mereka",
+      U"kepada mereka", U"pada mereka", U"cho họ xem", U"cho họ", U"उन्हें दिखा", U"उनको दिखा", U"उन्हें समझा", U"उन्हें बता",
+      U"他们看", U"他們看", U"彼らに見せ", U"그들에게 보여"});
+  // Romance clitics closing the verb: "mostrarles", "enseñarles", "presentargli", "mostrargli".
+  static const List clitic_verbs = {U"mostrarles", U"enseñarles", U"presentarles", U"explicarles", U"mostrárselo", U"mostrársela",
+                                    U"presentárselo", U"presentársela", U"mostrargli", U"presentargli", U"spiegargli", U"mostrarglielo"};
+  std::size_t at = npos;
+  for (const auto& phrase : to_them) {
+    const std::size_t found = spaceless(phrase.front()) ? clause.lower.find(phrase) : find_phrase(clause, phrase);
+    if (found != npos && found > 0) at = std::min(at, found);
+  }
+  const auto all = words(clause);
+  const std::vector<std::size_t> starts = word_starts(clause, all);
+  for (std::size_t k = 1; k < all.size(); ++k) {
+    if (one_of(clitic_verbs, trimmed(all[k], U" ,.!?").lower)) at = std::min(at, starts[k]);
+  }
+  if (at == npos) return std::nullopt;
+  // English "them" is whom only with what is shown after it ("show them this"); "show them | to my class" shows things.
+  if (const auto after = words(clause.slice(at, clause.size())); after.size() >= 2 && trimmed(after[1], U" ,.!?").lower == U"them") {
+    if (after.size() == 2 || trimmed(after[2]).lower == U"to") return std::nullopt;
+  }
+  // The last phrase of the asker's own before the pronoun: the possessive and up to four words, to a word that closes it.
+  static const List closers = {U"are", U"is", U"was", U"were", U"out", U"there", U"here", U"next", U"and", U"to", U"from", U"in",
+                               U"at", U"on", U"for", U"who", U"that", U"this", U"with", U"will", U"have", U"has", U"love", U"loves",
+                               U"son", U"sont", U"sind", U"são", U"estão", U"están", U"es", U"est", U"ist", U"é", U"y", U"et",
+                               U"und", U"e", U"en", U"a", U"de", U"dan", U"và", U"là", U"sono", U"zijn", U"en", U"que", U"qui",
+                               U"die", U"hanno", U"ont", U"tienen", U"têm", U"haben", U"hebben", U"wollen", U"want", U"wants"};
+  static const List groups = {U"den", U"troop", U"pack", U"club", U"team", U"class", U"group", U"crew", U"squad", U"family",
+                              U"in-laws", U"folks", U"choir", U"circle", U"congregation", U"band", U"suegros", U"familia",
+                              U"família", U"famille", U"familie", U"famiglia", U"beaux-parents", U"schwiegereltern", U"sogros",
+                              U"suoceri", U"schoonouders", U"keluarga", U"mertua", U"gia đình"};
+  // People of one's own, never a thing or a time ("my photos", "my trip", "my presentation").
+  const auto people_of_ours = [&](const Text& phrase) {
+    if (vehicle_in(phrase).from != npos || headed_by_no_one(phrase) || names_purpose(phrase)) return false;
+    const Text head = trimmed(words(phrase).back(), U" ,.;:!?");
+    return listeners_in(phrase) || person_by_form(head) || names_gathering(head) || one_of(groups, head.lower);
+  };
+  std::optional<Text> named;
+  for (std::size_t k = 0; k < all.size() && starts[k] < at; ++k) {
+    if (!one_of(possessives(), trimmed(all[k], U" ,").lower)) continue;
+    // The longest run of words after the possessive that still names people ("Minha família | vem do Porto").
+    std::optional<Text> longest;
+    for (std::size_t m = k + 1; m < all.size() && m <= k + 4 && starts[m] < at; ++m) {
+      const Text word = trimmed(all[m]);
+      if (one_of(closers, trimmed(word, U" ,.!?").lower) || one_of(possessives(), word.lower)) break;
+      const Text phrase = trimmed(clause.slice(starts[k], starts[m] + all[m].size()), U" ,.;:!?");
+      if (people_of_ours(phrase)) longest = phrase;
+      if (std::u32string_view(U",.;:!?").find(word.typed.back()) != std::u32string_view::npos) break;
+    }
+    if (longest) named = longest;
+  }
+  if (!named) return std::nullopt;
+  return AudienceFound{named->utf8(), clause};
+}
+
+}  // namespace
+
 std::optional<AudienceFound> audience_read(const Text& said, bool answering, bool holds_subject) {
   const Text clause = with_use_suffix_as_tail(without_closing_comment(said));
   if (auto labelled = label_after_connective(clause)) return labelled;
@@ -3885,6 +3956,7 @@ std::optional<AudienceFound> audience_read(const Text& said, bool answering, boo
       return AudienceFound{group->who, Text()};
     }
   }
+  if (auto them = shown_to_them_named_before(clause)) return them;
   if (!answering) return std::nullopt;
   if (auto shown = shown_to_in_answer(clause)) return shown;
   if (auto first = listeners_before_asking(clause)) return AudienceFound{first->who, Text()};
