@@ -1886,7 +1886,8 @@ const List& occasion_nouns() {
       U"reception", U"wedding", U"birthday", U"anniversary", U"ceremony", U"celebration", U"graduation", U"funeral",
       U"memorial", U"reunion", U"banquet", U"fundraiser", U"mariage", U"anniversaire", U"boda", U"cumpleaños", U"casamento",
       U"aniversário", U"matrimonio", U"compleanno", U"hochzeit", U"geburtstag", U"bruiloft", U"verjaardag", U"bröllop",
-      U"födelsedag", U"bryllup", U"fødselsdag",
+      U"födelsedag", U"bryllup", U"fødselsdag", U"feest", U"feestje", U"jubileum", U"huwelijk", U"jubiläum", U"aniversario",
+      U"anniversario", U"baptême", U"bautizo", U"batizado", U"battesimo", U"doop", U"taufe", U"quinceañera",
       // a stand the deck runs at: "for a booth at the expo", "pour notre stand", "para el puesto de la feria"
       U"booth", U"stand", U"stall", U"kiosk", U"exhibit", U"exhibition", U"expo", U"messestand", U"puesto", U"caseta",
       U"estande", U"barraca", U"bancarella", U"kraam", U"gian hàng", U"บูธ", U"ブース", U"부스", U"展位", U"摊位", U"攤位",
@@ -2393,7 +2394,11 @@ std::optional<AudienceFound> shown_to_in_hindi(const Text& clause) {
     if (who.empty() || word_count(who) > 6 || vehicle_in(who).from != npos || holds_subject_marker(who)) continue;
     // What they are told stays with its marker and verb, so that it reads as the subject.
     // Told bare, it is the subject itself, and the verb goes.
-    if (bare_told) return AudienceFound{who.utf8(), trimmed(Text::of(told.typed + U" " + clause.slice(end, clause.size()).typed), U" ,")};
+    // Words after the verb ("… सिखाने वाली स्लाइड बनाओ") make it qualify the kind, read elsewhere.
+    if (bare_told) {
+      if (!trimmed(clause.slice(end, clause.size()), U" ,.!?।").empty()) continue;
+      return AudienceFound{who.utf8(), told};
+    }
     if (!told.empty()) return AudienceFound{who.utf8(), trimmed(cut_out(clause, from, at + 2), U" ,")};
     return AudienceFound{who.utf8(), trimmed(cut_out(clause, from, end), U" ,")};
   }
