@@ -312,6 +312,14 @@ TEST(PlannerReadsAudiences, ListenersMarkedByCaseOrPostpositionBeforeAVerbOfTell
       // Turkish puts "my" and "to" on the noun; after a vowel the possessive is a bare "-m".
       {{"Bahçecilik hakkında bir sunum hazırla. Anneme göstereceğim."}, "Bahçecilik", std::nullopt, 10, std::nullopt, "Anneme"},
       {{"Yapay zeka hakkında kısa bir sunum. Ailemize anlatacağız."}, "Yapay zeka", std::nullopt, 10, std::nullopt, "Ailemize"},
+      // "के लिए" after a clause of who speaks and a time: the people alone, a gathering held for them after it.
+      {{"मैं शिक्षक हूँ और अगले महीने स्कूल के बच्चों के लिए एक कार्यशाला रख रहा हूँ। विषय है पानी बचाना"}, std::nullopt, std::nullopt, 10,
+       std::nullopt, "स्कूल के बच्चों"},
+      {{"हम अगले हफ्ते गाँव के किसानों के लिए एक बैठक कर रहे हैं, विषय है जैविक खेती"}, "जैविक खेती", std::nullopt, 10, std::nullopt,
+       "गाँव के किसानों"},
+      {{"माता-पिता और बच्चों के लिए सड़क सुरक्षा पर एक प्रेजेंटेशन चाहिए"}, "सड़क सुरक्षा", std::nullopt, 10, std::nullopt,
+       "माता-पिता और बच्चों"},
+      {{"गर्मियों के लिए एक प्रेजेंटेशन चाहिए, विषय है पानी"}, "पानी", std::nullopt, 10, std::nullopt, nlohmann::json()},
       // Near miss: a verb of showing with no one to show it to.
       {{"Bahçecilik hakkında bir sunum hazırla. Yarın göstereceğim."}, "Bahçecilik", std::nullopt, 10, std::nullopt, nlohmann::json()},
   });

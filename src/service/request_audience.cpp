@@ -1675,6 +1675,23 @@ std::optional<AudienceFound> audience_in(const Text& clause, bool answering, boo
           while (from < at && is_space(clause.lower[from])) ++from;
         }
       }
+      // "… हूँ और अगले महीने | हमारी सोसाइटी की महिलाओं के लिए": a conjunction, who speaks and a time of next, this or
+      // last open no listeners.
+      for (bool more = true; more && from < at;) {
+        more = false;
+        const auto ahead = words(clause.slice(from, at));
+        if (ahead.size() < 2) break;
+        static const List openers = {U"और", U"तथा", U"फिर", U"मैं", U"हम", U"मुझे", U"हमें", U"हूँ", U"हूं", U"था", U"थी"};
+        static const List which_time = {U"अगले", U"अगली", U"इस", U"पिछले", U"पिछली"};
+        std::size_t skip = 0;
+        if (one_of(openers, trimmed(ahead[0]).lower)) skip = 1;
+        else if (ahead.size() > 2 && one_of(which_time, trimmed(ahead[0]).lower)) skip = 2;
+        if (skip == 0) break;
+        const std::size_t next = clause.lower.find(ahead[skip].lower, from + ahead[0].size());
+        if (next == npos || next >= at) break;
+        from = next;
+        more = true;
+      }
       // "…, जापान से आए खरीदारों के लिए।": a phrase closing a clause of its own is the listeners whole, places and all.
       const Text before = trimmed(clause.slice(0, from));
       const auto before_words = words(before);
@@ -1715,7 +1732,16 @@ std::optional<AudienceFound> audience_in(const Text& clause, bool answering, boo
                                    return find_phrase(after_tail, post) != npos && find_phrase(after_tail, post) > 0;
                                  }));
     // "दुकानदारों के लिए प्रस्तुति तैयार करो": the kind asked for right after them, opening the clause.
-    const bool kind_follows = from == 0 && !after_tail.empty() && vehicle_in(after_tail).from == 0;
+    // "… के लिए एक छोटा सत्र रख रही हूँ": a gathering held for them, a few words on, does so wherever they stand.
+    const auto held_for_them = [&] {
+      const auto next = words(after_tail);
+      for (std::size_t k = 0; k < next.size() && k < 3; ++k) {
+        const Text word = trimmed(next[k], U" ,.!?।");
+        if (names_gathering(word)) return true;
+      }
+      return false;
+    };
+    const bool kind_follows = !after_tail.empty() && ((from == 0 && vehicle_in(after_tail).from == 0) || held_for_them());
     const bool plural_people = !who.empty() && (who.lower.ends_with(U"들을") || who.lower.ends_with(U"들를") ||
                                                 who.lower.ends_with(U"들") ||
                                                 (tail == U"için" && std::any_of(turkish_plurals.begin(), turkish_plurals.end(),
@@ -1891,7 +1917,7 @@ const List& occasion_nouns() {
       // a stand the deck runs at: "for a booth at the expo", "pour notre stand", "para el puesto de la feria"
       U"booth", U"stand", U"stall", U"kiosk", U"exhibit", U"exhibition", U"expo", U"messestand", U"puesto", U"caseta",
       U"estande", U"barraca", U"bancarella", U"kraam", U"gian hàng", U"บูธ", U"ブース", U"부스", U"展位", U"摊位", U"攤位",
-      U"ゼミ", U"授業", U"講義", U"शादी", U"समारोह", U"कार्यक्रम", U"बैठक", U"सभा", U"मीटिंग",
+      U"ゼミ", U"授業", U"講義", U"शादी", U"समारोह", U"कार्यक्रम", U"बैठक", U"सभा", U"मीटिंग", U"सत्र", U"कार्यशाला", U"वर्कशॉप", U"सेमिनार", U"गोष्ठी",
       U"الاجتماع", U"اجتماع", U"المؤتمر", U"مؤتمر", U"الندوة", U"ندوة", U"الورشة", U"ورشة", U"الحفل", U"حفل", U"المحاضرة",
       U"محاضرة", U"الدرس", U"درس"});
   return list;
