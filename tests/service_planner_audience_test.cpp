@@ -281,5 +281,79 @@ TEST(PlannerReadsAudiences, TheGatheringAfterListenersAndTheDeckBeforeThemAreCut
   });
 }
 
+// An occasion that belongs to someone ("the wedding of my cousin") is what the deck is for, not who watches it;
+// the members of a group of ours are still listeners.
+TEST(PlannerReadsAudiences, AnOccasionOfSomeonesNamesNoListeners) {
+  planner_testing::expect_reads({
+      {{"Maak een presentatie over tulpen. Het is voor het feest van mijn buren"}, "Tulpen", std::nullopt, 10, std::nullopt,
+       nlohmann::json()},
+      {{"Haz una presentación sobre el flamenco, es para la boda de mi prima"}, "El flamenco", std::nullopt, 10, std::nullopt,
+       nlohmann::json()},
+      {{"Make a deck about vintage cars, it's for the birthday of my uncle"}, "Vintage cars", std::nullopt, 10, std::nullopt,
+       nlohmann::json()},
+      {{"Mache eine Präsentation über Oldtimer für das Jubiläum unseres Vereins"}, std::nullopt, std::nullopt, 10, std::nullopt,
+       nlohmann::json()},
+      // Near misses: people of a group of ours stay.
+      {{"Maak een presentatie over tulpen voor de leden van onze club"}, "Tulpen", std::nullopt, 10, std::nullopt,
+       "de leden van onze club"},
+      {{"Make a deck about vintage cars for the parents of my class"}, "Vintage cars", std::nullopt, 10, std::nullopt,
+       "the parents of my class"},
+  });
+}
+
+// Listeners marked by a postposition or a case before a verb of speaking, teaching or showing, whatever stands between.
+TEST(PlannerReadsAudiences, ListenersMarkedByCaseOrPostpositionBeforeAVerbOfTelling) {
+  planner_testing::expect_reads({
+      {{"मुझे अपने दफ़्तर में नए कर्मचारियों के सामने बोलना है, विषय है साइबर सुरक्षा"}, std::nullopt, std::nullopt, 10, std::nullopt,
+       "नए कर्मचारियों"},
+      {{"मुझे किसानों को मिट्टी की जाँच समझानी है"}, "मिट्टी की जाँच", std::nullopt, 10, std::nullopt, "किसानों"},
+      {{"다음 달에 신입생들 앞에서 시간 관리에 대해 강의해요"}, "시간 관리", std::nullopt, 10, std::nullopt, "신입생들"},
+      {{"ต้องไปพูดกับพนักงานใหม่เรื่องความปลอดภัยในที่ทำงาน"}, std::nullopt, std::nullopt, 10, std::nullopt, "พนักงานใหม่"},
+      // Turkish puts "my" and "to" on the noun; after a vowel the possessive is a bare "-m".
+      {{"Bahçecilik hakkında bir sunum hazırla. Anneme göstereceğim."}, "Bahçecilik", std::nullopt, 10, std::nullopt, "Anneme"},
+      {{"Yapay zeka hakkında kısa bir sunum. Ailemize anlatacağız."}, "Yapay zeka", std::nullopt, 10, std::nullopt, "Ailemize"},
+      // "के लिए" after a clause of who speaks and a time: the people alone, a gathering held for them after it.
+      {{"मैं शिक्षक हूँ और अगले महीने स्कूल के बच्चों के लिए एक कार्यशाला रख रहा हूँ। विषय है पानी बचाना"}, std::nullopt, std::nullopt, 10,
+       std::nullopt, "स्कूल के बच्चों"},
+      {{"हम अगले हफ्ते गाँव के किसानों के लिए एक बैठक कर रहे हैं, विषय है जैविक खेती"}, "जैविक खेती", std::nullopt, 10, std::nullopt,
+       "गाँव के किसानों"},
+      {{"माता-पिता और बच्चों के लिए सड़क सुरक्षा पर एक प्रेजेंटेशन चाहिए"}, "सड़क सुरक्षा", std::nullopt, 10, std::nullopt,
+       "माता-पिता और बच्चों"},
+      {{"गर्मियों के लिए एक प्रेजेंटेशन चाहिए, विषय है पानी"}, "पानी", std::nullopt, 10, std::nullopt, nlohmann::json()},
+      // Near miss: a verb of showing with no one to show it to.
+      {{"Bahçecilik hakkında bir sunum hazırla. Yarın göstereceğim."}, "Bahçecilik", std::nullopt, 10, std::nullopt, nlohmann::json()},
+  });
+}
+
+// Words that qualify the listeners stay with them: a clause before a generic noun of persons, a place of their own.
+TEST(PlannerReadsAudiences, WhatQualifiesTheListenersStaysWithThem) {
+  planner_testing::expect_reads({
+      {{"着物の着付けのスライドを作ってください。着物を初めて着る人向けです。"}, "着物の着付け", std::nullopt, 10, std::nullopt,
+       "着物を初めて着る人"},
+      {{"カメラのスライド、写真を始めたばかりの人向けで"}, std::nullopt, std::nullopt, 10, std::nullopt, "写真を始めたばかりの人"},
+      {{"学生向けのスライドを作って、テーマは睡眠"}, "睡眠", std::nullopt, 10, std::nullopt, "学生"},
+      {{"I want to present to the nurses on my ward about hand hygiene"}, "Hand hygiene", std::nullopt, 10, std::nullopt,
+       "the nurses on my ward"},
+      {{"I'll present to my team on our new CRM"}, "Our new CRM", std::nullopt, 10, std::nullopt, "my team"},
+  });
+}
+
+// A plural pronoun a deck is shown to points back to people of the asker's own named before it.
+TEST(PlannerReadsAudiences, APronounOfWhomPointsBackToPeopleNamedBefore) {
+  planner_testing::expect_reads({
+      {{"My grandparents live far away and I want to show them a deck about our new house"}, "Our new house", std::nullopt, 10,
+       std::nullopt, "My grandparents"},
+      {{"Mis suegros son de Lima y quiero mostrarles una presentación sobre nuestro viaje a Japón"}, std::nullopt, std::nullopt, 10,
+       std::nullopt, "Mis suegros"},
+      {{"I'm taking my cub scout den out there next month and want to show them this first. Slides on tide pools"}, "Tide pools",
+       std::nullopt, 10, std::nullopt, "my cub scout den"},
+      // Near misses: "them" as what is shown, or no people before it.
+      {{"I took my photos in Japan and want to show them to my family, make a deck about Kyoto"}, std::nullopt, std::nullopt, 10,
+       std::nullopt, "my family"},
+      {{"I love my garden and want to show them how it grows, slides on tomatoes"}, std::nullopt, std::nullopt, 10, std::nullopt,
+       nlohmann::json()},
+  });
+}
+
 }  // namespace
 }  // namespace tessaron::service

@@ -812,11 +812,33 @@ bool occasion_headed(const Text& who) {
   return !all.empty() && one_of(occasion_nouns(), trimmed(all.front()).lower) && (all.size() == 1 || !listeners_in(who));
 }
 
+// "de verjaardag van mijn opa", "la fiesta de cumpleaños de mi abuela", "the wedding of my cousin": an occasion first,
+// whose complement names whose it is; the people in the complement own the occasion, and the deck is for it.
+bool occasion_of_someone(const Text& who) {
+  static const List openers = {U"the", U"a", U"an", U"la", U"le", U"el", U"il", U"lo", U"o", U"der", U"die", U"das", U"den", U"dem",
+                               U"de", U"het", U"un", U"une", U"una", U"um", U"uma", U"ein", U"eine", U"een"};
+  static const List of_whom = {U"of", U"van", U"de", U"di", U"da", U"do", U"du", U"des", U"del", U"della", U"dello", U"dos", U"das",
+                               U"von", U"vom", U"der", U"för", U"af", U"til"};
+  Text head = trimmed(without_leading(without_leading(who, {&openers}), {&possessives()}));
+  for (std::u32string_view elided : {U"l'", U"l’"}) {
+    if (head.lower.starts_with(elided)) head = trimmed(head.slice(elided.size(), head.size()));
+  }
+  const auto all = words(head);
+  if (all.size() < 3 || !one_of(occasion_nouns(), trimmed(all.front()).lower)) return false;
+  // The occasion may take a noun of its own first ("la fiesta de cumpleaños de …", "la fête d'anniversaire de …").
+  for (std::size_t k = 1; k + 1 < all.size() && k <= 3; ++k) {
+    const std::u32string w = trimmed(all[k]).lower;
+    if (one_of(of_whom, w) || w.starts_with(U"d'") || w.starts_with(U"d’")) return true;
+    if (!one_of(occasion_nouns(), w)) return false;
+  }
+  return false;
+}
+
 bool headed_by_no_one(const Text& who) {
   const auto all = words(who);
   if (names_purpose(who)) return true;
   // "for my aunt's 60th birthday dinner party": an occasion is when the deck is shown, not who watches it.
-  if (occasion_headed(who) && !listeners_in(who)) return true;
+  if (occasion_of_someone(who) || (occasion_headed(who) && !listeners_in(who))) return true;
   if (std::any_of(time_words().begin(), time_words().end(), [&](const auto& t) { return starts_with_phrase(who, t); })) return true;
   static const List pronouns = {U"me", U"us", U"you", U"him", U"her", U"them", U"it", U"moi", U"toi", U"nous", U"mí", U"ti",
                                 U"mim", U"mir", U"mich", U"uns", U"mij", U"ons", U"mnie", U"nas", U"mě", U"nás", U"мне", U"нас",
@@ -1431,7 +1453,7 @@ std::optional<AudienceFound> audience_in(const Text& clause, bool answering, boo
       // "vor meinem Team", never "vor meinem Urlaub": "vor" also says before when.
       if (lead == U"vor" && !listeners_in(who)) continue;
       // "for our company holiday party": the occasion it is shown at, no one who watches.
-      if (!whole && occasion_headed(who) && !listeners_in(who)) continue;
+      if (occasion_of_someone(who) || (!whole && occasion_headed(who) && !listeners_in(who))) continue;
       if (auto subject = subject_after_heading(clause, at, end)) return AudienceFound{who.utf8(), *subject};
       return AudienceFound{who.utf8(), cut_out(clause, cut_from, end)};
     }
@@ -1555,6 +1577,12 @@ std::optional<AudienceFound> audience_in(const Text& clause, bool answering, boo
     }
     break;
   }
+  // "10. sınıflar", "5. Klasse": a figure and a full stop is an ordinal before the noun it counts, part of the phrase.
+  const auto ordinal_figure = [](const Text& word) {
+    const std::u32string w = trimmed(word).lower;
+    return w.size() >= 2 && w.size() <= 4 && w.back() == U'.' &&
+           std::all_of(w.begin(), w.end() - 1, [](char32_t c) { return digit_value(c) >= 0; });
+  };
   // "छात्रों के लिए", "학생들을 위한", "中学生向けの"
   // Hindi in Latin letters: "ke" of "ke liye" is its genitive too ("school ke bachchon ke liye").
   static const List latin_hindi_tails = {U"ke liye", U"ke liya", U"ke lie"};
@@ -1578,6 +1606,22 @@ std::optional<AudienceFound> audience_in(const Text& clause, bool answering, boo
           if (std::u32string_view(U"にでをと").find(c) == std::u32string_view::npos || !japanese_relative_at(clause, from)) break;
         }
         --from;
+      }
+      // "盆栽をはじめたい人向け", "日本に来たばかりの人向け": a generic noun of persons that a verb form qualifies
+      // takes the whole clause before it, particles and all, back to the last mark.
+      static const List generic_persons = {U"人", U"方", U"人たち", U"方々", U"人々"};
+      for (const auto& person : generic_persons) {
+        const std::u32string_view before = std::u32string_view(clause.lower).substr(0, at);
+        if (!before.ends_with(person) || at - from <= person.size()) continue;
+        const char32_t qualifier_end = before[before.size() - person.size() - 1];
+        if (!(qualifier_end >= 0x3041 && qualifier_end <= 0x3096)) break;
+        std::size_t start = from;
+        while (start > 0 && std::u32string_view(U"、。！？!?,.\n：:").find(clause.lower[start - 1]) == std::u32string_view::npos &&
+               !is_space(clause.lower[start - 1])) {
+          --start;
+        }
+        from = start;
+        break;
       }
     } else {
       // Up to three words back ("स्कूल के बच्चों के लिए", "우리 반 학생들을 위한"), never past a word that ends
@@ -1614,7 +1658,8 @@ std::optional<AudienceFound> audience_in(const Text& clause, bool answering, boo
         if (taken > 0 && ((!describes && !from_where && std::any_of(phrase_ends.begin(), phrase_ends.end(), [&](const auto& end) {
                              return word.lower.ends_with(end) && (hangul(end.front()) || word.lower == end);
                            })) ||
-                          vehicle_in(word).from != npos || !word_char(word.lower.back()) || one_of(request_leads(), word.lower) ||
+                          vehicle_in(word).from != npos || (!word_char(word.lower.back()) && !ordinal_figure(word)) ||
+                          one_of(request_leads(), word.lower) ||
                           one_of(slide_words(), word.lower))) {
           break;
         }
@@ -1629,6 +1674,23 @@ std::optional<AudienceFound> audience_in(const Text& clause, bool answering, boo
           from += time.size();
           while (from < at && is_space(clause.lower[from])) ++from;
         }
+      }
+      // "… हूँ और अगले महीने | हमारी सोसाइटी की महिलाओं के लिए": a conjunction, who speaks and a time of next, this or
+      // last open no listeners.
+      for (bool more = true; more && from < at;) {
+        more = false;
+        const auto ahead = words(clause.slice(from, at));
+        if (ahead.size() < 2) break;
+        static const List openers = {U"और", U"तथा", U"फिर", U"मैं", U"हम", U"मुझे", U"हमें", U"हूँ", U"हूं", U"था", U"थी"};
+        static const List which_time = {U"अगले", U"अगली", U"इस", U"पिछले", U"पिछली"};
+        std::size_t skip = 0;
+        if (one_of(openers, trimmed(ahead[0]).lower)) skip = 1;
+        else if (ahead.size() > 2 && one_of(which_time, trimmed(ahead[0]).lower)) skip = 2;
+        if (skip == 0) break;
+        const std::size_t next = clause.lower.find(ahead[skip].lower, from + ahead[0].size());
+        if (next == npos || next >= at) break;
+        from = next;
+        more = true;
       }
       // "…, जापान से आए खरीदारों के लिए।": a phrase closing a clause of its own is the listeners whole, places and all.
       const Text before = trimmed(clause.slice(0, from));
@@ -1670,7 +1732,16 @@ std::optional<AudienceFound> audience_in(const Text& clause, bool answering, boo
                                    return find_phrase(after_tail, post) != npos && find_phrase(after_tail, post) > 0;
                                  }));
     // "दुकानदारों के लिए प्रस्तुति तैयार करो": the kind asked for right after them, opening the clause.
-    const bool kind_follows = from == 0 && !after_tail.empty() && vehicle_in(after_tail).from == 0;
+    // "… के लिए एक छोटा सत्र रख रही हूँ": a gathering held for them, a few words on, does so wherever they stand.
+    const auto held_for_them = [&] {
+      const auto next = words(after_tail);
+      for (std::size_t k = 0; k < next.size() && k < 3; ++k) {
+        const Text word = trimmed(next[k], U" ,.!?।");
+        if (names_gathering(word)) return true;
+      }
+      return false;
+    };
+    const bool kind_follows = !after_tail.empty() && ((from == 0 && vehicle_in(after_tail).from == 0) || held_for_them());
     const bool plural_people = !who.empty() && (who.lower.ends_with(U"들을") || who.lower.ends_with(U"들를") ||
                                                 who.lower.ends_with(U"들") ||
                                                 (tail == U"için" && std::any_of(turkish_plurals.begin(), turkish_plurals.end(),
@@ -1841,11 +1912,12 @@ const List& occasion_nouns() {
       U"reception", U"wedding", U"birthday", U"anniversary", U"ceremony", U"celebration", U"graduation", U"funeral",
       U"memorial", U"reunion", U"banquet", U"fundraiser", U"mariage", U"anniversaire", U"boda", U"cumpleaños", U"casamento",
       U"aniversário", U"matrimonio", U"compleanno", U"hochzeit", U"geburtstag", U"bruiloft", U"verjaardag", U"bröllop",
-      U"födelsedag", U"bryllup", U"fødselsdag",
+      U"födelsedag", U"bryllup", U"fødselsdag", U"feest", U"feestje", U"jubileum", U"huwelijk", U"jubiläum", U"aniversario",
+      U"anniversario", U"baptême", U"bautizo", U"batizado", U"battesimo", U"doop", U"taufe", U"quinceañera",
       // a stand the deck runs at: "for a booth at the expo", "pour notre stand", "para el puesto de la feria"
       U"booth", U"stand", U"stall", U"kiosk", U"exhibit", U"exhibition", U"expo", U"messestand", U"puesto", U"caseta",
       U"estande", U"barraca", U"bancarella", U"kraam", U"gian hàng", U"บูธ", U"ブース", U"부스", U"展位", U"摊位", U"攤位",
-      U"ゼミ", U"授業", U"講義", U"शादी", U"समारोह", U"कार्यक्रम", U"बैठक", U"सभा", U"मीटिंग",
+      U"ゼミ", U"授業", U"講義", U"शादी", U"समारोह", U"कार्यक्रम", U"बैठक", U"सभा", U"मीटिंग", U"सत्र", U"कार्यशाला", U"वर्कशॉप", U"सेमिनार", U"गोष्ठी",
       U"الاجتماع", U"اجتماع", U"المؤتمر", U"مؤتمر", U"الندوة", U"ندوة", U"الورشة", U"ورشة", U"الحفل", U"حفل", U"المحاضرة",
       U"محاضرة", U"الدرس", U"درس"});
   return list;
@@ -2295,6 +2367,19 @@ std::optional<AudienceFound> shown_to_in_hindi(const Text& clause) {
         break;
       }
     }
+    // "… को कंप्यूटर चलाना सिखाना है": what they are taught may stand bare before the verb.
+    bool bare_told = false;
+    if (const auto ahead = words(after); told.empty() && ahead.size() > 1 && !showing(ahead.front())) {
+      for (std::size_t w = 1; w < ahead.size() && w <= 4; ++w) {
+        if (std::u32string_view(U",;:।.!?").find(ahead[w - 1].typed.back()) != std::u32string_view::npos) break;
+        if (!showing(ahead[w])) continue;
+        const std::size_t verb_at = word_starts(after, ahead)[w];
+        told = trimmed(after.slice(0, verb_at));
+        bare_told = true;
+        after = trimmed(after.slice(verb_at, after.size()), U" ");
+        break;
+      }
+    }
     const auto next = words(after);
     if (next.empty() || !showing(next.front())) continue;
     // The verb and what closes it, to the clause's end or where other words start.
@@ -2334,6 +2419,12 @@ std::optional<AudienceFound> shown_to_in_hindi(const Text& clause) {
     }
     if (who.empty() || word_count(who) > 6 || vehicle_in(who).from != npos || holds_subject_marker(who)) continue;
     // What they are told stays with its marker and verb, so that it reads as the subject.
+    // Told bare, it is the subject itself, and the verb goes.
+    // Words after the verb ("… सिखाने वाली स्लाइड बनाओ") make it qualify the kind, read elsewhere.
+    if (bare_told) {
+      if (!trimmed(clause.slice(end, clause.size()), U" ,.!?।").empty()) continue;
+      return AudienceFound{who.utf8(), told};
+    }
     if (!told.empty()) return AudienceFound{who.utf8(), trimmed(cut_out(clause, from, at + 2), U" ,")};
     return AudienceFound{who.utf8(), trimmed(cut_out(clause, from, end), U" ,")};
   }
@@ -2357,10 +2448,18 @@ std::optional<AudienceFound> shown_to_in_turkish(const Text& clause) {
   const auto all = words(clause);
   const std::vector<std::size_t> starts = word_starts(clause, all);
   const auto bare = [&](std::size_t k) { return trimmed(all[k], U" ,.!?:;").lower; };
-  const auto dative_at = [&](std::size_t k) {
-    const std::u32string w = bare(k);
-    return w.size() > 4 && std::any_of(datives.begin(), datives.end(), [&](const auto& d) { return w.ends_with(d); });
+  // After a vowel the possessive of "my" or "our" is bare ("aile-m-e", "anne-miz-e", "ekip" aside): "-me", "-mıza".
+  const auto owned_dative = [](const std::u32string& w) {
+    static const std::u32string_view vowels = U"aeıioöuü";
+    for (std::u32string_view end : {U"me", U"ma", U"mize", U"mıza", U"muza", U"müze"}) {
+      if (w.size() > end.size() + 2 && w.ends_with(end) && vowels.find(w[w.size() - end.size() - 1]) != std::u32string_view::npos) return true;
+    }
+    return false;
   };
+  const auto dative_word = [&](const std::u32string& w) {
+    return w.size() > 4 && (owned_dative(w) || std::any_of(datives.begin(), datives.end(), [&](const auto& d) { return w.ends_with(d); }));
+  };
+  const auto dative_at = [&](std::size_t k) { return dative_word(bare(k)); };
   // "Meslek lisesi öğrencilerine yönelik …": a postposition of aim after the dative says whom the deck is for.
   static const List aimed = {U"yönelik", U"yönelik,"};
   for (std::size_t k = 1; k < all.size(); ++k) {
@@ -2400,7 +2499,7 @@ std::optional<AudienceFound> shown_to_in_turkish(const Text& clause) {
       const std::u32string w = bare(k);
       // "üzerine" closes what the talk is on; it only looks like a dative.
       if (one_of(subject_postpositions(), w)) continue;
-      if (w.size() > 4 && std::any_of(datives.begin(), datives.end(), [&](const auto& d) { return w.ends_with(d); })) {
+      if (dative_word(w)) {
         dative = k;
         break;
       }
@@ -3200,8 +3299,20 @@ std::optional<AudienceFound> receivers_of_showing(const Text& clause) {
     while (from < clause.size() && is_space(clause.lower[from])) ++from;
     std::size_t end = std::min(clause.size(), clause.typed.find_first_of(U",;.!?:—–", from));
     Text rest_after;
+    // "to the freshmen | on my floor | about budgeting": a phrase of place a possessive opens, with what is told after it,
+    // is where they belong; the last word of "about" marks what is told.
+    const std::size_t limit = end;
+    const auto own_place_at = [&](std::size_t at, std::size_t size) {
+      const auto next_words = words(clause.slice(at + size, limit));
+      if (next_words.size() < 3 || !one_of(possessives(), trimmed(next_words.front()).lower)) return false;
+      return std::any_of(about.begin(), about.end(), [&](const auto& other) {
+        const std::size_t later = find_phrase(clause, other, at + size);
+        return later != npos && later < limit && other.size() > 1;
+      });
+    };
     for (const auto& word : about) {
-      const std::size_t at = find_phrase(clause, word, from);
+      std::size_t at = find_phrase(clause, word, from);
+      while (at != npos && at < end && own_place_at(at, word.size())) at = find_phrase(clause, word, at + 1);
       if (at != npos && at < end && at > from) end = at, rest_after = trimmed(clause.slice(at, clause.size()), U" .!?");
     }
     end = from + before_their_gathering(clause.slice(from, end));
@@ -3699,6 +3810,8 @@ std::optional<AudienceFound> audience_of(const Text& said, bool answering, bool 
     found->who = tidied_listeners(found->who);
   }
   if (found && !found->who.empty() && only_apology(Text::of(found->who))) return std::nullopt;
+  // "voor de verjaardag van mijn opa": whatever path read it, an occasion of someone's is no one who watches.
+  if (found && !found->who.empty() && occasion_of_someone(Text::of(found->who))) return std::nullopt;
   return found;
 }
 
@@ -3728,6 +3841,77 @@ std::optional<AudienceFound> label_after_connective(const Text& clause) {
   }
   return std::nullopt;
 }
+
+namespace {
+
+// "I'm taking my scout troop there and want to show them this", "Mis suegros son de Lima y quiero mostrarles …",
+// "Meine Nachbarn fragen oft danach, ich will es ihnen zeigen": a pronoun of the plural as whom a deck is shown to
+// points back to people of the asker's own named before it in the clause; they are the listeners.
+std::optional<AudienceFound> shown_to_them_named_before(const Text& clause) {
+  static const List to_them = longest_first({
+      U"show them", U"present to them", U"present it to them", U"show it to them", U"explain to them", U"teach them",
+      U"tell them about", U"walk them through",
+      U"leur montrer", U"leur présenter", U"leur expliquer", U"le leur montrer", U"la leur montrer", U"le leur présenter",
+      U"la leur présenter", U"les montrer", U"ihnen zeigen", U"ihnen präsentieren", U"ihnen erklären", U"ihnen vorstellen",
+      U"es ihnen", U"sie ihnen", U"mostrar-lhes", U"apresentar-lhes", U"lhes mostrar", U"lhes apresentar", U"mostrar para eles",
+      U"mostrar para elas", U"mostrar a eles", U"mostrar a elas", U"apresentar para eles", U"apresentar para elas",
+      U"les voy a mostrar", U"les quiero mostrar", U"les voy a presentar", U"les quiero presentar", U"mostrare loro",
+      U"presentare loro", U"hun laten zien", U"aan hen laten zien", U"aan hen tonen", U"hen tonen", U"ke mereka",
+      U"kepada mereka", U"pada mereka", U"cho họ xem", U"cho họ", U"उन्हें दिखा", U"उनको दिखा", U"उन्हें समझा", U"उन्हें बता",
+      U"他们看", U"他們看", U"彼らに見せ", U"그들에게 보여"});
+  // Romance clitics closing the verb: "mostrarles", "enseñarles", "presentargli", "mostrargli".
+  static const List clitic_verbs = {U"mostrarles", U"enseñarles", U"presentarles", U"explicarles", U"mostrárselo", U"mostrársela",
+                                    U"presentárselo", U"presentársela", U"mostrargli", U"presentargli", U"spiegargli", U"mostrarglielo"};
+  std::size_t at = npos;
+  for (const auto& phrase : to_them) {
+    const std::size_t found = spaceless(phrase.front()) ? clause.lower.find(phrase) : find_phrase(clause, phrase);
+    if (found != npos && found > 0) at = std::min(at, found);
+  }
+  const auto all = words(clause);
+  const std::vector<std::size_t> starts = word_starts(clause, all);
+  for (std::size_t k = 1; k < all.size(); ++k) {
+    if (one_of(clitic_verbs, trimmed(all[k], U" ,.!?").lower)) at = std::min(at, starts[k]);
+  }
+  if (at == npos) return std::nullopt;
+  // English "them" is whom only with what is shown after it ("show them this"); "show them | to my class" shows things.
+  if (const auto after = words(clause.slice(at, clause.size())); after.size() >= 2 && trimmed(after[1], U" ,.!?").lower == U"them") {
+    if (after.size() == 2 || trimmed(after[2]).lower == U"to") return std::nullopt;
+  }
+  // The last phrase of the asker's own before the pronoun: the possessive and up to four words, to a word that closes it.
+  static const List closers = {U"are", U"is", U"was", U"were", U"out", U"there", U"here", U"next", U"and", U"to", U"from", U"in",
+                               U"at", U"on", U"for", U"who", U"that", U"this", U"with", U"will", U"have", U"has", U"love", U"loves",
+                               U"son", U"sont", U"sind", U"são", U"estão", U"están", U"es", U"est", U"ist", U"é", U"y", U"et",
+                               U"und", U"e", U"en", U"a", U"de", U"dan", U"và", U"là", U"sono", U"zijn", U"en", U"que", U"qui",
+                               U"die", U"hanno", U"ont", U"tienen", U"têm", U"haben", U"hebben", U"wollen", U"want", U"wants"};
+  static const List groups = {U"den", U"troop", U"pack", U"club", U"team", U"class", U"group", U"crew", U"squad", U"family",
+                              U"in-laws", U"folks", U"choir", U"circle", U"congregation", U"band", U"suegros", U"familia",
+                              U"família", U"famille", U"familie", U"famiglia", U"beaux-parents", U"schwiegereltern", U"sogros",
+                              U"suoceri", U"schoonouders", U"keluarga", U"mertua", U"gia đình"};
+  // People of one's own, never a thing or a time ("my photos", "my trip", "my presentation").
+  const auto people_of_ours = [&](const Text& phrase) {
+    if (vehicle_in(phrase).from != npos || headed_by_no_one(phrase) || names_purpose(phrase)) return false;
+    const Text head = trimmed(words(phrase).back(), U" ,.;:!?");
+    return listeners_in(phrase) || person_by_form(head) || names_gathering(head) || one_of(groups, head.lower);
+  };
+  std::optional<Text> named;
+  for (std::size_t k = 0; k < all.size() && starts[k] < at; ++k) {
+    if (!one_of(possessives(), trimmed(all[k], U" ,").lower)) continue;
+    // The longest run of words after the possessive that still names people ("Minha família | vem do Porto").
+    std::optional<Text> longest;
+    for (std::size_t m = k + 1; m < all.size() && m <= k + 4 && starts[m] < at; ++m) {
+      const Text word = trimmed(all[m]);
+      if (one_of(closers, trimmed(word, U" ,.!?").lower) || one_of(possessives(), word.lower)) break;
+      const Text phrase = trimmed(clause.slice(starts[k], starts[m] + all[m].size()), U" ,.;:!?");
+      if (people_of_ours(phrase)) longest = phrase;
+      if (std::u32string_view(U",.;:!?").find(word.typed.back()) != std::u32string_view::npos) break;
+    }
+    if (longest) named = longest;
+  }
+  if (!named) return std::nullopt;
+  return AudienceFound{named->utf8(), clause};
+}
+
+}  // namespace
 
 std::optional<AudienceFound> audience_read(const Text& said, bool answering, bool holds_subject) {
   const Text clause = with_use_suffix_as_tail(without_closing_comment(said));
@@ -3803,6 +3987,7 @@ std::optional<AudienceFound> audience_read(const Text& said, bool answering, boo
       return AudienceFound{group->who, Text()};
     }
   }
+  if (auto them = shown_to_them_named_before(clause)) return them;
   if (!answering) return std::nullopt;
   if (auto shown = shown_to_in_answer(clause)) return shown;
   if (auto first = listeners_before_asking(clause)) return AudienceFound{first->who, Text()};
