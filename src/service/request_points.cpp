@@ -39,7 +39,10 @@ const List& speaking_verbs() {
                             U"prata", U"snakk", U"tal",
                             // gerunds, leading the list after the clause that asks ("…, falando dos pioneiros, do …")
                             U"talking", U"speaking", U"falando", U"hablando", U"parlant", U"parlando", U"tratando",
-                            U"trattando"};
+                            U"trattando",
+                            // the subjunctive of a relative about the deck ("slide che parlino della X", "que hablen del X")
+                            U"parlino", U"parli", U"trattino", U"tratti", U"hablen", U"traten", U"trate", U"parlent",
+                            U"tratem", U"trate"};
   return list;
 }
 
@@ -2533,6 +2536,56 @@ Text without_passive_list_frame(const Text& point) {
   return point;
 }
 
+// "nội dung chọn hạt, …", "Dạ nội dung chính là X, …", "重點放X、…", "～重點有X、…", "เอาเรื่อง X …": the label of a list
+// said with no colon before its first item, after a word of courtesy, with a word that it is the main one and the
+// verb of being, having or putting that links it to the items. Where words are not spaced the link must be said.
+Text without_unmarked_list_label(const Text& point) {
+  static const List courtesies = longest_first({U"dạ", U"vâng", U"dạ vâng", U"～", U"~", U"〜", U"那", U"那么", U"那麼"});
+  static const List labels = [] {
+    List all = point_labels();
+    for (const char32_t* label : {U"重点", U"重點", U"要点", U"要點", U"内容", U"內容", U"主要内容", U"主要內容", U"重点内容",
+                                  U"重點內容", U"大纲", U"大綱", U"các ý chính", U"ý chính", U"các nội dung", U"nội dung chính",
+                                  U"các phần", U"เนื้อหา", U"ประเด็น", U"ประเด็นหลัก", U"หัวข้อหลัก", U"เนื้อหาหลัก"}) {
+      all.push_back(label);
+    }
+    return longest_first(std::move(all));
+  }();
+  static const List mains = longest_first({U"chính", U"chủ yếu", U"chính của bài", U"หลัก", U"主要"});
+  static const List links = longest_first({U"là", U"gồm", U"gồm có", U"bao gồm", U"có", U"sẽ là", U"sẽ có", U"thì", U"放",
+                                           U"放在", U"有", U"是", U"包括", U"包含", U"为", U"為", U"就是", U"คือ", U"มี",
+                                           U"ได้แก่", U"ก็คือ", U"จะมี"});
+  // Thai puts the verb of taking or putting first and names the topic with "เรื่อง" ("เอาเรื่อง X").
+  static const List thai_takes = {U"เอาเรื่อง", U"ขอเรื่อง", U"ใส่เรื่อง", U"เน้นเรื่อง", U"มีเรื่อง"};
+  const Text bare = trimmed(without_leading(trimmed(point), {&courtesies}));
+  for (const auto& take : thai_takes) {
+    if (take.size() < bare.size() && bare.lower.starts_with(take)) return trimmed(bare.slice(take.size(), bare.size()));
+  }
+  for (const auto& label : labels) {
+    if (label.size() >= bare.size() || !bare.lower.starts_with(label)) continue;
+    const bool unspaced = spaceless(label.front()) || thai(label.front());
+    if (!unspaced && !is_space(bare.lower[label.size()])) continue;
+    Text rest = trimmed(bare.slice(label.size(), bare.size()));
+    const auto after = [&](const List& list) {
+      for (const auto& word : list) {
+        const bool edge = spaceless(word.front()) || thai(word.front()) || (word.size() < rest.size() && is_space(rest.lower[word.size()]));
+        if (word.size() < rest.size() && rest.lower.starts_with(word) && edge) {
+          rest = trimmed(rest.slice(word.size(), rest.size()));
+          return true;
+        }
+      }
+      return false;
+    };
+    after(mains);
+    const bool linked = after(links);
+    // Unlinked, "plan", "points" or "contents" may open an item of their own ("points of view"); Vietnamese
+    // puts the noun of content straight before what it holds.
+    static const List bare_before_items = {U"nội dung", U"nội dung chính", U"ý chính", U"các ý chính", U"các nội dung"};
+    if (rest.empty() || (!linked && (unspaced || !one_of(bare_before_items, label)))) return point;
+    return rest;
+  }
+  return point;
+}
+
 // The preposition of what is spoken of, with the article written on ("parlare delle X, di Y e della Z",
 // "parler du X, de Y et des Z", "falar da X e dos Y"): how long it is at the start of an item, or 0.
 std::size_t spoken_of_preposition(const Text& item) {
@@ -3798,6 +3851,28 @@ bool only_leads_into_items(const Text& head) {
   return false;
 }
 
+std::optional<Text> first_item_spoken_of_after_slides(const Text& clause) {
+  const auto all = words(clause);
+  std::size_t from = 0;
+  bool slides = false;
+  for (std::size_t k = 0; k + 1 < all.size(); ++k) {
+    from = clause.lower.find(all[k].lower, from);
+    if (from == npos) return std::nullopt;
+    const std::u32string word = trimmed(all[k], U" ,.;:").lower;
+    from += all[k].size();
+    if (one_of(slide_words(), word) || vehicle_in(all[k]).from != npos) {
+      slides = true;
+      continue;
+    }
+    if (!slides || !one_of(speaking_verbs(), word)) continue;
+    const Text rest = trimmed(clause.slice(from, clause.size()));
+    // What it speaks of is said with the preposition the verb takes, article and all ("della X", "da X").
+    if (spoken_of_preposition(rest) == 0 || word_count(rest) > 12) return std::nullopt;
+    return rest;
+  }
+  return std::nullopt;
+}
+
 bool opens_list(const Text& clause) {
   return std::any_of(list_openings().begin(), list_openings().end(), [&](const auto& word) { return starts_with_phrase(clause, word); });
 }
@@ -4342,8 +4417,11 @@ std::vector<std::string> points_of(const std::vector<std::string>& clauses, std:
     const auto before = at == npos ? std::vector<Text>{} : words(from.slice(0, at));
     const bool after_verb = !before.empty() && one_of(speaking_verbs(), before.back().lower);
     const Text led = before.size() >= 2 ? Text::of(before.back().typed + U" " + first.typed) : Text{};
+    // "parler de l'histoire": the preposition the verb took may have been read with the elided article after it.
+    const std::size_t took = spoken_of_preposition(led);
     const bool verb_took_it = before.size() >= 2 && one_of(speaking_verbs(), before[before.size() - 2].lower) &&
-                              spoken_of_preposition(led) == before.back().size();
+                              (took == before.back().size() ||
+                               (took > before.back().size() && spoken_of_preposition(Text::of(before.back().typed + U" x")) == before.back().size()));
     first_spoken_of = after_verb && spoken_of_preposition(first) > 0;
     spoken_of_list = spoken_of_list && (first_spoken_of || verb_took_it);
     if (verb_took_it) first_article = with_article_of_preposition(led, before.back().size(), language);
@@ -4361,7 +4439,7 @@ std::vector<std::string> points_of(const std::vector<std::string>& clauses, std:
     // "Lav 6 slides om X, Y og Z", "Make slides about X, Y and Z" once the subject was named: the preposition of
     // the topic right after the slides leads the list, no part of its first item.
     if (i == 0 && items.size() >= 2 && !source.empty()) {
-      static const List topic_prepositions = longest_first({U"about", U"regarding", U"om", U"über", U"sur", U"sobre", U"despre",
+      static const List topic_prepositions = longest_first({U"about", U"regarding", U"om", U"über", U"sur", U"sobre", U"despre", U"over",
                                                             U"tentang", U"mengenai", U"про", U"об", U"à propos de",
                                                             U"acerca de", U"riguardo a", U"a proposito di"});
       for (const auto& preposition : topic_prepositions) {
@@ -4369,12 +4447,27 @@ std::vector<std::string> points_of(const std::vector<std::string>& clauses, std:
         const Text from = Text::of(source);
         const std::size_t at = from.lower.find(point.lower);
         const auto before = at == npos ? std::vector<Text>{} : words(from.slice(0, at));
-        if (!before.empty() && (one_of(slide_words(), trimmed(before.back()).lower) || vehicle_in(before.back()).from != npos)) {
+        // "…, over banden plakken, ketting smeren en …": or it opens the clause, after the comma of one that went,
+        // the later items without it.
+        bool opens_clause = at != npos && at > 0;
+        for (std::size_t k = at; opens_clause && k > 0 && !is_space(from.typed[k - 1]); --k) opens_clause = false;
+        if (opens_clause && at > 0) {
+          std::size_t k = at;
+          while (k > 0 && is_space(from.typed[k - 1])) --k;
+          // After a colon the preposition is the item's own ("Sections: about us, …").
+          opens_clause = k > 0 && std::u32string_view(U",;，；").find(from.typed[k - 1]) != std::u32string_view::npos;
+        }
+        const bool others_bare = std::none_of(items.begin() + 1, items.end(), [&](const Text& other) {
+          return starts_with_phrase(trimmed(other), preposition);
+        });
+        if (!before.empty() && (one_of(slide_words(), trimmed(before.back()).lower) || vehicle_in(before.back()).from != npos ||
+                                (opens_clause && others_bare && items.size() >= 3))) {
           point = trimmed(point.slice(preposition.size(), point.size()));
         }
         break;
       }
     }
+    if (i == 0 && items.size() >= 2 && !source.empty()) point = without_unmarked_list_label(point);
     // "want to get into X, Y and Z", "quiero repasar X, Y y Z": a wish and the one verb it takes lead the first item of a
     // list of three or more, whatever the verb.
     if (i == 0 && items.size() >= 3 && !source.empty()) point = without_wished_verb(point);

@@ -1,0 +1,54 @@
+// The frame a list of points is said in: the preposition a verb of speaking repeats on each item, a label
+// said with no colon before the first item, the verb of asking after the last one.
+#include "planner_test_support.h"
+
+namespace tessaron::service {
+namespace {
+
+using planner_testing::ReadCase;
+using Points = std::vector<std::string>;
+
+TEST(PlannerReadsListFrames, ThePrepositionAVerbOfSpeakingRepeatsBelongsToNoItem) {
+  planner_testing::expect_reads({
+      // The elided article stays with the first item, the article written on to the preposition with the rest.
+      {{"Je fais une présentation sur le jardinage pour mes voisins. J'aimerais parler de l'arrosage, du compost, de la taille et des semis."},
+       {}, Points{"l'arrosage", "le compost", "la taille", "les semis"}, {}, "fr", {}, {}},
+      // The first item shares its clause with the count; the verb after the slides leads the list.
+      {{"Devo preparare una presentazione sul vino per un corso serale. Vorrei 10 slide che parlino della vendemmia, della fermentazione e dei vitigni."},
+       {}, Points{"la vendemmia", "la fermentazione", "i vitigni"}, 10, {}, {}, {}},
+      {{"Vou apresentar sobre café para os clientes da loja. Queria uns 8 slides falando da origem do grão, das variedades e do preparo."},
+       {}, Points{"a origem do grão", "as variedades", "o preparo"}, 8, "pt", {}, {}},
+      {{"Necesito una presentación sobre el café para mis alumnos. Quiero 8 diapositivas que hablen del cultivo, de la tostadura y de las variedades."},
+       {}, Points{"el cultivo", "la tostadura", "las variedades"}, 8, "es", {}, {}},
+      // A topic preposition opening the clause of the list after a comma, the later items bare.
+      {{"Ik wil een presentatie maken over tuinieren", "voor de buren, over zaaien, snoeien en water geven. 7 dia's graag"},
+       {}, Points{"zaaien", "snoeien", "water geven"}, 7, {}, {}, {}},
+      // After a colon the preposition is the item's own.
+      {{"Slides on our club website. Sections: about us, events and membership"}, {}, Points{"about us", "events", "membership"}, {}, {}, {}, {}},
+  });
+}
+
+TEST(PlannerReadsListFrames, ALabelSaidWithoutAColonLeadsTheFirstItem) {
+  planner_testing::expect_reads({
+      {{"Mình muốn làm slide về trồng rau sạch", "cho hàng xóm, nội dung chọn đất, tưới nước, bón phân"},
+       {}, Points{"chọn đất", "tưới nước", "bón phân"}, {}, "vi", {}, {}},
+      {{"Mình muốn làm slide về trồng rau sạch", "Dạ nội dung chính là chọn đất, tưới nước và bón phân"},
+       {}, Points{"chọn đất", "tưới nước", "bón phân"}, {}, "vi", {}, {}},
+      {{"我想做一个关于养猫的简报", "重点放喂食、洗澡、打疫苗"}, {}, Points{"喂食", "洗澡", "打疫苗"}, {}, {}, {}, {}},
+      {{"我想做一份介紹咖啡的簡報", "給同事看～重點有產地、烘焙、沖煮方式"}, {}, Points{"產地", "烘焙", "沖煮方式"}, {}, {}, {}, {}},
+      {{"อยากได้สไลด์เรื่องการปลูกผัก", "เอาเรื่องดิน น้ำ แล้วก็ปุ๋ย"}, {}, Points{"ดิน", "น้ำ", "ปุ๋ย"}, {}, "th", {}, {}},
+      // Unlinked, a label word that may open an item of its own stays.
+      {{"Slides on debating. Cover points of view, rebuttals and timing"}, {}, Points{"points of view", "rebuttals", "timing"}, {}, {}, {}, {}},
+  });
+}
+
+TEST(PlannerReadsListFrames, TheAskingAfterTheLastItemIsNoneOfIt) {
+  planner_testing::expect_reads({
+      {{"猫の飼い方のスライドを作りたいです。内容は①餌②トイレ③病院 でお願いします。"}, {}, Points{"餌", "トイレ", "病院"}, {}, "ja", {}, {}},
+      {{"बागवानी पर 8 स्लाइड्स चाहिए, जिसमें मिट्टी, पानी और खाद के बारे में बताया जाए।"}, {}, Points{"मिट्टी", "पानी", "खाद"}, 8, "hi", {}, {}},
+      {{"योग पर प्रेजेंटेशन बनाइए। आसन, ध्यान और आहार के बारे में बताइए।"}, {}, Points{"आसन", "ध्यान", "आहार"}, {}, "hi", {}, {}},
+  });
+}
+
+}  // namespace
+}  // namespace tessaron::service
