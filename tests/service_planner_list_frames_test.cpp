@@ -50,5 +50,23 @@ TEST(PlannerReadsListFrames, TheAskingAfterTheLastItemIsNoneOfIt) {
   });
 }
 
+TEST(PlannerReadsListFrames, AReportedAskingAndARemarkOfToneNameNoItem) {
+  planner_testing::expect_reads({
+      {{"Hi! I help out at the zoo and every summer we host school groups. The director asked me to put together a short deck, maybe 6 slides, on feeding time. I'd like to cover what lions eat, how often they eat, and who feeds them."},
+       {}, Points{"what lions eat", "how often they eat", "who feeds them"}, 6, "en", {}, {}},
+      {{"Je suis bénévole à la bibliothèque. La directrice m'a demandé de préparer une présentation, 6 diapos, sur le compostage. J'aimerais aborder les déchets, le bac et l'arrosage."},
+       {}, Points{"les déchets", "le bac", "l'arrosage"}, 6, "fr", {}, {}},
+      {{"Sono volontaria in biblioteca. La direttrice mi ha chiesto di preparare una presentazione, 6 slide, sul compostaggio. Vorrei parlare dei rifiuti, del contenitore e dell'acqua."},
+       {}, Points{"i rifiuti", "il contenitore", "l'acqua"}, 6, {}, {}, {}},
+      {{"Slides on composting for the neighbours: bins, worms, smells and timing. Nothing too formal pls."},
+       {}, Points{"bins", "worms", "smells", "timing"}, {}, "en", {}, {}},
+      {{"Una presentación sobre el compost: cubos, lombrices y olores. Nada muy formal, porfa."},
+       {}, Points{"cubos", "lombrices", "olores"}, {}, "es", {}, {}},
+      // How to ask for a deck is an item of its own in a talk about presenting.
+      {{"Slides on public speaking: breathing, eye contact, how to ask your boss for a deck"},
+       {}, Points{"breathing", "eye contact", "how to ask your boss for a deck"}, {}, "en", {}, {}},
+  });
+}
+
 }  // namespace
 }  // namespace tessaron::service

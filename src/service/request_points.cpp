@@ -2608,7 +2608,8 @@ std::size_t spoken_of_preposition(const Text& item) {
 // programa"; "de", "di" and "d'" hold none.
 Text with_article_of_preposition(const Text& item, std::size_t length, const std::optional<std::string>& language) {
   const Text rest = trimmed(item.slice(length, item.size()));
-  const std::u32string prep = trimmed(item.slice(0, length)).lower;
+  // Spaces only: a trim of quotes would take the apostrophe of "dell'" with it.
+  const std::u32string prep = trimmed(item.slice(0, length), U" \t").lower;
   const bool italian = language && *language == "it";
   static const std::pair<std::u32string_view, std::u32string_view> articles[] = {
       {U"du", U"le"}, {U"des", U"les"}, {U"de la", U"la"}, {U"dello", U"lo"}, {U"della", U"la"}, {U"dei", U"i"},
@@ -2679,6 +2680,26 @@ bool only_a_wish_for_the_deck(const Text& point) {
   for (std::size_t i = 0; i + 1 < end; ++i) {
     if (one_of(complementizers, w[i])) return true;
     if (copula_after && (one_of(wanting_verbs(), w[i]) || one_of(wanting_verbs(), w[i].ends_with(U"s") ? w[i].substr(0, w[i].size() - 1) : w[i]))) return true;
+  }
+  return false;
+}
+
+// "The coordinator asked me to put together a deck", "on m'a demandé de préparer une présentation": someone's asking
+// for the deck reported, once its count and subject were read off, tells how the talk came about and names no item.
+bool reports_asking_for_the_deck(const Text& point) {
+  static const List asked = longest_first({
+      U"asked me to", U"asked us to", U"told me to", U"told us to", U"wants me to", U"wanted me to", U"want me to",
+      U"needs me to", U"needed me to", U"asked me if i could", U"m'a demandé de", U"m'a demandé d'", U"nous a demandé de",
+      U"m'ont demandé de", U"me pidió que", U"me pidieron que", U"me ha pedido que", U"me han pedido que", U"me pidió",
+      U"me pidieron", U"mi ha chiesto di", U"mi hanno chiesto di", U"ci ha chiesto di", U"me pediu para", U"me pediram para",
+      U"me pediu que", U"me pediram que", U"hat mich gebeten", U"haben mich gebeten", U"heeft me gevraagd", U"hebben me gevraagd",
+      U"heeft mij gevraagd", U"poprosił mnie", U"poprosiła mnie", U"poprosili mnie", U"попросил меня", U"попросила меня",
+      U"попросили меня", U"meminta saya", U"minta saya", U"menyuruh saya", U"nhờ tôi", U"nhờ em", U"giao cho tôi", U"giao cho em"});
+  for (const auto& phrase : asked) {
+    const std::size_t at = find_phrase(point, phrase);
+    if (at == npos) continue;
+    const Text rest = trimmed(point.slice(at + phrase.size(), point.size()), U" ,.!");
+    return !rest.empty() && asks_for_deck_only(rest);
   }
   return false;
 }
@@ -4641,6 +4662,7 @@ std::vector<std::string> points_of(const std::vector<std::string>& clauses, std:
         (nothing_but(point, {&point_labels(), &more_point_labels(), &having_leads()}) && !nothing_but(point, {&having_leads()})) || nothing_but(point, {&following}) || (!source.empty() && asks_what_the_maker_can_do(point, Text::of(source))) || only_purpose_of_presenting(point) ||
         only_an_imperative(point) || points_back_at_items(point) || point_only_counts(point) || only_an_item_count(point) || keeps_the_rest(item) || asks_only_for_manner(item) || only_a_part_noun(point) ||
         (!source.empty() && verb_left_of_listeners(point, Text::of(source))) || only_a_wish_to_present(point) ||
+        (!source.empty() && reports_asking_for_the_deck(point)) ||
         (!source.empty() && heads_list_below(point, Text::of(source))) ||
         (!source.empty() && abbreviates_before_count(point, Text::of(source))) || (!source.empty() && reports_count_after(point, Text::of(source))) || nothing_but(point, {&lone_copulas}) || (!source.empty() && asks_plain_wording(point, Text::of(source))) ||
         (!source.empty() && only_a_making_verb_left(point, Text::of(source))) ||
