@@ -68,5 +68,27 @@ TEST(PlannerReadsListFrames, AReportedAskingAndARemarkOfToneNameNoItem) {
   });
 }
 
+TEST(PlannerReadsListFrames, WhereAnAndJoinsTwoItemsIsSettledByTheMarksAndTheCountSaid) {
+  planner_testing::expect_reads({
+      // Items parted by semicolons hold their "and" within.
+      {{"necesito unas diapositivas sobre la historia del jazz", "los orígenes en Nueva Orleans; Louis Armstrong; Miles Davis y el jazz modal"},
+       {}, Points{"los orígenes en Nueva Orleans", "Louis Armstrong", "Miles Davis y el jazz modal"}, {}, "es", {}, {}},
+      {{"Slides on the Silk Road: trade goods; cities along the route; spread of ideas and religions"},
+       {}, Points{"trade goods", "cities along the route", "spread of ideas and religions"}, {}, "en", {}, {}},
+      // The joiner after the last semicolon is the list's own.
+      {{"Slides on the Silk Road: trade goods; cities along the route; and religions"},
+       {}, Points{"trade goods", "cities along the route", "religions"}, {}, "en", {}, {}},
+      // One item short of the count said: the joined item holds two.
+      {{"반려견 처음 키우는 분들을 위한 발표자료 만들고 싶어요. 주제는 강아지 건강이에요", "산책이랑 목욕, 사료 이렇게 세 가지 넣어주세요"},
+       {}, Points{"산책", "목욕", "사료"}, {}, "ko", {}, {}},
+      {{"Slides on camping: tents and stoves, first aid. Just those three things."},
+       {}, Points{"tents", "stoves", "first aid"}, {}, "en", {}, {}},
+      // With no count said, the first item stays whole.
+      {{"Slides on camping: tents and stoves, first aid"}, {}, Points{"tents and stoves", "first aid"}, {}, "en", {}, {}},
+      {{"반려견 발표자료 만들고 싶어요. 주제는 강아지 건강이에요", "산책이랑 목욕, 사료 넣어주세요"},
+       {}, Points{"산책이랑 목욕", "사료"}, {}, "ko", {}, {}},
+  });
+}
+
 }  // namespace
 }  // namespace tessaron::service

@@ -1446,6 +1446,17 @@ std::vector<bool> items_kept_whole(const std::vector<Text>& parts, const Text& t
     while (last + 1 < parts.size() && !ends_between(last)) ++last;
     for (std::size_t k = first; k < last; ++k) whole[k] = true;
     if (first == last && lines > 1 && own_line(first)) whole[first] = true;
+    // "A; B; Piazzolla y el tango nuevo": items parted by semicolons only hold their "and" within; the joiner of
+    // the list would follow the last semicolon ("A; B; and C").
+    if (last > first) {
+      bool semicolons = true;
+      for (std::size_t k = first; k < last && semicolons; ++k) {
+        const Text between = trimmed(text.slice(ends[k], starts[k + 1]), U" \t");
+        semicolons = between.typed == U";" || between.typed == U"；";
+      }
+      const auto end = words(trimmed(parts[last]));
+      if (semicolons && !end.empty() && !one_of(conjunctions(), trimmed(end.front()).lower)) whole[last] = true;
+    }
     // "सही मुद्रा, साँस पर ध्यान, धैर्य और अभ्यास", "chọn bột mì, nhiệt độ lò, nhào và ủ": where the items before are phrases of
     // two words or more, two single words joined at the end are one item of a pair, not the last two items.
     if (last >= first + 2) {
@@ -4291,6 +4302,51 @@ Text without_wished_verb(const Text& point) {
 
 }  // namespace
 
+// "…, 치아 관리 이렇게 세 가지", "these three things", "の3つ", "这三点": how many items the request says it names, or 0.
+std::size_t stated_item_count(const Text& source) {
+  static const List nouns = {U"things", U"topics", U"points", U"parts", U"items", U"choses", U"sujets", U"points", U"cosas",
+                             U"temas", U"puntos", U"coisas", U"pontos", U"cose", U"punti", U"temi", U"dinge", U"punkte",
+                             U"themen", U"punten", U"onderwerpen", U"hal", U"poin", U"điều", U"ý", U"phần", U"điểm",
+                             U"बिंदु", U"बातें", U"चीज़ें", U"चीजें", U"विषय", U"가지", U"개", U"항목", U"пункта", U"пункты", U"темы"};
+  static const std::pair<std::u32string_view, std::size_t> native[] = {
+      {U"두", 2}, {U"세", 3}, {U"네", 4}, {U"다섯", 5}, {U"여섯", 6}, {U"二", 2}, {U"两", 2}, {U"兩", 2}, {U"三", 3},
+      {U"四", 4}, {U"五", 5}, {U"六", 6}};
+  const auto value = [&](std::u32string_view word) -> std::size_t {
+    if (!word.empty() && std::all_of(word.begin(), word.end(), [](char32_t c) { return digit_value(c) >= 0; })) {
+      std::size_t n = 0;
+      for (char32_t c : word) n = n * 10 + static_cast<std::size_t>(digit_value(c));
+      return n;
+    }
+    for (const auto& [said, n] : native) {
+      if (word == said) return n;
+    }
+    const auto n = number_word_value(word);
+    return n && *n > 1 && *n < 13 ? static_cast<std::size_t>(*n) : 0;
+  };
+  static const List particles = longest_first({U"로", U"으로", U"를", U"을", U"는", U"은", U"만", U"도", U"요"});
+  const auto all = words(source);
+  for (std::size_t k = 0; k + 1 < all.size(); ++k) {
+    const std::size_t n = value(trimmed(all[k]).lower);
+    if (n < 2) continue;
+    std::u32string noun = trimmed(all[k + 1], U" ,.!?:;").lower;
+    for (const auto& particle : particles) {
+      if (noun.size() > particle.size() && noun.ends_with(particle)) {
+        noun.resize(noun.size() - particle.size());
+        break;
+      }
+    }
+    if (one_of(nouns, noun)) return n;
+  }
+  // Written on: "の3つ", "这三点", "三つの".
+  const std::u32string& s = source.lower;
+  for (std::size_t i = 1; i + 1 < s.size(); ++i) {
+    if (std::u32string_view(U"の这這").find(s[i - 1]) == std::u32string_view::npos) continue;
+    const std::size_t n = value(std::u32string_view(s).substr(i, 1));
+    if (n >= 2 && std::u32string_view(U"つ点點项項").find(s[i + 1]) != std::u32string_view::npos) return n;
+  }
+  return 0;
+}
+
 std::vector<std::string> points_of(const std::vector<std::string>& clauses, std::size_t limit, std::string_view conversation,
                                    std::string_view source) {
   std::vector<std::string> points;
@@ -4412,6 +4468,30 @@ std::vector<std::string> points_of(const std::vector<std::string>& clauses, std:
     }
     following.resize(items.size(), false);
     if (follows && items.size() > first) following[first] = true;
+  }
+  // "예방접종이랑 중성화, 치아 관리 이렇게 세 가지": one item short of the count the request states, the one item whose
+  // joiner parts it in two holds two of them.
+  if (!source.empty() && items.size() >= 2) {
+    if (const std::size_t stated = stated_item_count(Text::of(source)); stated == items.size() + 1) {
+      std::optional<std::size_t> joined;
+      std::vector<Text> halves;
+      for (std::size_t i = 0; i < items.size(); ++i) {
+        auto apart = split_particles(trimmed(items[i]));
+        if (apart.size() != 2) apart = split_conjunctions(trimmed(items[i]), own);
+        if (apart.size() != 2) continue;
+        if (joined) {
+          joined.reset();
+          break;
+        }
+        joined = i;
+        halves = apart;
+      }
+      if (joined) {
+        items.erase(items.begin() + static_cast<std::ptrdiff_t>(*joined));
+        items.insert(items.begin() + static_cast<std::ptrdiff_t>(*joined), halves.begin(), halves.end());
+        following.insert(following.begin() + static_cast<std::ptrdiff_t>(*joined), false);
+      }
+    }
   }
   // Words that order the points count only when they order two or more of them: "first aid" stays.
   const auto ordered_item = [](const Text& item) {
