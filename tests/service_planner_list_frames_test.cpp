@@ -90,5 +90,24 @@ TEST(PlannerReadsListFrames, WhereAnAndJoinsTwoItemsIsSettledByTheMarksAndTheCou
   });
 }
 
+TEST(PlannerReadsListFrames, AClauseOfItsOwnAfterTheListClosesIt) {
+  planner_testing::expect_reads({
+      // The particle of a verb-last clause ends the list; the pronoun that points on to the next clause is no item.
+      {{"Ich brauche eine Präsentation zum Thema Stadtbäume. Bitte gehe auf Hitze, Schädlinge und den Mangel an Wasser ein, und zum Schluss darauf, was Anwohner tun können."},
+       {}, Points{"Hitze", "Schädlinge", "den Mangel an Wasser", "was Anwohner tun können"}, {}, "de", {}, {}},
+      // A word of order after the list opens a clause of its own.
+      {{"Slides on city trees: heat, pests and lack of water, and finally what residents can do."},
+       {}, Points{"heat", "pests", "lack of water", "what residents can do"}, {}, "en", {}, {}},
+      {{"Une présentation sur les arbres en ville : la chaleur, les parasites et le manque d'eau, et enfin ce que les habitants peuvent faire."},
+       {}, Points{"la chaleur", "les parasites", "le manque d'eau", "ce que les habitants peuvent faire"}, {}, "fr", {}, {}},
+      // A step a word of order opened stays whole.
+      {{"Slides on city trees: heat, then pests and lack of water, then what residents can do."},
+       {}, Points{"heat", "pests and lack of water", "what residents can do"}, {}, "en", {}, {}},
+      // Hindi: a clause closed by the copula of the first person tells who asks.
+      {{"नमस्ते, मैं एक स्कूल में पढ़ाता हूँ। मुझे पानी बचाने पर प्रेजेंटेशन चाहिए: नल बंद करना, बारिश का पानी जमा करना और पौधों को पानी देना।"},
+       {}, Points{"नल बंद करना", "बारिश का पानी जमा करना", "पौधों को पानी देना"}, {}, "hi", {}, {}},
+  });
+}
+
 }  // namespace
 }  // namespace tessaron::service

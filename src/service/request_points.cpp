@@ -1416,6 +1416,29 @@ std::vector<bool> items_kept_whole(const std::vector<Text>& parts, const Text& t
   // Whether a sentence or a line ends between two parts.
   const auto ends_between = [&](std::size_t k) {
     if (ends[k] == npos || starts[k + 1] == npos || starts[k + 1] < ends[k]) return true;
+    // "Bitte gehe auf X, Y und Z ein, und zum Schluss …": the particle or verb that closes a verb-last clause,
+    // read off between two parts, ended the list before it.
+    {
+      static const List particles = {U"ein", U"an", U"hinzu", U"dazu", U"vor", U"toe", U"op", U"in", U"aan"};
+      const Text between = trimmed(Text::of(std::u32string(gap(ends[k], starts[k + 1]))), U" \t,;");
+      const auto said = words(between);
+      if (said.size() == 1 && said.front().typed == said.front().lower &&
+          (one_of(particles, said.front().lower) || one_of(closing_verbs(), said.front().lower))) {
+        return true;
+      }
+    }
+    // "X, Y and Z, and finally W", "A, B en C, en tot slot D": a word of order, joined on or not, opens a clause of
+    // its own after the list, whose last two the joiner before joined.
+    {
+      // A step that a word of order opened itself ("then pests and water, then …") stays whole.
+      const auto ordered = [](const Text& part) {
+        const Text unjoined = without_leading(trimmed(part), {&conjunctions()});
+        return std::any_of(following_words().begin(), following_words().end(), [&](const auto& w) {
+          return w.size() < unjoined.size() && starts_with_phrase(unjoined, w);
+        });
+      };
+      if (ordered(parts[k + 1]) && !ordered(parts[k])) return true;
+    }
     // "Barlow & Co., …": the stop of an abbreviation, with the comma of the list after it, ends nothing.
     const auto between = gap(ends[k], starts[k + 1]);
     for (std::size_t i = between.find_first_of(stops); i != std::u32string_view::npos; i = between.find_first_of(stops, i + 1)) {
@@ -2695,6 +2718,16 @@ bool only_a_wish_for_the_deck(const Text& point) {
   return false;
 }
 
+// "und zum Schluss darauf, was …", "en tot slot daarover, hoe …": a pronoun of what is spoken of, with a word of
+// order, stands for the clause after the comma, which is the item.
+bool points_on_to_the_next_clause(const Text& point) {
+  static const List pointers = {U"darauf", U"darüber", U"davon", U"dazu", U"daran", U"damit", U"daarover", U"daarop",
+                                U"daaraan", U"erover", U"erop", U"ervan"};
+  const auto all = words(point);
+  return !all.empty() && all.size() <= 4 && std::any_of(all.begin(), all.end(), [](const Text& w) { return one_of(pointers, trimmed(w).lower); }) &&
+         nothing_but(point, {&pointers, &sequence_words(), &conjunctions(), &point_joiners()});
+}
+
 // "The coordinator asked me to put together a deck", "on m'a demandé de préparer une présentation": someone's asking
 // for the deck reported, once its count and subject were read off, tells how the talk came about and names no item.
 bool reports_asking_for_the_deck(const Text& point) {
@@ -2979,8 +3012,19 @@ bool gives_own_talk(const Text& clause) {
   return kind.from != npos && nothing_but(rest.slice(0, kind.from), {&articles()});
 }
 
+// "मैं एक बैंक में काम करता हूँ", "मैं शिक्षिका हूँ": Hindi puts the copula of the first person last; with no wish
+// ("चाहता हूँ") and no deck in it, the clause says who asks or what they do. The subject may have gone with the
+// greeting before it; the copula alone says it was "I".
+bool says_who_asks_in_hindi(const Text& clause) {
+  const Text bare = trimmed(clause, U" ,.!?।");
+  static const List wishing = {U"चाह", U"प्रेजेंटेशन", U"प्रस्तुति", U"स्लाइड", U"बताना", U"समझाना"};
+  return (bare.lower.ends_with(U" हूँ") || bare.lower.ends_with(U" हूं")) && word_count(bare) >= 3 &&
+         std::none_of(wishing.begin(), wishing.end(), [&](const auto& w) { return bare.lower.find(w) != npos; });
+}
+
 bool tells_of_own_doing(const Text& clause) {
   if (gives_own_talk(clause)) return true;
+  if (says_who_asks_in_hindi(clause)) return true;
   // "i" is an Italian article as well: only "I" as written says who asks.
   static const List subjects = longest_first({U"i", U"i'm", U"we", U"we're", U"ich", U"wir", U"je", U"j'", U"nous",
                                               U"yo", U"eu", U"nós", U"io", U"noi", U"ik", U"wij", U"jag", U"я", U"мы",
@@ -4742,7 +4786,7 @@ std::vector<std::string> points_of(const std::vector<std::string>& clauses, std:
         (nothing_but(point, {&point_labels(), &more_point_labels(), &having_leads()}) && !nothing_but(point, {&having_leads()})) || nothing_but(point, {&following}) || (!source.empty() && asks_what_the_maker_can_do(point, Text::of(source))) || only_purpose_of_presenting(point) ||
         only_an_imperative(point) || points_back_at_items(point) || point_only_counts(point) || only_an_item_count(point) || keeps_the_rest(item) || asks_only_for_manner(item) || only_a_part_noun(point) ||
         (!source.empty() && verb_left_of_listeners(point, Text::of(source))) || only_a_wish_to_present(point) ||
-        (!source.empty() && reports_asking_for_the_deck(point)) ||
+        (!source.empty() && reports_asking_for_the_deck(point)) || points_on_to_the_next_clause(point) || (!source.empty() && says_who_asks_in_hindi(point)) ||
         (!source.empty() && heads_list_below(point, Text::of(source))) ||
         (!source.empty() && abbreviates_before_count(point, Text::of(source))) || (!source.empty() && reports_count_after(point, Text::of(source))) || nothing_but(point, {&lone_copulas}) || (!source.empty() && asks_plain_wording(point, Text::of(source))) ||
         (!source.empty() && only_a_making_verb_left(point, Text::of(source))) ||
