@@ -109,5 +109,15 @@ TEST(PlannerReadsListFrames, AClauseOfItsOwnAfterTheListClosesIt) {
   });
 }
 
+TEST(PlannerReadsListFrames, TheKoreanPoliteEndingOnTheLastItemIsNoneOfIt) {
+  planner_testing::expect_reads({
+      {{"회사 신입 교육용으로 안전 수칙 슬라이드 만들어 주세요", "포인트는 안전모 착용, 비상구 위치, 화기 사용 금지요"},
+       {}, Points{"안전모 착용", "비상구 위치", "화기 사용 금지"}, {}, "ko", {}, {}},
+      {{"회사 교육용 슬라이드 만들어 주세요", "포인트는 보안, 개인정보, 사내 규정 준수요"}, {}, Points{"보안", "개인정보", "사내 규정 준수"}, {}, "ko", {}, {}},
+      // The copula's ending and a noun that ends in the same syllable stay as they were read.
+      {{"회사 교육용 슬라이드 만들어 주세요", "포인트는 보안, 개인정보, 사내 규정이에요"}, {}, Points{"보안", "개인정보", "사내 규정"}, {}, "ko", {}, {}},
+  });
+}
+
 }  // namespace
 }  // namespace tessaron::service

@@ -1043,6 +1043,13 @@ const List& go_aheads() {
 // A Korean noun said politely ("훈련이요"): 이요 after a closed syllable is no part of it.
 Text without_polite_yo(const Text& text) {
   const auto& s = text.lower;
+  // "… 사용 금지요": after an open syllable the polite ending is "요" alone, on a noun of two syllables or more
+  // ("필요", "중요" are words of their own); a verb's ending before it ("해요", "주세요") is no noun.
+  if (s.size() >= 3 && s.back() == U'요' && hangul(s[s.size() - 2]) && hangul(s[s.size() - 3]) &&
+      !closed_syllable(s[s.size() - 2]) && s[s.size() - 2] != U'이' &&
+      std::u32string_view(U"해돼세어아여워와네데게래봐줘까죠며고서에예").find(s[s.size() - 2]) == std::u32string_view::npos) {
+    return trimmed(text.slice(0, s.size() - 1));
+  }
   if (s.size() < 3 || !s.ends_with(U"이요") || !closed_syllable(s[s.size() - 3])) return text;
   return trimmed(text.slice(0, s.size() - 2));
 }
