@@ -760,6 +760,12 @@ const std::vector<std::u32string>& point_tails() {
       // "X, Y ve Z olsun", "X डालिए": Turkish and Hindi verbs of having and putting in, last
       U"olsun", U"de olsun", U"da olsun", U"yer alsın", U"bulunsun", U"डालिए", U"भी डालिए", U"डालें", U"भी डालें",
       U"शामिल कीजिए", U"भी शामिल कीजिए", U"को कवर करें", U"कवर करें", U"को कवर कीजिए", U"कवर कीजिए",
+      // the asking after the last item, with the particle of how ("X・Y・Z でお願いします") or the postposition of
+      // what is told of and a verb of telling ("X और Y के बारे में बताया जाए")
+      U"でお願いします", U"でお願いいたします", U"でお願い", U"について説明してください", U"について説明して",
+      U"について話してください", U"के बारे में बताया जाए", U"के बारे में बताया जाये", U"के बारे में बताइए", U"के बारे में बताइये",
+      U"के बारे में बताएं", U"के बारे में बताएँ", U"के बारे में बताओ", U"के बारे में समझाया जाए", U"के बारे में समझाइए",
+      U"के बारे में समझाएं", U"के बारे में बात की जाए", U"के बारे में जानकारी दी जाए",
   });
   return list;
 }

@@ -154,6 +154,10 @@ namespace {
 // "not too", "pas trop", "nicht zu", "不要太": a tone asked by its opposite, kept in what is said.
 const List& tone_negations() {
   static const List list = longest_first({U"not too", U"not so", U"not", U"pas trop", U"pas si", U"pas", U"nicht zu",
+                                          // "nothing too formal": what is not wanted named as a thing
+                                          U"nothing too", U"nothing", U"rien de trop", U"rien de", U"nada muy", U"nada demasiado",
+                                          U"nada de", U"nada muito", U"nada", U"niente di troppo", U"niente di", U"nichts zu",
+                                          U"nichts", U"niets te", U"niets",
                                           U"nicht so", U"nicht", U"no tan", U"no muy", U"no", U"não muito", U"não tão",
                                           U"não", U"non troppo", U"non", U"niet te", U"niet", U"jangan terlalu", U"jangan",
                                           U"tidak terlalu", U"không quá", U"đừng quá", U"ไม่", U"อย่า", U"मत", U"너무",

@@ -39,7 +39,10 @@ const List& speaking_verbs() {
                             U"prata", U"snakk", U"tal",
                             // gerunds, leading the list after the clause that asks ("…, falando dos pioneiros, do …")
                             U"talking", U"speaking", U"falando", U"hablando", U"parlant", U"parlando", U"tratando",
-                            U"trattando"};
+                            U"trattando",
+                            // the subjunctive of a relative about the deck ("slide che parlino della X", "que hablen del X")
+                            U"parlino", U"parli", U"trattino", U"tratti", U"hablen", U"traten", U"trate", U"parlent",
+                            U"tratem", U"trate"};
   return list;
 }
 
@@ -1061,6 +1064,13 @@ bool said_to_go_ahead(const Text& point, std::string_view source) {
 // A Korean noun said politely ("훈련이요"): 이요 after a closed syllable is no part of it.
 Text without_polite_yo(const Text& text) {
   const auto& s = text.lower;
+  // "… 사용 금지요": after an open syllable the polite ending is "요" alone, on a noun of two syllables or more
+  // ("필요", "중요" are words of their own); a verb's ending before it ("해요", "주세요") is no noun.
+  if (s.size() >= 3 && s.back() == U'요' && hangul(s[s.size() - 2]) && hangul(s[s.size() - 3]) &&
+      !closed_syllable(s[s.size() - 2]) && s[s.size() - 2] != U'이' &&
+      std::u32string_view(U"해돼세어아여워와네데게래봐줘까죠며고서에예").find(s[s.size() - 2]) == std::u32string_view::npos) {
+    return trimmed(text.slice(0, s.size() - 1));
+  }
   if (s.size() < 3 || !s.ends_with(U"이요") || !closed_syllable(s[s.size() - 3])) return text;
   return trimmed(text.slice(0, s.size() - 2));
 }
@@ -1434,6 +1444,29 @@ std::vector<bool> items_kept_whole(const std::vector<Text>& parts, const Text& t
   // Whether a sentence or a line ends between two parts.
   const auto ends_between = [&](std::size_t k) {
     if (ends[k] == npos || starts[k + 1] == npos || starts[k + 1] < ends[k]) return true;
+    // "Bitte gehe auf X, Y und Z ein, und zum Schluss …": the particle or verb that closes a verb-last clause,
+    // read off between two parts, ended the list before it.
+    {
+      static const List particles = {U"ein", U"an", U"hinzu", U"dazu", U"vor", U"toe", U"op", U"in", U"aan"};
+      const Text between = trimmed(Text::of(std::u32string(gap(ends[k], starts[k + 1]))), U" \t,;");
+      const auto said = words(between);
+      if (said.size() == 1 && said.front().typed == said.front().lower &&
+          (one_of(particles, said.front().lower) || one_of(closing_verbs(), said.front().lower))) {
+        return true;
+      }
+    }
+    // "X, Y and Z, and finally W", "A, B en C, en tot slot D": a word of order, joined on or not, opens a clause of
+    // its own after the list, whose last two the joiner before joined.
+    {
+      // A step that a word of order opened itself ("then pests and water, then …") stays whole.
+      const auto ordered = [](const Text& part) {
+        const Text unjoined = without_leading(trimmed(part), {&conjunctions()});
+        return std::any_of(following_words().begin(), following_words().end(), [&](const auto& w) {
+          return w.size() < unjoined.size() && starts_with_phrase(unjoined, w);
+        });
+      };
+      if (ordered(parts[k + 1]) && !ordered(parts[k])) return true;
+    }
     // "Barlow & Co., …": the stop of an abbreviation, with the comma of the list after it, ends nothing.
     const auto between = gap(ends[k], starts[k + 1]);
     for (std::size_t i = between.find_first_of(stops); i != std::u32string_view::npos; i = between.find_first_of(stops, i + 1)) {
@@ -1464,6 +1497,17 @@ std::vector<bool> items_kept_whole(const std::vector<Text>& parts, const Text& t
     while (last + 1 < parts.size() && !ends_between(last)) ++last;
     for (std::size_t k = first; k < last; ++k) whole[k] = true;
     if (first == last && lines > 1 && own_line(first)) whole[first] = true;
+    // "A; B; Piazzolla y el tango nuevo": items parted by semicolons only hold their "and" within; the joiner of
+    // the list would follow the last semicolon ("A; B; and C").
+    if (last > first) {
+      bool semicolons = true;
+      for (std::size_t k = first; k < last && semicolons; ++k) {
+        const Text between = trimmed(text.slice(ends[k], starts[k + 1]), U" \t");
+        semicolons = between.typed == U";" || between.typed == U"；";
+      }
+      const auto end = words(trimmed(parts[last]));
+      if (semicolons && !end.empty() && !one_of(conjunctions(), trimmed(end.front()).lower)) whole[last] = true;
+    }
     // "सही मुद्रा, साँस पर ध्यान, धैर्य और अभ्यास", "chọn bột mì, nhiệt độ lò, nhào và ủ": where the items before are phrases of
     // two words or more, two single words joined at the end are one item of a pair, not the last two items.
     if (last >= first + 2) {
@@ -2554,6 +2598,56 @@ Text without_passive_list_frame(const Text& point) {
   return point;
 }
 
+// "nội dung chọn hạt, …", "Dạ nội dung chính là X, …", "重點放X、…", "～重點有X、…", "เอาเรื่อง X …": the label of a list
+// said with no colon before its first item, after a word of courtesy, with a word that it is the main one and the
+// verb of being, having or putting that links it to the items. Where words are not spaced the link must be said.
+Text without_unmarked_list_label(const Text& point) {
+  static const List courtesies = longest_first({U"dạ", U"vâng", U"dạ vâng", U"～", U"~", U"〜", U"那", U"那么", U"那麼"});
+  static const List labels = [] {
+    List all = point_labels();
+    for (const char32_t* label : {U"重点", U"重點", U"要点", U"要點", U"内容", U"內容", U"主要内容", U"主要內容", U"重点内容",
+                                  U"重點內容", U"大纲", U"大綱", U"các ý chính", U"ý chính", U"các nội dung", U"nội dung chính",
+                                  U"các phần", U"เนื้อหา", U"ประเด็น", U"ประเด็นหลัก", U"หัวข้อหลัก", U"เนื้อหาหลัก"}) {
+      all.push_back(label);
+    }
+    return longest_first(std::move(all));
+  }();
+  static const List mains = longest_first({U"chính", U"chủ yếu", U"chính của bài", U"หลัก", U"主要"});
+  static const List links = longest_first({U"là", U"gồm", U"gồm có", U"bao gồm", U"có", U"sẽ là", U"sẽ có", U"thì", U"放",
+                                           U"放在", U"有", U"是", U"包括", U"包含", U"为", U"為", U"就是", U"คือ", U"มี",
+                                           U"ได้แก่", U"ก็คือ", U"จะมี"});
+  // Thai puts the verb of taking or putting first and names the topic with "เรื่อง" ("เอาเรื่อง X").
+  static const List thai_takes = {U"เอาเรื่อง", U"ขอเรื่อง", U"ใส่เรื่อง", U"เน้นเรื่อง", U"มีเรื่อง"};
+  const Text bare = trimmed(without_leading(trimmed(point), {&courtesies}));
+  for (const auto& take : thai_takes) {
+    if (take.size() < bare.size() && bare.lower.starts_with(take)) return trimmed(bare.slice(take.size(), bare.size()));
+  }
+  for (const auto& label : labels) {
+    if (label.size() >= bare.size() || !bare.lower.starts_with(label)) continue;
+    const bool unspaced = spaceless(label.front()) || thai(label.front());
+    if (!unspaced && !is_space(bare.lower[label.size()])) continue;
+    Text rest = trimmed(bare.slice(label.size(), bare.size()));
+    const auto after = [&](const List& list) {
+      for (const auto& word : list) {
+        const bool edge = spaceless(word.front()) || thai(word.front()) || (word.size() < rest.size() && is_space(rest.lower[word.size()]));
+        if (word.size() < rest.size() && rest.lower.starts_with(word) && edge) {
+          rest = trimmed(rest.slice(word.size(), rest.size()));
+          return true;
+        }
+      }
+      return false;
+    };
+    after(mains);
+    const bool linked = after(links);
+    // Unlinked, "plan", "points" or "contents" may open an item of their own ("points of view"); Vietnamese
+    // puts the noun of content straight before what it holds.
+    static const List bare_before_items = {U"nội dung", U"nội dung chính", U"ý chính", U"các ý chính", U"các nội dung"};
+    if (rest.empty() || (!linked && (unspaced || !one_of(bare_before_items, label)))) return point;
+    return rest;
+  }
+  return point;
+}
+
 // The preposition of what is spoken of, with the article written on ("parlare delle X, di Y e della Z",
 // "parler du X, de Y et des Z", "falar da X e dos Y"): how long it is at the start of an item, or 0.
 std::size_t spoken_of_preposition(const Text& item) {
@@ -2576,7 +2670,8 @@ std::size_t spoken_of_preposition(const Text& item) {
 // programa"; "de", "di" and "d'" hold none.
 Text with_article_of_preposition(const Text& item, std::size_t length, const std::optional<std::string>& language) {
   const Text rest = trimmed(item.slice(length, item.size()));
-  const std::u32string prep = trimmed(item.slice(0, length)).lower;
+  // Spaces only: a trim of quotes would take the apostrophe of "dell'" with it.
+  const std::u32string prep = trimmed(item.slice(0, length), U" \t").lower;
   const bool italian = language && *language == "it";
   static const std::pair<std::u32string_view, std::u32string_view> articles[] = {
       {U"du", U"le"}, {U"des", U"les"}, {U"de la", U"la"}, {U"dello", U"lo"}, {U"della", U"la"}, {U"dei", U"i"},
@@ -2647,6 +2742,36 @@ bool only_a_wish_for_the_deck(const Text& point) {
   for (std::size_t i = 0; i + 1 < end; ++i) {
     if (one_of(complementizers, w[i])) return true;
     if (copula_after && (one_of(wanting_verbs(), w[i]) || one_of(wanting_verbs(), w[i].ends_with(U"s") ? w[i].substr(0, w[i].size() - 1) : w[i]))) return true;
+  }
+  return false;
+}
+
+// "und zum Schluss darauf, was …", "en tot slot daarover, hoe …": a pronoun of what is spoken of, with a word of
+// order, stands for the clause after the comma, which is the item.
+bool points_on_to_the_next_clause(const Text& point) {
+  static const List pointers = {U"darauf", U"darüber", U"davon", U"dazu", U"daran", U"damit", U"daarover", U"daarop",
+                                U"daaraan", U"erover", U"erop", U"ervan"};
+  const auto all = words(point);
+  return !all.empty() && all.size() <= 4 && std::any_of(all.begin(), all.end(), [](const Text& w) { return one_of(pointers, trimmed(w).lower); }) &&
+         nothing_but(point, {&pointers, &sequence_words(), &conjunctions(), &point_joiners()});
+}
+
+// "The coordinator asked me to put together a deck", "on m'a demandé de préparer une présentation": someone's asking
+// for the deck reported, once its count and subject were read off, tells how the talk came about and names no item.
+bool reports_asking_for_the_deck(const Text& point) {
+  static const List asked = longest_first({
+      U"asked me to", U"asked us to", U"told me to", U"told us to", U"wants me to", U"wanted me to", U"want me to",
+      U"needs me to", U"needed me to", U"asked me if i could", U"m'a demandé de", U"m'a demandé d'", U"nous a demandé de",
+      U"m'ont demandé de", U"me pidió que", U"me pidieron que", U"me ha pedido que", U"me han pedido que", U"me pidió",
+      U"me pidieron", U"mi ha chiesto di", U"mi hanno chiesto di", U"ci ha chiesto di", U"me pediu para", U"me pediram para",
+      U"me pediu que", U"me pediram que", U"hat mich gebeten", U"haben mich gebeten", U"heeft me gevraagd", U"hebben me gevraagd",
+      U"heeft mij gevraagd", U"poprosił mnie", U"poprosiła mnie", U"poprosili mnie", U"попросил меня", U"попросила меня",
+      U"попросили меня", U"meminta saya", U"minta saya", U"menyuruh saya", U"nhờ tôi", U"nhờ em", U"giao cho tôi", U"giao cho em"});
+  for (const auto& phrase : asked) {
+    const std::size_t at = find_phrase(point, phrase);
+    if (at == npos) continue;
+    const Text rest = trimmed(point.slice(at + phrase.size(), point.size()), U" ,.!");
+    return !rest.empty() && asks_for_deck_only(rest);
   }
   return false;
 }
@@ -2917,8 +3042,19 @@ bool gives_own_talk(const Text& clause) {
   return kind.from != npos && nothing_but(rest.slice(0, kind.from), {&articles()});
 }
 
+// "मैं एक बैंक में काम करता हूँ", "मैं शिक्षिका हूँ": Hindi puts the copula of the first person last; with no wish
+// ("चाहता हूँ") and no deck in it, the clause says who asks or what they do. The subject may have gone with the
+// greeting before it; the copula alone says it was "I".
+bool says_who_asks_in_hindi(const Text& clause) {
+  const Text bare = trimmed(clause, U" ,.!?।");
+  static const List wishing = {U"चाह", U"प्रेजेंटेशन", U"प्रस्तुति", U"स्लाइड", U"बताना", U"समझाना"};
+  return (bare.lower.ends_with(U" हूँ") || bare.lower.ends_with(U" हूं")) && word_count(bare) >= 3 &&
+         std::none_of(wishing.begin(), wishing.end(), [&](const auto& w) { return bare.lower.find(w) != npos; });
+}
+
 bool tells_of_own_doing(const Text& clause) {
   if (gives_own_talk(clause)) return true;
+  if (says_who_asks_in_hindi(clause)) return true;
   // "i" is an Italian article as well: only "I" as written says who asks.
   static const List subjects = longest_first({U"i", U"i'm", U"we", U"we're", U"ich", U"wir", U"je", U"j'", U"nous",
                                               U"yo", U"eu", U"nós", U"io", U"noi", U"ik", U"wij", U"jag", U"я", U"мы",
@@ -3821,6 +3957,28 @@ bool only_leads_into_items(const Text& head) {
   return false;
 }
 
+std::optional<Text> first_item_spoken_of_after_slides(const Text& clause) {
+  const auto all = words(clause);
+  std::size_t from = 0;
+  bool slides = false;
+  for (std::size_t k = 0; k + 1 < all.size(); ++k) {
+    from = clause.lower.find(all[k].lower, from);
+    if (from == npos) return std::nullopt;
+    const std::u32string word = trimmed(all[k], U" ,.;:").lower;
+    from += all[k].size();
+    if (one_of(slide_words(), word) || vehicle_in(all[k]).from != npos) {
+      slides = true;
+      continue;
+    }
+    if (!slides || !one_of(speaking_verbs(), word)) continue;
+    const Text rest = trimmed(clause.slice(from, clause.size()));
+    // What it speaks of is said with the preposition the verb takes, article and all ("della X", "da X").
+    if (spoken_of_preposition(rest) == 0 || word_count(rest) > 12) return std::nullopt;
+    return rest;
+  }
+  return std::nullopt;
+}
+
 bool opens_list(const Text& clause) {
   return std::any_of(list_openings().begin(), list_openings().end(), [&](const auto& word) { return starts_with_phrase(clause, word); });
 }
@@ -4218,6 +4376,51 @@ Text without_wished_verb(const Text& point) {
 
 }  // namespace
 
+// "…, 치아 관리 이렇게 세 가지", "these three things", "の3つ", "这三点": how many items the request says it names, or 0.
+std::size_t stated_item_count(const Text& source) {
+  static const List nouns = {U"things", U"topics", U"points", U"parts", U"items", U"choses", U"sujets", U"points", U"cosas",
+                             U"temas", U"puntos", U"coisas", U"pontos", U"cose", U"punti", U"temi", U"dinge", U"punkte",
+                             U"themen", U"punten", U"onderwerpen", U"hal", U"poin", U"điều", U"ý", U"phần", U"điểm",
+                             U"बिंदु", U"बातें", U"चीज़ें", U"चीजें", U"विषय", U"가지", U"개", U"항목", U"пункта", U"пункты", U"темы"};
+  static const std::pair<std::u32string_view, std::size_t> native[] = {
+      {U"두", 2}, {U"세", 3}, {U"네", 4}, {U"다섯", 5}, {U"여섯", 6}, {U"二", 2}, {U"两", 2}, {U"兩", 2}, {U"三", 3},
+      {U"四", 4}, {U"五", 5}, {U"六", 6}};
+  const auto value = [&](std::u32string_view word) -> std::size_t {
+    if (!word.empty() && std::all_of(word.begin(), word.end(), [](char32_t c) { return digit_value(c) >= 0; })) {
+      std::size_t n = 0;
+      for (char32_t c : word) n = n * 10 + static_cast<std::size_t>(digit_value(c));
+      return n;
+    }
+    for (const auto& [said, n] : native) {
+      if (word == said) return n;
+    }
+    const auto n = number_word_value(word);
+    return n && *n > 1 && *n < 13 ? static_cast<std::size_t>(*n) : 0;
+  };
+  static const List particles = longest_first({U"로", U"으로", U"를", U"을", U"는", U"은", U"만", U"도", U"요"});
+  const auto all = words(source);
+  for (std::size_t k = 0; k + 1 < all.size(); ++k) {
+    const std::size_t n = value(trimmed(all[k]).lower);
+    if (n < 2) continue;
+    std::u32string noun = trimmed(all[k + 1], U" ,.!?:;").lower;
+    for (const auto& particle : particles) {
+      if (noun.size() > particle.size() && noun.ends_with(particle)) {
+        noun.resize(noun.size() - particle.size());
+        break;
+      }
+    }
+    if (one_of(nouns, noun)) return n;
+  }
+  // Written on: "の3つ", "这三点", "三つの".
+  const std::u32string& s = source.lower;
+  for (std::size_t i = 1; i + 1 < s.size(); ++i) {
+    if (std::u32string_view(U"の这這").find(s[i - 1]) == std::u32string_view::npos) continue;
+    const std::size_t n = value(std::u32string_view(s).substr(i, 1));
+    if (n >= 2 && std::u32string_view(U"つ点點项項").find(s[i + 1]) != std::u32string_view::npos) return n;
+  }
+  return 0;
+}
+
 std::vector<std::string> points_of(const std::vector<std::string>& clauses, std::size_t limit, std::string_view conversation,
                                    std::string_view source) {
   std::vector<std::string> points;
@@ -4340,6 +4543,30 @@ std::vector<std::string> points_of(const std::vector<std::string>& clauses, std:
     following.resize(items.size(), false);
     if (follows && items.size() > first) following[first] = true;
   }
+  // "예방접종이랑 중성화, 치아 관리 이렇게 세 가지": one item short of the count the request states, the one item whose
+  // joiner parts it in two holds two of them.
+  if (!source.empty() && items.size() >= 2) {
+    if (const std::size_t stated = stated_item_count(Text::of(source)); stated == items.size() + 1) {
+      std::optional<std::size_t> joined;
+      std::vector<Text> halves;
+      for (std::size_t i = 0; i < items.size(); ++i) {
+        auto apart = split_particles(trimmed(items[i]));
+        if (apart.size() != 2) apart = split_conjunctions(trimmed(items[i]), own);
+        if (apart.size() != 2) continue;
+        if (joined) {
+          joined.reset();
+          break;
+        }
+        joined = i;
+        halves = apart;
+      }
+      if (joined) {
+        items.erase(items.begin() + static_cast<std::ptrdiff_t>(*joined));
+        items.insert(items.begin() + static_cast<std::ptrdiff_t>(*joined), halves.begin(), halves.end());
+        following.insert(following.begin() + static_cast<std::ptrdiff_t>(*joined), false);
+      }
+    }
+  }
   // Words that order the points count only when they order two or more of them: "first aid" stays.
   const auto ordered_item = [](const Text& item) {
     return sequence_word_in(trimmed(item)).first != npos || sequence_word_in(trimmed(without_point_lead(item))).first != npos;
@@ -4365,8 +4592,11 @@ std::vector<std::string> points_of(const std::vector<std::string>& clauses, std:
     const auto before = at == npos ? std::vector<Text>{} : words(from.slice(0, at));
     const bool after_verb = !before.empty() && one_of(speaking_verbs(), before.back().lower);
     const Text led = before.size() >= 2 ? Text::of(before.back().typed + U" " + first.typed) : Text{};
+    // "parler de l'histoire": the preposition the verb took may have been read with the elided article after it.
+    const std::size_t took = spoken_of_preposition(led);
     const bool verb_took_it = before.size() >= 2 && one_of(speaking_verbs(), before[before.size() - 2].lower) &&
-                              spoken_of_preposition(led) == before.back().size();
+                              (took == before.back().size() ||
+                               (took > before.back().size() && spoken_of_preposition(Text::of(before.back().typed + U" x")) == before.back().size()));
     first_spoken_of = after_verb && spoken_of_preposition(first) > 0;
     spoken_of_list = spoken_of_list && (first_spoken_of || verb_took_it);
     if (verb_took_it) first_article = with_article_of_preposition(led, before.back().size(), language);
@@ -4384,7 +4614,7 @@ std::vector<std::string> points_of(const std::vector<std::string>& clauses, std:
     // "Lav 6 slides om X, Y og Z", "Make slides about X, Y and Z" once the subject was named: the preposition of
     // the topic right after the slides leads the list, no part of its first item.
     if (i == 0 && items.size() >= 2 && !source.empty()) {
-      static const List topic_prepositions = longest_first({U"about", U"regarding", U"om", U"über", U"sur", U"sobre", U"despre",
+      static const List topic_prepositions = longest_first({U"about", U"regarding", U"om", U"über", U"sur", U"sobre", U"despre", U"over",
                                                             U"tentang", U"mengenai", U"про", U"об", U"à propos de",
                                                             U"acerca de", U"riguardo a", U"a proposito di"});
       for (const auto& preposition : topic_prepositions) {
@@ -4392,12 +4622,27 @@ std::vector<std::string> points_of(const std::vector<std::string>& clauses, std:
         const Text from = Text::of(source);
         const std::size_t at = from.lower.find(point.lower);
         const auto before = at == npos ? std::vector<Text>{} : words(from.slice(0, at));
-        if (!before.empty() && (one_of(slide_words(), trimmed(before.back()).lower) || vehicle_in(before.back()).from != npos)) {
+        // "…, over banden plakken, ketting smeren en …": or it opens the clause, after the comma of one that went,
+        // the later items without it.
+        bool opens_clause = at != npos && at > 0;
+        for (std::size_t k = at; opens_clause && k > 0 && !is_space(from.typed[k - 1]); --k) opens_clause = false;
+        if (opens_clause && at > 0) {
+          std::size_t k = at;
+          while (k > 0 && is_space(from.typed[k - 1])) --k;
+          // After a colon the preposition is the item's own ("Sections: about us, …").
+          opens_clause = k > 0 && std::u32string_view(U",;，；").find(from.typed[k - 1]) != std::u32string_view::npos;
+        }
+        const bool others_bare = std::none_of(items.begin() + 1, items.end(), [&](const Text& other) {
+          return starts_with_phrase(trimmed(other), preposition);
+        });
+        if (!before.empty() && (one_of(slide_words(), trimmed(before.back()).lower) || vehicle_in(before.back()).from != npos ||
+                                (opens_clause && others_bare && items.size() >= 3))) {
           point = trimmed(point.slice(preposition.size(), point.size()));
         }
         break;
       }
     }
+    if (i == 0 && items.size() >= 2 && !source.empty()) point = without_unmarked_list_label(point);
     // "want to get into X, Y and Z", "quiero repasar X, Y y Z": a wish and the one verb it takes lead the first item of a
     // list of three or more, whatever the verb.
     if (i == 0 && items.size() >= 3 && !source.empty()) point = without_wished_verb(point);
@@ -4585,6 +4830,7 @@ std::vector<std::string> points_of(const std::vector<std::string>& clauses, std:
         (nothing_but(point, {&point_labels(), &more_point_labels(), &having_leads()}) && !nothing_but(point, {&having_leads()})) || nothing_but(point, {&following}) || (!source.empty() && asks_what_the_maker_can_do(point, Text::of(source))) || only_purpose_of_presenting(point) ||
         only_an_imperative(point) || points_back_at_items(point) || point_only_counts(point) || only_an_item_count(point) || keeps_the_rest(item) || asks_only_for_manner(item) || only_a_part_noun(point) ||
         (!source.empty() && verb_left_of_listeners(point, Text::of(source))) || only_a_wish_to_present(point) ||
+        (!source.empty() && reports_asking_for_the_deck(point)) || points_on_to_the_next_clause(point) || (!source.empty() && says_who_asks_in_hindi(point)) ||
         (!source.empty() && heads_list_below(point, Text::of(source))) ||
         (!source.empty() && abbreviates_before_count(point, Text::of(source))) || (!source.empty() && reports_count_after(point, Text::of(source))) || nothing_but(point, {&lone_copulas}) || (!source.empty() && asks_plain_wording(point, Text::of(source))) ||
         (!source.empty() && only_a_making_verb_left(point, Text::of(source))) ||

@@ -59,5 +59,9 @@ bool leads_into_items(const Text& clause);
 bool only_leads_into_items(const Text& head);
 // Whether a clause opens with one of them.
 bool opens_list(const Text& clause);
+// "Vorrei 10 slide che parlino della X", "uns 8 slides falando da X": a verb of speaking after the slides, what it
+// speaks of led by its preposition, in the clause the list's first item shares with the count; none when the
+// clause is not so built.
+std::optional<Text> first_item_spoken_of_after_slides(const Text& clause);
 
 }  // namespace tessaron::service::planner::reading

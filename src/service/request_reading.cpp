@@ -2453,6 +2453,9 @@ Request read_request_with_marks_held(std::string_view text, std::size_t point_li
                                        [&] { return read_clause(clauses[k], false, request.said, false, false, items_after_listeners); })) {
         if (!subject_named && !content_named && names_one_content(clauses[k], *left)) content_named = later.size();
         later.push_back(*left);
+      } else if (auto first = subject_named && k + 1 < clauses.size() ? first_item_spoken_of_after_slides(clauses[k]) : std::nullopt) {
+        // The count went with the clause; what the slides speak of opens the list after it.
+        later.push_back(*first);
       }
     }
   }
