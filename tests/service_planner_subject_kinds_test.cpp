@@ -65,5 +65,15 @@ TEST(PlannerReadsSubjectKinds, AnOwnedPlaceOfTheListenersComesBeforeTheTopic) {
   });
 }
 
+TEST(PlannerReadsSubjectKinds, AVerbOfPlayingTheDeckAtAnOccasionStaysOffTheSubject) {
+  planner_testing::expect_reads({
+      {{"父の定年退職パーティーで流すスライドを作りたいです"}, "父の定年退職パーティー"},
+      {{"結婚式の二次会で使うスライドお願いします"}, "結婚式の二次会"},
+      {{"할머니 팔순 잔치에서 틀 슬라이드 만들어 주세요"}, "할머니 팔순 잔치"},
+      // Near miss: with no verb of playing after an occasion, the words before the kind stay whole.
+      {{"우리 회사 소개 슬라이드 만들어 주세요"}, "우리 회사 소개"},
+  });
+}
+
 }  // namespace
 }  // namespace tessaron::service

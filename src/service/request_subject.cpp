@@ -124,6 +124,26 @@ Text without_qualifying_verb(const Text& subject) {
   return qualifying ? trimmed(subject.slice(0, subject.size() - all.back().size())) : subject;
 }
 
+// "祖母の古希のお祝いで流す(スライド)", "졸업식에서 틀 (슬라이드)": a verb of showing or playing that qualifies the
+// kind, after the occasion it is shown at; the occasion is what the deck is about.
+Text without_showing_verb(const Text& subject) {
+  static const List japanese = longest_first({U"で流す", U"で見せる", U"で使う", U"で映す", U"で上映する", U"で流したい",
+                                              U"で使いたい", U"で見せたい"});
+  for (const auto& verb : japanese) {
+    if (subject.size() > verb.size() + 1 && subject.lower.ends_with(verb)) return trimmed(subject.slice(0, subject.size() - verb.size()));
+  }
+  static const List korean_verbs = {U"보여줄", U"보여 줄", U"틀", U"띄울", U"상영할", U"쓸", U"사용할"};
+  static const List korean_settings = {U"에서", U"때"};
+  for (const auto& verb : korean_verbs) {
+    if (subject.size() <= verb.size() + 3 || !ends_with_phrase(subject, verb)) continue;
+    const Text before = trimmed(subject.slice(0, subject.size() - verb.size()));
+    for (const auto& setting : korean_settings) {
+      if (before.size() > setting.size() + 1 && before.lower.ends_with(setting)) return trimmed(before.slice(0, before.size() - setting.size()));
+    }
+  }
+  return subject;
+}
+
 }  // namespace
 
 namespace {
@@ -929,6 +949,7 @@ std::optional<Text> subject_before_vehicle_as_said(const Text& text) {
         subject = trimmed(subject.slice(1, subject.size()));
       }
       if (hangul(text.lower[vehicle.from])) subject = without_qualifying_verb(subject);
+      subject = without_showing_verb(subject);
       // "다음 주에 학교에서 발표해야 해요": when and where the talk is, no subject.
       subject = without_time_words_around(subject);
       std::size_t setting = 0;
@@ -985,6 +1006,7 @@ std::optional<Text> subject_before_vehicle_as_said(const Text& text) {
       }
     }
     if (hangul(vehicle.front())) before = without_qualifying_verb(before);
+    before = without_showing_verb(before);
     // "プレゼン資料": kinds named together name no subject.
     if (!before.empty() && !nothing_but(before, {&vehicle_words()}) && !names_no_subject(before)) return before;
   }
