@@ -75,5 +75,13 @@ TEST(PlannerReadsSubjectKinds, AVerbOfPlayingTheDeckAtAnOccasionStaysOffTheSubje
   });
 }
 
+TEST(PlannerReadsSubjectKinds, WhatTheDeckIsForBeforeItsSubjectInLatinHindi) {
+  planner_testing::expect_reads({
+      {{"bhai sports day ke liye kabaddi ke niyam pe slides chahiye, 5 slides kaafi hain"}, "Kabaddi ke niyam", std::nullopt, 5},
+      {{"school ki pradarshani ke liye jal chakra pe presentation chahiye"}, "Jal chakra"},
+      {{"खेल दिवस के लिए कबड्डी के नियम पर स्लाइड बनाइए"}, "कबड्डी के नियम"},
+  });
+}
+
 }  // namespace
 }  // namespace tessaron::service

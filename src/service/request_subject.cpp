@@ -706,7 +706,9 @@ bool purpose_in_japanese(const Text& before, std::u32string_view lead) {
 // Whom or what a deck is for, said before its subject in languages that put qualifiers first:
 // "किसानों के लिए |X", "신입사원을 위한 |X", "新入社員向けの|X", "社内勉強会用に|X".
 Text without_whom_before(const Text& subject) {
-  static const List for_whom = longest_first({U"के लिए", U"위한", U"向けの", U"向けに", U"のための", U"のために", U"用に"});
+  // Hindi written in Latin letters says it the same way ("college fest ke liye |X").
+  static const List for_whom = longest_first({U"के लिए", U"के लिये", U"ke liye", U"ke liya", U"ke lie", U"ke liae", U"위한", U"向けの",
+                                              U"向けに", U"のための", U"のために", U"用に"});
   Text out = subject;
   for (const auto& lead : for_whom) {
     std::size_t last = npos;
