@@ -548,7 +548,8 @@ bool tells_of_asker_before_asking(const Text& sentence, bool asked_after) {
   }
   // Japanese and Korean leave the pronoun out and close a statement of background: "…を経営しています",
   // "…を担当しております", "…맡았는데요", "…하고 있어요".
-  static const List background_endings = {U"ています", U"ております", U"ていて", U"는데요", U"는데", U"었는데요", U"았는데요",
+  static const List background_endings = {U"ています", U"ております", U"ていて", U"している者です", U"をしている者です",
+                                          U"の者です", U"者ですが", U"하는 사람입니다", U"는데요", U"는데", U"었는데요", U"았는데요",
                                           U"거든요", U"고 있어요", U"고 있습니다", U"하고 있는데요"};
   if (std::any_of(background_endings.begin(), background_endings.end(), [&](const auto& e) { return text.lower.ends_with(e); })) {
     return true;

@@ -1080,6 +1080,24 @@ bool asks_with_subject(const Text& clause) {
 
 bool short_aside(const Text& unit) { return word_count(unit) <= 3 && unit.size() <= 24; }
 
+// "make me a quick deck", "soll … einen Vortrag halten": the kind ends the asking, with at most the verb
+// that holds or makes it after, and nothing before it names a subject.
+bool asks_for_kind_only(const Text& clause) {
+  const VehicleAt kind = vehicle_in(clause);
+  if (kind.from == npos || asks_with_subject(clause)) return false;
+  const Text tail = trimmed(clause.slice(kind.to, clause.size()), U" ,");
+  if (word_count(tail) > 1 || holds_subject_marker(tail)) return false;
+  return names_no_subject(clause) || !subject_before_vehicle(clause);
+}
+
+// One short phrase with no list in it and no asking of its own.
+bool names_one_phrase(const Text& text) {
+  const Text said = trimmed(text, U" .!?");
+  if (said.empty() || word_count(said) > 10 || said.typed.find_first_of(U",;、，；\n") != npos) return false;
+  if (u_isdigit(static_cast<UChar32>(said.typed.front())) || said.typed.front() == U'-' || said.typed.front() == U'•') return false;
+  return vehicle_in(said).from == npos && !opens_list(said) && !leads_into_items(said) && !count_span(said);
+}
+
 // "We run a small bike shop": the whole clause tells what who asks runs, has or works as.
 bool told_of_asker_only(const Text& clause) {
   const auto after = after_asker_told(clause);
@@ -1104,6 +1122,13 @@ bool clause_asks_with_subject(const Text& sentence) {
   const auto clauses = split_clauses(sentence);
   const std::size_t asking = asking_clause(clauses);
   if (asking < clauses.size() && asks_with_subject(clauses[asking])) return true;
+  // "put together a short deck, maybe 8 slides, on X": the count said aside between the kind and its marker.
+  for (std::size_t k = 0; k + 2 < clauses.size(); ++k) {
+    if (vehicle_in(clauses[k]).from == npos || !only_a_count(clauses[k + 1])) continue;
+    std::size_t next = k + 1;
+    while (next < clauses.size() && only_a_count(clauses[next])) ++next;
+    if (next < clauses.size() && asks_with_subject(Text::of(clauses[k].typed + U" " + clauses[next].typed))) return true;
+  }
   return std::any_of(clauses.begin(), clauses.end(), [](const Text& clause) {
     const auto label = labelled_field(clause);
     return label && label->field == Field::subject && !label->value.empty();
@@ -1238,14 +1263,19 @@ std::size_t first_asking_sentence(const std::vector<Text>& sentences, const Text
   if (sentences.empty()) return 0;
   // "Hi! We run a bike shop in Kiel.": a message that only tells of who asks names no subject yet.
   std::size_t greeted = 0;
-  while (greeted < sentences.size() && nothing_but(trimmed(sentences[greeted], U" .!?。！？"), {&filler_words()})) ++greeted;
+  while (greeted < sentences.size() &&
+         (nothing_but(trimmed(sentences[greeted], U" .!?。！？"), {&filler_words()}) || greets_only(sentences[greeted]))) {
+    ++greeted;
+  }
   if (greeted < sentences.size() && std::all_of(sentences.begin() + static_cast<std::ptrdiff_t>(greeted), sentences.end(),
                                                  [](const Text& s) { return tells_of_asker_before_asking(s, false); })) {
     return sentences.size();
   }
   // "I teach 6th grade science. Could you make slides about the human heart?": sentences of context, as
   // many as are told, before the one that asks for the deck and names its subject.
-  if (!asks_with_subject(sentences.front())) {
+  // "My boss asked me to run onboarding, so I need a deck on X. About 9 slides would be great.": a clause of the
+  // first sentence asks and names the subject; what follows only adds to it.
+  if (!asks_with_subject(sentences.front()) && !clause_asks_with_subject(sentences.front())) {
     // "Hoi! Ik zit bij … en zoek een presentatie over X. Zes dia's: …": past a greeting, the sentence
     // that tells of who asks and names the subject asks; the one after it only opens the list.
     const bool told_first = greeted < sentences.size() && asks_after_telling(sentences[greeted]);
@@ -1263,16 +1293,17 @@ std::size_t first_asking_sentence(const std::vector<Text>& sentences, const Text
   const std::size_t own = greeted < sentences.size() ? greeted : 0;
   const auto opening = words(sentences[own]);
   const bool about_oneself = !opening.empty() && one_of(asking_pronouns(), opening.front().lower);
-  if (about_oneself && !asks_with_subject(sentences[own]) && !presented_subject(sentences[own])) {
+  if (about_oneself && !asks_with_subject(sentences[own]) && !clause_asks_with_subject(sentences[own]) && !presented_subject(sentences[own])) {
     for (std::size_t i = own + 1; i < sentences.size() && i <= own + 2; ++i) {
       if (presented_subject(sentences[i]) || object_of_doing_before_asking(sentences[i])) return i;
     }
   }
   // "Je tiens une petite librairie. Pouvez-vous …", "Я медсестра. Підготуй …": sentences that tell of who
   // asks stand before the one that asks.
-  std::size_t told = 0;
-  while (told + 1 < sentences.size() && told < 2 && tells_of_asker_before_asking(sentences[told], true)) ++told;
-  if (told > 0) {
+  // Past a greeting ("初めまして。町内会の役員をしている者です。…"), as many.
+  std::size_t told = greeted < sentences.size() ? greeted : 0;
+  while (told + 1 < sentences.size() && told < greeted + 2 && tells_of_asker_before_asking(sentences[told], true)) ++told;
+  if (told > greeted) {
     // "I'm a teacher. My class loves dinosaurs. Can you make slides about fossils?": the one that asks for
     // the kind and names its subject.
     for (std::size_t i = told; i < sentences.size() && i <= told + 1; ++i) {
@@ -1333,7 +1364,8 @@ std::size_t asking_clause(const std::vector<Text>& clauses) {
   }
   // "The club asked me for a talk at its dinner, so I need a deck about X": clauses of context, and the one
   // that follows from them asks for the kind and names its subject.
-  for (std::size_t i = 1; i < clauses.size() && vehicle_in(clauses[i - 1]).from == npos; ++i) {
+  // The event asked of them may be a kind itself ("asked me to lead the training, so I need a deck on X").
+  for (std::size_t i = 1; i < clauses.size() && !asks_with_subject(clauses[i - 1]); ++i) {
     if (without_leading(clauses[i], {&consequence_words()}).size() < clauses[i].size() && asks_with_subject(clauses[i])) return i;
   }
   // "We run a bike shop and I'd like a deck on X": clauses that tell of who asks stand before the one that asks.
@@ -2541,6 +2573,7 @@ Request read_request_with_marks_held(std::string_view text, std::size_t point_li
   bool asking = unasked.size() != asked.size();
   asked = unasked;
   std::optional<Text> said_before_colon;
+  bool after_kind_colon = false;
   // "Quick one: a deck about X": words before a colon that opens the request are no part of it.
   for (char32_t colon : {U':', U'：'}) {
     const std::size_t at = asked.typed.find(colon);
@@ -2550,10 +2583,18 @@ Request read_request_with_marks_held(std::string_view text, std::size_t point_li
     if (asks_with_subject(after) && !asks_with_subject(before)) {
       asked = without_request_leads(after);
       said_before_colon = trimmed(before);
+    } else if (asks_for_kind_only(before) && names_one_phrase(after)) {
+      // "quick deck: how paper is made", "einen Vortrag halten: Bienen im Garten": the asking names the kind
+      // alone, and the one phrase after its colon is what the deck is about.
+      asked = after;
+      asking = true;
+      after_kind_colon = true;
     }
   }
   // "Our family reunion is in August and I want a slideshow about X": what asks after a clause of context.
-  if (auto after = asked_after_context(asked)) asked = *after;
+  if (after_kind_colon) {
+    // The phrase after the kind's colon is read already; what told of who asks stood before it.
+  } else if (auto after = asked_after_context(asked)) asked = *after;
   // "मैं एक शिक्षक हूँ और मुझे … चाहिए": what asks after who asks tells of themselves.
   else if (auto after_asker = asked_after_asker(asked)) asked = *after_asker;
   // "We run a bike shop and I'd like …": the pronoun that tells of who asks is no lead of the asking.
@@ -2696,7 +2737,7 @@ Request read_request_with_marks_held(std::string_view text, std::size_t point_li
     }
   } else if (auto marked = subject_by_marker(asked)) {
     // "江戸時代の食文化について…", "한국 음식에 대한 …", "关于台湾夜市的简报"
-    title = subject = *marked;
+    title = subject = without_owned_place_before_topic(*marked);
     // "… sulle api per la scuola": what it is for, said after the subject, as after a kind.
     if (const Text bare = without_purpose_only_after(*marked); bare.size() < marked->size() && !bare.empty()) title = subject = bare;
     asking = true;
@@ -2731,6 +2772,10 @@ Request read_request_with_marks_held(std::string_view text, std::size_t point_li
       auto named = named_subject(*it, true);
       if (!named && it == rest.begin() + 1) named = subject_opening(*it);
       if (!named && content_in_rest && it == rest.begin() + static_cast<std::ptrdiff_t>(*content_in_rest)) named = one_item(*it);
+      // "make an 8-slide deck: a guide to knots, for the scouts": one phrase alone after the colon of the kind.
+      if (!named && listed_from == 1 && rest.size() == 2 && it == rest.begin() + 1 && asks_for_kind_only(asked) && names_one_phrase(*it)) {
+        named = *it;
+      }
       if (named) {
         title = subject = *named;
         rest.erase(it);
@@ -2777,7 +2822,7 @@ Request read_request_with_marks_held(std::string_view text, std::size_t point_li
     for (const auto& marker : {std::u32string(U"on"), std::u32string(U"about"), std::u32string(U"for")}) {
       const std::size_t on = find_phrase(asked, marker);
       if (on != npos && on > 0 && word_count(asked.slice(0, on)) <= 4 && on + marker.size() < asked.size()) {
-        subject = trimmed(asked.slice(on + marker.size(), asked.size()));
+        subject = without_owned_place_before_topic(trimmed(asked.slice(on + marker.size(), asked.size())));
         // "quick on X", asked for: how soon it is wanted names no heading of its own.
         static const List quick = {U"quick", U"quickly", U"asap", U"fast"};
         if (asking && nothing_but(asked.slice(0, on), {&quick, &filler_words()})) title = subject;

@@ -124,6 +124,26 @@ Text without_qualifying_verb(const Text& subject) {
   return qualifying ? trimmed(subject.slice(0, subject.size() - all.back().size())) : subject;
 }
 
+// "祖母の古希のお祝いで流す(スライド)", "졸업식에서 틀 (슬라이드)": a verb of showing or playing that qualifies the
+// kind, after the occasion it is shown at; the occasion is what the deck is about.
+Text without_showing_verb(const Text& subject) {
+  static const List japanese = longest_first({U"で流す", U"で見せる", U"で使う", U"で映す", U"で上映する", U"で流したい",
+                                              U"で使いたい", U"で見せたい"});
+  for (const auto& verb : japanese) {
+    if (subject.size() > verb.size() + 1 && subject.lower.ends_with(verb)) return trimmed(subject.slice(0, subject.size() - verb.size()));
+  }
+  static const List korean_verbs = {U"보여줄", U"보여 줄", U"틀", U"띄울", U"상영할", U"쓸", U"사용할"};
+  static const List korean_settings = {U"에서", U"때"};
+  for (const auto& verb : korean_verbs) {
+    if (subject.size() <= verb.size() + 3 || !ends_with_phrase(subject, verb)) continue;
+    const Text before = trimmed(subject.slice(0, subject.size() - verb.size()));
+    for (const auto& setting : korean_settings) {
+      if (before.size() > setting.size() + 1 && before.lower.ends_with(setting)) return trimmed(before.slice(0, before.size() - setting.size()));
+    }
+  }
+  return subject;
+}
+
 }  // namespace
 
 namespace {
@@ -401,8 +421,15 @@ std::size_t after_vehicle(const Text& text, bool* vehicle_only) {
   const Text before = text.slice(0, vehicle.from);
   // Words of asking may run long ("I was wondering if you could put together some slides on X"); other
   // words before the kind are a subject of their own.
-  const std::size_t other_words = word_count(collapsed(without_phrases(before, {&request_leads(), &filler_words()})));
-  if ((word_count(before) > 8 && other_words > 2) || (word_count(before) > 4 && holds_subject_marker(before))) return npos;
+  // "My manager asked me to put together a short deck on X": only what stands after the verb of making is
+  // the asking's own; the bidding before it tells who wants it.
+  Text asking = before;
+  for (const auto& verb : making_verbs()) {
+    const std::size_t at = find_phrase(asking, verb);
+    if (at != npos && at > 0 && word_count(asking.slice(0, at)) >= 3) asking = asking.slice(at, asking.size());
+  }
+  const std::size_t other_words = word_count(collapsed(without_phrases(asking, {&request_leads(), &filler_words()})));
+  if ((word_count(asking) > 8 && other_words > 2) || (word_count(before) > 4 && holds_subject_marker(before))) return npos;
   const std::size_t vehicle_end = vehicle.to;
   // The first marker, in its longest form ("zum Thema" before "zum").
   std::size_t best_at = npos;
@@ -679,7 +706,9 @@ bool purpose_in_japanese(const Text& before, std::u32string_view lead) {
 // Whom or what a deck is for, said before its subject in languages that put qualifiers first:
 // "किसानों के लिए |X", "신입사원을 위한 |X", "新入社員向けの|X", "社内勉強会用に|X".
 Text without_whom_before(const Text& subject) {
-  static const List for_whom = longest_first({U"के लिए", U"위한", U"向けの", U"向けに", U"のための", U"のために", U"用に"});
+  // Hindi written in Latin letters says it the same way ("college fest ke liye |X").
+  static const List for_whom = longest_first({U"के लिए", U"के लिये", U"ke liye", U"ke liya", U"ke lie", U"ke liae", U"위한", U"向けの",
+                                              U"向けに", U"のための", U"のために", U"用に"});
   Text out = subject;
   for (const auto& lead : for_whom) {
     std::size_t last = npos;
@@ -922,6 +951,7 @@ std::optional<Text> subject_before_vehicle_as_said(const Text& text) {
         subject = trimmed(subject.slice(1, subject.size()));
       }
       if (hangul(text.lower[vehicle.from])) subject = without_qualifying_verb(subject);
+      subject = without_showing_verb(subject);
       // "다음 주에 학교에서 발표해야 해요": when and where the talk is, no subject.
       subject = without_time_words_around(subject);
       std::size_t setting = 0;
@@ -978,6 +1008,7 @@ std::optional<Text> subject_before_vehicle_as_said(const Text& text) {
       }
     }
     if (hangul(vehicle.front())) before = without_qualifying_verb(before);
+    before = without_showing_verb(before);
     // "プレゼン資料": kinds named together name no subject.
     if (!before.empty() && !nothing_but(before, {&vehicle_words()}) && !names_no_subject(before)) return before;
   }
@@ -1094,6 +1125,9 @@ const List& presenting_verbs() {
       // as asked of someone: "me pidió que presente sobre …", "pediu que eu fale sobre …"
       U"presente sobre", U"hable de", U"hable sobre", U"apresente sobre", U"fale de", U"fale sobre", U"parle de", U"parle du",
       U"presenti su", U"parli di",
+      // taking the floor on a subject: "on m'a demandé d'intervenir sur X", "intervenir sobre X"
+      U"intervenir sur", U"d'intervenir sur", U"intervenir sobre", U"intervir sobre", U"intervenire su", U"intervenire sul",
+      U"referieren über", U"sprechen zum thema",
       // offering something to those who may take it up: "pitch our catering to offices"
       U"pitch", U"pitching", U"show", U"showing",
       // the Nordic verbs of talking take "om" for what about ("prata om", "snakke om", "tale om")
@@ -1296,6 +1330,25 @@ Text object_without_setting(Text object) {
   return object;
 }
 
+}  // namespace
+
+// "(present to the freshmen) on my floor about X": a phrase of where, owned by who asks, that the first
+// marker opened; a marker that only ever names a topic, a few words on, opens the subject.
+Text without_owned_place_before_topic(const Text& subject) {
+  static const List topic_only = longest_first({U"about", U"regarding", U"über", U"sobre", U"acerca de", U"à propos de",
+                                                U"a propósito de", U"riguardo a", U"tentang", U"mengenai", U"về", U"hakkında"});
+  const auto all = words(subject);
+  if (all.size() < 3 || !one_of(possessives(), trimmed(all.front()).lower)) return subject;
+  for (const auto& marker : topic_only) {
+    const std::size_t at = find_phrase(subject, marker);
+    if (at == npos || at == 0 || at + marker.size() >= subject.size() || word_count(subject.slice(0, at)) > 3) continue;
+    return trimmed(subject.slice(at + marker.size(), subject.size()));
+  }
+  return subject;
+}
+
+namespace {
+
 std::optional<Text> object_after_verb(const Text& clause, bool after_asking) {
   std::size_t verb_at = npos, verb_end = npos;
   static const List verbs = [] {
@@ -1413,6 +1466,7 @@ std::optional<Text> object_after_verb(const Text& clause, bool after_asking) {
     if (marker.size() < 2 && marker.front() < 0x0400 && std::none_of(whom.begin(), whom.end(), dative)) continue;
     if (std::none_of(whom.begin(), whom.end(), [&](const Text& w) { return one_of(listener_words(), w.lower) || dative(w); })) break;
     object = trimmed(timeless.slice(at + marker.size(), timeless.size()));
+    object = without_owned_place_before_topic(object);
     break;
   }
   // "contarles a mis alumnos cómo se hace X", "explain to my class why X": whom it is told to, then a
@@ -2105,7 +2159,8 @@ std::optional<Text> subject_before_kind(const Text& text) {
     return std::nullopt;
   }
   if (nothing_but(before, {&filler_words(), &articles(), &possessives(), &time_words(), &tone_words()})) return std::nullopt;
-  if (after.empty() && all.size() < 3) return std::nullopt;
+  // "sales review deck" may be the deck's own name; "knife care slides" names slides, never a title.
+  if (after.empty() && all.size() < 3 && !one_of(slide_words(), trimmed(kind).lower)) return std::nullopt;
   return before;
 }
 

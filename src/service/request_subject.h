@@ -64,6 +64,9 @@ bool names_purpose(const Text& text);
 // tomorrow", "batik | buat tugas sekolah").
 Text without_time_after(Text subject);
 
+// The subject without a phrase of where, owned by who asks, before a marker of the topic ("my floor about | X").
+Text without_owned_place_before_topic(const Text& subject);
+
 // The subject without what it is for, school work or a lesson, said after it ("X für die Schule").
 Text without_purpose_only_after(const Text& subject);
 
