@@ -172,5 +172,68 @@ TEST(PlannerReadsListenerShapes, ThaiParticleClosingWhomTaughtIsNoPartOfThem) {
   });
 }
 
+TEST(PlannerReadsListenerShapes, MothersAndFathersNamedAsParentsCallThemAreListeners) {
+  planner_testing::expect_reads({
+      {{"Quiero unas diapositivas sobre el sueño infantil para las mamás. Temas: siestas, rutinas."}, std::nullopt, std::nullopt,
+       std::nullopt, std::nullopt, "las mamás"},
+      {{"Make slides about packed lunches for the dads. Topics: fruit, water."}, std::nullopt, std::nullopt, std::nullopt,
+       std::nullopt, "the dads"},
+      {{"Maak een presentatie over zakgeld voor de ouders. Onderwerpen: sparen, uitgeven."}, std::nullopt, std::nullopt,
+       std::nullopt, std::nullopt, "de ouders"},
+      {{"Faz uns slides sobre vacinas para as mães. Temas: calendário, efeitos."}, std::nullopt, std::nullopt, std::nullopt,
+       std::nullopt, "as mães"},
+  });
+}
+
+TEST(PlannerReadsListenerShapes, ListenersOfAPurposeOfTalkingWithThem) {
+  planner_testing::expect_reads({
+      {{"làm slide về ăn uống lành mạnh, để nói với các bác nông dân trong xã"}, std::nullopt, std::nullopt, std::nullopt,
+       std::nullopt, "các bác nông dân trong xã"},
+      {{"prepara diapositivas sobre el reciclaje, para hablar con los vecinos del barrio"}, std::nullopt, std::nullopt,
+       std::nullopt, std::nullopt, "los vecinos del barrio"},
+      {{"buat slide tentang menabung, untuk berbicara dengan warga kampung"}, std::nullopt, std::nullopt, std::nullopt,
+       std::nullopt, "warga kampung"},
+      {{"Folien über Mülltrennung, um mit den Nachbarn im Haus zu sprechen"}, std::nullopt, std::nullopt, std::nullopt,
+       std::nullopt, "den Nachbarn im Haus"},
+  });
+}
+
+TEST(PlannerReadsListenerShapes, AnOccasionNamedAfterTheListenersLeavesThemStanding) {
+  planner_testing::expect_reads({
+      // The occasion a deck is for, said later, names no one.
+      {{"Make a deck about tide pools", "for the scouts of troop 12", "it's for the summer exchange"}, std::nullopt, std::nullopt,
+       std::nullopt, std::nullopt, "the scouts of troop 12"},
+      {{"Maak een presentatie over vulkanen", "voor de leerlingen van klas 3", "het is voor een uitwisseling"}, std::nullopt,
+       std::nullopt, std::nullopt, std::nullopt, "de leerlingen van klas 3"},
+      // "the family reunion": the people before an occasion say whose it is.
+      {{"I'd like a slideshow about my grandpa's farm for the family reunion. It'll be mostly cousins from Peru."}, std::nullopt,
+       std::nullopt, std::nullopt, std::nullopt, "cousins from Peru"},
+      {{"Je veux un diaporama sur le jardin de ma tante. Ce seront surtout des voisins du quartier."}, std::nullopt, std::nullopt,
+       std::nullopt, std::nullopt, "des voisins du quartier"},
+      {{"Ich brauche Folien über den Hof meines Opas. Es werden vor allem Nachbarn aus dem Dorf sein."}, std::nullopt,
+       std::nullopt, std::nullopt, std::nullopt, "Nachbarn aus dem Dorf"},
+      // Near miss: what it will be like names no one.
+      {{"I'd like a slideshow about my grandpa's farm. It'll be fun and short."}, std::nullopt, std::nullopt, std::nullopt,
+       std::nullopt, nullptr},
+  });
+}
+
+TEST(PlannerReadsListenerShapes, MarksAroundListenersComeOff) {
+  planner_testing::expect_reads({
+      // A label's value is kept whole, the occasion with them.
+      {{"Need 4 slides on choosing a bike helmet. Audience: kids at our town's safety day."}, std::nullopt, std::nullopt,
+       std::nullopt, std::nullopt, "kids at our town's safety day"},
+      {{"Brauche 4 Folien über Fahrradhelme. Zielgruppe: Eltern beim Sommerfest unserer Kita."}, std::nullopt, std::nullopt,
+       std::nullopt, std::nullopt, "Eltern beim Sommerfest unserer Kita"},
+      // Thai writes its particle on a class code's figure.
+      {{"อยากได้สไลด์เรื่องระบบสุริยะให้นักเรียนป.5ค่ะ"}, std::nullopt, std::nullopt, std::nullopt, std::nullopt, "นักเรียนป.5"},
+      // Korean: a noun of what is done between the people and "용"; those the deck is shown to over a gathering's attendees.
+      {{"동아리 신입생들 오리엔테이션용으로 발표자료 필요해요. 주제는 안전 수칙"}, std::nullopt, std::nullopt, std::nullopt,
+       std::nullopt, "동아리 신입생들"},
+      {{"직원 워크숍 때 팀장님들께 보여드릴 슬라이드 부탁드려요. 주제는 예산이에요."}, std::nullopt, std::nullopt, std::nullopt,
+       std::nullopt, "팀장님들"},
+  });
+}
+
 }  // namespace
 }  // namespace tessaron::service

@@ -497,7 +497,7 @@ ChatAnswer plan_chat(const ChatRequest& request, SlideRange range) {
     }
   }
   if (said.audience) {
-    brief["audience"] = clamp_text(planner::as_written(planner::audience_without_lead(*said.audience), latest), limits::audience);
+    brief["audience"] = clamp_text(planner::as_written(planner::audience_without_lead(*said.audience, latest), latest), limits::audience);
   } else if (!opening && said.rest.size() == 1 && said.added.empty() && said.kept.empty() && !planner::adds_point(said.rest.front()) &&
              // "oops, also: put X last": what is left beside an edit of the points is no answer of who, nor
              // is a head and a colon that lead into something else.

@@ -970,6 +970,13 @@ const std::vector<std::u32string>& listener_words() {
       U"relatives", U"parientes", U"familiares", U"proches", U"verwandte", U"verwandten", U"parenti", U"kerabat", U"họ hàng",
       U"ญาติ", U"亲戚", U"親戚", U"친척", U"रिश्तेदार", U"रिश्तेदारों", U"grandparents", U"abuelos", U"avós", U"grands-parents",
       U"großeltern", U"nonni", U"kakek nenek", U"ông bà", U"祖父母", U"조부모",
+      // Mothers and fathers, as parents call each other ("para los papás", "for the moms", "voor de ouders").
+      U"papás", U"mamás", U"papis", U"mamis", U"madres", U"moms", U"dads", U"mums", U"mothers", U"fathers", U"mamans",
+      U"mères", U"pères", U"mütter", U"väter", U"mamme", U"genitori", U"ouders", U"moeders", U"vaders",
+      U"mães", U"mamães", U"papais", U"cha mẹ", U"bố mẹ", U"ba mẹ", U"부모", U"부모님", U"両親", U"父母", U"爸妈", U"爸媽",
+      U"familieleden", U"grootouders", U"abuelitos", U"अभिभावक", U"अभिभावकों",
+      U"cousins", U"aunts", U"uncles", U"primos", U"primas", U"tíos", U"tías", U"tios", U"tias", U"cousines", U"oncles",
+      U"tantes", U"cugini", U"zii", U"cousinen", U"tanten", U"neven", U"nichten",
       // Departments, named for the people who work in them.
       U"buchhaltung", U"abteilung", U"vertrieb", U"personalabteilung", U"comptabilité", U"contabilidad", U"contabilidade",
       U"contabilità", U"boekhouding", U"afdeling", U"księgowość", U"бухгалтерия", U"muhasebe", U"ekonomiavdelningen",

@@ -656,7 +656,9 @@ Text without_glued_particles(Text who) {
   for (bool cut = true; cut;) {
     cut = false;
     for (const auto& particle : particles) {
-      if (who.size() > particle.size() + 1 && who.lower.ends_with(particle) && thai(who.lower[who.size() - particle.size() - 1])) {
+      // "นักเรียนม.4ครับ": after a class code's figure too.
+      const char32_t before = who.size() > particle.size() ? who.lower[who.size() - particle.size() - 1] : U' ';
+      if (who.size() > particle.size() + 1 && who.lower.ends_with(particle) && (thai(before) || digit_value(before) >= 0)) {
         who = trimmed(who.slice(0, who.size() - particle.size()));
         cut = true;
       }
@@ -834,11 +836,30 @@ bool occasion_of_someone(const Text& who) {
   return false;
 }
 
+// "the family party", "our staff meeting": with the occasion last and nothing tying people to it, the nouns before it only
+// say whose it is ("parents at the meeting" are people).
+bool occasion_compound(const Text& who) {
+  if (!ends_in_occasion(who) || word_count(who) > 5 || std::any_of(who.lower.begin(), who.lower.end(), [](char32_t c) {
+        return spaceless(c) || hangul(c) || thai(c);
+      })) {
+    return false;
+  }
+  static const List ties = {U"of", U"from", U"in", U"at", U"on", U"with", U"who", U"that", U"de", U"du", U"des", U"del", U"da",
+                            U"do", U"di", U"van", U"von", U"vom", U"aus", U"bei", U"beim", U"im", U"op", U"à", U"au", U"aux",
+                            U"en", U"em", U"na", U"no", U"dari", U"của", U"ở", U"tại", U"trong", U"với", U"qui", U"que",
+                            U"die", U"der", U"che", U"yang"};
+  const auto all = words(who);
+  // People name whose it is among the words before it ("family", "staff", "team").
+  return std::none_of(all.begin(), all.end(), [](const Text& w) { return one_of(ties, trimmed(w, U" ,").lower); }) &&
+         std::any_of(all.begin(), all.end() - 1, [](const Text& w) { return listener_word_in(trimmed(w, U" ,")); });
+}
+
 bool headed_by_no_one(const Text& who) {
   const auto all = words(who);
   if (names_purpose(who)) return true;
   // "for my aunt's 60th birthday dinner party": an occasion is when the deck is shown, not who watches it.
   if (occasion_of_someone(who) || (occasion_headed(who) && !listeners_in(who))) return true;
+  if (occasion_compound(who)) return true;
   if (std::any_of(time_words().begin(), time_words().end(), [&](const auto& t) { return starts_with_phrase(who, t); })) return true;
   static const List pronouns = {U"me", U"us", U"you", U"him", U"her", U"them", U"it", U"moi", U"toi", U"nous", U"mí", U"ti",
                                 U"mim", U"mir", U"mich", U"uns", U"mij", U"ons", U"mnie", U"nas", U"mě", U"nás", U"мне", U"нас",
@@ -1907,7 +1928,8 @@ const List& occasion_nouns() {
       U"集まり", U"集会", U"会議", U"イベント", U"セミナー", U"研修会", U"説明会", U"勉強会", U"発表会", U"総会", U"例会",
       U"会议", U"會議", U"活动", U"活動", U"聚会", U"聚會", U"讲座", U"講座",
       U"회의", U"모임", U"행사", U"세미나", U"총회", U"설명회", U"발표회", U"워크숍",
-      U"intercambio", U"intercâmbio", U"échange", U"austausch", U"exchange", U"scambio",
+      U"intercambio", U"intercâmbio", U"échange", U"austausch", U"exchange", U"scambio", U"uitwisseling", U"utbyte",
+      U"udveksling", U"utveksling", U"wymiana", U"výměna", U"schoolreis", U"excursie",
       // celebrations of a family or a school
       U"reception", U"wedding", U"birthday", U"anniversary", U"ceremony", U"celebration", U"graduation", U"funeral",
       U"memorial", U"reunion", U"banquet", U"fundraiser", U"mariage", U"anniversaire", U"boda", U"cumpleaños", U"casamento",
@@ -2255,19 +2277,29 @@ std::optional<AudienceFound> shown_to_as_purpose(const Text& text, bool own_clau
                                                                  U"para a", U"para", U"a"};
   static const std::vector<std::u32string_view> to_spanish = {U"al", U"a", U"ante"};
   static const std::vector<std::u32string_view> to_italian = {U"agli", U"ai", U"alle", U"allo", U"alla", U"al", U"a"};
+  // One talks with them as well as to them ("para hablar con los padres", "pour parler avec les parents").
+  static const std::vector<std::u32string_view> to_french_talk = {U"aux", U"au", U"à la", U"à l'", U"à", U"avec"};
+  static const std::vector<std::u32string_view> to_talk_iberian = {U"con", U"com", U"aos", U"às", U"al", U"a"};
+  static const std::vector<std::u32string_view> to_italian_talk = {U"agli", U"ai", U"alle", U"al", U"con"};
   static const std::vector<Frame> frames = {
       {U"um", {U"zu zeigen", U"zu präsentieren", U"vorzustellen", U"vorzuführen", U"zu erklären"},
        {U"sie", U"es", U"ihn", U"die folien", U"die präsentation"}, true},
+      // Verbs of talking take them with "with": "um mit den Eltern zu sprechen", "om met de ouders te praten".
+      {U"um", {U"zu sprechen", U"zu reden"}, {U"mit"}, true},
       {U"om", {U"te laten zien", U"te presenteren", U"voor te stellen", U"te tonen", U"uit te leggen"},
        {U"het aan", U"hem aan", U"ze aan", U"die aan", U"aan"}, true},
+      {U"om", {U"te praten", U"te spreken"}, {U"met"}, true},
       {U"à", {U"présenter", U"montrer"}, to_french, false},
       {U"pour", {U"présenter", U"montrer", U"la présenter", U"le présenter", U"les présenter", U"la montrer", U"les montrer"}, to_french, false},
+      {U"pour", {U"parler", U"discuter"}, to_french_talk, false},
       // The deck's pronoun on the verb in every gender and number ("presentarlas", "mostrá-los", "presentarli").
       {U"para", {U"mostrar", U"apresentar", U"mostrá-la", U"apresentá-la", U"mostrá-lo", U"apresentá-lo", U"mostrá-las",
                  U"apresentá-las", U"mostrá-los", U"apresentá-los"}, to_portuguese, false},
       {U"para", {U"mostrar", U"presentar", U"enseñar", U"mostrarla", U"presentarla", U"mostrarlo", U"presentarlo", U"mostrarlas",
                  U"presentarlas", U"mostrarlos", U"presentarlos", U"enseñarla", U"enseñarlo", U"enseñarlas", U"enseñarlos"},
        to_spanish, false},
+      {U"para", {U"hablar", U"hablarles", U"platicar", U"charlar", U"falar", U"conversar"}, to_talk_iberian, false},
+      {U"per", {U"parlare", U"discutere"}, to_italian_talk, false},
       {U"per", {U"mostrare", U"presentare", U"mostrarla", U"presentarla", U"mostrarlo", U"presentarlo", U"mostrarle", U"presentarle",
                 U"mostrarli", U"presentarli"}, to_italian, false},
       {U"da", {U"mostrare", U"presentare"}, to_italian, false},
@@ -2275,7 +2307,10 @@ std::optional<AudienceFound> shown_to_as_purpose(const Text& text, bool own_clau
       {U"untuk", {U"dipresentasikan", U"ditunjukkan", U"diperlihatkan", U"ditampilkan"}, {U"kepada", U"ke", U"di depan"}, false},
       {U"buat", {U"dipresentasikan", U"ditunjukkan", U"diperlihatkan", U"ditampilkan"}, {U"kepada", U"ke", U"di depan"}, false},
       {U"biar", {U"dipresentasikan", U"ditunjukkan", U"diperlihatkan", U"ditampilkan"}, {U"kepada", U"ke", U"di depan"}, false},
-      {U"để", {U"trình bày", U"giới thiệu", U"thuyết trình", U"gửi", U"gởi"}, {U"với", U"cho", U"trước", U"tới", U"đến"}, false},
+      {U"để", {U"trình bày", U"giới thiệu", U"thuyết trình", U"gửi", U"gởi", U"nói chuyện", U"nói", U"chia sẻ", U"trò chuyện",
+               U"báo cáo", U"giải thích"}, {U"với", U"cho", U"trước", U"tới", U"đến"}, false},
+      {U"untuk", {U"berbicara", U"bicara", U"ngobrol", U"berbagi"}, {U"dengan", U"kepada", U"sama", U"di depan"}, false},
+      {U"buat", {U"berbicara", U"bicara", U"ngobrol", U"berbagi"}, {U"dengan", U"kepada", U"sama", U"di depan"}, false},
   };
   // "để gửi tất cả phụ huynh": a verb of sending takes whom it goes to with no word between, when they are people.
   static const List sent_directly = {U"gửi", U"gởi"};
@@ -2287,17 +2322,20 @@ std::optional<AudienceFound> shown_to_as_purpose(const Text& text, bool own_clau
       const std::size_t stop = std::min(text.typed.find_first_of(U".!?。？！,", from), text.size());
       const Text purpose = trimmed(text.slice(from, stop));
       Text who;
+      std::u32string matched;
       if (frame.verb_last) {
         for (const auto& verb : frame.verbs) {
           if (purpose.size() <= verb.size() || !ends_with_phrase(purpose, verb)) continue;
           static const std::map<std::u32string_view, List> befores = [] {
             std::map<std::u32string_view, List> out;
             for (const auto& f : frames) {
-              if (f.verb_last) out[f.opens] = longest_first(List(f.to_whom.begin(), f.to_whom.end()));
+              if (f.verb_last) out[f.opens].insert(out[f.opens].end(), f.to_whom.begin(), f.to_whom.end());
             }
+            for (auto& [opens, list] : out) list = longest_first(std::move(list));
             return out;
           }();
           who = without_leading(trimmed(purpose.slice(0, purpose.size() - verb.size())), {&befores.at(frame.opens)});
+          matched = verb;
           break;
         }
       } else {
@@ -2313,6 +2351,7 @@ std::optional<AudienceFound> shown_to_as_purpose(const Text& text, bool own_clau
         }
         for (const auto& verb : verbs) {
           if (!starts_with_phrase(purpose, verb)) continue;
+          matched = verb;
           const Text after = trimmed(purpose.slice(verb.size(), purpose.size()));
           for (const auto& lead : frame.to_whom) {
             if (after.size() > lead.size() && starts_with_phrase(after, lead)) {
@@ -2327,6 +2366,14 @@ std::optional<AudienceFound> shown_to_as_purpose(const Text& text, bool own_clau
       // Vietnamese spaces its syllables apart: its listeners take more words ("các bạn trong lớp").
       who = without_closing_particles(who);
       if (who.empty() || word_count(who) > (frame.opens == U"để" ? 12 : 6) || vehicle_in(who).from != npos) continue;
+      // One talks about things as well as with people ("um über Geld zu sprechen"): where no word of "with" must lead them,
+      // only people are them.
+      static const List talking = {U"zu sprechen", U"zu reden", U"te praten", U"te spreken", U"parler", U"discuter", U"hablar",
+                                   U"hablarles", U"platicar", U"charlar", U"falar", U"conversar", U"parlare", U"discutere",
+                                   U"berbicara", U"bicara", U"ngobrol", U"berbagi", U"nói", U"nói chuyện", U"trò chuyện"};
+      if (frame.verb_last && one_of(talking, matched) && !listeners_in(who)) {
+        continue;
+      }
       return AudienceFound{who.utf8(), trimmed(cut_out(text, at, stop), U" ,")};
     }
   }
@@ -3007,9 +3054,13 @@ Text with_use_suffix_as_tail(const Text& clause) {
       const Text bare = trimmed(word);
       for (std::size_t at = bare.lower.find(U'용'); at != npos && at > 0; at = bare.lower.find(U'용', at + 1)) {
         const std::u32string ending = bare.lower.substr(at + 1);
-        // "임원진 보고용", "주민 설명용": a noun of telling between the people and "용" is done for them.
+        // "임원진 보고용", "주민 설명용", "신입사원 온보딩용": a noun of what is done between the people and "용" is done
+        // for them, whatever it names.
         static const List telling = {U"보고", U"발표", U"설명", U"교육", U"강의", U"소개", U"브리핑"};
-        if (one_of(endings, ending) && one_of(telling, bare.lower.substr(0, at)) && !out.empty()) {
+        const std::u32string done = bare.lower.substr(0, at);
+        const bool noun_of_doing = one_of(telling, done) ||
+                                   (done.size() >= 2 && std::all_of(done.begin(), done.end(), hangul) && !names_people(Text::of(done)));
+        if (one_of(endings, ending) && noun_of_doing && !out.empty()) {
           const std::size_t last = out.find_last_of(U' ');
           const std::u32string before = last == npos ? out : out.substr(last + 1);
           if (names_people(Text::of(before))) {
@@ -3031,7 +3082,18 @@ Text with_use_suffix_as_tail(const Text& clause) {
                                                   U"간담회", U"모임", U"총회", U"강의", U"수업"});
     static const List places = {U"에서", U"에서는", U"에서도", U"때", U"때에", U"시간에", U"시간에서", U"자리에서", U"날"};
     const auto all = words(Text::of(out));
-    for (std::size_t k = 0; k + 1 < all.size(); ++k) {
+    // "학부모 총회 때 학부모님들께 보여드릴": people the deck is shown to, marked as such ("께", "에게", "한테"), are whom
+    // it is for; the gathering's attendees give way.
+    const bool dative_after = [&] {
+      for (const auto& word : all) {
+        const std::u32string w = trimmed(word).lower;
+        for (std::u32string_view mark : {U"께", U"에게", U"한테", U"께서", U"에게는", U"께는"}) {
+          if (w.size() > mark.size() && w.ends_with(mark) && names_people(Text::of(w.substr(0, w.size() - mark.size())))) return true;
+        }
+      }
+      return false;
+    }();
+    for (std::size_t k = 0; k + 1 < all.size() && !dative_after; ++k) {
       const Text people = trimmed(all[k]);
       if (people.empty() || !names_people(people)) continue;
       std::u32string next = trimmed(all[k + 1]).lower;
@@ -3525,7 +3587,8 @@ Text without_closing_comment(Text text) {
 }
 
 // A hedge before them ("basically", "mostly") and when they watch after them ("samedi", "every Friday") are no part of them.
-std::string tidied_listeners(const std::string& who) {
+// `labelled`: they are a label's value ("Audience: parents at our open day"), said whole, the occasion with them.
+std::string tidied_listeners(const std::string& who, bool labelled = false) {
   // Not "mostly" or "mainly": those say which of them, and stay.
   static const List hedges = longest_first({U"basically", U"probably", U"essentially", U"just", U"en gros", U"eigentlich",
                                             U"im grunde", U"básicamente", U"fondamentalmente", U"sostanzialmente", U"eigenlijk",
@@ -3558,7 +3621,7 @@ std::string tidied_listeners(const std::string& who) {
       }
     }
   }
-  text = trimmed(text.slice(0, before_their_gathering(text)), U" ,");
+  if (!labelled) text = trimmed(text.slice(0, before_their_gathering(text)), U" ,");
   // "all staff, some 90 people", "alle Eltern, etwa 60 Leute": how many they are, set apart by a comma, is a remark.
   if (const std::size_t comma = text.typed.find_last_of(U",，、"); comma != std::u32string::npos && comma > 0) {
     static const List about = {U"about", U"around", U"roughly", U"approximately", U"approx", U"some", U"like", U"maybe", U"circa",
@@ -3807,11 +3870,21 @@ std::optional<AudienceFound> audience_of(const Text& said, bool answering, bool 
         from += all[k].size();
       }
     }
-    found->who = tidied_listeners(found->who);
+    // "Audience: …", "Zielgruppe: …": a label and its colon open a value written whole.
+    const Text bare = without_leading(said, {&conjunctions()});
+    const bool labelled = std::any_of(audience_labels().begin(), audience_labels().end(), [&](const auto& label) {
+      if (!bare.lower.starts_with(label) || (!spaceless(label.back()) && !starts_with_phrase(bare, label))) return false;
+      std::size_t i = label.size();
+      while (i < bare.size() && is_space(bare.lower[i])) ++i;
+      return i < bare.size() && (bare.lower[i] == U':' || bare.lower[i] == U'：');
+    });
+    found->who = tidied_listeners(found->who, labelled);
   }
   if (found && !found->who.empty() && only_apology(Text::of(found->who))) return std::nullopt;
   // "voor de verjaardag van mijn opa": whatever path read it, an occasion of someone's is no one who watches.
-  if (found && !found->who.empty() && occasion_of_someone(Text::of(found->who))) return std::nullopt;
+  if (found && !found->who.empty() && (occasion_of_someone(Text::of(found->who)) || occasion_compound(Text::of(found->who)))) {
+    return std::nullopt;
+  }
   return found;
 }
 
@@ -3913,6 +3986,42 @@ std::optional<AudienceFound> shown_to_them_named_before(const Text& clause) {
 
 }  // namespace
 
+// "It'll be mostly relatives from Mexico", "Ce seront surtout des parents", "Es werden vor allem Lehrer sein": a clause
+// whose empty subject and copula say who will be there, people after them. They end where the clause goes on to ask
+// ("… so please make it in Spanish").
+std::optional<AudienceFound> those_present(const Text& clause) {
+  static const List openers = longest_first({U"it'll be", U"it’ll be", U"it will be", U"it's going to be", U"it’s going to be",
+                                             U"it is going to be", U"there'll be", U"there’ll be", U"there will be", U"they'll be",
+                                             U"they’ll be", U"they will be", U"ce sera", U"ce seront", U"il y aura", U"serán",
+                                             U"van a ser", U"habrá", U"serão", U"vão ser", U"haverá", U"es werden", U"es kommen",
+                                             U"het worden", U"er komen", U"saranno", U"ci saranno"});
+  const Text text = trimmed(without_leading(clause, {&conjunctions()}), U" .!?");
+  const auto opener = std::find_if(openers.begin(), openers.end(), [&](const auto& o) { return starts_with_phrase(text, o); });
+  if (opener == openers.end()) return std::nullopt;
+  Text who = trimmed(text.slice(opener->size(), text.size()));
+  // Where the clause goes on to something else.
+  static const List going_on = {U"so", U"and", U"but", U"donc", U"alors", U"et", U"así que", U"por eso", U"y", U"então", U"e", U"also",
+                                U"deshalb", U"und", U"dus", U"en", U"quindi", U"perciò"};
+  std::size_t end = std::min(who.typed.find_first_of(U",;:"), who.size());
+  for (const auto& word : going_on) {
+    const std::size_t at = find_phrase(who, word);
+    if (at != npos && at > 0 && at < end) end = at;
+  }
+  Text rest = trimmed(who.slice(end, who.size()), U" ,;:");
+  who = trimmed(who.slice(0, end), U" ,");
+  // German and Dutch close the clause with the copula's infinitive.
+  for (std::u32string_view closing : {U"sein", U"zijn"}) {
+    if (who.size() > closing.size() + 2 && ends_with_phrase(who, closing)) who = trimmed(who.slice(0, who.size() - closing.size()));
+  }
+  // "mostly", "vor allem": how many of those there are is no part of them.
+  static const List share = {U"mostly", U"mainly", U"largely", U"primarily", U"surtout", U"principalement", U"sobre todo",
+                             U"mayormente", U"principalmente", U"sobretudo", U"vor allem", U"hauptsächlich", U"größtenteils",
+                             U"vooral", U"voornamelijk", U"soprattutto", U"perlopiù"};
+  who = without_leading(who, {&share});
+  if (who.empty() || word_count(who) > 8 || !listeners_in(who)) return std::nullopt;
+  return AudienceFound{who.utf8(), rest};
+}
+
 std::optional<AudienceFound> audience_read(const Text& said, bool answering, bool holds_subject) {
   const Text clause = with_use_suffix_as_tail(without_closing_comment(said));
   if (auto labelled = label_after_connective(clause)) return labelled;
@@ -3928,6 +4037,9 @@ std::optional<AudienceFound> audience_read(const Text& said, bool answering, boo
   if (auto shown = korean_told_before_object(clause)) return shown;
   if (auto shown = japanese_shown_to(clause)) return shown;
   if (auto watching = watchers_after_seeing(clause)) return watching;
+  if (auto present = those_present(clause)) return present;
+  // "…, para hablar con los vecinos": a clause that is only the purpose of showing or talking, before "para" is read as "for".
+  if (auto shown = shown_to_as_purpose(clause, true); shown && trimmed(shown->rest, U" .!?").empty()) return shown;
   if (auto found = audience_in(clause, answering, holds_subject)) {
     found = without_verb_of_showing(std::move(*found));
     // "für die Gäste unserer Rösterei eine Präsentation … machen": the kind asked for is left to the rest.
@@ -4106,7 +4218,7 @@ Text listeners_of_sentence(const Text& said) {
 
 }  // namespace
 
-std::string audience_without_lead(std::string_view audience) {
+std::string audience_without_lead(std::string_view audience, std::string_view labelled_in) {
   using namespace reading;
   // "para pelaku UMKM": in Indonesian and Malay "para" is the plural article of people, no "for".
   const Text whole = listeners_of_sentence(trimmed(Text::of(audience)));
@@ -4217,7 +4329,24 @@ std::string audience_without_lead(std::string_view audience) {
   }
   // "une soirée avec des bénévoles", said in answer: those it is held with.
   if (auto people = reading::attendees_of_occasion(text)) text = *people;
-  return reading::tidied_listeners(text.utf8());
+  // Written whole after a label and its colon in the message.
+  bool labelled = false;
+  if (!labelled_in.empty()) {
+    const Text message = Text::of(std::string(labelled_in));
+    const std::u32string value = Text::of(std::string(audience)).lower;
+    for (std::size_t at = message.lower.find(value); at != npos && !labelled; at = message.lower.find(value, at + 1)) {
+      std::size_t k = at;
+      while (k > 0 && is_space(message.lower[k - 1])) --k;
+      if (k == 0 || (message.lower[k - 1] != U':' && message.lower[k - 1] != U'：')) continue;
+      --k;
+      while (k > 0 && is_space(message.lower[k - 1])) --k;
+      const std::u32string before = message.lower.substr(0, k);
+      labelled = std::any_of(audience_labels().begin(), audience_labels().end(), [&](const auto& label) {
+        return before.ends_with(label) && (before.size() == label.size() || !word_char(before[before.size() - label.size() - 1]));
+      });
+    }
+  }
+  return reading::tidied_listeners(text.utf8(), labelled);
 }
 
 }  // namespace tessaron::service::planner

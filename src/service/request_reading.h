@@ -107,7 +107,9 @@ int loose_naming_score(std::string_view named, std::string_view point);
 std::string without_list_marker(std::string_view text);
 
 // The audience without a lead-in ("For my cooking club" gives "my cooking club").
-std::string audience_without_lead(std::string_view audience);
+// `labelled_in`: the message they were read from; a label's value there ("Audience: parents at our open day") is kept
+// whole, the occasion with them.
+std::string audience_without_lead(std::string_view audience, std::string_view labelled_in = {});
 
 // The phrase before a subordinate clause or aside ("Magma rises because it is lighter" gives
 // "Magma rises"); the text itself when it has none or the phrase would be too short to stand.
