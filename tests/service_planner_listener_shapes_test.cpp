@@ -212,6 +212,8 @@ TEST(PlannerReadsListenerShapes, AnOccasionNamedAfterTheListenersLeavesThemStand
        std::nullopt, std::nullopt, "des voisins du quartier"},
       {{"Ich brauche Folien über den Hof meines Opas. Es werden vor allem Nachbarn aus dem Dorf sein."}, std::nullopt,
        std::nullopt, std::nullopt, std::nullopt, "Nachbarn aus dem Dorf"},
+      {{"Ik wil dia's over de boerderij van mijn opa. Er komen vooral buren uit het dorp."}, std::nullopt, std::nullopt,
+       std::nullopt, std::nullopt, "buren uit het dorp"},
       // Near miss: what it will be like names no one.
       {{"I'd like a slideshow about my grandpa's farm. It'll be fun and short."}, std::nullopt, std::nullopt, std::nullopt,
        std::nullopt, nullptr},
