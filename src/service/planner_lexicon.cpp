@@ -570,6 +570,8 @@ const std::vector<std::u32string>& vehicle_words() {
 
 const std::vector<std::u32string>& subject_markers() {
   static const List list = longest_first({U"on", U"about", U"regarding", U"covering", U"explaining", U"introducing",
+                                          // verbs of telling or teaching that qualify the kind ("slides telling X")
+                                          U"telling", U"that tells", U"describing", U"that describes",
                                           U"that explains", U"which explains", U"to explain", U"that shows", U"showing",
                                           U"that introduces", U"to introduce", U"qui explique", U"die erklärt",
                                           U"que explica",
@@ -866,6 +868,8 @@ const std::vector<std::u32string>& listener_words() {
       U"einsteiger", U"käufer", U"mieter", U"nutzer", U"gäste", U"bürger",
       U"estudiantes", U"alumnos", U"inversores", U"inversionistas", U"equipo", U"clientes", U"socios",
       U"empleados", U"niños", U"padres", U"directivos", U"clase", U"club",
+      // parents said fondly ("los papás"); "papas" without the accent are potatoes
+      U"papás", U"mamás", U"papais", U"mamães", U"mamans",
       U"alunos", U"estudantes", U"investidores", U"equipe", U"parceiros", U"funcionários", U"crianças", U"pais",
       U"turma", U"clube", U"equipa", U"aprendizes", U"aprendices", U"apprentis", U"apprenties",
       U"siswa", U"mahasiswa", U"murid", U"investor", U"tim", U"pelanggan", U"mitra", U"karyawan", U"anak-anak", U"anak",

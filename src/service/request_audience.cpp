@@ -483,6 +483,31 @@ std::size_t with_own_place(const Text& clause, std::size_t end, Reach reach, con
   return end;
 }
 
+// "X for my class | at the community centre", "X para mis alumnos | en la biblioteca": where the listeners meet,
+// said last after them, is no part of what the deck is about; it goes with them when the rest is read.
+std::size_t with_venue_closing(const Text& clause, std::size_t end) {
+  static const List places = longest_first({U"at the", U"at a", U"at our", U"at my", U"at their", U"au", U"à la", U"à l'",
+                                            U"en el", U"en la", U"no", U"na", U"nel", U"nella", U"im", U"in der", U"in dem",
+                                            U"bij de", U"op de"});
+  std::size_t from = end;
+  while (from < clause.size() && is_space(clause.lower[from])) ++from;
+  if (from >= clause.size()) return end;
+  for (const auto& place : places) {
+    if (find_phrase(clause, place, from) != from) continue;
+    const Text after = trimmed(clause.slice(from + place.size(), clause.size()), U" .!?");
+    const auto next = words(after);
+    // A place of a word or a few, to the clause's end; "at the end", "at 5 pm" say when.
+    if (next.empty() || next.size() > 4 || after.typed.find_first_of(U",;:") != npos) return end;
+    if (std::any_of(next.begin(), next.end(), [](const Text& w) { return one_of(time_words(), trimmed(w).lower) || digit_value(w.lower.front()) >= 0; })) {
+      return end;
+    }
+    static const List not_places = {U"end", U"start", U"beginning", U"same", U"moment", U"least", U"most", U"fin", U"final", U"principio"};
+    if (one_of(not_places, trimmed(next.front()).lower)) return end;
+    return clause.size();
+  }
+  return end;
+}
+
 // Where a colon with something after it stands from `from` on, or the clause's end.
 std::size_t colon_after(const Text& clause, std::size_t from) {
   const std::size_t colon = clause.typed.find_first_of(U":：", from);
@@ -1219,11 +1244,17 @@ std::optional<AudienceFound> audience_in(const Text& clause, bool answering, boo
   static const List watching = [] {
     // "演示" and "报告" also name the deck itself ("关于X的演示"): no verbs here.
     static const List verbs = {U"培训", U"培訓", U"上课", U"上課", U"学习", U"學習", U"讲课", U"講課", U"讲解", U"講解", U"汇报",
-                               U"彙報", U"匯報", U"展示", U"介绍", U"介紹", U"宣讲", U"宣講", U"分享", U"看", U"讲", U"講", U"听", U"聽"};
+                               U"彙報", U"匯報", U"展示", U"介绍", U"介紹", U"宣讲", U"宣講", U"分享", U"看", U"讲", U"講", U"听", U"聽",
+                               U"说", U"說", U"聊", U"谈", U"談"};
     List out;
     for (const auto& verb : verbs) {
       for (std::u32string_view closing : {U"时用", U"時用", U"用的", U"用", U"的"}) out.push_back(verb + std::u32string(closing));
       out.push_back(verb);
+      // Said twice or softened, the verb is done a little ("讲讲", "讲一讲", "介绍介绍", "介绍一下"): the same verb,
+      // none of it left on what is told.
+      out.push_back(verb + verb);
+      out.push_back(verb + U"一下");
+      if (verb.size() == 1) out.push_back(verb + U"一" + verb);
     }
     // "上一堂课", "讲几节课": a verb split by the measure of how many lessons.
     for (std::u32string_view head : {U"上", U"讲", U"講"}) {
@@ -1354,7 +1385,8 @@ std::optional<AudienceFound> audience_in(const Text& clause, bool answering, boo
       if (end < clause.size() && clause.lower[end] == U'的') ++end;
       // "想给学生讲X", "我打算给大家讲X": who wants to tell, and the wanting, go with the telling.
       static const List wanting = {U"我", U"我们", U"我們", U"想", U"想要", U"要", U"打算", U"准备", U"準備", U"需要", U"得", U"会",
-                                   U"會", U"将", U"將", U"计划", U"計劃", U"下个月", U"下個月", U"明天", U"下周", U"下週"};
+                                   U"會", U"将", U"將", U"计划", U"計劃", U"下个月", U"下個月", U"明天", U"下周", U"下週",
+                                   U"周末", U"週末", U"今天", U"后天", U"後天", U"这周", U"這週"};
       const std::size_t from_start = shown != npos && nothing_but(clause.slice(0, at), {&wanting}) ? 0 : at;
       return AudienceFound{who.utf8(), cut_out(clause, from_start, end)};
     }
@@ -1476,7 +1508,7 @@ std::optional<AudienceFound> audience_in(const Text& clause, bool answering, boo
       // "for our company holiday party": the occasion it is shown at, no one who watches.
       if (occasion_of_someone(who) || (!whole && occasion_headed(who) && !listeners_in(who))) continue;
       if (auto subject = subject_after_heading(clause, at, end)) return AudienceFound{who.utf8(), *subject};
-      return AudienceFound{who.utf8(), cut_out(clause, cut_from, end)};
+      return AudienceFound{who.utf8(), cut_out(clause, cut_from, with_venue_closing(clause, end))};
     }
   }
   // "present our budget review tomorrow to the board": after a verb of presenting, "to" names listeners.

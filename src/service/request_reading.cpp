@@ -1793,6 +1793,59 @@ Request read_request(std::string_view said, std::size_t point_limit) {
       break;
     }
   }
+  // "про историю города", "про русскую кухню": Russian "про" takes the accusative; a title names the subject in
+  // the nominative. Only the endings that differ and say one thing: feminine "-у", "-ию", "-лю" on the noun,
+  // "-ую", "-юю" on an adjective before it.
+  if (const Text subject = Text::of(request.subject); !subject.empty() && subject.lower.front() >= 0x0400 && subject.lower.front() <= 0x04FF) {
+    const Text said = Text::of(std::string(text));
+    const auto all = words(subject);
+    // Ukrainian says "про" too, its adjectives ending as its nouns do ("першу допомогу"): Russian only.
+    const bool ukrainian = said.lower.find_first_of(U"іїєґ") != npos;
+    if (!all.empty() && !ukrainian && find_phrase(said, U"про " + trimmed(all.front()).lower) != npos) {
+      std::u32string named = subject.typed;
+      std::size_t at = 0;
+      for (const auto& word : all) {
+        const Text w = trimmed(word, U" ,.;:!?");
+        at = subject.lower.find(w.lower, at);
+        if (at == npos || w.size() < 3) break;
+        const std::size_t end = at + w.size();
+        const std::u32string_view lower = w.lower;
+        if (lower.ends_with(U"ую") || lower.ends_with(U"юю")) {
+          named[end - 2] = lower.ends_with(U"ую") ? U'а' : U'я';
+          named[end - 1] = U'я';
+          at = end;
+          continue;
+        }
+        // Words that never decline end so too ("меню", "интервью", "шоу"): only after a consonant, and "-ю" only
+        // in "-ию", "-лю".
+        static constexpr std::u32string_view vowels = U"аеёиоуыэюяь";
+        const bool consonant_before = vowels.find(lower[lower.size() - 2]) == std::u32string_view::npos;
+        if (lower.ends_with(U"у") && consonant_before && lower.size() >= 4) named[end - 1] = U'а';
+        else if (lower.ends_with(U"ию") || lower.ends_with(U"лю")) named[end - 1] = U'я';
+        break;
+      }
+      if (named != subject.typed) {
+        request.subject = to_utf8(named);
+        request.title = capitalised(request.subject);
+      }
+    }
+  }
+  // "(สอน)ทำผ้ามัดย้อม", "(อธิบาย)ปลูกผักสวนครัว": a Thai subject that opens with a bare verb of doing is a doing;
+  // Thai names it as a noun with "การ" before the verb.
+  if (const Text subject = Text::of(request.subject); subject.size() > 4 && thai(subject.lower.front())) {
+    static const List doing = longest_first({U"ทำ", U"ใช้", U"เขียน", U"ปลูก", U"วาด", U"ดูแล", U"เลี้ยง", U"ถ่ายรูป", U"ซ่อม",
+                                             U"สร้าง", U"เตรียม", U"ปรุง", U"ออกกำลังกาย", U"ว่ายน้ำ", U"เย็บ", U"ถัก", U"ลงทุน",
+                                             U"ประหยัด", U"ป้องกัน", U"เลือก", U"ฝึก", U"ขับ", U"ทอด", U"อบ", U"พับ"});
+    for (const auto& verb : doing) {
+      // "ทำไม" (why), "ใช้จ่าย" stays a noun of spending: a few verbs run on into words of their own.
+      static const List longer = {U"ทำไม", U"ทำเนียบ", U"ใช้จ่าย", U"อบรม", U"ถักเปีย"};
+      if (!subject.lower.starts_with(verb) || subject.size() <= verb.size() + 1) continue;
+      if (std::any_of(longer.begin(), longer.end(), [&](const auto& w) { return subject.lower.starts_with(w); })) break;
+      request.subject = "การ" + request.subject;
+      request.title = capitalised(request.subject);
+      break;
+    }
+  }
   // "ทำสไลด์ 10 หน้า หัวข้อ X", "帮忙弄个幻灯片 主题 X": a label of the subject in a script without spaces, set
   // apart as a word, names what follows it; the words before it asked for the deck.
   if (const Text subject = Text::of(request.subject); !subject.empty()) {

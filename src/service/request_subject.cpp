@@ -447,6 +447,32 @@ std::size_t after_vehicle(const Text& text, bool* vehicle_only) {
       best = at + marker.size();
     }
   }
+  // "slides teaching kids how to X", "a deck telling new staff about X": a verb of telling or teaching takes
+  // whom it tells first; what they are told begins at the word of how or about after them.
+  // Only right after the kind is "teaching" one ("I'm teaching a workshop" names the talk).
+  if (best == npos) {
+    std::size_t next = vehicle_end;
+    while (next < text.size() && is_space(text.lower[next])) ++next;
+    for (std::u32string_view verb : {U"teaching", U"that teaches"}) {
+      if (next > vehicle_end && next + verb.size() < text.size() && find_phrase(text, verb, next) == next) best_at = next, best = next + verb.size();
+    }
+  }
+  if (best != npos && best_at != npos) {
+    static const List telling = {U"telling", U"teaching", U"showing", U"explaining", U"that tells", U"that teaches", U"that shows"};
+    static const List told = {U"how", U"what", U"why", U"where", U"when", U"about"};
+    if (one_of(telling, text.lower.substr(best_at, best - best_at))) {
+      const auto next = words(text.slice(best, text.size()));
+      for (std::size_t k = 1; k < next.size() && k <= 3; ++k) {
+        const Text word = trimmed(next[k]);
+        if (!one_of(told, word.lower)) continue;
+        // The word just before names them ("kids", "new staff", "my students").
+        if (!names_people(trimmed(next[k - 1], U" ,"))) break;
+        const std::size_t at = text.lower.find(word.lower, best);
+        best = word.lower == U"about" ? at + word.size() : at;
+        break;
+      }
+    }
+  }
   // "slide sull'igiene delle mani": a marker elided onto the subject's first word.
   if (best == npos) {
     for (std::u32string_view elided : {U"sull'", U"sull’"}) {
@@ -461,7 +487,7 @@ std::size_t after_vehicle(const Text& text, bool* vehicle_only) {
   // "สไลด์อธิบาย|X", "slide giới thiệu |X": a verb of explaining or introducing right after the kind, as
   // "explaining" is in English.
   if (best == npos) {
-    static const List explaining = longest_first({U"หัวข้อ", U"อธิบาย", U"แนะนำ", U"สอนเรื่อง", U"สอน", U"giới thiệu", U"giải thích", U"yang menjelaskan",
+    static const List explaining = longest_first({U"หัวข้อ", U"อธิบาย", U"แนะนำ", U"สอนเรื่อง", U"สอน", U"giới thiệu", U"giải thích", U"hướng dẫn", U"dạy", U"yang menjelaskan", U"yang mengajarkan", U"mengajarkan",
                                                   U"menjelaskan", U"yang membahas", U"membahas", U"yang memperkenalkan",
                                                   U"讲讲", U"講講", U"讲解", U"講解", U"聊聊", U"说说", U"說說", U"谈谈", U"談談",
                                                   U"说明", U"說明"});
@@ -748,12 +774,23 @@ Text without_shown_to_before(const Text& subject) {
       continue;
     }
     if (one_of(postpositional, all[w + 1].lower)) continue;
-    const char32_t last = all[w + 1].lower.back();
+    // "보여 줄", "설명해 드릴", "써 볼": the verb's auxiliary, written apart, carries the form before a noun.
+    static const List auxiliaries = {U"줄", U"준", U"드릴", U"드린", U"볼", U"본", U"놓을", U"둘"};
+    const std::size_t verb_end = w + 2 < all.size() - 1 && one_of(auxiliaries, all[w + 2].lower) ? w + 2 : w + 1;
+    const char32_t last = all[verb_end].lower.back();
     const int closing = hangul(last) ? static_cast<int>((last - 0xAC00) % 28) : -1;
     if (closing != 4 && closing != 8) continue;
     std::size_t at = 0;
-    for (std::size_t k = 0; k <= w + 1; ++k) at = subject.lower.find(all[k].lower, at) + all[k].size();
+    for (std::size_t k = 0; k <= verb_end; ++k) at = subject.lower.find(all[k].lower, at) + all[k].size();
     return trimmed(subject.slice(at, subject.size()));
+  }
+  // "(학부모님들 앞에서) 보여 줄 |X": with whom cut out before, the clause's verb opens what is left.
+  static const List korean_showing = longest_first({U"보여 줄", U"보여줄", U"보여 드릴", U"보여드릴", U"설명할", U"설명해 줄", U"설명해 드릴",
+                                                    U"소개할", U"소개해 줄", U"발표할", U"띄울", U"사용할"});
+  for (const auto& verb : korean_showing) {
+    if (subject.size() > verb.size() + 1 && starts_with_phrase(subject, verb) && is_space(subject.lower[verb.size()])) {
+      return trimmed(subject.slice(verb.size(), subject.size()));
+    }
   }
   static const List showing = {U"見せ", U"話", U"説明", U"発表", U"教え", U"紹介", U"伝え", U"配", U"使"};
   for (std::u32string_view dative : {U"に", U"へ", U"で"}) {
@@ -840,7 +877,7 @@ Text subject_without_frame(const Text& said) {
   const std::size_t mark = said.size() > 2 ? opening.find(said.typed.front()) : std::u32string_view::npos;
   if (mark != std::u32string_view::npos && said.typed.back() == closing[mark] && said.typed.find_first_of(opening, 1) == npos) return said;
   // A clause of whom or where first: "학교에서 배우는 |코딩" is no place before a subject.
-  Text subject = without_setting_before(without_shown_to_before(without_whom_before(said)));
+  Text subject = without_shown_to_before(without_setting_before(without_shown_to_before(without_whom_before(said))));
   subject = without_theme_after(subject);
   subject = object_of_verb_before_kind(subject);
   subject = without_particle_before(without_case_particle_after(subject));
@@ -915,7 +952,13 @@ std::optional<Text> subject_before_vehicle_as_said(const Text& text) {
     const Text after = trimmed(text.slice(vehicle.to, text.size()));
     // Turkish puts the verb last too: "İklim değişikliği sunumu hazırla", "Osmanlı tarihini anlatan bir
     // sunum hazırlar mısın" (the object of a participle that qualifies the kind).
-    if (text.lower.compare(vehicle.from, 5, U"sunum") == 0 && !after.empty() && nothing_but(after, {&request_leads(), &request_tails()})) {
+    // Its verb of making may take a modal after it ("hazırlamak istiyorum", "yapmam lazım", "hazırlar mısın").
+    static const List turkish_making = {U"hazırla", U"yap", U"oluştur", U"lazım", U"gerek", U"istiyorum"};
+    const auto after_words = words(after);
+    const bool turkish_asking = !after_words.empty() && after_words.size() <= 4 &&
+                                std::any_of(turkish_making.begin(), turkish_making.end(), [&](const auto& v) { return trimmed(after_words.front()).lower.starts_with(v); });
+    if (text.lower.compare(vehicle.from, 5, U"sunum") == 0 && !after.empty() &&
+        (turkish_asking || nothing_but(after, {&request_leads(), &request_tails()}))) {
       static const List participles = {U"anlatan", U"tanıtan", U"açıklayan", U"işleyen", U"öğreten", U"gösteren"};
       Text subject = without_request_leads(before);
       const auto all = words(subject);
@@ -947,7 +990,9 @@ std::optional<Text> subject_before_vehicle_as_said(const Text& text) {
       while (!subject.empty() && std::u32string_view(U"のにをはがで의").find(subject.lower.back()) != std::u32string_view::npos) {
         subject = trimmed(subject.slice(0, subject.size() - 1));
       }
-      while (!subject.empty() && std::u32string_view(U"にをはがで").find(subject.lower.front()) != std::u32string_view::npos) {
+      // Before more hiragana the kana begins a word ("でき方"), no particle.
+      while (subject.size() > 1 && std::u32string_view(U"にをはがで").find(subject.lower.front()) != std::u32string_view::npos &&
+             !(subject.lower[1] >= 0x3040 && subject.lower[1] <= 0x309F)) {
         subject = trimmed(subject.slice(1, subject.size()));
       }
       if (hangul(text.lower[vehicle.from])) subject = without_qualifying_verb(subject);
@@ -1513,7 +1558,12 @@ std::optional<Text> object_before_verb(const Text& clause) {
     for (const auto& particle : setting_particles()) {
       // Korean writes the particle onto its noun ("회의에서").
       const bool attached = spaceless(particle.front()) || hangul(particle.front());
-      const std::size_t p = attached ? object.lower.rfind(particle) : npos;
+      std::size_t p = attached ? object.lower.rfind(particle) : npos;
+      // "でき方", "できる": "で" before kana other than a particle's own opens a verb, as in "雲のでき方".
+      while (particle == U"で" && p != npos && p + 1 < object.size() && object.lower[p + 1] >= 0x3040 && object.lower[p + 1] <= 0x309F &&
+             std::u32string_view(U"はもの").find(object.lower[p + 1]) == std::u32string_view::npos) {
+        p = p == 0 ? npos : object.lower.rfind(particle, p - 1);
+      }
       for (std::size_t q = attached ? npos : find_phrase(object, particle); q != npos; q = find_phrase(object, particle, q + 1)) {
         cut = std::max(cut, q + particle.size());
       }
