@@ -501,7 +501,7 @@ ChatAnswer plan_chat(const ChatRequest& request, SlideRange range) {
   } else if (!opening && said.rest.size() == 1 && said.added.empty() && said.kept.empty() && !planner::adds_point(said.rest.front()) &&
              // "oops, also: put X last": what is left beside an edit of the points is no answer of who, nor
              // is a head and a colon that lead into something else.
-             said.placed.empty() && said.dropped.empty() && said.replaced.empty() && said.rest.front().find(':') == std::string::npos &&
+             said.placed.empty() && said.dropped.empty() && said.replaced.empty() && said.split.empty() && said.rest.front().find(':') == std::string::npos &&
              !planner::names_a_subject(said.rest.front()) &&
              ((asked_audience && (planner::names_listeners(planner::without_list_marker(said.rest.front())) ||
                                   (!said.slide_count && !said.tone && !planner::asks_something_else(said.rest.front())))) ||
@@ -594,6 +594,42 @@ ChatAnswer plan_chat(const ChatRequest& request, SlideRange range) {
       std::sort(named.begin(), named.end());
       now[named.front()] = clamp_text(into, limits::keyPoint);
       for (auto it = named.rbegin(); it + 1 != named.rend(); ++it) now.erase(now.begin() + static_cast<std::ptrdiff_t>(*it));
+    }
+    brief["keyPoints"] = now;
+  }
+  // "split X into A and B": the parts stand where the point X names stood; naming none, nothing changes.
+  for (const auto& split : said.split) {
+    std::vector<std::string> now;
+    for (const auto& p : brief["keyPoints"].is_array() ? brief["keyPoints"] : json::array()) {
+      if (p.is_string()) now.push_back(p.get<std::string>());
+    }
+    std::optional<std::size_t> at;
+    if (const auto place = place_in_list(split.point, json(now))) at = *place;
+    // "el baile y la guitarra", "the dance one": named as it stands, or loosely.
+    int best = 0;
+    std::size_t loose = 0;
+    for (std::size_t i = 0; !at && i < now.size(); ++i) {
+      if (const int score = planner::loose_naming_score(split.point, now[i]); score > best) {
+        best = score;
+        loose = i;
+      }
+    }
+    if (!at && best > 0) at = loose;
+    if (!at) continue;
+    // Its own halves are taken from the point as the deck has it, articles and all.
+    std::vector<std::string> parts = split.parts;
+    if (split.own) {
+      const auto halves = planner::reading::own_parts(planner::Text::of(now[*at]));
+      if (halves.size() == parts.size()) {
+        parts.clear();
+        for (const auto& half : halves) parts.push_back(half.utf8());
+      }
+    }
+    now.erase(now.begin() + static_cast<std::ptrdiff_t>(*at));
+    std::size_t put = *at;
+    for (const auto& part : parts) {
+      if (now.size() >= limits::keyPoints || holds_point(now, part)) continue;
+      now.insert(now.begin() + static_cast<std::ptrdiff_t>(put++), clamp_text(part, limits::keyPoint));
     }
     brief["keyPoints"] = now;
   }

@@ -86,6 +86,16 @@ struct Merged {
   bool named = false;      // what the new point is called was said, not only the parts
 };
 std::optional<Merged> merged_of(const Text& clause);
+// A point made two or more: "split X into A and B", "separa X y Y en dos puntos", "trenne X in A und B",
+// "XをAとBに分けて", "把X拆成A和B". The point named, and what it becomes (its own parts when none are named).
+struct Split {
+  Text point;
+  std::vector<Text> parts;
+  bool own = false;  // the parts are the point's own halves ("separa X y Y en dos puntos")
+};
+std::optional<Split> split_of(const Text& clause);
+// A point's own parts at its "and"s and commas, each in its own words.
+std::vector<Text> own_parts(const Text& point);
 // "like", "called", "tipo", "so etwas wie": words that give the name of what merged points become.
 const List& naming_examples();
 

@@ -195,6 +195,15 @@ std::optional<Text> read_clause(Text clause, bool answering, Reading& reading, b
     return std::nullopt;
   }
   if (!holds_subject && !listed && only_names_reordering(clause)) return std::nullopt;
+  // "split X into A and B": the point named becomes two.
+  if (auto split = holds_subject || listed || reading.opening ? std::nullopt : split_of(clause)) {
+    SplitPoint made;
+    made.point = split->point.utf8();
+    for (const auto& part : split->parts) made.parts.push_back(part.utf8());
+    made.own = split->own;
+    reading.split.push_back(std::move(made));
+    return std::nullopt;
+  }
   // "merge X and Y into Z": the points named become one.
   if (auto merged = holds_subject || listed || reading.opening ? std::nullopt : merged_of(clause)) {
     Merge merge;
@@ -1055,7 +1064,8 @@ Reading read_message(std::string_view text, bool answering_audience) {
                reading.count_step != before.count_step || reading.count_change != before.count_change ||
                reading.count_factor != before.count_factor || reading.asks_translation != before.asks_translation ||
                reading.dropped.size() != before.dropped.size() || reading.replaced.size() != before.replaced.size() ||
-               reading.merged.size() != before.merged.size() || reading.placed.size() != before.placed.size()) {
+               reading.merged.size() != before.merged.size() || reading.placed.size() != before.placed.size() ||
+               reading.split.size() != before.split.size()) {
       // "drop X, the club teaches that", "swap X and Y so Y leads": what is said beside an edit of the points is its reason.
       edited = true;
     }
