@@ -430,6 +430,21 @@ ChatAnswer plan_chat(const ChatRequest& request, SlideRange range) {
     const std::string first = sentences.empty() ? latest : sentences.front().utf8();
     said = planner::read_message(latest, asked_audience && !planner::adds_point(first) && !planner::edits_a_point(first) &&
                                               !(planner::asks_something_else(first) && !holds_figure(first)));
+    // "swap the last two, the shop came before the wedding": beside an edit of the points, a clause that speaks of two
+    // of them at once tells why, and is none of its own.
+    if (!said.placed.empty() || !said.dropped.empty() || !said.replaced.empty() || !said.merged.empty() || !said.split.empty()) {
+      std::vector<std::string> now;
+      for (const auto& p : brief["keyPoints"].is_array() ? brief["keyPoints"] : json::array()) {
+        if (p.is_string()) now.push_back(p.get<std::string>());
+      }
+      std::erase_if(said.rest, [&](const std::string& clause) {
+        if (std::find(said.added.begin(), said.added.end(), clause) != said.added.end() || holds_point(now, clause)) return false;
+        const auto named = std::count_if(now.begin(), now.end(), [&](const std::string& p) {
+          return planner::loose_naming_score(p, clause) > 0 || planner::loose_naming_score(clause, p) >= 100;
+        });
+        return named >= 2;
+      });
+    }
     std::string conversation;
     for (const auto& message : user_messages) conversation += message + "\n";
     // What was added as one matter stays one point; the clauses between are read together.

@@ -1556,7 +1556,10 @@ const List& add_frames() {
                                           U"ý", U"điểm", U"item", U"topic", U"bullet", U"apartado", U"tema", U"sujet",
                                           U"thème", U"thema", U"topik", U"hal", U"madde", U"نقطة",
                                           // "tambahkan bahasan X": the matter discussed
-                                          U"bahasan", U"pembahasan", U"materi"});
+                                          U"bahasan", U"pembahasan", U"materi",
+                                          // "one" and "more" said alone for the one added ("tambah satu lagi", "encore un")
+                                          U"satu", U"sebuah", U"lagi", U"หนึ่ง", U"อีก", U"एक", U"और", U"하나", U"한",
+                                          U"another", U"more", U"encore", U"más", U"mais", U"noch", U"ancora"});
   return list;
 }
 
@@ -2018,6 +2021,11 @@ bool only_leads_into_added(const Text& clause) {
   return !text.empty() && (only_leads_into_items(text) ||
                            nothing_but(text, {&point_verbs(), &add_leads(), &parted, &polite_words(), &filler_words(),
                                               &also_words(), &request_leads(), &point_labels()}));
+}
+
+bool names_only_a_frame(const Text& said) {
+  const Text text = trimmed(said, U" .!?:：");
+  return !text.empty() && nothing_but(without_numbers(text), {&add_frames(), &frame_nouns(), &also_words(), &articles()});
 }
 
 bool adds_only_a_frame(const Text& clause) {

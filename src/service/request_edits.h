@@ -131,6 +131,9 @@ bool only_leads_into_added(const Text& clause);
 // frame of what it adds, which what follows names.
 bool adds_only_a_frame(const Text& clause);
 
+// "satu", "one more point": the frame of what is added and nothing else.
+bool names_only_a_frame(const Text& said);
+
 // "add a slide on X and one on Y", "ajoute une partie sur X et une sur Y": one add for each frame, each said with the
 // verb; none when the clause adds one thing.
 std::vector<Text> adds_apart(const Text& clause);
