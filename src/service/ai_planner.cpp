@@ -430,6 +430,21 @@ ChatAnswer plan_chat(const ChatRequest& request, SlideRange range) {
     const std::string first = sentences.empty() ? latest : sentences.front().utf8();
     said = planner::read_message(latest, asked_audience && !planner::adds_point(first) && !planner::edits_a_point(first) &&
                                               !(planner::asks_something_else(first) && !holds_figure(first)));
+    // "swap the last two, the shop came before the wedding": beside an edit of the points, a clause that speaks of two
+    // of them at once tells why, and is none of its own.
+    if (!said.placed.empty() || !said.dropped.empty() || !said.replaced.empty() || !said.merged.empty() || !said.split.empty()) {
+      std::vector<std::string> now;
+      for (const auto& p : brief["keyPoints"].is_array() ? brief["keyPoints"] : json::array()) {
+        if (p.is_string()) now.push_back(p.get<std::string>());
+      }
+      std::erase_if(said.rest, [&](const std::string& clause) {
+        if (std::find(said.added.begin(), said.added.end(), clause) != said.added.end() || holds_point(now, clause)) return false;
+        const auto named = std::count_if(now.begin(), now.end(), [&](const std::string& p) {
+          return planner::loose_naming_score(p, clause) > 0 || planner::loose_naming_score(clause, p) >= 100;
+        });
+        return named >= 2;
+      });
+    }
     std::string conversation;
     for (const auto& message : user_messages) conversation += message + "\n";
     // What was added as one matter stays one point; the clauses between are read together.
@@ -501,7 +516,7 @@ ChatAnswer plan_chat(const ChatRequest& request, SlideRange range) {
   } else if (!opening && said.rest.size() == 1 && said.added.empty() && said.kept.empty() && !planner::adds_point(said.rest.front()) &&
              // "oops, also: put X last": what is left beside an edit of the points is no answer of who, nor
              // is a head and a colon that lead into something else.
-             said.placed.empty() && said.dropped.empty() && said.replaced.empty() && said.rest.front().find(':') == std::string::npos &&
+             said.placed.empty() && said.dropped.empty() && said.replaced.empty() && said.split.empty() && said.rest.front().find(':') == std::string::npos &&
              !planner::names_a_subject(said.rest.front()) &&
              ((asked_audience && (planner::names_listeners(planner::without_list_marker(said.rest.front())) ||
                                   (!said.slide_count && !said.tone && !planner::asks_something_else(said.rest.front())))) ||
@@ -594,6 +609,42 @@ ChatAnswer plan_chat(const ChatRequest& request, SlideRange range) {
       std::sort(named.begin(), named.end());
       now[named.front()] = clamp_text(into, limits::keyPoint);
       for (auto it = named.rbegin(); it + 1 != named.rend(); ++it) now.erase(now.begin() + static_cast<std::ptrdiff_t>(*it));
+    }
+    brief["keyPoints"] = now;
+  }
+  // "split X into A and B": the parts stand where the point X names stood; naming none, nothing changes.
+  for (const auto& split : said.split) {
+    std::vector<std::string> now;
+    for (const auto& p : brief["keyPoints"].is_array() ? brief["keyPoints"] : json::array()) {
+      if (p.is_string()) now.push_back(p.get<std::string>());
+    }
+    std::optional<std::size_t> at;
+    if (const auto place = place_in_list(split.point, json(now))) at = *place;
+    // "el baile y la guitarra", "the dance one": named as it stands, or loosely.
+    int best = 0;
+    std::size_t loose = 0;
+    for (std::size_t i = 0; !at && i < now.size(); ++i) {
+      if (const int score = planner::loose_naming_score(split.point, now[i]); score > best) {
+        best = score;
+        loose = i;
+      }
+    }
+    if (!at && best > 0) at = loose;
+    if (!at) continue;
+    // Its own halves are taken from the point as the deck has it, articles and all.
+    std::vector<std::string> parts = split.parts;
+    if (split.own) {
+      const auto halves = planner::reading::own_parts(planner::Text::of(now[*at]));
+      if (halves.size() == parts.size()) {
+        parts.clear();
+        for (const auto& half : halves) parts.push_back(half.utf8());
+      }
+    }
+    now.erase(now.begin() + static_cast<std::ptrdiff_t>(*at));
+    std::size_t put = *at;
+    for (const auto& part : parts) {
+      if (now.size() >= limits::keyPoints || holds_point(now, part)) continue;
+      now.insert(now.begin() + static_cast<std::ptrdiff_t>(put++), clamp_text(part, limits::keyPoint));
     }
     brief["keyPoints"] = now;
   }

@@ -654,6 +654,10 @@ const std::vector<std::u32string>& interjections() {
       U"เอ่อ", U"อ้อ", U"อ๋อ", U"อ่า", U"हम्म", U"अरे", U"अच्छा", U"ओह", U"음", U"어", U"아", U"흠", U"저", U"あ", U"あっ",
       U"あの", U"あのう", U"えっと", U"えーと", U"ええと", U"うーん", U"うん", U"そうだ", U"嗯", U"呃", U"啊", U"哦", U"噢", U"唔", U"那个", U"那個",
       U"ну", U"э", U"эм", U"ой", U"no", U"cóż", U"şey", U"ee", U"nåja", U"اممم", U"طيب", U"α", U"αχ", U"ω",
+      // a call for attention before a second thought: "oye", "moment", "attends", "tunggu"
+      U"oye", U"oiga", U"espera", U"moment", U"moment mal", U"warte", U"attends", U"attendez", U"tiens", U"espera aí",
+      U"aspetta", U"wacht", U"tunggu", U"khoan", U"khoan đã", U"เดี๋ยว", U"रुको", U"잠깐", U"잠깐만", U"ちょっと待って", U"等一下",
+      U"hold on", U"wait", U"hey",
       // an apology or a turn to one more thing, said before it: "oops", "one last thing", "noch etwas"
       U"sorry", U"sry", U"oops", U"whoops", U"my bad", U"pardon", U"désolé", U"désolée", U"perdón", U"perdona", U"desculpa",
       U"desculpe", U"scusa", U"scusami", U"sorry nog", U"maaf", U"xin lỗi", U"entschuldigung", U"sorry sorry",

@@ -945,6 +945,10 @@ const List& naming_verbs() {
       U"appelle", U"appelez", U"intitule", U"renombra", U"renombre", U"llama", U"llámala", U"llámalo", U"titula",
       U"renomeia", U"renomeie", U"chama", U"chame", U"intitula", U"rinomina", U"chiama", U"intitola", U"hernoem",
       U"noem", U"beri judul", U"namai", U"đặt tên", U"ตั้งชื่อ", U"переименуй", U"назови", U"назовите",
+      // German moves the particle of "umbenennen" after the deck ("benenne es um in X")
+      U"benenne es um", U"benenn es um", U"benenne sie um", U"benenn sie um", U"benennt es um", U"benennen sie es um",
+      U"benenne die präsentation um", U"benenne den vortrag um", U"zmień nazwę", U"zmień tytuł", U"ganti nama", U"ubah nama",
+      U"ganti judul", U"ubah judul", U"đổi tên", U"переименуйте", U"nazwij", U"zatytułuj",
   });
   return list;
 }
@@ -957,6 +961,9 @@ const List& subject_nouns() {
       U"judul", U"judulnya", U"topiknya", U"temanya", U"tema", U"chủ đề", U"tiêu đề", U"tên", U"หัวข้อ", U"ชื่อเรื่อง", U"ชื่อ", U"विषय", U"शीर्षक", U"тему",
       U"тема", U"название", U"заголовок", U"temat", U"tytuł", U"téma", U"název", U"ämnet", U"ämne", U"titeln",
       U"الموضوع", U"العنوان",
+      // the name in the forms a verb of changing takes it ("cambia el nombre", "zmień nazwę", "ändere den Namen")
+      U"nombre", U"nazwę", U"nazwa", U"namen", U"nama", U"nama presentasi", U"název", U"имя", U"isim", U"ismi", U"adı",
+      U"naamgeving", U"nome della presentazione", U"titre de la présentation", U"nom de la présentation",
   });
   return list;
 }
@@ -1316,6 +1323,7 @@ std::optional<Text> renamed_subject(const Text& clause) {
   }
   // Japanese and Korean put the verb last: "テーマを「X」に変えてください", "제목을 X로 바꿔 주세요".
   static const List verb_last_nouns = longest_first({U"テーマを", U"テーマは", U"タイトルを", U"タイトルは", U"題名を",
+                                                     U"名前を", U"名前は", U"이름을", U"이름은", U"名字", U"名称", U"名稱",
                                                      U"주제를", U"주제는", U"제목을", U"제목은", U"主题", U"标题", U"題目", U"主題",
                                                      U"標題", U"把主题", U"把标题"});
   static const List verb_last_ends = longest_first({U"に変えてください", U"に変えて", U"に変更してください", U"に変更して",
@@ -1548,7 +1556,10 @@ const List& add_frames() {
                                           U"ý", U"điểm", U"item", U"topic", U"bullet", U"apartado", U"tema", U"sujet",
                                           U"thème", U"thema", U"topik", U"hal", U"madde", U"نقطة",
                                           // "tambahkan bahasan X": the matter discussed
-                                          U"bahasan", U"pembahasan", U"materi"});
+                                          U"bahasan", U"pembahasan", U"materi",
+                                          // "one" and "more" said alone for the one added ("tambah satu lagi", "encore un")
+                                          U"satu", U"sebuah", U"lagi", U"หนึ่ง", U"อีก", U"एक", U"और", U"하나", U"한",
+                                          U"another", U"more", U"encore", U"más", U"mais", U"noch", U"ancora"});
   return list;
 }
 
@@ -2010,6 +2021,11 @@ bool only_leads_into_added(const Text& clause) {
   return !text.empty() && (only_leads_into_items(text) ||
                            nothing_but(text, {&point_verbs(), &add_leads(), &parted, &polite_words(), &filler_words(),
                                               &also_words(), &request_leads(), &point_labels()}));
+}
+
+bool names_only_a_frame(const Text& said) {
+  const Text text = trimmed(said, U" .!?:：");
+  return !text.empty() && nothing_but(without_numbers(text), {&add_frames(), &frame_nouns(), &also_words(), &articles()});
 }
 
 bool adds_only_a_frame(const Text& clause) {
@@ -3183,6 +3199,199 @@ std::optional<Merged> merged_of(const Text& clause) {
   return merged_before_verb(text);
 }
 
+namespace {
+
+const List& splitting_verbs() {
+  static const List list = longest_first({
+      U"split", U"split up", U"break up", U"break", U"divide", U"separate", U"separa", U"sepárame", U"divide", U"divídelo",
+      U"divídela", U"divida", U"separe", U"sépare", U"séparez", U"divise", U"divisez", U"scinde", U"coupe", U"trenne", U"trennt",
+      U"teile", U"teil", U"dividi", U"splits", U"splitst", U"pisahkan", U"pisahin", U"pecah", U"pecahkan", U"bagi", U"tách",
+      U"chia", U"tách riêng", U"แยก", U"раздели", U"разделите", U"разбей", U"разбейте", U"podziel", U"rozdziel", U"rozbij",
+      U"rozděl", U"dela upp", U"böl", U"ayır"});
+  return list;
+}
+
+// What a point is split into: "into", "en", "in", "em", "menjadi", "thành", "เป็น", "на".
+const List& splitting_intos() {
+  static const List list = longest_first({U"into", U"in", U"en", U"em", U"in", U"menjadi", U"jadi", U"thành", U"ra thành",
+                                          U"ra", U"เป็น", U"ออกเป็น", U"на", U"na", U"i", U"auf", U"up into"});
+  return list;
+}
+
+// "two", "dos", "deux", "zwei", "2": how many the point becomes, with no names for them.
+const List& split_counts() {
+  static const List list = longest_first({U"two", U"2", U"dos", U"deux", U"zwei", U"dois", U"duas", U"due", U"twee", U"dua",
+                                          U"hai", U"สอง", U"два", U"две", U"dwa", U"dwie", U"dvě", U"dva", U"två", U"iki",
+                                          U"three", U"tres", U"trois", U"drei", U"três", U"tre", U"tiga", U"ba", U"3"});
+  return list;
+}
+
+// "separate", "distintos", "apart": what says the parts stand apart, beside the count or after the points.
+const List& apart_words() {
+  static const List list = longest_first({
+      U"apart", U"separately", U"separate", U"different", U"distinct", U"distintos", U"distintas", U"separados",
+      U"separadas", U"diferentes", U"por separado", U"séparément", U"séparés", U"séparées", U"distincts", U"distinctes",
+      U"différents", U"différentes", U"getrennt", U"getrennte", U"eigene", U"separate", U"verschiedene", U"separat",
+      U"separati", U"separate", U"distinti", U"aparte", U"terpisah", U"sendiri", U"sendiri-sendiri", U"riêng", U"riêng biệt",
+      U"khác nhau", U"ออกจากกัน", U"แยกกัน", U"отдельно", U"отдельных", U"отдельные", U"osobno", U"osobne", U"osobnych",
+      U"points", U"point", U"puntos", U"punto", U"points", U"punkte", U"punkten", U"pontos", U"ponto", U"tópicos", U"punti",
+      U"punten", U"poin", U"bagian", U"ý", U"mục", U"phần", U"ข้อ", U"หัวข้อ", U"пункта", U"пункты", U"punkty", U"punkt",
+      U"parts", U"sections", U"slides", U"partes", U"parties", U"teile", U"diapositivas", U"diapos", U"folien", U"slide",
+      U"items", U"topics", U"temas", U"sujets", U"themen", U"topik", U"ones"});
+  return list;
+}
+
+// The joiners of two named parts where a script writes no space, or a word stands for "and" after a noun.
+const List& close_joiners() {
+  static const List list = longest_first({U"と", U"、", U"和", U"及", U"跟", U"與", U"与", U"，", U","});
+  return list;
+}
+
+Text bare_part(const Text& part) {
+  return trimmed(without_quotes(trimmed(without_leading(trimmed(part), {&noun_articles(), &articles()}), U" ,.;")));
+}
+
+// The parts of what was said, at its "and"s and commas, in any script; `keep`: each in its own words, articles kept.
+std::vector<Text> parts_said(const Text& said, bool keep = false) {
+  const auto bare = [keep](const Text& part) { return keep ? trimmed(part, U" ,.;、，") : bare_part(part); };
+  std::vector<Text> parts;
+  if (!keep) {
+    parts = merged_parts(said);
+    if (parts.size() >= 2) return parts;
+    parts.clear();
+  }
+  Text rest = trimmed(said);
+  // Korean puts "and" on the noun ("춤과 기타", "춤이랑 기타"); a particle before a space joins.
+  static const List korean = {U"과", U"와", U"이랑", U"랑", U"하고"};
+  static const List slavic_ands = {U"i", U"a"};
+  for (bool more = true; more;) {
+    more = false;
+    for (const List* joins : {&close_joiners(), &conjunctions(), &slavic_ands}) {
+      for (const auto& j : *joins) {
+        const std::size_t at = joins == &close_joiners() ? rest.lower.find(j) : find_phrase(rest, j);
+        if (at == npos || at == 0 || at + j.size() >= rest.size()) continue;
+        parts.push_back(bare(rest.slice(0, at)));
+        rest = trimmed(trimmed(rest.slice(at + j.size(), rest.size())), U" ,");
+        rest = trimmed(without_leading(rest, {&conjunctions()}));
+        more = true;
+        break;
+      }
+      if (more) break;
+    }
+    for (std::size_t i = 0; !more && i < rest.size(); ++i) {
+      if (!is_space(rest.typed[i])) continue;
+      for (const auto& j : korean) {
+        if (i > j.size() && std::u32string_view(rest.lower).substr(i - j.size(), j.size()) == j) {
+          parts.push_back(bare(rest.slice(0, i - j.size())));
+          rest = trimmed(rest.slice(i, rest.size()));
+          more = true;
+          break;
+        }
+      }
+      if (more) break;
+    }
+  }
+  parts.push_back(bare(rest));
+  std::erase_if(parts, [](const Text& p) { return p.empty(); });
+  return parts;
+}
+
+// A split named by what stands apart: the point and what it becomes, or the point's own halves.
+std::optional<Split> split_from(const Text& point, const Text& into) {
+  Split split;
+  split.point = bare_part(point);
+  if (split.point.empty()) return std::nullopt;
+  const Text become = trimmed(into, U" .!?。！");
+  if (become.empty() || nothing_but(become, {&split_counts(), &apart_words(), &frame_nouns(), &add_frames(), &single_words()})) {
+    split.parts = parts_said(split.point);
+    split.own = true;
+  } else {
+    split.parts = parts_said(without_trailing(become, {&apart_words()}));
+  }
+  if (split.parts.size() < 2) return std::nullopt;
+  return split;
+}
+
+// Japanese, Korean, Chinese and Hindi put the verb after the point: "XをAとBに分けて", "X를 두 개로 나눠 줘",
+// "把X分成A和B", "X को दो हिस्सों में बाँटो".
+std::optional<Split> split_before_verb(const Text& text) {
+  static const List verbs_last = longest_first({
+      U"に分けてください", U"に分けて", U"に分割してください", U"に分割して", U"に分けてほしい", U"を別々にしてください",
+      U"を別々にして", U"を分けてください", U"を分けて", U"로 나눠 주세요", U"로 나눠 줘", U"로 나눠주세요", U"로 나눠줘",
+      U"로 나누어 주세요", U"로 나눠", U"로 분리해 주세요", U"로 분리해 줘", U"로 분리해줘", U"를 나눠 주세요", U"를 나눠 줘",
+      U"를 나눠줘", U"을 나눠 주세요", U"을 나눠 줘", U"을 나눠줘", U"를 분리해 주세요", U"을 분리해 주세요",
+      U"में बाँटो", U"में बांटो", U"में बाँट दो", U"में बांट दो", U"में बाँटें", U"में बांटें", U"में बाँट दीजिए", U"में बांट दीजिए",
+      U"को अलग करो", U"को अलग कर दो", U"को अलग-अलग करो", U"को अलग-अलग कर दो", U"को अलग कीजिए"});
+  const Text bare = trimmed(text, U" .!?。！");
+  for (const auto& verb : verbs_last) {
+    if (bare.size() <= verb.size() || !bare.lower.ends_with(verb)) continue;
+    Text head = trimmed(bare.slice(0, bare.size() - verb.size()));
+    // The point is marked as the object ("を", "를", "को"), what it becomes follows.
+    static const List objects = {U"を", U"를", U"을", U" को "};
+    for (const auto& mark : objects) {
+      const std::size_t at = head.lower.rfind(mark);
+      if (at == npos || at == 0) continue;
+      const Text point = trimmed(head.slice(0, at));
+      Text into = trimmed(head.slice(at + mark.size(), head.size()));
+      static const List into_marks = {U"으", U"の項目", U"つ", U"개", U"가지", U"हिस्सों", U"पॉइंट", U"बिंदुओं"};
+      into = without_trailing(into, {&into_marks});
+      if (auto split = split_from(point, into)) return split;
+    }
+    // "XとYを別々にして", "X와 Y를 나눠 줘": the object mark is the verb's own.
+    if (auto split = split_from(head, Text())) return split;
+  }
+  // "把X分成A和B", "把X拆成两个点", "把X和Y分开".
+  static const List chinese = longest_first({U"分成", U"拆成", U"拆分成", U"拆分为", U"分为", U"分開成", U"拆開成", U"分开成",
+                                             U"拆分為", U"分為"});
+  static const List chinese_apart = {U"分开", U"分開", U"拆开", U"拆開"};
+  Text object = without_leading(bare, {&request_leads(), &polite_words()});
+  for (std::u32string_view ba : {U"把", U"将", U"將"}) {
+    if (const std::size_t at = object.lower.find(ba); at != npos && at < 4) object = trimmed(object.slice(at + ba.size(), object.size()));
+  }
+  for (const auto& verb : chinese) {
+    const std::size_t at = object.lower.find(verb);
+    if (at == npos || at == 0) continue;
+    Text into = trimmed(object.slice(at + verb.size(), object.size()));
+    static const List counted = {U"两个点", U"兩個點", U"两个部分", U"兩個部分", U"两个", U"兩個", U"两点", U"兩點", U"两部分", U"兩部分", U"两项", U"兩項"};
+    if (one_of(counted, into.lower)) into = Text();
+    if (auto split = split_from(object.slice(0, at), into)) return split;
+  }
+  for (const auto& verb : chinese_apart) {
+    const std::size_t at = object.lower.find(verb);
+    if (at == npos || at == 0) continue;
+    if (auto split = split_from(object.slice(0, at), Text())) return split;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::vector<Text> own_parts(const Text& point) { return parts_said(point, true); }
+
+std::optional<Split> split_of(const Text& clause) {
+  static const List better = {U"better", U"rather", U"mejor", U"plutôt", U"lieber", U"besser", U"melhor", U"meglio", U"beter",
+                              U"lebih baik", U"tốt hơn", U"лучше", U"lepiej"};
+  Text text = trimmed(without_trailing(trimmed(clause, U" .!?"), {&request_tails(), &polite_words(), &filler_words()}), U" .!?");
+  text = trimmed(without_leading(text, {&filler_words(), &request_leads(), &polite_words(), &edit_joiners(), &afterthought_words(), &better}));
+  for (const auto& verb : splitting_verbs()) {
+    if (verb.size() >= text.size() || !starts_with_phrase(text, verb)) continue;
+    Text body = trimmed(text.slice(verb.size(), text.size()));
+    // "teile X in A und B auf", "split X up": the verb's particle.
+    static const List particles = {U"up", U"auf"};
+    body = without_trailing(body, {&particles, &apart_words()});
+    for (const auto& into : splitting_intos()) {
+      for (std::size_t at = find_phrase(body, into); at != npos; at = find_phrase(body, into, at + 1)) {
+        if (at == 0) continue;
+        if (auto split = split_from(body.slice(0, at), body.slice(at + into.size(), body.size()))) return split;
+      }
+    }
+    // "separa X y Y", "sépare X et Y": the two named as one point stand apart.
+    if (auto split = split_from(body, Text())) return split;
+    return std::nullopt;
+  }
+  return split_before_verb(text);
+}
+
 bool refers_back(const Text& clause) {
   if (word_count(clause) > 10) return false;
   // A Chinese word of one character ("写", "像") is part of a Japanese compound in a clause with kana ("写真と画像").
@@ -3206,7 +3415,7 @@ bool edits_a_point(std::string_view message) {
   // By its verb: "teachers rather than pupils" answers who watches.
   const Text text = trimmed(Text::of(message));
   return reading::added_of(text) || reading::dropped_of(text) || reading::replaced_of(text) || reading::puts_instead(text) ||
-         reading::moves_a_point(text) || reading::merged_of(text);
+         reading::moves_a_point(text) || reading::merged_of(text) || reading::split_of(text);
 }
 
 namespace {

@@ -86,6 +86,16 @@ struct Merged {
   bool named = false;      // what the new point is called was said, not only the parts
 };
 std::optional<Merged> merged_of(const Text& clause);
+// A point made two or more: "split X into A and B", "separa X y Y en dos puntos", "trenne X in A und B",
+// "XをAとBに分けて", "把X拆成A和B". The point named, and what it becomes (its own parts when none are named).
+struct Split {
+  Text point;
+  std::vector<Text> parts;
+  bool own = false;  // the parts are the point's own halves ("separa X y Y en dos puntos")
+};
+std::optional<Split> split_of(const Text& clause);
+// A point's own parts at its "and"s and commas, each in its own words.
+std::vector<Text> own_parts(const Text& point);
 // "like", "called", "tipo", "so etwas wie": words that give the name of what merged points become.
 const List& naming_examples();
 
@@ -120,6 +130,9 @@ bool only_leads_into_added(const Text& clause);
 // "add one more point", "ajoute encore une partie", "tambahkan satu bagian": a verb of adding with nothing but the
 // frame of what it adds, which what follows names.
 bool adds_only_a_frame(const Text& clause);
+
+// "satu", "one more point": the frame of what is added and nothing else.
+bool names_only_a_frame(const Text& said);
 
 // "add a slide on X and one on Y", "ajoute une partie sur X et une sur Y": one add for each frame, each said with the
 // verb; none when the clause adds one thing.

@@ -679,6 +679,16 @@ bool reason_beside_edit(const Text& clause) {
     return true;
   }
   if (tells_purpose(text)) return true;
+  // "there's no time for it", "no hay tiempo", "il n'y a pas le temps", "dafür fehlt die Zeit", "waktunya tidak ada": what is
+  // missing, said as a state, is the reason for the edit.
+  static const List lacking = longest_first({
+      U"there's no", U"there is no", U"there isn't", U"there won't be", U"there's not", U"we don't have", U"we dont have",
+      U"we won't have", U"no hay", U"no habrá", U"no tenemos", U"il n'y a pas", U"il n’y a pas", U"y a pas", U"on n'a pas",
+      U"on n’a pas", U"nous n'avons pas", U"es gibt kein", U"es gibt keine", U"es gibt keinen", U"dafür fehlt", U"dafür haben wir",
+      U"uns fehlt", U"não há", U"não tem", U"não temos", U"non c'è", U"non abbiamo", U"er is geen", U"we hebben geen",
+      U"tidak ada", U"nggak ada", U"gak ada", U"ga ada", U"không có", U"không đủ", U"нет", U"у нас нет", U"nie ma", U"nie mamy",
+      U"ไม่มี", U"ไม่พอ", U"समय नहीं"});
+  if (std::any_of(lacking.begin(), lacking.end(), [&](const auto& w) { return starts_with_phrase(text, w); })) return true;
   // "make it in German, we'll also cover tariffs" adds a point.
   if (std::any_of(point_verbs().begin(), point_verbs().end(), [&](const auto& v) { return find_phrase(text, v) != npos; })) return false;
   if (opens_statement(text, statement_pronouns(), true) || opens_statement(text, statement_quantifiers(), false)) return true;

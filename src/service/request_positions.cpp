@@ -1675,11 +1675,19 @@ bool read_placed_point(const Text& clause, Reading& reading, bool listed) {
     // "放在第二個", "put it at the end", "इसे अंत में रखो": where the point just added goes.
     const Text rest = cut_out(text, read.from, read.to);
     if (!nothing_but(rest, {&put_verbs(), &deck_pronouns(), &filler_words(), &polite_words(), &request_tails(), &conjunctions()})) continue;
-    // "add one more: X, put it second": the point came as an item after the colon, not as what a verb added.
-    if (reading.added.empty() && !listed && !reading.opening && !reading.rest.empty() && unanchored &&
+    // "add one more: X, put it second", "tambah satu: X, taruh sebelum Y": the point came as an item after the colon,
+    // not as what a verb added.
+    if (reading.added.empty() && !listed && !reading.opening && !reading.rest.empty() &&
         std::any_of(put_verbs().begin(), put_verbs().end(), [&](const auto& v) { return find_phrase(text, v) != npos; })) {
       reading.added.push_back(reading.rest.back());
       reading.rest.pop_back();
+      // "tambah satu" left of its colon: the verb and the frame of what it adds, which the item named.
+      if (!reading.rest.empty()) {
+        const Text head = Text::of(reading.rest.back());
+        if (adds_only_a_frame(head) || only_leads_into_added(head) || names_only_a_frame(head)) {
+          reading.rest.pop_back();
+        }
+      }
     }
     if (reading.added.empty()) continue;
     const std::string last = reading.added.back();

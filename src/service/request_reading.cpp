@@ -195,6 +195,15 @@ std::optional<Text> read_clause(Text clause, bool answering, Reading& reading, b
     return std::nullopt;
   }
   if (!holds_subject && !listed && only_names_reordering(clause)) return std::nullopt;
+  // "split X into A and B": the point named becomes two.
+  if (auto split = holds_subject || listed || reading.opening ? std::nullopt : split_of(clause)) {
+    SplitPoint made;
+    made.point = split->point.utf8();
+    for (const auto& part : split->parts) made.parts.push_back(part.utf8());
+    made.own = split->own;
+    reading.split.push_back(std::move(made));
+    return std::nullopt;
+  }
   // "merge X and Y into Z": the points named become one.
   if (auto merged = holds_subject || listed || reading.opening ? std::nullopt : merged_of(clause)) {
     Merge merge;
@@ -983,6 +992,17 @@ Reading read_message(std::string_view text, bool answering_audience) {
         (reason_beside_edit(clause.text) || (counted && reason_beside_edit(cut_out(clause.text, counted->from, counted->to))))) {
       continue;
     }
+    // "wait, half my guests are from Lyon, can you make it in French?": a statement said before a later clause of the
+    // same message asks for the deck's language is the reason for it.
+    // Whom it names is read as it is ("it's for the newcomers in my class, and make it in Spanish").
+    if (!reading.opening && !clause.listed && reason_beside_edit(clause.text) &&
+        (reading.language || std::any_of(clauses.begin() + static_cast<std::ptrdiff_t>(k) + 1, clauses.end(), [](const Clause& later) {
+          const auto language = later.listed ? std::nullopt : language_asked(later.text);
+          return language && !language->empty();
+        }))) {
+      const auto who = audience_of(clause.text, false, false);
+      if (!who || who->who.empty()) continue;
+    }
     // "…换一下，让过冬排第二": what the edit is for, though a comma of the list parts it off.
     if (edited && clause.listed && tells_purpose(clause.text)) continue;
     // "대상을 바꿀게. X로 해 줘", "Change the audience. It's for X now.": the change named, who they become said next.
@@ -1008,7 +1028,11 @@ Reading read_message(std::string_view text, bool answering_audience) {
     static const List lone_joins = {U"กับ", U"และ", U"รวมถึง", U"với", U"và", U"dan", U"serta", U"and", U"und", U"et", U"y", U"e"};
     if (k > 0 && k + 1 < clauses.size() && !clause.listed && one_of(lone_joins, trimmed(clause.text, U" ,.、").lower)) continue;
     // "förresten, …", "by the way, …": a word opening the message that turns to what follows is no point.
-    if (k == 0 && k + 1 < clauses.size() && !clause.listed && one_of(afterthought_words(), trimmed(clause.text, U" ,.!?…、。！？").lower)) continue;
+    if (k == 0 && k + 1 < clauses.size() && !clause.listed &&
+        (one_of(afterthought_words(), trimmed(clause.text, U" ,.!?…、。！？").lower) ||
+         (!reading.opening && one_of(interjections(), trimmed(clause.text, U" ,.!?…、。！？").lower)))) {
+      continue;
+    }
     const Reading before = reading;
     const Text* next = k + 1 < clauses.size() && !clauses[k + 1].listed ? &clauses[k + 1].text : nullptr;
     auto rest = run.item_or(clause.text, next, reading, clause.listed, [&] {
@@ -1055,7 +1079,8 @@ Reading read_message(std::string_view text, bool answering_audience) {
                reading.count_step != before.count_step || reading.count_change != before.count_change ||
                reading.count_factor != before.count_factor || reading.asks_translation != before.asks_translation ||
                reading.dropped.size() != before.dropped.size() || reading.replaced.size() != before.replaced.size() ||
-               reading.merged.size() != before.merged.size() || reading.placed.size() != before.placed.size()) {
+               reading.merged.size() != before.merged.size() || reading.placed.size() != before.placed.size() ||
+               reading.split.size() != before.split.size()) {
       // "drop X, the club teaches that", "swap X and Y so Y leads": what is said beside an edit of the points is its reason.
       edited = true;
     }

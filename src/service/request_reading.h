@@ -13,6 +13,13 @@
 namespace tessaron::service::planner {
 
 // Points made one: "merge X and Y into Z". `into` is what the new point is called, or the parts as said.
+// "split X into A and B": the point named, and the points that take its place.
+struct SplitPoint {
+  std::string point;
+  std::vector<std::string> parts;
+  bool own = false;  // its own halves: the deck's point is split at its "and"
+};
+
 struct Merge {
   std::vector<std::string> parts;
   std::string into;
@@ -40,6 +47,7 @@ struct Reading {
   std::vector<std::string> added;       // what "add one on X", "voeg X toe" add (in `rest` as well)
   std::vector<std::string> whole;       // of those, what was said as one matter ("add one about X and Y"): never split
   std::vector<Placement> placed;        // points added with their place ("add X at the end"), not in `rest`
+  std::vector<SplitPoint> split;        // a point made two ("split X into A and B")
   std::vector<Merge> merged;            // points made one ("merge X and Y into Z")
   std::vector<std::string> kept;        // clauses that keep a point ("keep X"; in `rest` as well): never dropped with the
                                         // items before a drop
