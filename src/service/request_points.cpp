@@ -1338,7 +1338,23 @@ Text without_point_lead(Text text) {
         reminded.size() < led.size()) {
       text = reminded;
     }
-    text = without_polite_yo(without_trailing(without_leading(text, {&hedges()}), {&and_so_on(), &closing_courtesies(), &degree_words_after()}));
+    {
+      // "ty" is a syllable of Vietnamese compounds too ("công ty"): in Vietnamese writing short Latin thanks are
+      // read as syllables.
+      static const List courtesies_in_other_letters = [] {
+        List kept;
+        for (const auto& word : closing_courtesies()) {
+          const bool plain_latin = std::all_of(word.begin(), word.end(), [](char32_t c) { return c < 0x80; });
+          if (word.size() > 3 || !plain_latin) kept.push_back(word);
+        }
+        return kept;
+      }();
+      const bool other_letters = std::any_of(text.lower.begin(), text.lower.end(), [](char32_t c) {
+        return (c >= 0x1EA0 && c <= 0x1EF9) || c == U'đ' || c == U'ư' || c == U'ơ' || c == U'ă';
+      });
+      text = without_polite_yo(without_trailing(without_leading(text, {&hedges()}),
+                                                {&and_so_on(), other_letters ? &courtesies_in_other_letters : &closing_courtesies(), &degree_words_after()}));
+    }
     text = without_parts_counted_after(text);
     text = without_closing_particle(without_item_count(without_item_count_after(without_closing_words(without_covering_lead(without_point_opening(without_presenting_lead(without_first_person_subject(without_verb_last_wish(without_acceptance(text))))))))));
     for (const auto& tail : point_tails()) {
@@ -1783,11 +1799,35 @@ bool joins_one_noun(const Text& left, const Text& right, bool chinese_joiner) {
   static const List between_before = {U"between", U"zwischen", U"entre", U"tra", U"fra", U"tussen", U"między", U"между",
                                       U"між", U"mezi", U"mellan", U"antara", U"giữa", U"ระหว่าง", U"بين"};
   static const List between_after = {U"arasında", U"arasındaki", U"के बीच", U"之间", U"之間", U"の間", U"사이", U"사이의"};
-  static const List relations = {U"関係", U"違い", U"比較", U"関わり", U"つながり", U"共通点", U"相違点", U"関連", U"관계",
+  static const List relations = {U"関係", U"違い", U"ちがい", U"相違", U"比較", U"関わり", U"つながり", U"共通点", U"相違点", U"関連", U"관계",
                                  U"차이", U"차이점", U"비교", U"공통점", U"연관성", U"关系", U"關係", U"区别", U"區別",
                                  U"联系", U"聯繫", U"差异", U"異同", U"异同"};
   for (const auto& word : between_before) {
     if (find_phrase(left, word) != npos) return true;
+  }
+  // A noun of comparing or relation takes the pair as its own ("perbedaan X dan Y", "the differences of X and Y",
+  // "so sánh X và Y", "ความแตกต่างของ X และ Y"), read in the item the pair closes.
+  static const List relation_before = {U"difference", U"differences", U"comparison", U"comparing", U"compare",
+                                       U"relationship", U"diferencia", U"diferencias", U"comparación", U"comparar",
+                                       U"différence", U"différences", U"comparaison", U"comparer", U"unterschied",
+                                       U"unterschiede", U"vergleich", U"diferença", U"diferenças", U"comparação",
+                                       U"differenza", U"differenze", U"confronto", U"perbedaan", U"persamaan",
+                                       U"perbandingan", U"membandingkan", U"bedanya", U"hubungan", U"so sánh",
+                                       U"khác nhau", U"khác biệt", U"sự khác biệt", U"mối quan hệ", U"ความแตกต่าง",
+                                       U"ความต่าง", U"เปรียบเทียบ", U"ความสัมพันธ์"};
+  {
+    const std::size_t comma = left.typed.find_last_of(U",、;");
+    const Text item = comma == npos ? left : trimmed(left.slice(comma + 1, left.size()));
+    for (const auto& noun : relation_before) {
+      const std::size_t at = spaceless(noun.front()) ? item.lower.find(noun) : find_phrase(item, noun);
+      if (at != npos && at + noun.size() < item.size()) return true;
+    }
+  }
+  // "X और Y में अंतर", "X और Y की तुलना": Hindi names the relation after the pair.
+  static const List relation_after = {U"में अंतर", U"में फर्क", U"में फ़र्क", U"का अंतर", U"का फर्क", U"का फ़र्क", U"की तुलना",
+                                      U"का संबंध", U"का रिश्ता", U"के अंतर"};
+  for (const auto& phrase : relation_after) {
+    if (find_phrase(right, phrase) != npos) return true;
   }
   for (const auto& word : between_after) {
     if (find_phrase(right, word) != npos || right.lower.find(word) != npos) return true;
@@ -4430,6 +4470,8 @@ std::vector<std::string> points_of(const std::vector<std::string>& clauses, std:
   // A short answer says too little on its own: read with what came before it.
   auto language = identified_language(std::string(conversation) + "\n" + all);
   if (!language) language = identified_language(all);
+  // A short list says too little of its language: the request it came in says more.
+  if (!language && !source.empty()) language = identified_language(source);
   const List& own = conjunctions_of(language);
   // Portuguese writes as its article the "o" that Polish and Czech write for "about".
   const bool article_o = language && (*language == "pt" || *language == "gl");
