@@ -74,5 +74,17 @@ TEST(PlannerReadsListJoints, ACountSaidAfterTheLastItemIsNoPartOfIt) {
   });
 }
 
+TEST(PlannerReadsListJoints, WordsAboutTheListenersOrRecallingAreNoPoint) {
+  planner_testing::expect_reads({
+      joint_points({"slides about stretching", "for the night nurses, who stand on their feet for twelve hours"}, {}),
+      joint_points({"स्ट्रेचिंग पर स्लाइड्स बनाओ", "दुकानदारों के लिए, जो दिनभर खड़े रहते हैं"}, {}),
+      joint_points({"diapositivas sobre estiramientos", "para los abuelos del barrio, quienes caminan poco"}, {}),
+      joint_points({"स्ट्रेचिंग पर स्लाइड्स बनाओ", "पॉइंट्स: गर्दन, कंधे", "और हाँ, स्लाइड्स हिंदी में चाहिए"}, {"गर्दन", "कंधे"}),
+      joint_points({"slides about stretching", "points: neck, shoulders", "oh yes, make it in French"}, {"neck", "shoulders"}),
+      // Near misses: a relative clause in an item stays, and one that leads into what the deck covers opens the list.
+      joint_points({"slides about stretching. cover people who sit all day, warm-ups"}, {"people who sit all day", "warm-ups"}),
+  });
+}
+
 }  // namespace
 }  // namespace tessaron::service

@@ -4152,6 +4152,41 @@ namespace {
 // Parts that only name or describe people the sentence is about, read apart from its list:
 // "the cubs, they're around nine" (the pronoun after the comma takes up the noun before it), and
 // "it's for our tenants, mainly students" (a word of proportion after the listeners picks out most of them).
+// "for my colleagues, who sit at desks all day", "para los abuelos, que viven solos", "सहकर्मियों के लिए, जो …":
+// a relative clause after whom the deck is for describes the listeners and names no point.
+std::vector<Text> without_relatives_of_listeners(const std::vector<Text>& parts, const Text& text) {
+  // Pronouns only of people: "que", "qui", "die" or "yang" may as well open what the deck covers.
+  static const List relatives = {U"who", U"whom", U"who're", U"who've", U"who'll", U"जो", U"जिन्हें", U"जिनको", U"quienes",
+                                 U"những người", U"ผู้ซึ่ง"};
+  static const List for_whom = {U"for", U"para", U"pour", U"für", U"per", U"voor", U"untuk", U"buat", U"bagi", U"cho",
+                                U"dla", U"для", U"के लिए", U"की लिए", U"สำหรับ", U"ให้"};
+  const auto [starts, ends] = spans_of(parts, text);
+  std::vector<Text> out;
+  for (std::size_t k = 0; k < parts.size(); ++k) {
+    const Text part = trimmed(parts[k]);
+    const bool relative = std::any_of(relatives.begin(), relatives.end(), [&](const auto& r) {
+      return r.size() < part.size() && starts_with_phrase(part, r);
+    });
+    if (!relative || starts[k] == npos || leads_into_items(part)) {
+      out.push_back(parts[k]);
+      continue;
+    }
+    // Only a comma between the phrase before and this part, and that phrase says whom the deck is for.
+    const Text before = trimmed(text.slice(0, starts[k]), U" \t");
+    if (before.empty() || (before.typed.back() != U',' && before.typed.back() != U'，')) {
+      out.push_back(parts[k]);
+      continue;
+    }
+    const Text head = trimmed(before.slice(0, before.size() - 1));
+    const std::size_t cut = head.typed.find_last_of(U",，.!?。！？।\n");
+    const Text previous = cut == npos ? head : trimmed(head.slice(cut + 1, head.size()));
+    const bool listeners = std::any_of(for_whom.begin(), for_whom.end(), [&](const auto& w) { return find_phrase(previous, w) != npos; });
+    if (listeners) continue;
+    out.push_back(parts[k]);
+  }
+  return out;
+}
+
 std::vector<Text> without_people_described(const std::vector<Text>& parts, const Text& text) {
   static const List them = longest_first({U"they", U"they're", U"they'll", U"they've", U"ils", U"elles", U"ellos", U"ellas",
                                           U"eles", U"elas", U"loro", U"zij", U"ze", U"sie", U"mereka", U"họ", U"các em", U"พวกเขา",
@@ -4534,6 +4569,16 @@ std::vector<std::string> points_of(const std::vector<std::string>& clauses, std:
     const Text before = Text::of(earlier);
     parts = without_asides_to_settings(parts, Text::of(source), listed_by_colon(before, before.size(), before.size()));
     parts = without_people_described(parts, Text::of(source));
+    parts = without_relatives_of_listeners(parts, Text::of(source));
+    // "और हाँ, …", "oh yes, …", "ah sí, …": an interjection of recalling, with its joiner, before what is added.
+    {
+      static const List recalling = {U"हाँ", U"हां", U"haan", U"han", U"yes", U"oh yes", U"oh", U"ah", U"sí", U"oui", U"ah oui",
+                                     U"ja", U"ah ja", U"sim", U"ah sim", U"iya", U"oh iya", U"à", U"ừ", U"ờ", U"อ้อ", U"เออ", U"对了",
+                                     U"對了", U"そうだ", U"あ", U"아", U"참"};
+      std::erase_if(parts, [&](const Text& part) {
+        return !trimmed(part).empty() && nothing_but(trimmed(part, U" ,.!"), {&conjunctions(), &recalling});
+      });
+    }
     parts = without_sentences_declining_points(parts, Text::of(source));
     parts = without_sentences_before_labelled_list(parts, Text::of(source));
     // "génial, ça me va très bien, merci", "perfecto, eso me sirve, gracias": beside thanks, a short statement of the
