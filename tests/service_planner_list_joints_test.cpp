@@ -86,5 +86,20 @@ TEST(PlannerReadsListJoints, WordsAboutTheListenersOrRecallingAreNoPoint) {
   });
 }
 
+TEST(PlannerReadsListJoints, APurposeOfTellingTheListenersIsNoPoint) {
+  planner_testing::expect_reads({
+      joint_points({"làm slide về giấc ngủ của trẻ, để trình bày cho các phụ huynh lớp một", "các ý: giờ ngủ; màn hình; bữa tối"},
+                   {"giờ ngủ", "màn hình", "bữa tối"}),
+      joint_points({"slides on sleep for kids, to present to the parents of first graders", "points: bedtime, screens, dinner"},
+                   {"bedtime", "screens", "dinner"}),
+      joint_points({"diapositivas sobre el sueño infantil, para presentar a los padres", "puntos: la hora de dormir, las pantallas"},
+                   {"la hora de dormir", "las pantallas"}),
+      joint_points({"slide tentang tidur anak, untuk disampaikan kepada orang tua murid", "poinnya: jam tidur, layar"},
+                   {"jam tidur", "layar"}),
+      // Near miss: "để" of putting, with no one told, opens an item.
+      joint_points({"làm slide về giấc ngủ của trẻ", "các ý: giờ ngủ; để điện thoại ngoài phòng"}, {"giờ ngủ", "để điện thoại ngoài phòng"}),
+  });
+}
+
 }  // namespace
 }  // namespace tessaron::service
