@@ -273,7 +273,7 @@ const std::vector<std::u32string>& consequence_words() {
 
 const std::vector<std::u32string>& conjunctions() {
   static const List list = longest_first({U"and", U"&", U"as well as", U"plus", U"und", U"sowie", U"et", U"y", U"e",
-                                          U"dan", U"serta", U"và", U"และ", U"และก็", U"और", U"aur", U"तथा", U"एवं", U"আর", U"এবং",
+                                          U"dan", U"serta", U"và", U"และ", U"และก็", U"แล้วก็", U"और", U"aur", U"तथा", U"एवं", U"আর", U"এবং",
                                           U"மற்றும்", U"మరియు", U"आणि", U"그리고", U"및", U"および", U"及び", U"以及", U"و",
                                           U"和", U"与", U"ed", U"и", U"oraz", U"och", U"og", U"ve",
                                           U"și", U"és", U"και", U"і", U"та"});

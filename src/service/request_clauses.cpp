@@ -617,6 +617,20 @@ std::vector<Text> split_clauses_at_marks(const Text& text) {
       const std::u32string_view so_far = std::u32string_view(s).substr(start, i - start);
       if (std::any_of(closings.begin(), closings.end(), [&](const auto& w) { return so_far.ends_with(w) && so_far.size() > w.size(); })) split = true;
     }
+    // "…, RMF ขอ 12 สไลด์": after a word in other letters, a verb of asking with a count after it opens a clause.
+    if (c == U' ' && i > 0 && i + 1 < s.size() && !thai(s[i - 1]) && !is_space(s[i - 1]) && thai(s[i + 1])) {
+      static const List asking = {U"ขอ", U"เอา", U"อยากได้", U"ทำ", U"ใช้"};
+      static const std::u32string_view thai_numbers[] = {U"สอง", U"สาม", U"สี่", U"ห้า", U"หก", U"เจ็ด", U"แปด", U"เก้า", U"สิบ"};
+      const std::u32string_view rest = std::u32string_view(s).substr(i + 1);
+      for (const auto& verb : asking) {
+        if (!rest.starts_with(verb)) continue;
+        std::u32string_view after = rest.substr(verb.size());
+        while (!after.empty() && is_space(after.front())) after.remove_prefix(1);
+        const bool counted = !after.empty() && (digit_value(after.front()) >= 0 ||
+                                                std::any_of(std::begin(thai_numbers), std::end(thai_numbers), [&](auto n) { return after.starts_with(n); }));
+        if (counted) split = true;
+      }
+    }
     // "要讲 蛋白质 脂肪": after a Chinese lead of covering, spaces part the items of its list.
     if (c == U' ' && i > 0 && i + 1 < s.size() && chinese_han(s[i - 1]) && chinese_han(s[i + 1])) {
       static const List leads = {U"讲", U"講", U"包括", U"包含", U"涵盖", U"涵蓋"};

@@ -229,6 +229,12 @@ std::size_t find_slide_word(const Text& text, std::u32string_view word, std::siz
   if (!hangul(word.front())) return at;
   for (std::size_t raw = text.lower.find(word, from); raw != npos && raw < at; raw = text.lower.find(word, raw + 1)) {
     if (raw > 0 && digit_value(text.lower[raw - 1]) >= 0) return raw;
+    // "열장", "다섯장": a native number word, a whole word of its own, written on as well.
+    if (raw > 0 && hangul(text.lower[raw - 1])) {
+      std::size_t start = raw;
+      while (start > 0 && !is_space(text.lower[start - 1])) --start;
+      if (number_word_value(std::u32string_view(text.lower).substr(start, raw - start))) return raw;
+    }
   }
   return at;
 }
@@ -506,6 +512,36 @@ std::optional<CountSpan> count_span(const Text& text) {
           ends.push_back(skip_spaces_back(text, end - connector.size()));
         }
       }
+      // "8 से ज़्यादा स्लाइड नहीं": a bound said between the figure and the slide word, denied after the slide word.
+      std::size_t denied_end = npos;
+      {
+        static const List bounds_between = longest_first({U"से ज़्यादा", U"से ज्यादा", U"से अधिक", U"से ऊपर"});
+        static const List denials = {U"नहीं", U"नही", U"न"};
+        const std::size_t end = ends.front();
+        for (const auto& bound : bounds_between) {
+          if (end < bound.size() || text.lower.compare(end - bound.size(), bound.size(), bound) != 0) continue;
+          std::size_t after = at + word.size();
+          while (after < text.size() && is_space(text.lower[after])) ++after;
+          for (const auto& denial : denials) {
+            const std::size_t stop = after + denial.size();
+            if (text.lower.compare(after, denial.size(), denial) == 0 && (stop == text.size() || !word_char(text.lower[stop]))) {
+              ends.push_back(skip_spaces_back(text, end - bound.size()));
+              denied_end = stop;
+              // "… नहीं चाहिए": the verb of wanting the denial goes with.
+              std::size_t next = stop;
+              while (next < text.size() && is_space(text.lower[next])) ++next;
+              for (const std::u32string_view want : {U"चाहिएं", U"चाहिए"}) {
+                if (text.lower.compare(next, want.size(), want) == 0) {
+                  denied_end = next + want.size();
+                  break;
+                }
+              }
+              break;
+            }
+          }
+          break;
+        }
+      }
       for (const auto& counter : piece_counters()) {
         const std::size_t end = ends.front();
         const std::size_t start = end >= counter.size() ? end - counter.size() : npos;
@@ -518,6 +554,7 @@ std::optional<CountSpan> count_span(const Text& text) {
         // "one slide on X", "une diapo sur X" add a slide; a deck is never counted in one.
         if (auto number = number_ending_at(text, end); number && number->second >= 2) {
           if (former_count_at(text, with_bound_after(text, at + word.size()))) break;
+          if (denied_end != npos && end == ends.back()) return CountSpan{with_qualifier(text, number->first), denied_end, number->second, at};
           return CountSpan{with_former_count_before(text, with_qualifier(text, with_range_before(text, number->first))),
                            with_former_count_after(text, with_bound_after(text, at + word.size())), number->second, at};
         }

@@ -419,7 +419,22 @@ bool tells_of_purpose(const Text& text) {
                                               U"het is voor", U"dit is voor", U"to jest dla", U"to będzie dla",
                                               U"это для", U"ini untuk", U"itu untuk", U"đây là cho", U"det är för",
                                               U"je to pro", U"це для"});
-  return std::any_of(openings.begin(), openings.end(), [&](const auto& o) { return o.size() < text.size() && starts_with_phrase(text, o); });
+  if (std::any_of(openings.begin(), openings.end(), [&](const auto& o) { return o.size() < text.size() && starts_with_phrase(text, o); })) {
+    return true;
+  }
+  // "để nói với các phụ huynh", "to present to the parents", "pour présenter aux parents": a purpose of telling
+  // or showing, with whom it is told to; the listeners, no point.
+  static const List told_to = longest_first({U"để nói với", U"để nói cho", U"để trình bày cho", U"để trình bày với",
+                                             U"để chia sẻ với", U"để chia sẻ cho", U"để giới thiệu với", U"để giới thiệu cho",
+                                             U"to present to", U"to show to", U"to talk to", U"to share with",
+                                             U"pour présenter aux", U"pour présenter à", U"pour montrer aux", U"pour montrer à",
+                                             U"para presentar a", U"para presentarle a", U"para mostrar a", U"para mostrarle a",
+                                             U"para apresentar aos", U"para apresentar às", U"para mostrar aos", U"para mostrar às",
+                                             U"untuk dipresentasikan ke", U"untuk dipresentasikan kepada", U"untuk disampaikan ke",
+                                             U"untuk disampaikan kepada", U"untuk ditunjukkan ke", U"เพื่อนำเสนอให้", U"เพื่อนำเสนอกับ"});
+  return std::any_of(told_to.begin(), told_to.end(), [&](const auto& o) {
+    return o.size() < text.size() && (thai(o.front()) ? text.lower.starts_with(o) : starts_with_phrase(text, o));
+  });
 }
 
 bool opens_with_drop(const Text& text) {

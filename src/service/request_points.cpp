@@ -1338,7 +1338,23 @@ Text without_point_lead(Text text) {
         reminded.size() < led.size()) {
       text = reminded;
     }
-    text = without_polite_yo(without_trailing(without_leading(text, {&hedges()}), {&and_so_on(), &closing_courtesies(), &degree_words_after()}));
+    {
+      // "ty" is a syllable of Vietnamese compounds too ("công ty"): in Vietnamese writing short Latin thanks are
+      // read as syllables.
+      static const List courtesies_in_other_letters = [] {
+        List kept;
+        for (const auto& word : closing_courtesies()) {
+          const bool plain_latin = std::all_of(word.begin(), word.end(), [](char32_t c) { return c < 0x80; });
+          if (word.size() > 3 || !plain_latin) kept.push_back(word);
+        }
+        return kept;
+      }();
+      const bool other_letters = std::any_of(text.lower.begin(), text.lower.end(), [](char32_t c) {
+        return (c >= 0x1EA0 && c <= 0x1EF9) || c == U'đ' || c == U'ư' || c == U'ơ' || c == U'ă';
+      });
+      text = without_polite_yo(without_trailing(without_leading(text, {&hedges()}),
+                                                {&and_so_on(), other_letters ? &courtesies_in_other_letters : &closing_courtesies(), &degree_words_after()}));
+    }
     text = without_parts_counted_after(text);
     text = without_closing_particle(without_item_count(without_item_count_after(without_closing_words(without_covering_lead(without_point_opening(without_presenting_lead(without_first_person_subject(without_verb_last_wish(without_acceptance(text))))))))));
     for (const auto& tail : point_tails()) {
@@ -1783,11 +1799,35 @@ bool joins_one_noun(const Text& left, const Text& right, bool chinese_joiner) {
   static const List between_before = {U"between", U"zwischen", U"entre", U"tra", U"fra", U"tussen", U"między", U"между",
                                       U"між", U"mezi", U"mellan", U"antara", U"giữa", U"ระหว่าง", U"بين"};
   static const List between_after = {U"arasında", U"arasındaki", U"के बीच", U"之间", U"之間", U"の間", U"사이", U"사이의"};
-  static const List relations = {U"関係", U"違い", U"比較", U"関わり", U"つながり", U"共通点", U"相違点", U"関連", U"관계",
+  static const List relations = {U"関係", U"違い", U"ちがい", U"相違", U"比較", U"関わり", U"つながり", U"共通点", U"相違点", U"関連", U"관계",
                                  U"차이", U"차이점", U"비교", U"공통점", U"연관성", U"关系", U"關係", U"区别", U"區別",
                                  U"联系", U"聯繫", U"差异", U"異同", U"异同"};
   for (const auto& word : between_before) {
     if (find_phrase(left, word) != npos) return true;
+  }
+  // A noun of comparing or relation takes the pair as its own ("perbedaan X dan Y", "the differences of X and Y",
+  // "so sánh X và Y", "ความแตกต่างของ X และ Y"), read in the item the pair closes.
+  static const List relation_before = {U"difference", U"differences", U"comparison", U"comparing", U"compare",
+                                       U"relationship", U"diferencia", U"diferencias", U"comparación", U"comparar",
+                                       U"différence", U"différences", U"comparaison", U"comparer", U"unterschied",
+                                       U"unterschiede", U"vergleich", U"diferença", U"diferenças", U"comparação",
+                                       U"differenza", U"differenze", U"confronto", U"perbedaan", U"persamaan",
+                                       U"perbandingan", U"membandingkan", U"bedanya", U"hubungan", U"so sánh",
+                                       U"khác nhau", U"khác biệt", U"sự khác biệt", U"mối quan hệ", U"ความแตกต่าง",
+                                       U"ความต่าง", U"เปรียบเทียบ", U"ความสัมพันธ์"};
+  {
+    const std::size_t comma = left.typed.find_last_of(U",、;");
+    const Text item = comma == npos ? left : trimmed(left.slice(comma + 1, left.size()));
+    for (const auto& noun : relation_before) {
+      const std::size_t at = spaceless(noun.front()) ? item.lower.find(noun) : find_phrase(item, noun);
+      if (at != npos && at + noun.size() < item.size()) return true;
+    }
+  }
+  // "X और Y में अंतर", "X और Y की तुलना": Hindi names the relation after the pair.
+  static const List relation_after = {U"में अंतर", U"में फर्क", U"में फ़र्क", U"का अंतर", U"का फर्क", U"का फ़र्क", U"की तुलना",
+                                      U"का संबंध", U"का रिश्ता", U"के अंतर"};
+  for (const auto& phrase : relation_after) {
+    if (find_phrase(right, phrase) != npos) return true;
   }
   for (const auto& word : between_after) {
     if (find_phrase(right, word) != npos || right.lower.find(word) != npos) return true;
@@ -4112,6 +4152,41 @@ namespace {
 // Parts that only name or describe people the sentence is about, read apart from its list:
 // "the cubs, they're around nine" (the pronoun after the comma takes up the noun before it), and
 // "it's for our tenants, mainly students" (a word of proportion after the listeners picks out most of them).
+// "for my colleagues, who sit at desks all day", "para los abuelos, que viven solos", "सहकर्मियों के लिए, जो …":
+// a relative clause after whom the deck is for describes the listeners and names no point.
+std::vector<Text> without_relatives_of_listeners(const std::vector<Text>& parts, const Text& text) {
+  // Pronouns only of people: "que", "qui", "die" or "yang" may as well open what the deck covers.
+  static const List relatives = {U"who", U"whom", U"who're", U"who've", U"who'll", U"जो", U"जिन्हें", U"जिनको", U"quienes",
+                                 U"những người", U"ผู้ซึ่ง"};
+  static const List for_whom = {U"for", U"para", U"pour", U"für", U"per", U"voor", U"untuk", U"buat", U"bagi", U"cho",
+                                U"dla", U"для", U"के लिए", U"की लिए", U"สำหรับ", U"ให้"};
+  const auto [starts, ends] = spans_of(parts, text);
+  std::vector<Text> out;
+  for (std::size_t k = 0; k < parts.size(); ++k) {
+    const Text part = trimmed(parts[k]);
+    const bool relative = std::any_of(relatives.begin(), relatives.end(), [&](const auto& r) {
+      return r.size() < part.size() && starts_with_phrase(part, r);
+    });
+    if (!relative || starts[k] == npos || leads_into_items(part)) {
+      out.push_back(parts[k]);
+      continue;
+    }
+    // Only a comma between the phrase before and this part, and that phrase says whom the deck is for.
+    const Text before = trimmed(text.slice(0, starts[k]), U" \t");
+    if (before.empty() || (before.typed.back() != U',' && before.typed.back() != U'，')) {
+      out.push_back(parts[k]);
+      continue;
+    }
+    const Text head = trimmed(before.slice(0, before.size() - 1));
+    const std::size_t cut = head.typed.find_last_of(U",，.!?。！？।\n");
+    const Text previous = cut == npos ? head : trimmed(head.slice(cut + 1, head.size()));
+    const bool listeners = std::any_of(for_whom.begin(), for_whom.end(), [&](const auto& w) { return find_phrase(previous, w) != npos; });
+    if (listeners) continue;
+    out.push_back(parts[k]);
+  }
+  return out;
+}
+
 std::vector<Text> without_people_described(const std::vector<Text>& parts, const Text& text) {
   static const List them = longest_first({U"they", U"they're", U"they'll", U"they've", U"ils", U"elles", U"ellos", U"ellas",
                                           U"eles", U"elas", U"loro", U"zij", U"ze", U"sie", U"mereka", U"họ", U"các em", U"พวกเขา",
@@ -4430,6 +4505,8 @@ std::vector<std::string> points_of(const std::vector<std::string>& clauses, std:
   // A short answer says too little on its own: read with what came before it.
   auto language = identified_language(std::string(conversation) + "\n" + all);
   if (!language) language = identified_language(all);
+  // A short list says too little of its language: the request it came in says more.
+  if (!language && !source.empty()) language = identified_language(source);
   const List& own = conjunctions_of(language);
   // Portuguese writes as its article the "o" that Polish and Czech write for "about".
   const bool article_o = language && (*language == "pt" || *language == "gl");
@@ -4492,6 +4569,16 @@ std::vector<std::string> points_of(const std::vector<std::string>& clauses, std:
     const Text before = Text::of(earlier);
     parts = without_asides_to_settings(parts, Text::of(source), listed_by_colon(before, before.size(), before.size()));
     parts = without_people_described(parts, Text::of(source));
+    parts = without_relatives_of_listeners(parts, Text::of(source));
+    // "और हाँ, …", "oh yes, …", "ah sí, …": an interjection of recalling, with its joiner, before what is added.
+    {
+      static const List recalling = {U"हाँ", U"हां", U"haan", U"han", U"yes", U"oh yes", U"oh", U"ah", U"sí", U"oui", U"ah oui",
+                                     U"ja", U"ah ja", U"sim", U"ah sim", U"iya", U"oh iya", U"à", U"ừ", U"ờ", U"อ้อ", U"เออ", U"对了",
+                                     U"對了", U"そうだ", U"あ", U"아", U"참"};
+      std::erase_if(parts, [&](const Text& part) {
+        return !trimmed(part).empty() && nothing_but(trimmed(part, U" ,.!"), {&conjunctions(), &recalling});
+      });
+    }
     parts = without_sentences_declining_points(parts, Text::of(source));
     parts = without_sentences_before_labelled_list(parts, Text::of(source));
     // "génial, ça me va très bien, merci", "perfecto, eso me sirve, gracias": beside thanks, a short statement of the
