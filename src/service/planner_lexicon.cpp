@@ -872,8 +872,6 @@ const std::vector<std::u32string>& listener_words() {
       U"einsteiger", U"käufer", U"mieter", U"nutzer", U"gäste", U"bürger",
       U"estudiantes", U"alumnos", U"inversores", U"inversionistas", U"equipo", U"clientes", U"socios",
       U"empleados", U"niños", U"padres", U"directivos", U"clase", U"club",
-      // parents said fondly ("los papás"); "papas" without the accent are potatoes
-      U"papás", U"mamás", U"papais", U"mamães", U"mamans",
       U"alunos", U"estudantes", U"investidores", U"equipe", U"parceiros", U"funcionários", U"crianças", U"pais",
       U"turma", U"clube", U"equipa", U"aprendizes", U"aprendices", U"apprentis", U"apprenties",
       U"siswa", U"mahasiswa", U"murid", U"investor", U"tim", U"pelanggan", U"mitra", U"karyawan", U"anak-anak", U"anak",
@@ -978,7 +976,8 @@ const std::vector<std::u32string>& listener_words() {
       U"relatives", U"parientes", U"familiares", U"proches", U"verwandte", U"verwandten", U"parenti", U"kerabat", U"họ hàng",
       U"ญาติ", U"亲戚", U"親戚", U"친척", U"रिश्तेदार", U"रिश्तेदारों", U"grandparents", U"abuelos", U"avós", U"grands-parents",
       U"großeltern", U"nonni", U"kakek nenek", U"ông bà", U"祖父母", U"조부모",
-      // Mothers and fathers, as parents call each other ("para los papás", "for the moms", "voor de ouders").
+      // Mothers and fathers, as parents call each other ("para los papás", "for the moms", "voor de ouders");
+      // "papas" without the accent are potatoes.
       U"papás", U"mamás", U"papis", U"mamis", U"madres", U"moms", U"dads", U"mums", U"mothers", U"fathers", U"mamans",
       U"mères", U"pères", U"mütter", U"väter", U"mamme", U"genitori", U"ouders", U"moeders", U"vaders",
       U"mães", U"mamães", U"papais", U"cha mẹ", U"bố mẹ", U"ba mẹ", U"부모", U"부모님", U"両親", U"父母", U"爸妈", U"爸媽",
