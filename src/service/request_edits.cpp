@@ -2395,10 +2395,9 @@ int count_change_of(const Text& said) {
       // "A、B、Cの3つを入れて", "A、B这三个": a figure on a counter of things that points back at what was
       // just listed counts those items, not slides to add.
       static const List slide_counters = {U"枚", U"页", U"頁", U"张", U"張", U"장", U"หน้า"};
-      static const List pointing_back = {U"の", U"这", U"這", U"这样", U"這樣", U"那", U"这些", U"這些", U"이", U"이렇게", U"이런"};
       const Text before = trimmed(clause.slice(0, at));
       const bool of_things = !counted(slide_words()) && !counted(slide_counters) && !holds(slide_words());
-      if (of_things && std::any_of(pointing_back.begin(), pointing_back.end(), [&](const auto& w) {
+      if (of_things && std::any_of(item_count_pointers().begin(), item_count_pointers().end(), [&](const auto& w) {
             return before.lower.ends_with(w);
           })) {
         return 0;

@@ -4451,6 +4451,14 @@ Text without_wished_verb(const Text& point) {
 
 }  // namespace
 
+namespace reading {
+const List& item_count_pointers() {
+  static const List list = longest_first({U"の", U"这", U"這", U"这样", U"這樣", U"这些", U"這些", U"那", U"那些", U"이",
+                                          U"이렇게", U"이런", U"요"});
+  return list;
+}
+}  // namespace reading
+
 // "…, 치아 관리 이렇게 세 가지", "these three things", "の3つ", "这三点": how many items the request says it names, or 0.
 std::size_t stated_item_count(const Text& source) {
   static const List nouns = {U"things", U"topics", U"points", U"parts", U"items", U"choses", U"sujets", U"points", U"cosas",
@@ -4773,10 +4781,9 @@ std::vector<std::string> points_of(const std::vector<std::string>& clauses, std:
     // "…扱いの2つ", "…烘焙这两个", "…재료 이 세 가지": the count of the items said after the last one, with the
     // word that points back at them, is none of it.
     if (i + 1 == items.size() && items.size() >= 2) {
-      static const List counted_back = longest_first({U"の", U"这", U"這", U"这些", U"這些", U"那", U"那些", U"이", U"요"});
       for (std::size_t at = 1; at < point.size(); ++at) {
         const Text tail = point.slice(at, point.size());
-        const Text counted = without_leading(tail, {&counted_back});
+        const Text counted = without_leading(tail, {&item_count_pointers()});
         const bool pointed = counted.size() < tail.size() || tail.lower.starts_with(U"の");
         if (!pointed || counted.empty() || !only_an_item_count(counted)) continue;
         point = trimmed(point.slice(0, at));

@@ -13,6 +13,8 @@ const List& list_openings();
 // that line, one item a line, without the words that lead into it or close it. With `first_line_asks`, a
 // first line that opens with the list stays as it is.
 Text with_numbered_items_below(const Text& text, bool first_line_asks);
+// Words that point back at the items just listed, before a count of them ("…の3つ", "…这两个", "…이 세 가지").
+const List& item_count_pointers();
 // Whether a message asks for a point to be added ("add one on X", "ajoute une diapo sur X", "Xを追加して").
 bool adds_point(const Text& message);
 
