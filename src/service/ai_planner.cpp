@@ -300,6 +300,31 @@ bool bare_after_points(const json& brief, const planner::Reading& said, const st
   return points.size() == 1 && points.front() == phrase && words >= 2 && words <= 4;
 }
 
+// The brief's points as texts.
+std::vector<std::string> key_points_of(const json& brief) {
+  std::vector<std::string> points;
+  for (const auto& p : brief["keyPoints"].is_array() ? brief["keyPoints"] : json::array()) {
+    if (p.is_string()) points.push_back(p.get<std::string>());
+  }
+  return points;
+}
+
+// The point `named` names loosely ("the glass ones", "the disposal point"): the one, not taken yet, that shares
+// the most of its words; none when no point shares enough.
+std::optional<std::size_t> loosely_named(const std::string& named, const std::vector<std::string>& points,
+                                         const std::vector<std::size_t>& taken = {}) {
+  int best = 0;
+  std::optional<std::size_t> at;
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    if (std::find(taken.begin(), taken.end(), i) != taken.end()) continue;
+    if (const int score = planner::loose_naming_score(named, points[i]); score > best) {
+      best = score;
+      at = i;
+    }
+  }
+  return at;
+}
+
 // Points merged with no new name: their own words, joined by the words said between the parts ("X and Y",
 // "X이랑 Y", "XとY"), or the deck language's "and" when those are more than a joiner.
 std::string joined_as_said(const planner::Merge& merge, const std::vector<std::string>& now, const std::vector<std::size_t>& named,
@@ -433,10 +458,7 @@ ChatAnswer plan_chat(const ChatRequest& request, SlideRange range) {
     // "swap the last two, the shop came before the wedding": beside an edit of the points, a clause that speaks of two
     // of them at once tells why, and is none of its own.
     if (!said.placed.empty() || !said.dropped.empty() || !said.replaced.empty() || !said.merged.empty() || !said.split.empty()) {
-      std::vector<std::string> now;
-      for (const auto& p : brief["keyPoints"].is_array() ? brief["keyPoints"] : json::array()) {
-        if (p.is_string()) now.push_back(p.get<std::string>());
-      }
+      const std::vector<std::string> now = key_points_of(brief);
       std::erase_if(said.rest, [&](const std::string& clause) {
         if (std::find(said.added.begin(), said.added.end(), clause) != said.added.end() || holds_point(now, clause)) return false;
         const auto named = std::count_if(now.begin(), now.end(), [&](const std::string& p) {
@@ -551,10 +573,7 @@ ChatAnswer plan_chat(const ChatRequest& request, SlideRange range) {
     brief["keyPoints"] = kept;
   }
   if (!said.placed.empty()) {
-    std::vector<std::string> now;
-    for (const auto& p : brief["keyPoints"].is_array() ? brief["keyPoints"] : json::array()) {
-      if (p.is_string()) now.push_back(p.get<std::string>());
-    }
+    std::vector<std::string> now = key_points_of(brief);
     brief["keyPoints"] = planner::with_placements(now, said.placed, limits::keyPoints, latest);
   }
   // What the user drops that names no point is said back, never silently passed over.
@@ -562,10 +581,7 @@ ChatAnswer plan_chat(const ChatRequest& request, SlideRange range) {
   // "merge X and Y into Z": Z stands where the first of them stood, and the others go; naming none of the points,
   // what was said is a point of its own.
   for (const auto& merge : said.merged) {
-    std::vector<std::string> now;
-    for (const auto& p : brief["keyPoints"].is_array() ? brief["keyPoints"] : json::array()) {
-      if (p.is_string()) now.push_back(p.get<std::string>());
-    }
+    std::vector<std::string> now = key_points_of(brief);
     std::vector<std::size_t> named;
     const json listed_now = now;
     for (const auto& part : merge.parts) {
@@ -583,16 +599,9 @@ ChatAnswer plan_chat(const ChatRequest& request, SlideRange range) {
         }
       }
       // "the glass ones", "the disposal point": named loosely, by the words it shares with one point most.
-      int best = 0;
-      std::size_t at = 0;
-      for (std::size_t i = 0; !found && i < now.size(); ++i) {
-        if (std::find(named.begin(), named.end(), i) != named.end()) continue;
-        if (const int score = planner::loose_naming_score(part, now[i]); score > best) {
-          best = score;
-          at = i;
-        }
+      if (!found) {
+        if (const auto loose = loosely_named(part, now, named)) named.push_back(*loose);
       }
-      if (best > 0) named.push_back(at);
     }
     if (named.empty()) {
       if (now.size() < limits::keyPoints && !holds_point(now, merge.as_said)) now.push_back(clamp_text(merge.as_said, limits::keyPoint));
@@ -614,22 +623,10 @@ ChatAnswer plan_chat(const ChatRequest& request, SlideRange range) {
   }
   // "split X into A and B": the parts stand where the point X names stood; naming none, nothing changes.
   for (const auto& split : said.split) {
-    std::vector<std::string> now;
-    for (const auto& p : brief["keyPoints"].is_array() ? brief["keyPoints"] : json::array()) {
-      if (p.is_string()) now.push_back(p.get<std::string>());
-    }
-    std::optional<std::size_t> at;
-    if (const auto place = place_in_list(split.point, json(now))) at = *place;
-    // "el baile y la guitarra", "the dance one": named as it stands, or loosely.
-    int best = 0;
-    std::size_t loose = 0;
-    for (std::size_t i = 0; !at && i < now.size(); ++i) {
-      if (const int score = planner::loose_naming_score(split.point, now[i]); score > best) {
-        best = score;
-        loose = i;
-      }
-    }
-    if (!at && best > 0) at = loose;
+    std::vector<std::string> now = key_points_of(brief);
+    // "el baile y la guitarra", "the dance one": named by its place, as it stands, or loosely.
+    std::optional<std::size_t> at = place_in_list(split.point, json(now));
+    if (!at) at = loosely_named(split.point, now);
     if (!at) continue;
     // Its own halves are taken from the point as the deck has it, articles and all.
     std::vector<std::string> parts = split.parts;

@@ -3202,7 +3202,7 @@ namespace {
 
 const List& splitting_verbs() {
   static const List list = longest_first({
-      U"split", U"split up", U"break up", U"break", U"divide", U"separate", U"separa", U"sepárame", U"divide", U"divídelo",
+      U"split", U"split up", U"break up", U"break", U"divide", U"separate", U"separa", U"sepárame", U"divídelo",
       U"divídela", U"divida", U"separe", U"sépare", U"séparez", U"divise", U"divisez", U"scinde", U"coupe", U"trenne", U"trennt",
       U"teile", U"teil", U"dividi", U"splits", U"splitst", U"pisahkan", U"pisahin", U"pecah", U"pecahkan", U"bagi", U"tách",
       U"chia", U"tách riêng", U"แยก", U"раздели", U"разделите", U"разбей", U"разбейте", U"podziel", U"rozdziel", U"rozbij",
@@ -3212,7 +3212,7 @@ const List& splitting_verbs() {
 
 // What a point is split into: "into", "en", "in", "em", "menjadi", "thành", "เป็น", "на".
 const List& splitting_intos() {
-  static const List list = longest_first({U"into", U"in", U"en", U"em", U"in", U"menjadi", U"jadi", U"thành", U"ra thành",
+  static const List list = longest_first({U"into", U"in", U"en", U"em", U"menjadi", U"jadi", U"thành", U"ra thành",
                                           U"ra", U"เป็น", U"ออกเป็น", U"на", U"na", U"i", U"auf", U"up into"});
   return list;
 }
@@ -3230,10 +3230,10 @@ const List& apart_words() {
   static const List list = longest_first({
       U"apart", U"separately", U"separate", U"different", U"distinct", U"distintos", U"distintas", U"separados",
       U"separadas", U"diferentes", U"por separado", U"séparément", U"séparés", U"séparées", U"distincts", U"distinctes",
-      U"différents", U"différentes", U"getrennt", U"getrennte", U"eigene", U"separate", U"verschiedene", U"separat",
-      U"separati", U"separate", U"distinti", U"aparte", U"terpisah", U"sendiri", U"sendiri-sendiri", U"riêng", U"riêng biệt",
+      U"différents", U"différentes", U"getrennt", U"getrennte", U"eigene", U"verschiedene", U"separat",
+      U"separati", U"distinti", U"aparte", U"terpisah", U"sendiri", U"sendiri-sendiri", U"riêng", U"riêng biệt",
       U"khác nhau", U"ออกจากกัน", U"แยกกัน", U"отдельно", U"отдельных", U"отдельные", U"osobno", U"osobne", U"osobnych",
-      U"points", U"point", U"puntos", U"punto", U"points", U"punkte", U"punkten", U"pontos", U"ponto", U"tópicos", U"punti",
+      U"points", U"point", U"puntos", U"punto", U"punkte", U"punkten", U"pontos", U"ponto", U"tópicos", U"punti",
       U"punten", U"poin", U"bagian", U"ý", U"mục", U"phần", U"ข้อ", U"หัวข้อ", U"пункта", U"пункты", U"punkty", U"punkt",
       U"parts", U"sections", U"slides", U"partes", U"parties", U"teile", U"diapositivas", U"diapos", U"folien", U"slide",
       U"items", U"topics", U"temas", U"sujets", U"themen", U"topik", U"ones"});
