@@ -76,4 +76,16 @@ TEST(PlannerReadsSubjectRemnants, RussianAfterProIsNamedInTheNominative) {
 }
 
 }  // namespace
+TEST(PlannerReadsSubjectRemnants, ANameTypedInCapitalsIsNoSmallWordOfAnotherLanguage) {
+  planner_testing::expect_reads({
+      {{"Slides on the UN"}, "The UN"},
+      {{"I need a deck about the ER for nursing students"}, "The ER"},
+      {{"Slides about the EU", "add one on the budget"}, "The EU"},
+      {{"Une présentation sur l'ONU"}, "L'ONU"},
+      // request words typed in capitals stay request words, and a message all in capitals is read as words
+      {{"Make a PPT about volcanoes"}, "Volcanoes"},
+      {{"MAKE A DECK ON THE SOLAR SYSTEM"}, "THE SOLAR SYSTEM"},
+  });
+}
+
 }  // namespace tessaron::service

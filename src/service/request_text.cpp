@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <bitset>
 
+#include <unicode/uchar.h>
+
 namespace tessaron::service::planner::reading {
 
 Text without_phrases(Text text, std::initializer_list<const List*> lists) {
@@ -104,8 +106,36 @@ Text collapsed(const Text& text) {
   return trimmed(Text::of(out));
 }
 
+namespace {
+
+// Short words typed in capitals among lower-case ones are names ("the UN", "the ER"), even where the
+// same letters are a small word of some language. The request words people type in capitals stay words.
+bool initialism_taken_out(const Text& text, const Text& left) {
+  static const List request_initialisms = {U"ok", U"ppt", U"pptx", U"pdf"};
+  const bool any_lower = std::any_of(text.typed.begin(), text.typed.end(), [](char32_t c) { return u_islower(static_cast<UChar32>(c)); });
+  if (!any_lower) return false;
+  for (std::size_t at = 0; at < text.size();) {
+    if (!word_char(text.typed[at])) { ++at; continue; }
+    std::size_t end = at;
+    bool capitals = true;
+    while (end < text.size() && word_char(text.typed[end])) {
+      if (!u_isupper(static_cast<UChar32>(text.typed[end]))) capitals = false;
+      ++end;
+    }
+    if (capitals && end - at >= 2 && end - at <= 5 && is_space(left.typed[at]) &&
+        !one_of(request_initialisms, std::u32string_view(text.lower).substr(at, end - at))) {
+      return true;
+    }
+    at = end;
+  }
+  return false;
+}
+
+}  // namespace
+
 bool nothing_but(const Text& text, std::initializer_list<const List*> lists) {
-  return trimmed(collapsed(without_phrases(text, lists))).empty();
+  const Text left = without_phrases(text, lists);
+  return trimmed(collapsed(left)).empty() && !initialism_taken_out(text, left);
 }
 
 Text cut_out(const Text& text, std::size_t from, std::size_t to) {
