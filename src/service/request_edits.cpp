@@ -949,6 +949,13 @@ const List& naming_verbs() {
       U"benenne es um", U"benenn es um", U"benenne sie um", U"benenn sie um", U"benennt es um", U"benennen sie es um",
       U"benenne die präsentation um", U"benenne den vortrag um", U"zmień nazwę", U"zmień tytuł", U"ganti nama", U"ubah nama",
       U"ganti judul", U"ubah judul", U"đổi tên", U"переименуйте", U"nazwij", U"zatytułuj",
+      // the first person plural and its pronoun joined on ("llamémoslo", "appelons-le", "nennen wir es", "chiamiamolo")
+      U"llamémoslo", U"llamémosla", U"llamémosle", U"titulémoslo", U"titulémosla", U"pongámosle", U"ponle", U"llámale",
+      U"appelons-le", U"appelons-la", U"appelons", U"intitulons-le", U"intitulons-la", U"nennen wir es", U"nennen wir sie",
+      U"nennen wir", U"chamemos", U"chamemos de", U"vamos chamar", U"vamos chamar de", U"chame de", U"chama de",
+      U"chiamiamolo", U"chiamiamola", U"intitoliamolo", U"noemen we het", U"noem het", U"kita namai", U"kita beri judul",
+      U"gọi là", U"đặt tên là", U"đặt là", U"命名为", U"命名為", U"改名为", U"改名為", U"改名叫", U"就叫它", U"就叫", U"叫它",
+      U"назовём", U"назовем", U"nazwijmy",
   });
   return list;
 }
@@ -1050,6 +1057,7 @@ std::optional<Text> new_subject_after(Text rest, bool needs_becoming) {
   const auto becomes = [](const Text& t) {
     return std::any_of(becoming_words().begin(), becoming_words().end(), [&](const auto& w) { return starts_with_phrase(t, w); });
   };
+  const Text raw = trimmed(rest, U" \t\n,:：");
   rest = trimmed(rest);
   // The words before a name were taken off with the quote that opened it: the quote is looked for again.
   const Text said = rest;
@@ -1059,6 +1067,21 @@ std::optional<Text> new_subject_after(Text rest, bool needs_becoming) {
     while (at > 0 && is_space(said.typed[at - 1])) --at;
     return at > 0 ? quoted_head(said.slice(at - 1, said.size())) : std::nullopt;
   };
+  // "call it 'Your X' instead", "llámalo «El X»": a quote opened after no more than the frame bounds the name,
+  // whatever words of the frame the name itself begins with.
+  if (const std::size_t open = raw.typed.find_first_of(U"\"'«“‘„「『《"); open != npos) {
+    const Text before_quote = trimmed(raw.slice(0, open), U" :：,");
+    if (before_quote.empty() || nothing_but(before_quote, {&renaming_frame(), &becoming_words(), &deck_pronouns(), &vehicle_words()})) {
+      if (const auto head = quoted_head(raw.slice(open, raw.size())); head && !names_no_subject_yet(head->first) &&
+                                                                          word_count(head->first) <= 12) {
+        // The article a name opens with goes, as in a name said without quotes; other words stay ("Your …").
+        static const List definite = {U"the", U"le", U"la", U"les", U"l'", U"el", U"los", U"las", U"der", U"die", U"das",
+                                      U"il", U"lo", U"gli", U"het"};
+        const Text bare = without_leading(head->first, {&definite});
+        return bare.empty() ? head->first : bare;
+      }
+    }
+  }
   if (becomes(rest) && !becomes(without_leading(rest, {&renaming_frame()}))) {
     const Text after = without_leading(rest, {&becoming_words()});
     const auto head = quoted_at(after);
@@ -1286,7 +1309,7 @@ std::optional<Text> renamed_subject(const Text& clause) {
   for (const auto& verb : naming_verbs()) {
     if (!starts_with_phrase(text, verb)) continue;
     // "call it X", "rename the deck to X": the deck named after the verb, or what it becomes.
-    const Text rest = trimmed(text.slice(verb.size(), text.size()));
+    const Text rest = trimmed(text.slice(verb.size(), text.size()), U" \t\n,:：");
     const bool quoted = !rest.empty() && std::u32string_view(U"\"'«“‘„「『《").find(rest.typed.front()) != std::u32string_view::npos;
     const Text unframed = without_leading(rest, {&renaming_frame()});
     const auto opens = [](const Text& t, const List& list) {
@@ -1325,11 +1348,14 @@ std::optional<Text> renamed_subject(const Text& clause) {
   static const List verb_last_nouns = longest_first({U"テーマを", U"テーマは", U"タイトルを", U"タイトルは", U"題名を",
                                                      U"名前を", U"名前は", U"이름을", U"이름은", U"名字", U"名称", U"名稱",
                                                      U"주제를", U"주제는", U"제목을", U"제목은", U"主题", U"标题", U"題目", U"主題",
-                                                     U"標題", U"把主题", U"把标题"});
+                                                     U"標題", U"把主题", U"把标题", U"इसका नाम", U"इसका शीर्षक", U"नाम",
+                                                     U"शीर्षक"});
   static const List verb_last_ends = longest_first({U"に変えてください", U"に変えて", U"に変更してください", U"に変更して",
                                                     U"にしてください", U"にして", U"으로 바꿔 주세요", U"로 바꿔 주세요",
                                                     U"으로 바꿔줘", U"로 바꿔줘", U"으로 변경해 주세요", U"로 변경해 주세요",
-                                                    U"으로 해 주세요", U"로 해 주세요"});
+                                                    U"으로 해 주세요", U"로 해 주세요",
+                                                    // Hindi sets a name with "रखना" after it ("नाम 'X' रखो")
+                                                    U"रखो", U"रखिए", U"रखिये", U"रखें", U"रख दो", U"रख दीजिए", U"रख दें"});
   static const List chinese_becoming = longest_first({U"改成", U"改为", U"改為", U"换成", U"換成", U"变成", U"變成"});
   const Text bare = trimmed(text, U" .!?。！");
   for (const auto& noun : verb_last_nouns) {

@@ -1265,7 +1265,11 @@ const List& occasion_words() {
                                           U"all-hands", U"all hands", U"town hall", U"kickoff", U"kick-off", U"stand-up",
                                           U"standup", U"offsite", U"conseil", U"assemblée", U"versammlung", U"asamblea",
                                           U"junta", U"consiglio", U"assemblea", U"vergadering", U"zebraniu", U"toplantı",
-                                          U"mötet", U"zasedání", U"засідання"});
+                                          U"mötet", U"zasedání", U"засідання",
+                                          // talks held over a meal or a break at work, and gatherings to share
+                                          U"lunch-and-learn", U"lunch and learn", U"lunch & learn", U"brown-bag", U"brown bag",
+                                          U"info session", U"information session", U"meetup", U"tertulia",
+                                          U"café-débat", U"stammtisch", U"sesi berbagi", U"buổi chia sẻ", U"分享会", U"分享會"});
   return list;
 }
 

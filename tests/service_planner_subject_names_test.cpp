@@ -1,0 +1,43 @@
+// The subject as a name: a new name given in quotes in a follow-up, and a talk held over lunch or in a
+// workshop that names what it is on.
+#include "planner_test_support.h"
+
+namespace tessaron::service {
+namespace {
+
+using planner_testing::ReadCase;
+
+TEST(PlannerReadsSubjectNames, QuotesBoundANewNameWhateverWordsItOpensWith) {
+  planner_testing::expect_reads({
+      // The name opens with a word that also frames a renaming ("your", "tu", "ton"); the word of a change of
+      // mind and what is asked after stay out of it.
+      {{"I want slides about composting", "the audience is gardeners", "ok call it 'Your first compost bin' instead. cover greens and browns"},
+       "Your first compost bin"},
+      {{"quiero diapositivas sobre el compost", "para vecinos del barrio. temas: qué echar, olores",
+        "mejor llamémoslo 'Tu primer compostador'. y añade errores comunes"},
+       "Tu primer compostador"},
+      {{"je veux des slides sur le compost", "pour les voisins. points : les déchets, les odeurs", "appelons-la « Ton premier composteur »"},
+       "Ton premier composteur"},
+      {{"ich brauche Folien über Kompost", "für die Nachbarn. Punkte: Abfälle, Gerüche", "nennen wir es „Dein erster Komposter“"},
+       "Dein erster Komposter"},
+      {{"खाद बनाने पर स्लाइड चाहिए", "इसका नाम 'पहली खाद' रखो"}, "पहली खाद"},
+      // The article it opens with goes as it does from a name said bare.
+      {{"Make slides about the new reading room", "let's call it 'The Quiet Corner' instead"}, "Quiet Corner"},
+      // No quoted name: the subject stays.
+      {{"I want slides about composting", "call my neighbours' worm bin a good example"}, "Composting"},
+      {{"I want slides about composting", "the audience is gardeners", "call it whatever you like"}, "Composting"},
+  });
+}
+
+TEST(PlannerReadsSubjectNames, ATalkOverLunchOrAWorkshopNamesWhatItIsOn) {
+  planner_testing::expect_reads({
+      {{"every month we do a lunch-and-learn on cyber hygiene. cover passwords, phishing and updates"}, "Cyber hygiene"},
+      {{"cada año organizamos una tertulia sobre ahorro para la jubilación. quiero explicar el plan, el interés compuesto y el portal"},
+       "Ahorro para la jubilación"},
+      {{"kami mengadakan sesi berbagi tentang kebiasaan menabung. isinya: anggaran, dana darurat, investasi"}, "Kebiasaan menabung"},
+      {{"make a session for the night shift on hand hygiene"}, "Hand hygiene"},
+  });
+}
+
+}  // namespace
+}  // namespace tessaron::service
