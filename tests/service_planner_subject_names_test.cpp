@@ -1,5 +1,5 @@
-// The subject as a name: a new name given in quotes in a follow-up, and a talk held over lunch or in a
-// workshop that names what it is on.
+// The subject as a name: a new name given in quotes in a follow-up, a talk held over lunch or in a
+// workshop that names what it is on, and what a duty to tell is about.
 #include "planner_test_support.h"
 
 namespace tessaron::service {
@@ -36,6 +36,21 @@ TEST(PlannerReadsSubjectNames, ATalkOverLunchOrAWorkshopNamesWhatItIsOn) {
        "Ahorro para la jubilación"},
       {{"kami mengadakan sesi berbagi tentang kebiasaan menabung. isinya: anggaran, dana darurat, investasi"}, "Kebiasaan menabung"},
       {{"make a session for the night shift on hand hygiene"}, "Hand hygiene"},
+  });
+}
+
+// A duty said with its doer in the dative and the infinitive last ("उसे X पर … बनानी है", "हमें X के बारे में
+// जानकारी देनी है"): what the duty is about is the subject, the doer none of it.
+TEST(PlannerReadsSubjectNames, WhatADutyToTellIsAboutWithItsDoerLeftOut) {
+  planner_testing::expect_reads({
+      {{"उसे जल चक्र पर प्रेजेंटेशन बनानी है"}, "जल चक्र"},
+      {{"उन्हें योग के फ़ायदों पर presentation बनानी है"}, "योग के फ़ायदों"},
+      {{"हमें बाल स्वास्थ्य के बारे में जानकारी देनी है। 5 स्लाइड"}, "बाल स्वास्थ्य"},
+      {{"हमें डिजिटल भुगतान पर चर्चा करनी है, 5 स्लाइड"}, "डिजिटल भुगतान"},
+      // The same duty in other languages reads as it did.
+      {{"Tengo que explicar a los vecinos el reciclaje de pilas. 5 diapositivas"}, "El reciclaje de pilas"},
+      {{"이웃들에게 건전지 재활용에 대해 설명해야 해요. 슬라이드 5장"}, "건전지 재활용"},
+      {{"近所の人に電池のリサイクルについて説明しなければなりません。5枚で"}, "電池のリサイクル"},
   });
 }
 

@@ -292,6 +292,8 @@ const std::vector<std::u32string>& asking_pronouns() {
       U"ты", U"вы", U"ben", U"bana", U"jag", U"mig", U"vi", U"oss", U"du",
       U"saya", U"aku", U"kamu", U"anda", U"kami", U"kita", U"tôi", U"mình", U"bạn", U"em", U"anh", U"chị",
       U"ฉัน", U"ผม", U"หนู", U"คุณ", U"मुझे", U"मेरे लिए", U"हमें", U"मैं", U"हम", U"आप", U"तुम",
+      // the one a Hindi duty falls on, said in the dative ("उसे … बनानी है", "मुझको …")
+      U"उसे", U"उन्हें", U"मुझको", U"हमको",
       U"我", U"我们", U"你", U"您", U"給我", U"给我",
       // Czech, Slovak, Ukrainian, Turkish, Danish, Norwegian, Arabic, Malay, Romanian, Hungarian, Greek
       U"mně", U"já", U"мені", U"ми", U"мы", U"biz", U"bize", U"jeg", U"meg", U"أنا", U"لي", U"نحن", U"لنا", U"awak",

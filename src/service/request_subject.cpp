@@ -1212,6 +1212,11 @@ const List& presenting_verbs_with_clitics() {
 const List& presenting_verbs_last() {
   static const List list = longest_first({U"説明", U"話す", U"話し", U"話そう", U"紹介", U"講演", U"설명", U"이야기", U"소개",
                                           U"बोलना", U"बोलूंगा", U"बोलूँगा", U"बोलूंगी", U"समझाना", U"बताना", U"anlatacağım",
+                                          // Hindi infinitives agree with a feminine noun ("जानकारी देनी है"), and
+                                          // giving information, teaching or discussing tell as explaining does
+                                          U"समझानी", U"बतानी", U"सिखाना", U"सिखानी", U"जानकारी देनी", U"जानकारी देना",
+                                          U"जानकारी दूँगा", U"जानकारी दूंगा", U"जानकारी दूँगी", U"जानकारी देंगे", U"चर्चा करनी",
+                                          U"चर्चा करना", U"बात करनी", U"बात करना",
                                           U"anlatmak", U"anlat", U"発表し", U"発表す", U"報告し", U"報告す", U"共有し", U"共有す",
                                           U"공유", U"발표", U"보고",
                                           // summing up what is said: "…をまとめて", "…를 정리해"
