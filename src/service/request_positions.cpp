@@ -12,6 +12,7 @@
 #include "service/planner_lexicon.h"
 #include "service/request_counts.h"
 #include "service/request_edits.h"
+#include "service/request_labels.h"
 #include "service/request_reading.h"
 #include "service/request_text.h"
 
@@ -66,7 +67,8 @@ const List& end_words() {
 }
 const List& start_words() {
   static const List list = longest_first({
-      U"at the start", U"at the beginning", U"at the very beginning", U"at the top", U"to the top", U"first",
+      U"at the start", U"at the beginning", U"at the very beginning", U"at the top", U"to the top", U"first", U"at the front",
+      U"at the very front", U"to the very front", U"up front", U"in first place",
       U"to the start", U"to the beginning", U"to the front", U"to the very top", U"per prima", U"per primi", U"per prime",
       U"as the first point", U"au début", U"tout au début", U"en premier", U"en tête", U"al principio", U"al inicio",
       U"al comienzo", U"en primer lugar", U"primero", U"primeiro", U"primeira", U"em primeiro", U"à frente", U"no topo", U"no início", U"no inicio", U"no começo", U"em primeiro lugar",
@@ -545,6 +547,8 @@ struct Read {
   bool together = false;  // the point added and the point named said as one stretch, told apart later
 };
 
+std::vector<Read> positions_said_in(const Text& clause);
+
 const List& between_words() {
   static const List list = longest_first({U"between", U"in between", U"tussen", U"entre", U"zwischen", U"tra", U"fra",
                                           U"między", U"между", U"mezi", U"mellan", U"di antara", U"antara", U"giữa", U"ระหว่าง"});
@@ -578,6 +582,34 @@ std::size_t past_leading(const Text& clause, std::size_t end, const List& words)
 
 // The position a clause names, by the tables above; none when it names none.
 std::vector<Read> positions_in(const Text& clause) {
+  // "'save at the start of the month' first": a word of place inside quotes is part of the point.
+  std::vector<Read> out = positions_said_in(clause);
+  std::erase_if(out, [&](const Read& read) { return inside_quotes(clause, read.from); });
+  return out;
+}
+
+}  // namespace
+
+bool places_quoted_point(const Text& clause) {
+  const auto quoted = quoted_stretches(clause);
+  // Only quotes that hold words which would be read as a place or as a joiner of two edits matter.
+  const bool misleading = std::any_of(quoted.begin(), quoted.end(), [&](const auto& q) {
+    const Text inner = clause.slice(q.first + 1, q.second - 1);
+    return !positions_said_in(inner).empty() ||
+           std::any_of(edit_joiners().begin(), edit_joiners().end(), [&](const auto& j) { return find_phrase(inner, j) != npos; });
+  });
+  if (!misleading) return false;
+  const auto read = positions_in(clause);
+  // Only the ends and numbered places: "after" and "before" lead to points named as often as they place one.
+  return std::any_of(read.begin(), read.end(), [&](const Read& r) {
+    const bool plain = r.where == Placement::Where::start || r.where == Placement::Where::end || r.where == Placement::Where::nth;
+    return plain && std::none_of(quoted.begin(), quoted.end(), [&](const auto& q) { return r.from >= q.first && r.from < q.second; });
+  });
+}
+
+namespace {
+
+std::vector<Read> positions_said_in(const Text& clause) {
   std::vector<Read> out;
   for (const auto& [list, where] : {std::pair{&end_words(), Placement::Where::end}, std::pair{&start_words(), Placement::Where::start}}) {
     for (const auto& w : *list) {
@@ -594,11 +626,24 @@ std::vector<Read> positions_in(const Text& clause) {
         std::size_t stop = at;
         while (stop > 0 && is_space(clause.lower[stop - 1])) --stop;
         const Text before = clause.slice(0, stop);
-        for (const auto& degree : degrees) {
-          if (degree.size() < before.size() && ends_with_phrase(before, degree) && is_space(before.lower[before.size() - degree.size() - 1])) {
-            from = before.size() - degree.size();
-            break;
+        // "di paling depan", "at the very front", "ở cuối": a word of where before it is part of it too, never left on the point.
+        static const List locatives = {U"di", U"ke", U"pada", U"ở", U"vào", U"lên", U"xuống", U"at", U"to", U"in"};
+        for (Text head = before; !head.empty();) {
+          bool more = false;
+          for (const List* list : {&degrees, &locatives}) {
+            for (const auto& word : *list) {
+              if (word.size() < head.size() && ends_with_phrase(head, word) && is_space(head.lower[head.size() - word.size() - 1])) {
+                from = head.size() - word.size();
+                std::size_t end = from;
+                while (end > 0 && is_space(clause.lower[end - 1])) --end;
+                head = clause.slice(0, end);
+                more = true;
+                break;
+              }
+            }
+            if (more) break;
           }
+          if (!more) break;
         }
         // "เป็นข้อสุดท้าย": written on without a space, the words that make it a place are part of it.
         if (from == at && spaceless(w.front())) from = widened(clause, Span{at, end, 0}, place_frames()).from;
@@ -1627,6 +1672,8 @@ bool read_placed_point(const Text& clause, Reading& reading, bool listed) {
     }
     // "add X at the end", "ajoute X après Y", "Yのあとに Xを追加して".
     if (auto cut = added_without(text, read.from, read.to)) {
+      // "ý 'X'", "a point 'X'": once its place is off, a point named in quotes is what they hold.
+      if (!quoted_stretches(cut->point).empty()) cut->point = trimmed(with_quoted_items_bare(cut->point), U" \"'«»“”‘’„「」『』《》");
       // A single word of a script with spaces ("first", "last", "terakhir") closes what is added, never
       // opens it ("add first aid").
       const std::u32string_view said = std::u32string_view(text.lower).substr(read.from, read.to - read.from);

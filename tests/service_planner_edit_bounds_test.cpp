@@ -1,0 +1,69 @@
+// Follow-ups whose edit has its bounds set by quotes or by a verb form: a quoted point with its place
+// said outside the quotes, a drop joined to an add by a converb, and points made one by a verb said
+// after them.
+#include "planner_test_support.h"
+
+namespace tessaron::service {
+namespace {
+
+using Points = std::vector<std::string>;
+
+TEST(PlannerReadsEditBounds, AQuotedPointKeepsItsWordsAndTakesThePlaceSaidOutsideTheQuotes) {
+  planner_testing::expect_reads({
+      {{"Slides on saving money: cook at home, track spending, fewer takeaways", "add 'save at the start of the month' at the front"},
+       {}, Points{"save at the start of the month", "cook at home", "track spending", "fewer takeaways"}},
+      {{"Slide tentang hemat uang: masak sendiri, catat pengeluaran, kurangi jajan", "tambahin 'sisihkan di awal bulan' di paling depan ya"},
+       {}, Points{"sisihkan di awal bulan", "masak sendiri", "catat pengeluaran", "kurangi jajan"}},
+      {{"Präsentation übers Sparen: selbst kochen, Ausgaben notieren, weniger Lieferdienste", "füge „am Ende des Monats sparen“ ganz vorne hinzu"},
+       {}, Points{"am Ende des Monats sparen", "selbst kochen", "Ausgaben notieren", "weniger Lieferdienste"}},
+      {{"節約のスライド：自炊、家計簿、外食を減らす", "「最後に貯金」を一番前に追加して"},
+       {}, Points{"最後に貯金", "自炊", "家計簿", "外食を減らす"}},
+      {{"절약 발표: 집밥, 가계부, 배달 줄이기", "'맨 앞에 저축'을 맨 뒤에 추가해 줘"},
+       {}, Points{"집밥", "가계부", "배달 줄이기", "맨 앞에 저축"}},
+      // a joiner inside the quotes parts no edits
+      {{"Diapo sur les champignons. Points : reconnaître les cèpes, les girolles, les espèces toxiques",
+        "ajoute « que faire en cas de doute » à la fin et mets 8 diapos"},
+       {}, Points{"reconnaître les cèpes", "les girolles", "les espèces toxiques", "que faire en cas de doute"}, 8},
+      // unquoted, the place said before the point still comes off it
+      {{"Slides on saving money: cook at home, track spending, fewer takeaways", "add at the very front a word on goals"},
+       {}, Points{"a word on goals", "cook at home", "track spending", "fewer takeaways"}},
+      // an apostrophe inside a word opens no quote
+      {{"Slides on chess openings: Italian game, Sicilian defense", "add Queen's gambit at the end"},
+       {}, Points{"Italian game", "Sicilian defense", "Queen's gambit"}},
+  });
+}
+
+TEST(PlannerReadsEditBounds, ADropJoinedToAnAddByAConverbPutsOnePointForAnother) {
+  planner_testing::expect_reads({
+      {{"पैसे बचाने पर स्लाइड: बजट बनाना, बचत, निवेश की शुरुआत, बीमा", "बीमा को हटाकर 'क्रेडिट कार्ड' जोड़ दीजिए"},
+       {}, Points{"बजट बनाना", "बचत", "निवेश की शुरुआत", "क्रेडिट कार्ड"}},
+      {{"पैसे बचाने पर स्लाइड: बजट बनाना, बचत, निवेश की शुरुआत, बीमा", "और बीमा हटा कर आपातकालीन फंड डाल दीजिए"},
+       {}, Points{"बजट बनाना", "बचत", "निवेश की शुरुआत", "आपातकालीन फंड"}},
+      {{"Para yönetimi hakkında bir sunum hazırla. Konular: bütçe, birikim, yatırım ve sigorta", "sigortayı çıkarıp kredi kartı ekle"},
+       {}, Points{"bütçe", "birikim", "yatırım", "kredi kartı"}},
+      {{"돈 관리 슬라이드: 가계부, 저축, 투자 기초, 보험", "보험을 빼고 신용카드를 넣어 주세요"},
+       {}, Points{"가계부", "저축", "투자 기초", "신용카드"}},
+      // a word that judges a request ("better") qualifies the point dropped when the verb comes last
+      {{"योग पर प्रेज़ेंटेशन। बातें: तनाव कम करना, पीठ दर्द में राहत, बेहतर नींद", "बेहतर नींद को हटा दो"},
+       {}, Points{"तनाव कम करना", "पीठ दर्द में राहत"}},
+      // a drop alone drops only
+      {{"पैसे बचाने पर स्लाइड: बजट बनाना, बचत, निवेश की शुरुआत, बीमा", "बीमा को हटा दो"},
+       {}, Points{"बजट बनाना", "बचत", "निवेश की शुरुआत"}},
+  });
+}
+
+TEST(PlannerReadsEditBounds, PointsMadeOneByAVerbSaidAfterThem) {
+  planner_testing::expect_reads({
+      {{"做一个关于理财的PPT，要点：记账、存钱、投资基础、保险", "把记账和存钱合成一个点吧"}, {}, Points{"记账和存钱", "投资基础", "保险"}},
+      {{"做一个关于理财的PPT，要点：记账、存钱、投资基础、保险", "记账和存钱合在一起"}, {}, Points{"记账和存钱", "投资基础", "保险"}},
+      {{"お金の管理のスライド：家計簿、貯金、投資の基本、保険", "家計簿と貯金を1つにまとめて"}, {}, Points{"家計簿と貯金", "投資の基本", "保険"}},
+      {{"돈 관리 슬라이드: 가계부, 저축, 투자 기초, 보험", "가계부와 저축을 하나로 합쳐 주세요"}, {}, Points{"가계부와 저축", "투자 기초", "보험"}},
+      {{"Slide tentang hemat uang: masak sendiri, catat pengeluaran, kurangi jajan", "gabungkan masak sendiri dan catat pengeluaran jadi satu"},
+       {}, Points{"masak sendiri dan catat pengeluaran", "kurangi jajan"}},
+      // a word that only holds the verb's letters ("光合成") merges nothing
+      {{"植物のスライド：根、葉、花", "光合成を追加して"}, {}, Points{"根", "葉", "花", "光合成"}},
+  });
+}
+
+}  // namespace
+}  // namespace tessaron::service
