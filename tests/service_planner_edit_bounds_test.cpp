@@ -65,5 +65,37 @@ TEST(PlannerReadsEditBounds, PointsMadeOneByAVerbSaidAfterThem) {
   });
 }
 
+TEST(PlannerReadsEditBounds, APointMovedByAFrameWordAroundItsNameIsTheDecksOwn) {
+  planner_testing::expect_reads({
+      {{"Slides on yoga benefits: less stress, back pain, better sleep", "put the sleep point first"},
+       {}, Points{"better sleep", "less stress", "back pain"}},
+      {{"Presentación sobre yoga: menos estrés, dolor de espalda, mejor sueño", "pon el punto del sueño primero"},
+       {}, Points{"mejor sueño", "menos estrés", "dolor de espalda"}},
+      {{"Présentation sur le yoga : moins de stress, mal de dos, meilleur sommeil", "mets le point sur le sommeil en premier"},
+       {}, Points{"meilleur sommeil", "moins de stress", "mal de dos"}},
+      {{"Präsentation über Yoga: weniger Stress, Rückenschmerzen, besserer Schlaf", "setz den Schlaf-Punkt an den Anfang"},
+       {}, Points{"besserer Schlaf", "weniger Stress", "Rückenschmerzen"}},
+      {{"Slide tentang yoga: kurangi stres, sakit punggung, tidur lebih baik", "taruh poin tidur paling awal"},
+       {}, Points{"tidur lebih baik", "kurangi stres", "sakit punggung"}},
+      {{"ヨガのスライド：ストレス軽減、腰痛、睡眠の改善", "睡眠の話を最初にして"}, {}, Points{"睡眠の改善", "ストレス軽減", "腰痛"}},
+      {{"योग के फायदों पर स्लाइड्स: तनाव कम करना, पीठ दर्द, नींद बेहतर होना", "नींद वाले पॉइंट को पहले रखो"},
+       {}, Points{"नींद बेहतर होना", "तनाव कम करना", "पीठ दर्द"}},
+      // "से पहले" places before the point named, never first
+      {{"योग के फायदों पर स्लाइड्स: तनाव कम करना, पीठ दर्द, नींद बेहतर होना", "नींद को पीठ दर्द से पहले रखो"},
+       {}, Points{"तनाव कम करना", "नींद बेहतर होना", "पीठ दर्द"}},
+  });
+}
+
+TEST(PlannerReadsEditBounds, AnItemNumberWrittenOnToItsWordIsTheItemsNumber) {
+  planner_testing::expect_reads({
+      {{"ทำสไลด์เรื่องการปลูกผักให้หน่อย", "1.การเตรียมดิน 2.การเลือกเมล็ด 3.การรดน้ำ 4.การเก็บเกี่ยว", "ลบข้อ2ออกนะ"},
+       {}, Points{"การเตรียมดิน", "การรดน้ำ", "การเก็บเกี่ยว"}},
+      {{"ทำสไลด์เรื่องการปลูกผักให้หน่อย", "1.การเตรียมดิน 2.การเลือกเมล็ด 3.การรดน้ำ 4.การเก็บเกี่ยว", "ตัดข้อที่4ออก"},
+       {}, Points{"การเตรียมดิน", "การเลือกเมล็ด", "การรดน้ำ"}},
+      {{"ทำสไลด์เรื่องการปลูกผักให้หน่อย", "1.การเตรียมดิน 2.การเลือกเมล็ด 3.การรดน้ำ 4.การเก็บเกี่ยว", "ตัดข้อ 3 ออก"},
+       {}, Points{"การเตรียมดิน", "การเลือกเมล็ด", "การเก็บเกี่ยว"}},
+  });
+}
+
 }  // namespace
 }  // namespace tessaron::service

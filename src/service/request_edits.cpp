@@ -1451,6 +1451,16 @@ std::optional<Text> dropped_of(const Text& clause) {
   static const List object_marks = {U"को"};
   if (const Text bare = trimmed(without_trailing(named, {&object_marks})); !bare.empty()) named = without_quotes(bare);
 
+  // "ข้อ3", "หัวข้อ2": Thai writes the number on to the word for an item; apart, it reads as the item's number.
+  for (const std::u32string_view label : {std::u32string_view(U"หัวข้อที่"), std::u32string_view(U"ข้อที่"), std::u32string_view(U"หัวข้อ"),
+                                          std::u32string_view(U"ข้อ")}) {
+    if (named.size() <= label.size() || !named.lower.starts_with(label)) continue;
+    const std::u32string_view digits = std::u32string_view(named.lower).substr(label.size());
+    if (std::all_of(digits.begin(), digits.end(), [](char32_t c) { return digit_value(c) >= 0; })) {
+      named = Text::of(std::u32string(label) + U" " + std::u32string(digits));
+    }
+    break;
+  }
   // "bỏ mục X", "hapus bagian X": the part's noun before what it names.
   if (auto framed = named_after_part(named)) named = *framed;
   if (named.empty() || nothing_but(named, {&filler_words(), &deck_pronouns()})) return std::nullopt;

@@ -76,7 +76,7 @@ const List& start_words() {
       U"per primo", U"in cima", U"aan het begin", U"vooraan", U"als eerste", U"di awal", U"di bagian awal",
       U"paling awal", U"paling depan", U"vào đầu", U"ở đầu", U"lên đầu", U"đầu tiên", U"vào đầu danh sách",
       U"ไว้แรกสุด", U"แรกสุด", U"ไว้ตอนต้น", U"ตอนต้น", U"ไว้ข้างหน้า", U"ขึ้นก่อน", U"ขึ้นก่อนเลย", U"ขึ้นแรกสุด",
-      U"ขึ้นเป็นอันดับแรก", U"เป็นอันดับแรก", U"ไว้อันดับแรก", U"ไว้เป็นอันแรก", U"เป็นอันแรก", U"ไว้ก่อนเลย", U"ไปไว้ข้างหน้า", U"शुरू में", U"शुरुआत में", U"सबसे पहले",
+      U"ขึ้นเป็นอันดับแรก", U"เป็นอันดับแรก", U"ไว้อันดับแรก", U"ไว้เป็นอันแรก", U"เป็นอันแรก", U"ไว้ก่อนเลย", U"ไปไว้ข้างหน้า", U"शुरू में", U"शुरुआत में", U"सबसे पहले", U"पहले", U"सबसे आगे",
       U"सबसे ऊपर", U"最初に", U"一番最初に", U"先頭に", U"冒頭に", U"最初", U"맨 앞에", U"제일 앞에", U"처음에",
       U"맨 처음에", U"放在最前面", U"放在最前", U"放最前面", U"放到最前面", U"放在开头", U"放在開頭", U"放开头", U"放開頭", U"在开头", U"在開頭", U"最前面", U"开头",
       U"開頭",
@@ -619,6 +619,12 @@ std::vector<Read> positions_said_in(const Text& clause) {
                                                    U"da lista", U"der liste", U"della lista", U"van de lijst",
                                                    U"daftar", U"danh sách"});
         const std::size_t end = past_leading(clause, at + w.size(), of_list);
+        // "Y से पहले", "Y के पहले": after a postposition the word says before the point named, no end of the list.
+        if (w.front() >= 0x0900 && w.front() <= 0x097F) {
+          static const List postpositions = {U"से", U"के", U"की", U"का"};
+          const auto heads = words(trimmed(clause.slice(0, at)));
+          if (!heads.empty() && one_of(postpositions, trimmed(heads.back()).lower)) continue;
+        }
         // "allra först", "ganz zuletzt", "the very last": a word of degree before the place is part of it.
         static const List degrees = {U"very", U"allra", U"aller", U"ganz", U"helt", U"heel", U"tout", U"самый", U"самом", U"самое",
                                      U"úplně"};
@@ -1839,9 +1845,36 @@ std::optional<std::size_t> index_of_named(const std::vector<std::string>& points
     return static_cast<std::size_t>(*nth > 0 ? *nth - 1 : size + *nth);
   }
   Text bare = trimmed(reading::without_leading(anchor, {&reading::definite_articles()}));
-  // "the safety one": the word that stands for a point after what names it.
-  if (const auto all = words(bare); all.size() >= 2 && (all.back().lower == U"one" || all.back().lower == U"ones")) {
-    bare = trimmed(bare.slice(0, bare.lower.rfind(all.back().lower)));
+  // "the safety one", "the sleep point", "नींद वाले पॉइंट को": the words that stand for a point after what names it.
+  static const reading::List standing_for = longest_first({U"one", U"ones", U"point", U"points", U"part", U"bit", U"topic",
+                                                             U"item", U"slide", U"thing", U"पॉइंट", U"पॉइंट को", U"बिंदु",
+                                                             U"बिंदु को", U"हिस्सा", U"हिस्से को", U"वाला", U"वाले", U"वाली",
+                                                             U"को", U"वाला पॉइंट", U"वाले पॉइंट", U"वाले पॉइंट को",
+                                                             U"वाला बिंदु", U"वाले बिंदु को", U"वाला हिस्सा", U"वाले हिस्से को"});
+  for (Text shorter = bare; words(shorter).size() >= 2;) {
+    const Text cut = trimmed(reading::without_trailing(shorter, {&standing_for}));
+    if (cut.empty() || cut.size() == shorter.size()) break;
+    bare = shorter = cut;
+  }
+  // "the point on sleep", "el punto del sueño", "le point sur le sommeil", "poin tidur": the same said before it.
+  static const reading::List standing_before = longest_first({
+      U"point on", U"point about", U"part on", U"part about", U"bit about", U"slide on", U"slide about", U"punto de", U"punto del",
+      U"punto sobre", U"parte de", U"parte del", U"parte sobre", U"point sur", U"point sur le", U"point sur la", U"point sur les",
+      U"partie sur", U"partie sur le", U"partie sur la", U"point du", U"point de", U"punkt über", U"punkt zu", U"punkt zum",
+      U"punkt zur", U"punkt mit", U"punkt mit dem", U"punkt mit der", U"teil über", U"ponto de", U"ponto do", U"ponto da",
+      U"ponto sobre", U"parte da", U"parte do", U"punto su", U"punto sul", U"punto sulla", U"poin", U"poin tentang", U"bagian",
+      U"bagian tentang", U"ý", U"ý về", U"mục", U"mục về", U"phần", U"phần về", U"ข้อ", U"เรื่อง", U"หัวข้อ"});
+  if (const Text cut = trimmed(reading::without_leading(bare, {&standing_before})); !cut.empty() && cut.size() < bare.size()) {
+    bare = trimmed(reading::without_leading(cut, {&reading::definite_articles()}));
+  }
+  // "Schlaf-Punkt", "睡眠の話", "수면 얘기": written on to the name.
+  static const reading::List written_on = {U"-punkt", U"-teil", U"の話", U"のところ", U"の部分", U"のスライド", U"のやつ",
+                                           U" 얘기", U" 부분", U"那个点", U"那個點", U"的部分", U"那部分"};
+  for (const auto& tail : written_on) {
+    if (bare.size() > tail.size() + 1 && bare.lower.ends_with(tail)) {
+      bare = trimmed(bare.slice(0, bare.size() - tail.size()));
+      break;
+    }
   }
   if (bare.empty()) return std::nullopt;
   // Said as it stands first, then the one point it names a part of ("the tire" names "la tire sur la neige").
