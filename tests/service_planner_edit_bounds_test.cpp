@@ -86,6 +86,23 @@ TEST(PlannerReadsEditBounds, APointMovedByAFrameWordAroundItsNameIsTheDecksOwn) 
   });
 }
 
+TEST(PlannerReadsEditBounds, AVerbOfPuttingThenThePlaceThenThePointMovesIt) {
+  planner_testing::expect_reads({
+      {{"Presentación sobre pozas de marea. Puntos: qué vive allí, cuándo es mejor la marea baja, cómo no pisar nada",
+        "pon primero lo de la marea baja"},
+       {}, Points{"cuándo es mejor la marea baja", "qué vive allí", "cómo no pisar nada"}},
+      {{"Tide pools: what lives there, when low tide is best, how to not step on anything", "put first the low tide one"},
+       {}, Points{"when low tide is best", "what lives there", "how to not step on anything"}},
+      {{"Präsentation über Yoga: weniger Stress, Rückenschmerzen, besserer Schlaf", "setz zuerst den Schlaf-Punkt"},
+       {}, Points{"besserer Schlaf", "weniger Stress", "Rückenschmerzen"}},
+      {{"Apresentação sobre ioga: menos estresse, dor nas costas, sono melhor", "coloca primeiro o sono"},
+       {}, Points{"sono melhor", "menos estresse", "dor nas costas"}},
+      // a point that opens with the word for first is added whole, at the place said after it
+      {{"Tide pools: what lives there, when low tide is best, how to not step on anything", "put first aid at the end"},
+       {}, Points{"what lives there", "when low tide is best", "how to not step on anything", "first aid"}},
+  });
+}
+
 TEST(PlannerReadsEditBounds, AnItemNumberWrittenOnToItsWordIsTheItemsNumber) {
   planner_testing::expect_reads({
       {{"ทำสไลด์เรื่องการปลูกผักให้หน่อย", "1.การเตรียมดิน 2.การเลือกเมล็ด 3.การรดน้ำ 4.การเก็บเกี่ยว", "ลบข้อ2ออกนะ"},

@@ -1665,6 +1665,11 @@ std::optional<Text> placed_without_verb(const Text& rest) {
 bool read_placed_point(const Text& clause, Reading& reading, bool listed) {
   const Text text = trimmed(clause);
   for (const auto& read : positions_in(text)) {
+    // "pon primero lo de X", "put first the part on X": a verb of putting, then the place, then the point.
+    const Text head = trimmed(text.slice(0, read.from));
+    const bool verb_then_place = !head.empty() && nothing_but(head, {&put_verbs(), &moving_verbs(), &edit_joiners(), &filler_words(),
+                                                                     &polite_words(), &afterthought_words()}) &&
+                                 !nothing_but(head, {&deck_pronouns(), &edit_joiners(), &filler_words(), &polite_words(), &afterthought_words()});
     const auto where = [&](const Text& point, const Text& as_said) {
       return Placement{point.utf8(), as_said.utf8(), read.where, trimmed(read.anchor).utf8(), read.nth};
     };
@@ -1683,7 +1688,7 @@ bool read_placed_point(const Text& clause, Reading& reading, bool listed) {
       // A single word of a script with spaces ("first", "last", "terakhir") closes what is added, never
       // opens it ("add first aid").
       const std::u32string_view said = std::u32string_view(text.lower).substr(read.from, read.to - read.from);
-      if (latin_word(said) && read.where != Placement::Where::nth && read.from < cut->at) continue;
+      if (latin_word(said) && read.where != Placement::Where::nth && read.from < cut->at && !verb_then_place) continue;
       const auto whole = added_of(text);
       reading.added.push_back(cut->point.utf8());
       reading.placed.push_back(where(cut->point, whole ? *whole : cut->point));
@@ -1710,10 +1715,10 @@ bool read_placed_point(const Text& clause, Reading& reading, bool listed) {
     }();
     if (!listed && !reading.opening && (unanchored || order_headed) && !dropped_of(text) && !added_of(text) &&
         !instead_after_drop(text)) {
-      if (auto bare = placed_without_verb(cut_out(text, read.from, read.to))) {
+      if (auto bare = placed_without_verb(verb_then_place ? text.slice(read.to, text.size()) : cut_out(text, read.from, read.to))) {
         const std::size_t at = text.lower.find(bare->lower);
         // The place said first orders the points as they are listed ("first X, then Y, last Z").
-        if (at == npos || read.from < at + bare->size()) continue;
+        if (at == npos || (!verb_then_place && read.from < at + bare->size())) continue;
         Placement moved = where(*bare, Text::of(without_leading(text, {&edit_joiners(), &contrasts(), &afterthought_words(), &filler_words()}).utf8()));
         // "keep X but put it last", "X taruh paling awal": a verb of putting names X for its place whether the deck has it or not.
         const Text cut = cut_out(text, read.from, read.to);
