@@ -1428,7 +1428,15 @@ std::optional<Text> dropped_of(const Text& clause) {
           })) {
         continue;
       }
-      what = without_leading(trimmed(said.slice(0, said.size() - tail.size())), {&edit_verbs(), &request_leads(), &particle_verbs(), &edit_joiners()});
+      // "बेहतर नींद हटा दो": a word that judges a request ("better", "बेहतर") qualifies the point when the verb comes last.
+      static const List judging = longest_first({U"better", U"बेहतर", U"lebih baik", U"tốt hơn", U"更好", U"mejor", U"melhor",
+                                                 U"besser", U"meglio", U"mieux"});
+      const Text before = trimmed(said.slice(0, said.size() - tail.size()));
+      const bool judged = std::any_of(judging.begin(), judging.end(), [&](const auto& w) {
+        return starts_with_phrase(before, w) && w.size() < before.size();
+      });
+      what = judged ? without_leading(before, {&request_leads(), &particle_verbs(), &edit_joiners()})
+                    : without_leading(before, {&edit_verbs(), &request_leads(), &particle_verbs(), &edit_joiners()});
     }
   }
   if (!what) return std::nullopt;
@@ -1465,7 +1473,20 @@ std::optional<Text> dropped_of(const Text& clause) {
   static const List no_longer = {U"anymore", U"any more", U"any longer", U"plus", U"mehr", U"lagi"};
   Text named = without_frame(without_trailing(*what, {&all_drop_tails(), &request_tails(), &frame_tails, &no_longer}));
   named = without_object_ending(without_quotes(trimmed(without_leading(named, {&frame_heads}))));
+  // "नींद को": the Hindi mark of the object is no part of it.
+  static const List object_marks = {U"को"};
+  if (const Text bare = trimmed(without_trailing(named, {&object_marks})); !bare.empty()) named = without_quotes(bare);
 
+  // "ข้อ3", "หัวข้อ2": Thai writes the number on to the word for an item; apart, it reads as the item's number.
+  for (const std::u32string_view label : {std::u32string_view(U"หัวข้อที่"), std::u32string_view(U"ข้อที่"), std::u32string_view(U"หัวข้อ"),
+                                          std::u32string_view(U"ข้อ")}) {
+    if (named.size() <= label.size() || !named.lower.starts_with(label)) continue;
+    const std::u32string_view digits = std::u32string_view(named.lower).substr(label.size());
+    if (std::all_of(digits.begin(), digits.end(), [](char32_t c) { return digit_value(c) >= 0; })) {
+      named = Text::of(std::u32string(label) + U" " + std::u32string(digits));
+    }
+    break;
+  }
   // "bỏ mục X", "hapus bagian X": the part's noun before what it names.
   if (auto framed = named_after_part(named)) named = *framed;
   if (named.empty() || nothing_but(named, {&filler_words(), &deck_pronouns()})) return std::nullopt;
@@ -2679,7 +2700,7 @@ std::optional<EditsJoined> edits_joined(const Text& clause) {
   // point alone reads as one the deck has, or as one dropped before that comes back.
   for (const auto& word : contrast_joiners()) {
     for (std::size_t at = find_phrase(clause, word); at != npos; at = find_phrase(clause, word, at + 1)) {
-      if (at == 0) continue;
+      if (at == 0 || inside_quotes(clause, at)) continue;
       const Text first = trimmed(clause.slice(0, at));
       const Text second = trimmed(clause.slice(at + word.size(), clause.size()));
       if (first.empty() || second.empty()) continue;
@@ -2693,7 +2714,8 @@ std::optional<EditsJoined> edits_joined(const Text& clause) {
   std::vector<std::pair<std::size_t, std::size_t>> joins;
   for (const auto& word : edit_joiners()) {
     for (std::size_t at = find_phrase(clause, word); at != npos; at = find_phrase(clause, word, at + 1)) {
-      if (at > 0) joins.emplace_back(at, word.size());
+      // "« que faire en cas d'intoxication »": a joiner inside quotes is part of what they hold.
+      if (at > 0 && !inside_quotes(clause, at)) joins.emplace_back(at, word.size());
     }
   }
   // At one place the longest joiner parts them ("e poi", not "e").
@@ -2737,8 +2759,43 @@ std::optional<EditsJoined> edits_joined(const Text& clause) {
       if ((edits_points(first) || edits_deck(first)) && edits_or_names_slides(second)) return EditsJoined{first, second};
     }
   }
+  // Hindi and Turkish join them by a converb ("X को हटाकर Y जोड़ दो", "X'i çıkarıp Y ekle"): the first is the verb's stem
+  // said as a plain request.
+  {
+    const auto pieces = words(clause);
+    static const std::vector<std::pair<std::u32string, std::u32string>> converbs = {
+        {U"कर", U" दो"}, {U"के", U" दो"}, {U"ıp", U""}, {U"ip", U""}, {U"up", U""}, {U"üp", U""}, {U"yıp", U""}, {U"yip", U""},
+        {U"yup", U""}, {U"yüp", U""}};
+    std::size_t searched = 0;
+    for (const auto& piece : pieces) {
+      const std::size_t at = clause.lower.find(piece.lower, searched);
+      if (at == npos) break;
+      searched = at + piece.size();
+      const std::size_t end = at + piece.size();
+      if (end >= clause.size()) break;
+      if (inside_quotes(clause, at)) continue;
+      for (const auto& [ending, request] : converbs) {
+        if (!piece.lower.ends_with(ending)) continue;
+        // "हटा कर", "हटा के": the ending may stand as a word of its own after the stem.
+        const bool apart = piece.size() == ending.size();
+        if (apart && (at == 0 || ending.front() < 0x0900)) continue;
+        if (!apart && piece.size() < ending.size() + 2) continue;
+        // "दोगुनी कर दो": "कर" before a verb of giving or taking is the verb itself, joined to nothing.
+        static const List light_verbs = {U"दो", U"दें", U"दे", U"दीजिए", U"दीजिये", U"देना", U"देंगे", U"लो", U"लें", U"ले",
+                                         U"लीजिए", U"लीजिये", U"सकते", U"सकती", U"सकता"};
+        const auto following = words(trimmed(clause.slice(end, clause.size())));
+        if (ending.front() >= 0x0900 && !following.empty() && one_of(light_verbs, trimmed(following.front()).lower)) continue;
+        const std::size_t stem_end = apart ? at : end - ending.size();
+        const Text first = Text::of(trimmed(clause.slice(0, stem_end)).typed + request);
+        const Text second = trimmed(clause.slice(end, clause.size()));
+        if (second.empty()) continue;
+        if ((edits_points(first) || edits_deck(first)) && edits_or_names_slides(second)) return EditsJoined{first, second};
+      }
+    }
+  }
   // Japanese joins them by the -te form itself ("種を削除して短くして"): the first ends with it.
   for (std::size_t at = clause.lower.find(U'て'); at != npos && at + 1 < clause.size(); at = clause.lower.find(U'て', at + 1)) {
+    if (inside_quotes(clause, at)) continue;
     const Text first = trimmed(clause.slice(0, at + 1));
     const Text second = trimmed(clause.slice(at + 1, clause.size()));
     if (second.empty()) continue;
@@ -3036,6 +3093,9 @@ namespace {
 std::optional<Merged> merged_before_verb(const Text& text) {
   static const List verbs = longest_first({U"まとめて", U"まとめる", U"統合して", U"合わせて", U"一緒にして", U"合体して",
                                            U"합쳐", U"합치", U"통합해", U"묶어", U"合并", U"合併", U"整合", U"并成", U"併成",
+                                           // "合成", "合为" alone are words of other things too ("光合成"): only with the one they make
+                                           U"合成一", U"合为一", U"合為一", U"并为一", U"併為一", U"归为一", U"歸為一", U"合到一起",
+                                           U"合在一起", U"放在一起", U"合起来", U"合起來",
                                            U"मिलाकर", U"मिला दो", U"मिला दें", U"मिला दीजिए"});
   // What they become said as one ("1つに", "하나로", "一个"), and the marks of the object.
   static const List single = longest_first({U"1つに", U"一つに", U"ひとつに", U"1つの項目に", U"一つの項目に", U"하나로", U"한 개로",

@@ -12,6 +12,7 @@
 #include "service/planner_lexicon.h"
 #include "service/request_counts.h"
 #include "service/request_edits.h"
+#include "service/request_labels.h"
 #include "service/request_reading.h"
 #include "service/request_text.h"
 
@@ -66,7 +67,8 @@ const List& end_words() {
 }
 const List& start_words() {
   static const List list = longest_first({
-      U"at the start", U"at the beginning", U"at the very beginning", U"at the top", U"to the top", U"first",
+      U"at the start", U"at the beginning", U"at the very beginning", U"at the top", U"to the top", U"first", U"at the front",
+      U"at the very front", U"to the very front", U"up front", U"in first place",
       U"to the start", U"to the beginning", U"to the front", U"to the very top", U"per prima", U"per primi", U"per prime",
       U"as the first point", U"au début", U"tout au début", U"en premier", U"en tête", U"al principio", U"al inicio",
       U"al comienzo", U"en primer lugar", U"primero", U"primeiro", U"primeira", U"em primeiro", U"à frente", U"no topo", U"no início", U"no inicio", U"no começo", U"em primeiro lugar",
@@ -74,7 +76,7 @@ const List& start_words() {
       U"per primo", U"in cima", U"aan het begin", U"vooraan", U"als eerste", U"di awal", U"di bagian awal",
       U"paling awal", U"paling depan", U"vào đầu", U"ở đầu", U"lên đầu", U"đầu tiên", U"vào đầu danh sách",
       U"ไว้แรกสุด", U"แรกสุด", U"ไว้ตอนต้น", U"ตอนต้น", U"ไว้ข้างหน้า", U"ขึ้นก่อน", U"ขึ้นก่อนเลย", U"ขึ้นแรกสุด",
-      U"ขึ้นเป็นอันดับแรก", U"เป็นอันดับแรก", U"ไว้อันดับแรก", U"ไว้เป็นอันแรก", U"เป็นอันแรก", U"ไว้ก่อนเลย", U"ไปไว้ข้างหน้า", U"शुरू में", U"शुरुआत में", U"सबसे पहले",
+      U"ขึ้นเป็นอันดับแรก", U"เป็นอันดับแรก", U"ไว้อันดับแรก", U"ไว้เป็นอันแรก", U"เป็นอันแรก", U"ไว้ก่อนเลย", U"ไปไว้ข้างหน้า", U"शुरू में", U"शुरुआत में", U"सबसे पहले", U"पहले", U"सबसे आगे",
       U"सबसे ऊपर", U"最初に", U"一番最初に", U"先頭に", U"冒頭に", U"最初", U"맨 앞에", U"제일 앞에", U"처음에",
       U"맨 처음에", U"放在最前面", U"放在最前", U"放最前面", U"放到最前面", U"放在开头", U"放在開頭", U"放开头", U"放開頭", U"在开头", U"在開頭", U"最前面", U"开头",
       U"開頭",
@@ -545,6 +547,8 @@ struct Read {
   bool together = false;  // the point added and the point named said as one stretch, told apart later
 };
 
+std::vector<Read> positions_said_in(const Text& clause);
+
 const List& between_words() {
   static const List list = longest_first({U"between", U"in between", U"tussen", U"entre", U"zwischen", U"tra", U"fra",
                                           U"między", U"между", U"mezi", U"mellan", U"di antara", U"antara", U"giữa", U"ระหว่าง"});
@@ -578,6 +582,34 @@ std::size_t past_leading(const Text& clause, std::size_t end, const List& words)
 
 // The position a clause names, by the tables above; none when it names none.
 std::vector<Read> positions_in(const Text& clause) {
+  // "'save at the start of the month' first": a word of place inside quotes is part of the point.
+  std::vector<Read> out = positions_said_in(clause);
+  std::erase_if(out, [&](const Read& read) { return inside_quotes(clause, read.from); });
+  return out;
+}
+
+}  // namespace
+
+bool places_quoted_point(const Text& clause) {
+  const auto quoted = quoted_stretches(clause);
+  // Only quotes that hold words which would be read as a place or as a joiner of two edits matter.
+  const bool misleading = std::any_of(quoted.begin(), quoted.end(), [&](const auto& q) {
+    const Text inner = clause.slice(q.first + 1, q.second - 1);
+    return !positions_said_in(inner).empty() ||
+           std::any_of(edit_joiners().begin(), edit_joiners().end(), [&](const auto& j) { return find_phrase(inner, j) != npos; });
+  });
+  if (!misleading) return false;
+  const auto read = positions_in(clause);
+  // Only the ends and numbered places: "after" and "before" lead to points named as often as they place one.
+  return std::any_of(read.begin(), read.end(), [&](const Read& r) {
+    const bool plain = r.where == Placement::Where::start || r.where == Placement::Where::end || r.where == Placement::Where::nth;
+    return plain && std::none_of(quoted.begin(), quoted.end(), [&](const auto& q) { return r.from >= q.first && r.from < q.second; });
+  });
+}
+
+namespace {
+
+std::vector<Read> positions_said_in(const Text& clause) {
   std::vector<Read> out;
   for (const auto& [list, where] : {std::pair{&end_words(), Placement::Where::end}, std::pair{&start_words(), Placement::Where::start}}) {
     for (const auto& w : *list) {
@@ -587,6 +619,12 @@ std::vector<Read> positions_in(const Text& clause) {
                                                    U"da lista", U"der liste", U"della lista", U"van de lijst",
                                                    U"daftar", U"danh sách"});
         const std::size_t end = past_leading(clause, at + w.size(), of_list);
+        // "Y से पहले", "Y के पहले": after a postposition the word says before the point named, no end of the list.
+        if (w.front() >= 0x0900 && w.front() <= 0x097F) {
+          static const List postpositions = {U"से", U"के", U"की", U"का"};
+          const auto heads = words(trimmed(clause.slice(0, at)));
+          if (!heads.empty() && one_of(postpositions, trimmed(heads.back()).lower)) continue;
+        }
         // "allra först", "ganz zuletzt", "the very last": a word of degree before the place is part of it.
         static const List degrees = {U"very", U"allra", U"aller", U"ganz", U"helt", U"heel", U"tout", U"самый", U"самом", U"самое",
                                      U"úplně"};
@@ -594,11 +632,24 @@ std::vector<Read> positions_in(const Text& clause) {
         std::size_t stop = at;
         while (stop > 0 && is_space(clause.lower[stop - 1])) --stop;
         const Text before = clause.slice(0, stop);
-        for (const auto& degree : degrees) {
-          if (degree.size() < before.size() && ends_with_phrase(before, degree) && is_space(before.lower[before.size() - degree.size() - 1])) {
-            from = before.size() - degree.size();
-            break;
+        // "di paling depan", "at the very front", "ở cuối": a word of where before it is part of it too, never left on the point.
+        static const List locatives = {U"di", U"ke", U"pada", U"ở", U"vào", U"lên", U"xuống", U"at", U"to", U"in"};
+        for (Text head = before; !head.empty();) {
+          bool more = false;
+          for (const List* list : {&degrees, &locatives}) {
+            for (const auto& word : *list) {
+              if (word.size() < head.size() && ends_with_phrase(head, word) && is_space(head.lower[head.size() - word.size() - 1])) {
+                from = head.size() - word.size();
+                std::size_t end = from;
+                while (end > 0 && is_space(clause.lower[end - 1])) --end;
+                head = clause.slice(0, end);
+                more = true;
+                break;
+              }
+            }
+            if (more) break;
           }
+          if (!more) break;
         }
         // "เป็นข้อสุดท้าย": written on without a space, the words that make it a place are part of it.
         if (from == at && spaceless(w.front())) from = widened(clause, Span{at, end, 0}, place_frames()).from;
@@ -1614,6 +1665,11 @@ std::optional<Text> placed_without_verb(const Text& rest) {
 bool read_placed_point(const Text& clause, Reading& reading, bool listed) {
   const Text text = trimmed(clause);
   for (const auto& read : positions_in(text)) {
+    // "pon primero lo de X", "put first the part on X": a verb of putting, then the place, then the point.
+    const Text head = trimmed(text.slice(0, read.from));
+    const bool verb_then_place = !head.empty() && nothing_but(head, {&put_verbs(), &moving_verbs(), &edit_joiners(), &filler_words(),
+                                                                     &polite_words(), &afterthought_words()}) &&
+                                 !nothing_but(head, {&deck_pronouns(), &edit_joiners(), &filler_words(), &polite_words(), &afterthought_words()});
     const auto where = [&](const Text& point, const Text& as_said) {
       return Placement{point.utf8(), as_said.utf8(), read.where, trimmed(read.anchor).utf8(), read.nth};
     };
@@ -1627,10 +1683,12 @@ bool read_placed_point(const Text& clause, Reading& reading, bool listed) {
     }
     // "add X at the end", "ajoute X après Y", "Yのあとに Xを追加して".
     if (auto cut = added_without(text, read.from, read.to)) {
+      // "ý 'X'", "a point 'X'": once its place is off, a point named in quotes is what they hold.
+      if (!quoted_stretches(cut->point).empty()) cut->point = trimmed(with_quoted_items_bare(cut->point), U" \"'«»“”‘’„「」『』《》");
       // A single word of a script with spaces ("first", "last", "terakhir") closes what is added, never
       // opens it ("add first aid").
       const std::u32string_view said = std::u32string_view(text.lower).substr(read.from, read.to - read.from);
-      if (latin_word(said) && read.where != Placement::Where::nth && read.from < cut->at) continue;
+      if (latin_word(said) && read.where != Placement::Where::nth && read.from < cut->at && !verb_then_place) continue;
       const auto whole = added_of(text);
       reading.added.push_back(cut->point.utf8());
       reading.placed.push_back(where(cut->point, whole ? *whole : cut->point));
@@ -1657,10 +1715,10 @@ bool read_placed_point(const Text& clause, Reading& reading, bool listed) {
     }();
     if (!listed && !reading.opening && (unanchored || order_headed) && !dropped_of(text) && !added_of(text) &&
         !instead_after_drop(text)) {
-      if (auto bare = placed_without_verb(cut_out(text, read.from, read.to))) {
+      if (auto bare = placed_without_verb(verb_then_place ? text.slice(read.to, text.size()) : cut_out(text, read.from, read.to))) {
         const std::size_t at = text.lower.find(bare->lower);
         // The place said first orders the points as they are listed ("first X, then Y, last Z").
-        if (at == npos || read.from < at + bare->size()) continue;
+        if (at == npos || (!verb_then_place && read.from < at + bare->size())) continue;
         Placement moved = where(*bare, Text::of(without_leading(text, {&edit_joiners(), &contrasts(), &afterthought_words(), &filler_words()}).utf8()));
         // "keep X but put it last", "X taruh paling awal": a verb of putting names X for its place whether the deck has it or not.
         const Text cut = cut_out(text, read.from, read.to);
@@ -1792,9 +1850,36 @@ std::optional<std::size_t> index_of_named(const std::vector<std::string>& points
     return static_cast<std::size_t>(*nth > 0 ? *nth - 1 : size + *nth);
   }
   Text bare = trimmed(reading::without_leading(anchor, {&reading::definite_articles()}));
-  // "the safety one": the word that stands for a point after what names it.
-  if (const auto all = words(bare); all.size() >= 2 && (all.back().lower == U"one" || all.back().lower == U"ones")) {
-    bare = trimmed(bare.slice(0, bare.lower.rfind(all.back().lower)));
+  // "the safety one", "the sleep point", "नींद वाले पॉइंट को": the words that stand for a point after what names it.
+  static const reading::List standing_for = longest_first({U"one", U"ones", U"point", U"points", U"part", U"bit", U"topic",
+                                                             U"item", U"slide", U"thing", U"पॉइंट", U"पॉइंट को", U"बिंदु",
+                                                             U"बिंदु को", U"हिस्सा", U"हिस्से को", U"वाला", U"वाले", U"वाली",
+                                                             U"को", U"वाला पॉइंट", U"वाले पॉइंट", U"वाले पॉइंट को",
+                                                             U"वाला बिंदु", U"वाले बिंदु को", U"वाला हिस्सा", U"वाले हिस्से को"});
+  for (Text shorter = bare; words(shorter).size() >= 2;) {
+    const Text cut = trimmed(reading::without_trailing(shorter, {&standing_for}));
+    if (cut.empty() || cut.size() == shorter.size()) break;
+    bare = shorter = cut;
+  }
+  // "the point on sleep", "el punto del sueño", "le point sur le sommeil", "poin tidur": the same said before it.
+  static const reading::List standing_before = longest_first({
+      U"point on", U"point about", U"part on", U"part about", U"bit about", U"slide on", U"slide about", U"punto de", U"punto del",
+      U"punto sobre", U"parte de", U"parte del", U"parte sobre", U"point sur", U"point sur le", U"point sur la", U"point sur les",
+      U"partie sur", U"partie sur le", U"partie sur la", U"point du", U"point de", U"punkt über", U"punkt zu", U"punkt zum",
+      U"punkt zur", U"punkt mit", U"punkt mit dem", U"punkt mit der", U"teil über", U"ponto de", U"ponto do", U"ponto da",
+      U"ponto sobre", U"parte da", U"parte do", U"punto su", U"punto sul", U"punto sulla", U"poin", U"poin tentang", U"bagian",
+      U"bagian tentang", U"ý", U"ý về", U"mục", U"mục về", U"phần", U"phần về", U"ข้อ", U"เรื่อง", U"หัวข้อ"});
+  if (const Text cut = trimmed(reading::without_leading(bare, {&standing_before})); !cut.empty() && cut.size() < bare.size()) {
+    bare = trimmed(reading::without_leading(cut, {&reading::definite_articles()}));
+  }
+  // "Schlaf-Punkt", "睡眠の話", "수면 얘기": written on to the name.
+  static const reading::List written_on = {U"-punkt", U"-teil", U"の話", U"のところ", U"の部分", U"のスライド", U"のやつ",
+                                           U" 얘기", U" 부분", U"那个点", U"那個點", U"的部分", U"那部分"};
+  for (const auto& tail : written_on) {
+    if (bare.size() > tail.size() + 1 && bare.lower.ends_with(tail)) {
+      bare = trimmed(bare.slice(0, bare.size() - tail.size()));
+      break;
+    }
   }
   if (bare.empty()) return std::nullopt;
   // Said as it stands first, then the one point it names a part of ("the tire" names "la tire sur la neige").

@@ -43,6 +43,10 @@ namespace reading {
 // `listed`: a line of a list, where "start with X" is a point of its own.
 bool read_placement(const Text& clause, Reading& reading, bool listed = false);
 
+// Whether a clause holds a point in quotes and names a place outside them ("add 'X at the start' last",
+// "füge „X“ ganz vorne hinzu"): the quotes bound the point, so they stay on until the place is read.
+bool places_quoted_point(const Text& clause);
+
 // Whether a clause puts a point at a place with a verb of putting or moving ("put X first", "X를 맨 앞으로
 // 옮겨 주세요", "đưa X lên đầu"): an edit of the points, which names none of its own.
 bool moves_a_point(const Text& clause);

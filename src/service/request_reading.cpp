@@ -226,7 +226,7 @@ std::optional<Text> read_clause(Text clause, bool answering, Reading& reading, b
   if (auto titled = quoted_title(clause); titled && !reading.subject) {
     reading.subject = titled->title.utf8();
     clause = titled->rest;
-  } else if (!holds_subject && !listed) {
+  } else if (!holds_subject && !listed && !places_quoted_point(clause)) {
     // "Ajoute une diapo intitulée « X »": a part of the deck named in quotes is that point.
     clause = with_quoted_items_bare(clause);
   }
@@ -578,7 +578,7 @@ std::vector<Clause> edits_apart(std::vector<Clause> clauses) {
     std::size_t cut = npos, resume = npos;
     for (const auto& word : conjunctions()) {
       for (std::size_t at = find_phrase(text, word); at != npos && cut == npos; at = find_phrase(text, word, at + 1)) {
-        if (at == 0) continue;
+        if (at == 0 || inside_quotes(text, at)) continue;
         const Text rest = without_leading(trimmed(text.slice(at + word.size(), text.size())), {&point_joiners(), &filler_words()});
         const Text first = without_leading(trimmed(text.slice(0, at)), {&point_joiners(), &filler_words()});
         const auto opens = [](const Text& t, const List& list) {
@@ -824,11 +824,12 @@ Reading read_message(std::string_view text, bool answering_audience) {
   }
   const Text held = with_quoted_marks_held(message);
   if (held.typed != message.typed) {
-    Reading read = read_message(with_quoted_items_bare(held).utf8(), answering_audience);
+    // "füge „X, Y“ ganz vorne hinzu": quotes that bound a point given a place stay on until the place is read.
+    Reading read = read_message((places_quoted_point(held) ? held : with_quoted_items_bare(held)).utf8(), answering_audience);
     if (reading.renamed) read.renamed = reading.renamed;
     return with_marks_given_back(std::move(read));
   }
-  message = with_quoted_items_bare(message);
+  if (!places_quoted_point(message)) message = with_quoted_items_bare(message);
   std::vector<Text> reasons;
   auto clauses =
       placing_verb_off(edits_apart(replacements_whole(clauses_by_line(with_numbered_items_below(without_reasons_for_language(message, &reasons), false), true))));

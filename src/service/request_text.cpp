@@ -146,4 +146,35 @@ Text cut_out(const Text& text, std::size_t from, std::size_t to) {
   return collapsed(Text::of(joined));
 }
 
+std::vector<std::pair<std::size_t, std::size_t>> quoted_stretches(const Text& text) {
+  static const std::u32string_view opens = U"\"'“‘„‚«»‹「『《〈＂";
+  static const std::u32string_view closes = U"\"'”’“‘»«›」』》〉＂";
+  const auto lettered = [](char32_t c) { return word_char(c) && !spaceless(c) && !hangul(c); };
+  std::vector<std::pair<std::size_t, std::size_t>> out;
+  const std::u32string& s = text.typed;
+  for (std::size_t k = 0; k < s.size(); ++k) {
+    const std::size_t kind = opens.find(s[k]);
+    if (kind == std::u32string_view::npos) continue;
+    if (k > 0 && lettered(s[k - 1]) && (s[k] == U'\'' || s[k] == U'’' || s[k] == U'‘')) continue;
+    // French sets its guillemets apart with spaces ("« X »"); a straight mark with a space after it opens nothing.
+    if (k + 1 >= s.size() || (is_space(s[k + 1]) && (s[k] == U'\'' || s[k] == U'"'))) continue;
+    for (std::size_t j = k + 1; j < s.size(); ++j) {
+      if (s[j] != closes[kind] && !(s[k] == U'„' && s[j] == U'”') && !(s[k] == U'‘' && s[j] == U'\'') &&
+          !(s[k] == U'\'' && s[j] == U'’')) {
+        continue;
+      }
+      if ((s[j] == U'\'' || s[j] == U'’') && j + 1 < s.size() && lettered(s[j - 1]) && lettered(s[j + 1])) continue;
+      if (j > k + 1) out.emplace_back(k, j + 1);
+      k = j;
+      break;
+    }
+  }
+  return out;
+}
+
+bool inside_quotes(const Text& text, std::size_t at) {
+  const auto quoted = quoted_stretches(text);
+  return std::any_of(quoted.begin(), quoted.end(), [&](const auto& q) { return at > q.first && at < q.second; });
+}
+
 }  // namespace tessaron::service::planner::reading

@@ -7,6 +7,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "service/planner_text.h"
@@ -50,5 +51,12 @@ Text without_figures(Text text);
 bool nothing_but(const Text& text, std::initializer_list<const List*> lists);
 
 Text cut_out(const Text& text, std::size_t from, std::size_t to);
+
+// The stretches a text holds in quotes of any script ("'X'", "«X»", "„X“", "「X」"), each with its marks: what is
+// quoted is said whole, so a word of place or a conjunction inside it is part of the item. An apostrophe between
+// two letters of a script with spaces is a letter ("Queen's", "l'affinage").
+std::vector<std::pair<std::size_t, std::size_t>> quoted_stretches(const Text& text);
+// Whether `at` falls inside one of those stretches, past its opening mark.
+bool inside_quotes(const Text& text, std::size_t at);
 
 }  // namespace tessaron::service::planner::reading
