@@ -61,7 +61,17 @@ TEST(PlannerReadsPointFrames, ClausesBesideTheListAboutListenersLookOrOccasionAr
        {}, Points{"लागत", "सब्सिडी", "रखरखाव"}, {}, "hi", {}, {}},
       // a talk given, with when
       {{"我下周要给公司新同事做一次分享，主题是时间管理。想讲讲番茄工作法、待办清单和专注。"}, {}, Points{"番茄工作法", "待办清单", "专注"}, {}, "zh", {}, {}},
-      // Near misses: a list of age ranges is the deck's; a question of giving a talk is an item.
+      // the asker's own people, counted, as the subject of a verb: why the deck is asked as it is
+      {{"presentation on knitting for my class", "casting on, knit stitch, binding off",
+        "wait, half my students are from Brazil, can you make the deck in Portuguese?"},
+       {}, Points{"casting on", "knit stitch", "binding off"}, {}, "pt", {}, {}},
+      {{"presentación sobre el té", "temas: verde, negro", "en inglés por favor, la mitad de mis alumnos no hablan español"},
+       {}, Points{"verde", "negro"}, {}, "en", {}, {}},
+      {{"Präsentation über Tee: Grüntee, Schwarztee", "bitte auf Englisch, die meisten meiner Schüler sprechen kein Deutsch"},
+       {}, Points{"Grüntee", "Schwarztee"}, {}, "en", {}, {}},
+      // Near misses: a list of age ranges is the deck's; a question of giving a talk, or of how one's people
+      // are taught, is an item.
+      {{"Deck on onboarding: how our staff are trained, our tools, benefits"}, {}, Points{"how our staff are trained", "our tools", "benefits"}, {}, "en", {}, {}},
       {{"Deck on child development: ages 0 to 2, ages 3 to 5, ages 6 to 8"}, {}, Points{"ages 0 to 2", "ages 3 to 5", "ages 6 to 8"}, {}, "en", {}, {}},
       {{"做一个关于演讲技巧的幻灯片，内容：如何做一次好的演讲、肢体语言、声音"}, {}, Points{"如何做一次好的演讲", "肢体语言", "声音"}, {}, "zh", {}, {}},
   });

@@ -3159,6 +3159,33 @@ U"will", U"'ll", U"would", U"want", U"also", U"should", U"can", U"could", U"must
   return kind.from != npos && nothing_but(presented.slice(0, kind.from), {&articles()});
 }
 
+// "half my students are from Brazil", "la mitad de mis alumnos son de Canadá", "die meisten unserer Gäste sprechen
+// Englisch": the asker's own people, counted or not, as the subject of a finite verb say who listens, or why the
+// deck is asked as it is; an item is a noun phrase or a question ("how our staff are trained").
+bool tells_of_own_people(const Text& clause) {
+  static const List possessive = {U"my", U"our", U"mis", U"mes", U"nos", U"meine", U"meiner", U"meinen", U"unsere", U"unserer",
+                                  U"unseren", U"meus", U"minhas", U"nossos", U"nossas", U"miei", U"mie", U"nostri", U"nostre",
+                                  U"mijn", U"onze", U"nuestros", U"nuestras", U"moi", U"moich", U"naszych", U"moje", U"nasze"};
+  static const List finite = {U"are", U"is", U"were", U"speak", U"come", U"don't", U"do", U"have", U"can", U"can't", U"live",
+                              U"sind", U"ist", U"sprechen", U"kommen", U"haben", U"können", U"son", U"es", U"hablan", U"vienen",
+                              U"tienen", U"no", U"sont", U"est", U"parlent", U"viennent", U"ont", U"ne", U"são", U"é", U"falam",
+                              U"vêm", U"têm", U"não", U"sono", U"è", U"parlano", U"vengono", U"hanno", U"non", U"zijn", U"is",
+                              U"spreken", U"komen", U"hebben", U"są", U"mówią"};
+  const Text bare = trimmed(clause);
+  if (bare.empty() || opens_with_question_word(bare)) return false;
+  const auto all = words(bare);
+  bool owned = false;
+  for (std::size_t k = 0; k + 1 < all.size() && k < 6; ++k) {
+    const Text word = trimmed(all[k]);
+    if (one_of(possessive, word.lower)) {
+      owned = true;
+      continue;
+    }
+    if (owned && names_people(word)) return one_of(finite, trimmed(all[k + 1]).lower) && all.size() >= k + 3;
+  }
+  return false;
+}
+
 // A remark in passing, a pronoun for the deck or the subject and a copula ("it's mostly for the beginners", "c'est
 // mon hobby", "se on …"), or a relative clause of the noun before it: context, no point.
 bool remarks_in_passing(const Text& text) {
@@ -4833,7 +4860,16 @@ std::vector<std::string> points_of(const std::vector<std::string>& clauses, std:
     std::erase_if(parts, [&](const Text& part) {
       const Text unled = without_leading(trimmed(part), {&asides});
       if (unled.size() < trimmed(part).size() && !unled.empty() && tells_of_the_deck(unled, language)) return true;
-      return tells_of_others(part) || remarks_in_passing(part) || tells_of_own_doing(part) || tells_of_purpose(part) || counts_the_items(part) ||
+      // Among the items a colon leads into, such a clause is one of them ("Topics: my students are curious, …").
+      const auto after_colon = [&] {
+        const Text said = Text::of(source);
+        const std::size_t at = said.lower.find(trimmed(part).lower);
+        if (at == npos) return false;
+        std::size_t from = at;
+        while (from > 0 && !ends_sentence_at(said, from - 1)) --from;
+        return said.slice(from, at).typed.find_first_of(U":：") != npos;
+      };
+      return tells_of_others(part) || (tells_of_own_people(without_leading(trimmed(part), {&asides})) && !after_colon()) || remarks_in_passing(part) || tells_of_own_doing(part) || tells_of_purpose(part) || counts_the_items(part) ||
              points_back_at_items(part) || tells_of_the_deck(part, language) ||
              tells_of_the_deck(trimmed(without_point_lead(part)), language);
     });
