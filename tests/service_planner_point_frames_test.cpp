@@ -35,6 +35,21 @@ TEST(PlannerReadsPointFrames, ABracketAfterAnItemListsItsPartsAndStaysWithIt) {
   });
 }
 
+TEST(PlannerReadsPointFrames, TwoNounsSharingOneComplementAreOneItem) {
+  planner_testing::expect_reads({
+      {{"Kannst du mir eine Präsentation über Obstbäume machen?", "Inhalt: Sortenwahl, alte Sorten, Pflege und Schnitt der Bäume"},
+       {}, Points{"Sortenwahl", "alte Sorten", "Pflege und Schnitt der Bäume"}, {}, "de", {}, {}},
+      {{"Deck on orchards: planting, care and pruning of the trees, harvest"}, {}, Points{"planting", "care and pruning of the trees", "harvest"}, {}, "en", {}, {}},
+      {{"Présentation sur le verger : plantation, entretien et taille des arbres, récolte"},
+       {}, Points{"plantation", "entretien et taille des arbres", "récolte"}, {}, "fr", {}, {}},
+      {{"A presentation on the Silk Road: trade goods, cities along the route, spread of ideas and religions"},
+       {}, Points{"trade goods", "cities along the route", "spread of ideas and religions"}, {}, "en", {}, {}},
+      // Near misses: two nouns with no complement to share stay two items, as does a noun joined to a compound one.
+      {{"Deck on tea: green tea, black tea and brewing"}, {}, Points{"green tea", "black tea", "brewing"}, {}, "en", {}, {}},
+      {{"Presentación sobre seguridad: contraseñas, phishing y copias de seguridad"}, {}, Points{"contraseñas", "phishing", "copias de seguridad"}, {}, "es", {}, {}},
+  });
+}
+
 TEST(PlannerReadsPointFrames, ALabelWrittenOnToTheFirstItemLabelsTheList) {
   planner_testing::expect_reads({
       {{"ทำสไลด์เรื่องการปลูกผักให้หน่อย อยากให้มีหัวข้อการเตรียมดิน การรดน้ำ และการเก็บเกี่ยว"},

@@ -1910,6 +1910,45 @@ bool among_examples(const Text& left, const Text& right) {
 }
 
 // Whether a pair joined at [at, at + length) of the part stays one item.
+// Two bare nouns that share the complement after the second ("Pflege und Schnitt der Bäume", "care and pruning of
+// trees"), or two that share the noun before a preposition of belonging ("spread of ideas and religions"), make one
+// item; "fueling and tapering" has none to share.
+bool shares_a_complement(const std::vector<Text>& left_words, const Text& right) {
+  static const List of = {U"of", U"der", U"des", U"von", U"de", U"du", U"del", U"della", U"dello", U"delle", U"degli", U"dei",
+                          U"di", U"do", U"da", U"dos", U"das", U"van"};
+  static const List articles_or_possessives = {U"the", U"a", U"an", U"der", U"die", U"das", U"den", U"dem", U"ein", U"eine",
+                                               U"le", U"la", U"les", U"l'", U"el", U"los", U"las", U"un", U"una", U"o", U"a",
+                                               U"os", U"as", U"il", U"lo", U"gli", U"i", U"het", U"een", U"my", U"our", U"your"};
+  const std::size_t comma = right.typed.find_first_of(U",、;");
+  const auto after = words(comma == npos ? right : trimmed(right.slice(0, comma)));
+  if (left_words.empty() || after.empty()) return false;
+  const auto bare_word = [&](const Text& word) {
+    const Text w = trimmed(word);
+    return !w.empty() && !one_of(articles_or_possessives, w.lower) && !one_of(of, w.lower) && word_char(w.lower.front()) &&
+           digit_value(w.lower.front()) < 0;
+  };
+  // "Pflege und Schnitt der Bäume": one word each side, the second with its complement, marked as one by its article
+  // ("lack of water", "copias de seguridad" are nouns of their own).
+  static const List of_the = {U"der", U"des", U"du", U"del", U"della", U"dello", U"delle", U"degli", U"dei", U"do", U"da",
+                              U"dos", U"das"};
+  static const List article_after = {U"the", U"la", U"los", U"las", U"l'", U"het", U"de", U"den"};
+  const auto complement_at = [&](std::size_t k) {
+    if (k >= after.size()) return false;
+    const std::u32string w = trimmed(after[k]).lower;
+    if (one_of(of_the, w)) return true;
+    const bool of_word = w == U"of" || w == U"de" || w == U"van" || w == U"von";
+    return of_word && k + 1 < after.size() && one_of(article_after, trimmed(after[k + 1]).lower);
+  };
+  if (left_words.size() == 1 && bare_word(left_words[0]) && after.size() >= 3 && after.size() <= 5 && bare_word(after[0]) &&
+      complement_at(1)) {
+    return true;
+  }
+  // "spread of ideas and religions": the noun and preposition before the first, one word after the joiner.
+  const std::size_t n = left_words.size();
+  return n >= 3 && n <= 4 && one_of(of, trimmed(left_words[n - 2]).lower) && bare_word(left_words[n - 1]) &&
+         bare_word(left_words[0]) && after.size() == 1 && bare_word(after[0]);
+}
+
 bool pair_stays_whole(const Text& part, std::size_t from, std::size_t at, std::size_t length) {
   const Text left = trimmed(part.slice(from, at));
   const Text right = trimmed(part.slice(at + length, part.size()));
@@ -1935,6 +1974,7 @@ bool pair_stays_whole(const Text& part, std::size_t from, std::size_t at, std::s
       std::any_of(theirs.begin(), theirs.end(), [&](const auto& w) { return w.size() < right.size() && starts_with_phrase(right, w); })) {
     return true;
   }
+  if (!chinese && shares_a_complement(last_words, right)) return true;
   return opposites_around(left, right) || joins_one_noun(left, right, chinese) || among_examples(left, right);
 }
 
