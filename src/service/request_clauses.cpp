@@ -704,8 +704,16 @@ Text with_bracketed_list_below(const Text& text) {
   if (open == npos || open == 0) return text;
   const std::size_t close = line.typed.find_first_of(U")）", open);
   if (close == npos || line.typed.find_first_of(U"(（", open + 1) < close) return text;
-  // The bracket follows what asks for the deck and names its subject.
-  const Text before = trimmed(line.slice(0, open));
+  // The bracket follows what asks for the deck and names its subject, in its own sentence: after a stop, a
+  // bracket lists the parts of the item it follows ("… talk on pets. I'll cover food (hay, greens), space").
+  Text before = trimmed(line.slice(0, open));
+  for (std::size_t k = before.size(); k-- > 0;) {
+    if (std::u32string_view(U".!?。！？।").find(before.typed[k]) == std::u32string_view::npos) continue;
+    // "e.g.", "3.5": a stop inside a word ends no sentence.
+    if (k + 1 < before.size() && !is_space(before.typed[k + 1]) && before.typed[k] < 0x0900) continue;
+    before = trimmed(before.slice(k + 1, before.size()));
+    break;
+  }
   const VehicleAt vehicle = vehicle_in(before);
   if (vehicle.from == npos || before.empty() || !word_char(before.lower.back())) return text;
   // "covering the team, tools we use (Git, Jira)": with a list begun between the asking and the bracket,

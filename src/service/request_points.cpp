@@ -432,7 +432,37 @@ Text without_japanese_manner_frame(const Text& text) {
 
 // Words after the last item that close the list: a copula or verb of being included (Hindi "… हो",
 // "… शामिल हों"), a noun of manner with its particle (Korean "… 위주로요", "… 순서로", "… 정도로").
+// Hindi closes a list with the verb that covers it: a noun or verb of including or telling ("शामिल", "बात",
+// "बताना"), the light verb that makes it one ("करना", "कीजिए") and the auxiliaries after it ("है", "चाहिए").
+// What stands before that tail is the last item; a light verb alone may be the item's own ("तनाव कम करना").
+Text without_hindi_covering_tail(const Text& text) {
+  static const List auxiliaries = {U"है", U"हैं", U"था", U"थे", U"चाहिए", U"होगा", U"होगी", U"होंगे", U"होंगी", U"जी"};
+  static const List light = {U"करना", U"करनी", U"करने", U"करें", U"करो", U"कीजिए", U"कीजिये", U"करिए", U"करिये", U"कर",
+                             U"दें", U"दीजिए", U"दीजिये", U"दो", U"देना", U"देनी", U"लें", U"लीजिए", U"हो", U"हों", U"होना",
+                             U"होने", U"होनी", U"जाए", U"जाएं", U"जाएँ"};
+  static const List covering = {U"शामिल", U"बात", U"चर्चा", U"ज़िक्र", U"जिक्र", U"बताइए", U"बताइये", U"बताएं", U"बताएँ",
+                                U"बताओ", U"समझाइए", U"समझाएं", U"समझाएँ", U"दिखाइए", U"दिखाएं", U"डालिए", U"डालें", U"डालो",
+                                U"रखिए", U"रखें", U"रखो", U"जोड़िए", U"जोड़ें", U"जोड़ो"};
+  // The infinitive of a verb of telling may be the item's own doing ("PIN सुरक्षित रखना"): only with an
+  // auxiliary after it ("… बताना है") does it close the list.
+  static const List infinitives = {U"बताना", U"समझाना", U"दिखाना", U"डालना"};
+  static const List markers = {U"को", U"भी", U"पर", U"की", U"के", U"बारे", U"में"};
+  const auto all = words(text);
+  std::size_t end = all.size();
+  while (end > 1 && one_of(auxiliaries, all[end - 1].lower)) --end;
+  const bool auxiliary = end < all.size();
+  while (end > 1 && one_of(light, all[end - 1].lower)) --end;
+  if (end <= 1 || !(one_of(covering, all[end - 1].lower) || (auxiliary && one_of(infinitives, all[end - 1].lower)))) return text;
+  --end;
+  while (end > 1 && one_of(markers, all[end - 1].lower)) --end;
+  if (end == 0) return text;
+  std::size_t at = 0;
+  for (std::size_t k = 0; k < end; ++k) at = text.lower.find(all[k].lower, at) + all[k].size();
+  return trimmed(text.slice(0, at));
+}
+
 Text without_closing_words(Text text) {
+  text = without_hindi_covering_tail(text);
   text = without_japanese_manner_frame(without_japanese_order_noun(without_turkish_verb_of_telling(without_turkish_topic_noun(without_korean_copula(without_korean_adverb_before_verb(
       without_written_on_copula(without_japanese_adverb_before_verb(text))))))));
   static const List hindi = [] {
@@ -1880,6 +1910,45 @@ bool among_examples(const Text& left, const Text& right) {
 }
 
 // Whether a pair joined at [at, at + length) of the part stays one item.
+// Two bare nouns that share the complement after the second ("Pflege und Schnitt der Bäume", "care and pruning of
+// trees"), or two that share the noun before a preposition of belonging ("spread of ideas and religions"), make one
+// item; "fueling and tapering" has none to share.
+bool shares_a_complement(const std::vector<Text>& left_words, const Text& right) {
+  static const List of = {U"of", U"der", U"des", U"von", U"de", U"du", U"del", U"della", U"dello", U"delle", U"degli", U"dei",
+                          U"di", U"do", U"da", U"dos", U"das", U"van"};
+  static const List articles_or_possessives = {U"the", U"a", U"an", U"der", U"die", U"das", U"den", U"dem", U"ein", U"eine",
+                                               U"le", U"la", U"les", U"l'", U"el", U"los", U"las", U"un", U"una", U"o", U"a",
+                                               U"os", U"as", U"il", U"lo", U"gli", U"i", U"het", U"een", U"my", U"our", U"your"};
+  const std::size_t comma = right.typed.find_first_of(U",、;");
+  const auto after = words(comma == npos ? right : trimmed(right.slice(0, comma)));
+  if (left_words.empty() || after.empty()) return false;
+  const auto bare_word = [&](const Text& word) {
+    const Text w = trimmed(word);
+    return !w.empty() && !one_of(articles_or_possessives, w.lower) && !one_of(of, w.lower) && word_char(w.lower.front()) &&
+           digit_value(w.lower.front()) < 0;
+  };
+  // "Pflege und Schnitt der Bäume": one word each side, the second with its complement, marked as one by its article
+  // ("lack of water", "copias de seguridad" are nouns of their own).
+  static const List of_the = {U"der", U"des", U"du", U"del", U"della", U"dello", U"delle", U"degli", U"dei", U"do", U"da",
+                              U"dos", U"das"};
+  static const List article_after = {U"the", U"la", U"los", U"las", U"l'", U"het", U"de", U"den"};
+  const auto complement_at = [&](std::size_t k) {
+    if (k >= after.size()) return false;
+    const std::u32string w = trimmed(after[k]).lower;
+    if (one_of(of_the, w)) return true;
+    const bool of_word = w == U"of" || w == U"de" || w == U"van" || w == U"von";
+    return of_word && k + 1 < after.size() && one_of(article_after, trimmed(after[k + 1]).lower);
+  };
+  if (left_words.size() == 1 && bare_word(left_words[0]) && after.size() >= 3 && after.size() <= 5 && bare_word(after[0]) &&
+      complement_at(1)) {
+    return true;
+  }
+  // "spread of ideas and religions": the noun and preposition before the first, one word after the joiner.
+  const std::size_t n = left_words.size();
+  return n >= 3 && n <= 4 && one_of(of, trimmed(left_words[n - 2]).lower) && bare_word(left_words[n - 1]) &&
+         bare_word(left_words[0]) && after.size() == 1 && bare_word(after[0]);
+}
+
 bool pair_stays_whole(const Text& part, std::size_t from, std::size_t at, std::size_t length) {
   const Text left = trimmed(part.slice(from, at));
   const Text right = trimmed(part.slice(at + length, part.size()));
@@ -1905,6 +1974,7 @@ bool pair_stays_whole(const Text& part, std::size_t from, std::size_t at, std::s
       std::any_of(theirs.begin(), theirs.end(), [&](const auto& w) { return w.size() < right.size() && starts_with_phrase(right, w); })) {
     return true;
   }
+  if (!chinese && shares_a_complement(last_words, right)) return true;
   return opposites_around(left, right) || joins_one_noun(left, right, chinese) || among_examples(left, right);
 }
 
@@ -3129,6 +3199,33 @@ U"will", U"'ll", U"would", U"want", U"also", U"should", U"can", U"could", U"must
   return kind.from != npos && nothing_but(presented.slice(0, kind.from), {&articles()});
 }
 
+// "half my students are from Brazil", "la mitad de mis alumnos son de Canadá", "die meisten unserer Gäste sprechen
+// Englisch": the asker's own people, counted or not, as the subject of a finite verb say who listens, or why the
+// deck is asked as it is; an item is a noun phrase or a question ("how our staff are trained").
+bool tells_of_own_people(const Text& clause) {
+  static const List possessive = {U"my", U"our", U"mis", U"mes", U"nos", U"meine", U"meiner", U"meinen", U"unsere", U"unserer",
+                                  U"unseren", U"meus", U"minhas", U"nossos", U"nossas", U"miei", U"mie", U"nostri", U"nostre",
+                                  U"mijn", U"onze", U"nuestros", U"nuestras", U"moi", U"moich", U"naszych", U"moje", U"nasze"};
+  static const List finite = {U"are", U"is", U"were", U"speak", U"come", U"don't", U"do", U"have", U"can", U"can't", U"live",
+                              U"sind", U"ist", U"sprechen", U"kommen", U"haben", U"können", U"son", U"es", U"hablan", U"vienen",
+                              U"tienen", U"no", U"sont", U"est", U"parlent", U"viennent", U"ont", U"ne", U"são", U"é", U"falam",
+                              U"vêm", U"têm", U"não", U"sono", U"è", U"parlano", U"vengono", U"hanno", U"non", U"zijn", U"is",
+                              U"spreken", U"komen", U"hebben", U"są", U"mówią"};
+  const Text bare = trimmed(clause);
+  if (bare.empty() || opens_with_question_word(bare)) return false;
+  const auto all = words(bare);
+  bool owned = false;
+  for (std::size_t k = 0; k + 1 < all.size() && k < 6; ++k) {
+    const Text word = trimmed(all[k]);
+    if (one_of(possessive, word.lower)) {
+      owned = true;
+      continue;
+    }
+    if (owned && names_people(word)) return one_of(finite, trimmed(all[k + 1]).lower) && all.size() >= k + 3;
+  }
+  return false;
+}
+
 // A remark in passing, a pronoun for the deck or the subject and a copula ("it's mostly for the beginners", "c'est
 // mon hobby", "se on …"), or a relative clause of the noun before it: context, no point.
 bool remarks_in_passing(const Text& text) {
@@ -4052,13 +4149,33 @@ bool japanese_deck_clause(const Text& point) {
 
 // "这是要在年会上讲的", "是给家长们看的": a Chinese clause in the frame "是…的" that tells where, to whom or
 // for what the deck is presented; it closes on a verb of presenting, using or hearing and names no item.
+// "下个月要做一次讲座", "周五会开一场分享会": a modal, a verb of giving or holding and the talk as its object, counted
+// once, with when it is, says that a talk is given; what it holds is said elsewhere. A question ("如何做一次好的演讲")
+// is an item.
+bool gives_a_talk_in_chinese(const std::u32string& s) {
+  static const List questions = {U"如何", U"怎么", U"怎麼", U"怎样", U"怎樣", U"什么", U"什麼", U"为什么", U"為什麼"};
+  static const List modals = {U"要", U"会", U"會", U"想", U"打算", U"准备", U"準備", U"将", U"將", U"得"};
+  static const List doing = longest_first({U"做", U"办", U"辦", U"开", U"開", U"讲", U"講", U"举办", U"舉辦", U"进行", U"進行", U"上", U"搞"});
+  static const List counted = longest_first({U"一次", U"一个", U"一個", U"一场", U"一場", U"一堂", U"一节", U"一節", U"个", U"個", U"次", U"场", U"場", U"堂", U"节"});
+  const auto has = [&](const List& list) { return std::any_of(list.begin(), list.end(), [&](const auto& w) { return s.find(w) != npos; }); };
+  if (has(questions) || !has(modals)) return false;
+  for (const auto& vehicle : vehicle_words()) {
+    if (vehicle.empty() || !spaceless(vehicle.front()) || !s.ends_with(vehicle)) continue;
+    std::u32string before = s.substr(0, s.size() - vehicle.size());
+    const auto count = std::find_if(counted.begin(), counted.end(), [&](const auto& c) { return before.ends_with(c); });
+    if (count != counted.end()) before.resize(before.size() - count->size());
+    return std::any_of(doing.begin(), doing.end(), [&](const auto& d) { return before.ends_with(d); });
+  }
+  return false;
+}
+
 bool chinese_deck_clause(const Text& point) {
   std::u32string s = trimmed(point, U" .!?。！？，,").lower;
   if (s.empty() || !std::all_of(s.begin(), s.end(), [](char32_t c) { return spaceless(c) || word_char(c); })) return false;
   if (std::any_of(s.begin(), s.end(), [](char32_t c) { return (c >= 0x3040 && c <= 0x30FF) || thai(c); })) return false;
   static const List openers = longest_first({U"这是", U"這是", U"那是", U"它是", U"这个是", U"這個是", U"是"});
   const auto opener = std::find_if(openers.begin(), openers.end(), [&](const auto& o) { return s.starts_with(o); });
-  if (opener == openers.end()) return false;
+  if (opener == openers.end()) return gives_a_talk_in_chinese(s);
   s = s.substr(opener->size());
   if (s.ends_with(U"的")) s.pop_back();
   static const List verbs = longest_first({U"发表", U"發表", U"讲", U"講", U"用", U"使用", U"听", U"聽", U"看", U"展示",
@@ -4374,6 +4491,125 @@ bool asks_plain_wording(const Text& point, const Text& source) {
   return source.slice(from, at).typed.find_first_of(U":：") == npos && marks <= 1;
 }
 
+// "네 좋아요 그렇게 진행해 주세요", "yes that's good, go ahead like that", "好的，就这样做吧": a word of agreement, the
+// manner pointing back at the plan and a verb of going on, in any order, only approve what is planned.
+bool only_approves(const Text& point) {
+  static const List agreeing = longest_first({
+      U"yes", U"yep", U"yeah", U"sure", U"alright", U"all right", U"sounds good", U"looks good", U"good", U"great", U"perfect",
+      U"sí", U"vale", U"perfecto", U"genial", U"bien", U"oui", U"parfait", U"d'accord", U"très bien", U"ja", U"gut", U"super",
+      U"perfekt", U"prima", U"sim", U"ótimo", U"perfeito", U"beleza", U"certo", U"ya", U"iya", U"baik", U"siap", U"oke",
+      U"vâng", U"dạ", U"được", U"tốt", U"ok", U"okay", U"네", U"예", U"응", U"좋아요", U"좋습니다", U"좋아", U"좋네요", U"괜찮아요",
+      U"はい", U"いいですね", U"いいです", U"了解です", U"了解", U"好的", U"好", U"可以", U"行", U"没问题", U"沒問題", U"ใช่",
+      U"ได้", U"ได้เลย", U"โอเค", U"ดีครับ", U"ดีค่ะ", U"हाँ", U"हां", U"ठीक है", U"बढ़िया", U"अच्छा"});
+  static const List manner = longest_first({
+      U"like that", U"that way", U"as is", U"as planned", U"with that", U"그렇게", U"이대로", U"그대로", U"이렇게", U"そのように",
+      U"それで", U"このまま", U"これで", U"这样", U"就这样", U"那样", U"這樣", U"就這樣", U"แบบนี้", U"แบบนั้น", U"ตามนี้",
+      U"ऐसे ही", U"ऐसे", U"así", U"comme ça", U"ainsi", U"so", U"assim", U"begitu", U"seperti itu", U"như vậy", U"vậy"});
+  static const List proceeding = longest_first({
+      U"proceed", U"go ahead", U"do it", U"make it", U"let's do it", U"let's go", U"진행해 주세요", U"진행해주세요", U"진행해",
+      U"진행해요", U"진행하세요", U"진행", U"해 주세요", U"해주세요", U"만들어 주세요", U"만들어주세요", U"進めてください", U"進めて",
+      U"お願いします", U"作ってください", U"进行吧", U"進行吧", U"做吧", U"开始吧", U"開始吧", U"做", U"ทำเลย", U"จัดไป", U"เริ่มเลย",
+      U"कर दीजिए", U"बना दीजिए", U"आगे बढ़िए", U"adelante", U"procede", U"hazlo", U"continúa", U"vas-y", U"continue", U"fais-le",
+      U"mach weiter", U"mach das", U"mach es", U"pode fazer", U"prossiga", U"lanjut", U"lanjutkan", U"silakan", U"làm đi",
+      U"tiến hành"});
+  const Text bare = trimmed(point, U" .!?。！？，,~");
+  // One word alone may be a list's item ("gas", "Super"): that is for the go-ahead's own reading to tell.
+  if (bare.empty() || word_count(bare) > 8 || (word_count(bare) < 2 && !(spaceless(bare.lower.front()) && bare.size() >= 3))) return false;
+  if (!nothing_but(bare, {&agreeing, &manner, &proceeding, &go_aheads(), &polite_words(), &filler_words(), &request_tails()})) return false;
+  // Said with agreement or a verb of going on: "그렇게" alone is nothing at all.
+  const bool agrees = !nothing_but(bare, {&manner, &proceeding, &go_aheads(), &polite_words(), &filler_words(), &request_tails()});
+  const bool goes_on = !nothing_but(bare, {&manner, &agreeing, &polite_words(), &filler_words(), &request_tails()});
+  return agrees || goes_on;
+}
+
+// "यह प्रस्तुति है", "this deck is", "这个讲座": the deck named, with a pronoun and a copula, once whom it is for was
+// read off, says nothing of what it holds.
+bool only_names_the_deck(const Text& point) {
+  static const List pointing = {U"यह", U"ये", U"इस", U"वह", U"this", U"the", U"that", U"it", U"ce", U"cette", U"este", U"esta",
+                                U"diese", U"dieser", U"die", U"der", U"das", U"essa", U"esta", U"questa", U"ini", U"itu", U"này",
+                                U"这", U"這", U"这个", U"這個", U"이", U"이번", U"この", U"今回の", U"นี้"};
+  static const List copulas = {U"है", U"हैं", U"होगी", U"होगा", U"थी", U"is", U"will be", U"est", U"sera", U"es", U"será",
+                               U"ist", U"wird", U"é", U"è", U"adalah", U"là", U"是", U"です", U"입니다", U"이에요", U"คือ"};
+  // The deck's noun alone may be an item ("Training"): only with the pronoun or copula is it a statement.
+  return nothing_but(point, {&pointing, &vehicle_words(), &copulas}) && !nothing_but(point, {&pointing, &copulas}) &&
+         !nothing_but(point, {&vehicle_words()});
+}
+
+// "they like big text", "字要大一点", "글씨는 크게": a wish for how large the writing is, a word for the text and
+// one of size in a short clause, is about the look of the slides; among the items after a colon it is one.
+bool asks_large_text(const Text& point, const Text& source) {
+  static const List text_words = {U"text", U"font", U"fonts", U"letters", U"lettering", U"writing", U"texto", U"letra", U"letras",
+                                  U"fuente", U"texte", U"police", U"caractères", U"écriture", U"schrift", U"buchstaben",
+                                  U"schriftgröße", U"fonte", U"testo", U"carattere", U"caratteri", U"tekst", U"letters",
+                                  U"huruf", U"tulisan", U"teks", U"chữ", U"phông chữ", U"字", U"字体", U"字體", U"文字", U"フォント",
+                                  U"글씨", U"글자", U"폰트", U"ตัวอักษร", U"ตัวหนังสือ", U"ฟอนต์", U"अक्षर", U"फ़ॉन्ट", U"फॉन्ट",
+                                  U"टेक्स्ट", U"шрифт", U"текст", U"czcionka", U"litery"};
+  static const List large = {U"big", U"bigger", U"large", U"larger", U"huge", U"grande", U"grandes", U"más grande", U"gros",
+                             U"grosse", U"grand", U"plus grand", U"groß", U"große", U"großen", U"größer", U"größere", U"maior",
+                             U"maiores", U"grandi", U"più grande", U"groot", U"grote", U"groter", U"besar", U"lebih besar",
+                             U"to", U"lớn", U"大", U"大き", U"크게", U"큰", U"크", U"ใหญ่", U"बड़े", U"बड़ा", U"बड़ी",
+                             U"крупный", U"крупным", U"крупно", U"большой", U"duże", U"duża"};
+  const Text bare = trimmed(point);
+  const auto has = [&](const List& list) {
+    return std::any_of(list.begin(), list.end(), [&](const auto& w) {
+      return spaceless(w.front()) || hangul(w.front()) || thai(w.front()) ? bare.lower.find(w) != npos : find_phrase(bare, w) != npos;
+    });
+  };
+  const bool joined = !bare.empty() && (spaceless(bare.lower.front()) || hangul(bare.lower.front()) || thai(bare.lower.front()));
+  if (joined ? bare.size() > 10 : words(bare).size() > 6) return false;
+  // "数字" is a figure, not the writing.
+  if (bare.lower.find(U"数字") != npos || bare.lower.find(U"數字") != npos) return false;
+  if (!has(text_words) || !has(large)) return false;
+  const std::size_t at = source.lower.find(bare.lower);
+  if (at == npos) return true;
+  std::size_t from = at;
+  while (from > 0 && !ends_sentence_at(source, from - 1)) --from;
+  return source.slice(from, at).typed.find_first_of(U":：") == npos;
+}
+
+// "ages 8 to 11", "8-11岁", "อายุ 8-11 ปี": the ages of the listeners said beside them, figures and words of age only.
+bool only_ages(const Text& point) {
+  static const List age_words = longest_first({
+      U"ages", U"age", U"aged", U"years", U"year", U"yrs", U"yr", U"old", U"year-olds", U"year-old", U"olds", U"to", U"through",
+      U"and", U"between", U"from", U"de", U"a", U"à", U"y", U"et", U"entre", U"años", U"anos", U"ans", U"âgés", U"âgées",
+      U"edad", U"edades", U"idade", U"idades", U"jahre", U"jahren", U"alt", U"bis", U"und", U"zwischen", U"im", U"alter", U"von",
+      U"anni", U"età", U"da", U"e", U"jaar", U"tot", U"van", U"usia", U"umur", U"sampai", U"hingga", U"tahun", U"dan",
+      U"tuổi", U"đến", U"từ", U"lứa", U"岁", U"歲", U"到", U"至", U"歳", U"才", U"から", U"まで", U"세", U"살", U"에서", U"부터",
+      U"까지", U"อายุ", U"ปี", U"ถึง", U"साल", U"वर्ष", U"से", U"तक", U"की", U"उम्र", U"lat", U"od", U"do", U"лет", U"от", U"до"});
+  std::u32string rest = trimmed(point).lower;
+  if (rest.empty()) return false;
+  bool figure = false;
+  for (char32_t& c : rest) {
+    if (digit_value(c) >= 0) {
+      figure = true;
+      c = U' ';
+    } else if (std::u32string_view(U"-–~～〜+,").find(c) != std::u32string_view::npos) {
+      c = U' ';
+    }
+  }
+  if (!figure) return false;
+  bool aged = false;
+  // Written on in the unspaced scripts ("8到11岁"): the words are taken off where they stand.
+  for (const auto& word : age_words) {
+    const bool glued = spaceless(word.front()) || hangul(word.front()) || thai(word.front());
+    if (!glued) continue;
+    for (std::size_t at = rest.find(word); at != npos; at = rest.find(word)) {
+      rest.replace(at, word.size(), U" ");
+      aged = true;
+    }
+  }
+  for (const Text& word : words(Text::of(rest))) {
+    const Text w = trimmed(word);
+    if (w.empty()) continue;
+    if (!one_of(age_words, w.lower)) return false;
+    static const List marking = {U"ages", U"age", U"aged", U"years", U"year", U"yrs", U"year-olds", U"year-old", U"años",
+                                 U"anos", U"ans", U"jahre", U"jahren", U"anni", U"jaar", U"tahun", U"usia", U"umur", U"tuổi",
+                                 U"साल", U"वर्ष", U"उम्र", U"lat", U"лет", U"edad", U"idade", U"età", U"alter"};
+    if (one_of(marking, w.lower)) aged = true;
+  }
+  return aged;
+}
+
 // "meine Lehrerin sagt, höchstens sechs Folien": who gave the count, with the verb of saying that reports it.
 bool reports_count_after(const Text& point, const Text& source) {
   static const List saying = {U"says", U"said", U"sagt", U"meint", U"dice", U"dijo", U"diz", U"disse", U"dit", U"zegt", U"mówi",
@@ -4504,6 +4740,104 @@ std::size_t stated_item_count(const Text& source) {
   return 0;
 }
 
+Text without_glued_point_label(const Text& point) {
+  // A particle or verb after the label makes it a clause of its own ("หัวข้อคือ", "主题是", "주제는"), read elsewhere.
+  static const List after_label = {U"คือ", U"มี", U"ได้แก่", U"ที่", U"ของ", U"是", U"有", U"的", U"为", U"為", U"は", U"が", U"の",
+                                   U"を", U"も", U"と", U"은", U"는", U"이", U"가", U"을", U"를", U"도", U"로", U"으로"};
+  for (const auto& label : point_labels()) {
+    if (label.empty() || !(spaceless(label.front()) || thai(label.front())) || !point.lower.starts_with(label)) continue;
+    Text rest = point.slice(label.size(), point.size());
+    if (rest.empty() || !(word_char(rest.typed.front()) || is_space(rest.typed.front()))) continue;
+    rest = trimmed(rest);
+    if (rest.size() < 2 || std::any_of(after_label.begin(), after_label.end(), [&](const auto& p) { return rest.lower.starts_with(p); })) continue;
+    // "หัวข้อย่อยมี", "主要内容": a word that qualifies the label, or the verb of having after it, keeps the label a head.
+    static const List qualifying = {U"ย่อย", U"หลัก", U"สำคัญ", U"主要", U"子", U"要点"};
+    if (std::any_of(qualifying.begin(), qualifying.end(), [&](const auto& q) { return rest.lower.starts_with(q); })) return point;
+    if (std::any_of(having_leads().begin(), having_leads().end(), [&](const auto& h) { return rest.lower.ends_with(h); })) return point;
+    return rest;
+  }
+  return point;
+}
+
+bool german_infinitive(const Text& word) {
+  return !word.typed.empty() && word.typed == word.lower && word.lower.size() >= 4 && word.lower.ends_with(U"n") &&
+         std::all_of(word.lower.begin(), word.lower.end(), [](char32_t c) { return word_char(c) && digit_value(c) < 0; });
+}
+
+const List& german_modals() {
+  static const List list = {U"soll", U"sollte", U"sollen", U"sollten", U"möchte", U"möchten", U"will", U"wollen", U"werde",
+                            U"werden", U"wird", U"kann", U"können", U"muss", U"müssen", U"würde", U"würden", U"darf",
+                            U"dürfen", U"mag", U"täte"};
+  return list;
+}
+
+// German brackets a clause between its modal and the infinitive at its end ("Ich möchte A, B und C zeigen", "Es
+// soll um A, B und C gehen"): with nouns between, the subject and modal before the first item and the verb after the
+// last are the frame, none of the items. A list of doings ends each part with its verb and keeps them all.
+void without_german_modal_frame(std::vector<Text>& parts) {
+  static const List after_modal = {U"dabei", U"auch", U"noch", U"bitte", U"gern", U"gerne", U"darin", U"um", U"kurz", U"vor allem"};
+  const auto capital = [](const Text& word) { return !word.typed.empty() && word.typed.front() != word.lower.front(); };
+  for (std::size_t last = 1; last < parts.size(); ++last) {
+    const auto all = words(parts[last]);
+    if (all.size() < 2 || !german_infinitive(trimmed(all.back()))) continue;
+    if (std::none_of(all.begin(), all.end() - 1, [&](const Text& w) { return capital(trimmed(w)); })) continue;
+    for (std::size_t k = last; k-- > 0 && last - k <= 8;) {
+      const auto said = words(parts[k]);
+      if (said.empty() || german_infinitive(trimmed(said.back()))) break;
+      std::size_t modal = npos;
+      for (std::size_t m = 0; m < said.size() && m < 4; ++m) {
+        if (one_of(german_modals(), trimmed(said[m]).lower)) {
+          modal = m;
+          break;
+        }
+      }
+      if (modal == npos) continue;
+      // Only a pronoun or a word of asking before the modal: "Die Präsentation soll …" was read as the deck.
+      static const List subjects = {U"ich", U"wir", U"es", U"er", U"sie", U"man", U"du", U"ihr", U"bitte", U"dann", U"und", U"auch"};
+      bool framed = true;
+      for (std::size_t m = 0; m < modal; ++m) framed = framed && one_of(subjects, trimmed(said[m]).lower);
+      if (!framed) break;
+      Text rest = trimmed(parts[k].slice(parts[k].lower.find(said[modal].lower) + said[modal].size(), parts[k].size()));
+      rest = without_leading(rest, {&after_modal});
+      if (trimmed(rest).empty()) break;
+      parts[k] = trimmed(rest);
+      parts[last] = trimmed(parts[last].slice(0, parts[last].lower.rfind(all.back().lower)));
+      break;
+    }
+  }
+}
+
+// German keeps the infinitive of a modal clause for its end ("Es soll um A, B und C gehen", "Ich will A, B und
+// das Backen zeigen"): said after the last of several noun items, it is the clause's verb, none of the item.
+// Lower case tells the verb from a noun; a list whose items all end so is a list of doings and keeps them.
+Text without_german_closing_infinitive(const Text& point, const std::vector<Text>& items, const Text& source) {
+  const auto all = words(point);
+  if (all.size() < 2 || items.size() < 2) return point;
+  const Text verb = trimmed(all.back());
+  const auto ends_in_infinitive = [](const Text& word) {
+    return !word.typed.empty() && word.typed == word.lower && word.lower.size() >= 4 && word.lower.ends_with(U"n") &&
+           std::all_of(word.lower.begin(), word.lower.end(), [](char32_t c) { return word_char(c) && digit_value(c) < 0; });
+  };
+  if (!ends_in_infinitive(verb)) return point;
+  const auto capital = [](const Text& word) { return !word.typed.empty() && word.typed.front() != word.lower.front(); };
+  if (std::none_of(all.begin(), all.end() - 1, [&](const Text& w) { return capital(trimmed(w)); })) return point;
+  for (std::size_t k = 0; k + 1 < items.size(); ++k) {
+    const auto said = words(trimmed(items[k]));
+    if (said.empty() || ends_in_infinitive(trimmed(said.back()))) return point;
+  }
+  // The modal that waits for the infinitive stands in the same sentence before the items.
+  static const List modals = {U"soll", U"sollte", U"sollen", U"sollten", U"möchte", U"möchten", U"will", U"wollen",
+                              U"werde", U"werden", U"wird", U"kann", U"können", U"muss", U"müssen", U"würde", U"würden",
+                              U"darf", U"dürfen", U"mag", U"täte"};
+  const std::size_t at = source.lower.find(point.lower);
+  if (at == npos) return point;
+  std::size_t from = at;
+  while (from > 0 && !ends_sentence_at(source, from - 1)) --from;
+  const auto before = words(source.slice(from, at));
+  if (std::none_of(before.begin(), before.end(), [](const Text& w) { return one_of(modals, trimmed(w).lower); })) return point;
+  return trimmed(point.slice(0, point.lower.rfind(verb.lower)));
+}
+
 std::vector<std::string> points_of(const std::vector<std::string>& clauses, std::size_t limit, std::string_view conversation,
                                    std::string_view source) {
   std::vector<std::string> points;
@@ -4539,6 +4873,7 @@ std::vector<std::string> points_of(const std::vector<std::string>& clauses, std:
   }
   without_german_relative(parts);
   without_german_verb_frame(parts);
+  if (language && *language == "de") without_german_modal_frame(parts);
   {
     std::vector<Text> cut;
     for (const auto& part : parts) {
@@ -4565,7 +4900,16 @@ std::vector<std::string> points_of(const std::vector<std::string>& clauses, std:
     std::erase_if(parts, [&](const Text& part) {
       const Text unled = without_leading(trimmed(part), {&asides});
       if (unled.size() < trimmed(part).size() && !unled.empty() && tells_of_the_deck(unled, language)) return true;
-      return tells_of_others(part) || remarks_in_passing(part) || tells_of_own_doing(part) || tells_of_purpose(part) || counts_the_items(part) ||
+      // Among the items a colon leads into, such a clause is one of them ("Topics: my students are curious, …").
+      const auto after_colon = [&] {
+        const Text said = Text::of(source);
+        const std::size_t at = said.lower.find(trimmed(part).lower);
+        if (at == npos) return false;
+        std::size_t from = at;
+        while (from > 0 && !ends_sentence_at(said, from - 1)) --from;
+        return said.slice(from, at).typed.find_first_of(U":：") != npos;
+      };
+      return tells_of_others(part) || (tells_of_own_people(without_leading(trimmed(part), {&asides})) && !after_colon()) || remarks_in_passing(part) || tells_of_own_doing(part) || tells_of_purpose(part) || counts_the_items(part) ||
              points_back_at_items(part) || tells_of_the_deck(part, language) ||
              tells_of_the_deck(trimmed(without_point_lead(part)), language);
     });
@@ -4696,6 +5040,8 @@ std::vector<std::string> points_of(const std::vector<std::string>& clauses, std:
     spoken_of_list = spoken_of_list && (first_spoken_of || verb_took_it);
     if (verb_took_it) first_article = with_article_of_preposition(led, before.back().size(), language);
   }
+  // Ages said once beside the listeners are theirs; a list of age ranges ("0-2 years, 3-5 years") is the deck's.
+  const auto ages_said = std::count_if(items.begin(), items.end(), [](const Text& item) { return only_ages(trimmed(item)); });
   bool had_lead = false;
   for (std::size_t i = 0; i < items.size(); ++i) {
     const Text& item = items[i];
@@ -4777,6 +5123,12 @@ std::vector<std::string> points_of(const std::vector<std::string>& clauses, std:
         point = trimmed(point.slice(0, at));
         break;
       }
+    }
+    // "อยากให้มีหัวข้อการเลือกตู้ การเปลี่ยนน้ำ …", "要讲主题A、B和C": where words are unspaced, the label of the points
+    // may be written on to the first item with no colon; it labels the list, no part of the item.
+    if (i == 0 && items.size() >= 2 && !source.empty()) point = without_glued_point_label(point);
+    if (i + 1 == items.size() && language && *language == "de" && !source.empty()) {
+      point = without_german_closing_infinitive(point, items, Text::of(source));
     }
     // "…扱いの2つ", "…烘焙这两个", "…재료 이 세 가지": the count of the items said after the last one, with the
     // word that points back at them, is none of it.
@@ -4927,6 +5279,8 @@ std::vector<std::string> points_of(const std::vector<std::string>& clauses, std:
         (!source.empty() && reports_asking_for_the_deck(point)) || points_on_to_the_next_clause(point) || (!source.empty() && says_who_asks_in_hindi(point)) ||
         (!source.empty() && heads_list_below(point, Text::of(source))) ||
         (!source.empty() && abbreviates_before_count(point, Text::of(source))) || (!source.empty() && reports_count_after(point, Text::of(source))) || nothing_but(point, {&lone_copulas}) || (!source.empty() && asks_plain_wording(point, Text::of(source))) ||
+        (!source.empty() && asks_large_text(point, Text::of(source))) || (!source.empty() && only_approves(point)) ||
+        (!source.empty() && only_names_the_deck(point)) || (!source.empty() && ages_said < 2 && only_ages(point)) ||
         (!source.empty() && only_a_making_verb_left(point, Text::of(source))) ||
         // "Audiensnya", "Zielgruppe": the label of the listeners left once its value was read.
         (!source.empty() && only_a_listener_label(point, Text::of(source))) || (!source.empty() && only_a_wish_for_the_deck(point)) || (!source.empty() && names_the_occasion(point, Text::of(source))) || japanese_deck_clause(point) || chinese_deck_clause(point) ||
