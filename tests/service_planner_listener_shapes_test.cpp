@@ -353,6 +353,20 @@ TEST(PlannerReadsListenerShapes, PeopleWhoWantToKnowNamedBeforeTheRequest) {
   });
 }
 
+// "for my book club on X": after the people, "on" leads the subject unless a place or body they belong to follows it.
+TEST(PlannerReadsListenerShapes, OnAfterTheListenersLeadsTheSubject) {
+  planner_testing::expect_reads({
+      {{"7 slides for our running group on marathon training: pacing; long runs; tapering"}, "Marathon training",
+       Points{"pacing", "long runs", "tapering"}, 7, std::nullopt, "our running group"},
+      {{"6 diapositivas para mi club de lectura sobre viajes a Islandia: cuándo ir; alquilar un coche; aguas termales"},
+       "Viajes a Islandia", std::nullopt, 6, std::nullopt, "mi club de lectura"},
+      {{"6 diapos pour mon club de lecture sur les voyages en Islande : quand partir ; louer une voiture ; sources chaudes"},
+       std::nullopt, std::nullopt, 6, std::nullopt, "mon club de lecture"},
+      {{"8 slides for the tenants on our street about recycling"}, "Recycling", std::nullopt, 8, std::nullopt,
+       "the tenants on our street"},
+  });
+}
+
 // A training named by those it trains: "新入社員研修", "신입사원 교육", "新员工培训".
 TEST(PlannerReadsListenerShapes, TrainingNamedByItsTrainees) {
   planner_testing::expect_reads({

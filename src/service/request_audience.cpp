@@ -505,6 +505,16 @@ bool opens_with_possessive(const Text& who);
 // "for teens at our youth center", "pour les élèves de notre école": a place or group the listeners
 // belong to, which a possessive opens, goes on past the word that would end them.
 // "für unser Team | in Lyon", "till vår förening | på Costa del Sol": listeners of ours go on to the name of their place.
+// "the tenants | on our street", "the volunteers | on our committee": English "on" of where they belong, said of a place or
+// a body of people; "on" before anything else says what the deck is about.
+bool on_where_they_belong(const Text& after) {
+  static const List belonging = {U"floor", U"street", U"block", U"team", U"squad", U"shift", U"crew", U"staff", U"ward",
+                                 U"unit", U"corridor", U"hall", U"road", U"campus", U"committee", U"board", U"council",
+                                 U"roster", U"wing", U"estate", U"course", U"project", U"side", U"panel", U"list"};
+  const auto next = words(after);
+  return next.size() >= 2 && one_of(belonging, trimmed(next[1], U" ,.!?").lower);
+}
+
 std::size_t with_own_place(const Text& clause, std::size_t end, Reach reach, const Text& who) {
   static const List places = {U"at", U"in", U"on", U"from", U"of", U"à", U"au", U"de", U"du", U"en", U"bei", U"aus", U"im",
                               U"in der", U"di", U"em", U"no", U"na", U"do", U"da", U"del", U"ở", U"tại", U"của", U"på", U"i",
@@ -522,12 +532,7 @@ std::size_t with_own_place(const Text& clause, std::size_t end, Reach reach, con
     if (!owned && !named && !arabic_place) continue;
     // "the tenants | on our street", "the volunteers | on our committee": English "on" of where they belong, said of a place or
     // a body of people; "on" before anything else says what the deck is about.
-    if (place == U"on") {
-      static const List belonging = {U"floor", U"street", U"block", U"team", U"squad", U"shift", U"crew", U"staff", U"ward",
-                                     U"unit", U"corridor", U"hall", U"road", U"campus", U"committee", U"board", U"council",
-                                     U"roster", U"wing", U"estate", U"course", U"project", U"side", U"panel", U"list"};
-      if (next.size() < 2 || !one_of(belonging, trimmed(next[1], U" ,.!?").lower)) continue;
-    }
+    if (place == U"on" && !on_where_they_belong(after)) continue;
     const std::size_t later = other_clause_at(clause, end + place.size() + 1, reach);
     return later == npos ? clause.size() : later;
   }
@@ -828,7 +833,11 @@ std::size_t benefit_end(const Text& clause, std::size_t from, bool subject_befor
   };
   for (const List* list : {&clause_starters(), &subject_markers()}) {
     for (const auto& word : *list) {
-      if (word.size() < 2 || (subject_before && one_of(places, word)) || word == U"su" || word == U"over" || word == U"om") continue;
+      // "for my book club | on Iceland travel tips": "on" leads the subject unless a place they belong to follows.
+      const bool kept_place = subject_before && one_of(places, word) &&
+                              (word != U"on" || find_phrase(clause, word, from) == npos ||
+                               on_where_they_belong(clause.slice(find_phrase(clause, word, from) + word.size(), clause.size())));
+      if (word.size() < 2 || kept_place || word == U"su" || word == U"over" || word == U"om") continue;
       std::size_t found = find_phrase(clause, word, from);
       while (found != npos && (!thai_syllable_edges(clause, found, found + word.size()) || ranges(found) ||
                                qualifies_them(clause, from, found, word))) {
