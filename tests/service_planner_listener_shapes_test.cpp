@@ -367,6 +367,27 @@ TEST(PlannerReadsListenerShapes, OnAfterTheListenersLeadsTheSubject) {
   });
 }
 
+// "una presentazione per loro": a pronoun for whom points back at the people a gathering named before is held with.
+TEST(PlannerReadsListenerShapes, ForThemPointsBackAtThoseAGatheringIsHeldWith) {
+  planner_testing::expect_reads({
+      {{"Le mois prochain j'organise une réunion avec les parents des louveteaux. Tu peux faire une présentation pour eux sur "
+        "la sécurité au camp : tentes, feu, eau ?"},
+       std::nullopt, Points{"tentes", "feu", "eau"}, std::nullopt, std::nullopt, "les parents des louveteaux"},
+      {{"El sábado tengo una reunión con los vecinos del edificio. ¿Me haces una presentación para ellos sobre el reciclaje? "
+        "Papel, vidrio, orgánico."},
+       std::nullopt, std::nullopt, std::nullopt, std::nullopt, "los vecinos del edificio"},
+      {{"Minggu depan ada pertemuan dengan orang tua murid. Tolong buat presentasi untuk mereka tentang keamanan internet: kata "
+        "sandi, penipuan."},
+       std::nullopt, Points{"kata sandi", "penipuan"}, std::nullopt, std::nullopt, "orang tua murid"},
+      {{"Ad aprile organizzo una serata con i nonni del quartiere. Vorrei una presentazione per loro sulle truffe telefoniche: "
+        "chiamate false, bonifici."},
+       "Truffe telefoniche", Points{"chiamate false", "bonifici"}, std::nullopt, std::nullopt, "i nonni del quartiere"},
+      // No gathering named before: no one to point back at.
+      {{"I'm meeting my landlord next week, can you make slides for them about repairs"}, std::nullopt, std::nullopt, std::nullopt,
+       std::nullopt, json(nullptr)},
+  });
+}
+
 // A training named by those it trains: "新入社員研修", "신입사원 교육", "新员工培训".
 TEST(PlannerReadsListenerShapes, TrainingNamedByItsTrainees) {
   planner_testing::expect_reads({

@@ -2012,6 +2012,41 @@ static std::optional<AudienceFound> japanese_shown_to(const Text& clause) {
 
 bool names_people(const Text& word) { return listener_word_in(word); }
 
+const List& pointing_back() {
+  // "für sie" is also the formal "for you": no German here.
+  static const List them = {U"for them", U"per loro", U"pour eux", U"pour elles", U"para ellos", U"para ellas", U"para eles",
+                            U"para elas", U"voor hen", U"untuk mereka", U"cho họ", U"dla nich", U"для них"};
+  return them;
+}
+
+std::optional<Text> people_pointed_back(const Text& text) {
+  const List& them = pointing_back();
+  std::size_t at = npos;
+  for (const auto& pronoun : them) at = std::min(at, find_phrase(text, pronoun));
+  if (at == npos || at == 0) return std::nullopt;
+  // The sentences before it, nearest first.
+  std::size_t end = at;
+  while (end > 0) {
+    std::size_t start = end;
+    while (start > 0 && std::u32string_view(U".!?;。！？").find(text.typed[start - 1]) == std::u32string_view::npos) --start;
+    const Text sentence = trimmed(text.slice(start, end), U" ,.!?;");
+    static const List ties = {U"with", U"avec", U"con", U"com", U"mit", U"met", U"dengan", U"bersama", U"với", U"z", U"ze", U"с", U"со"};
+    for (const auto& tie : ties) {
+      const std::size_t t = find_phrase(sentence, tie);
+      if (t == npos || t == 0) continue;
+      // The gathering right before the tie, those it is held with after it, to the sentence's end or its next comma.
+      const auto head = words(trimmed(sentence.slice(0, t)));
+      if (head.empty() || !names_gathering(head.back())) continue;
+      Text people = trimmed(sentence.slice(t + tie.size(), sentence.size()));
+      if (const std::size_t comma = people.typed.find_first_of(U",，"); comma != npos) people = trimmed(people.slice(0, comma));
+      if (!people.empty() && word_count(people) <= 8 && listeners_in(people)) return people;
+    }
+    if (start == 0) break;
+    end = start - 1;
+  }
+  return std::nullopt;
+}
+
 bool relative_of_listeners(const Text& before, const Text& after) {
   const auto all = words(after);
   if (all.empty() || before.empty() || !one_of(people_relatives(), trimmed(all.front()).lower)) return false;
