@@ -239,3 +239,166 @@ TEST(PlannerReadsListenerShapes, MarksAroundListenersComeOff) {
 
 }  // namespace
 }  // namespace tessaron::service
+
+namespace tessaron::service {
+namespace {
+
+using planner_testing::ReadCase;
+using Points = std::vector<std::string>;
+using nlohmann::json;
+
+// A relative or a participle after the people says which of them watch; it stays with them, set apart by a comma too.
+TEST(PlannerReadsListenerShapes, QualifierAfterPeopleStaysWithThem) {
+  planner_testing::expect_reads({
+      {{"Could you draft a talk for students who just started at our school about the library - opening hours, borrowing, "
+        "printing. Six slides."},
+       std::nullopt, Points{"opening hours", "borrowing", "printing"}, 6, std::nullopt, "students who just started at our school"},
+      {{"Slides on tomato growing: seeds, watering, pests", "its for families new to gardening"}, std::nullopt,
+       Points{"seeds", "watering", "pests"}, std::nullopt, std::nullopt, "families new to gardening"},
+      {{"slides about screen time for kids", "it's for parents worried about bedtime"}, std::nullopt, std::nullopt, std::nullopt,
+       std::nullopt, "parents worried about bedtime"},
+      {{"Сделай презентацию про Эрмитаж", "для студентов, которые приехали по обмену"}, std::nullopt, std::nullopt, std::nullopt,
+       std::nullopt, "студентов, которые приехали по обмену"},
+      {{"Presentazione sul compostaggio: cosa mettere, tempi, errori", "è per le famiglie che vivono in condominio"}, std::nullopt,
+       Points{"cosa mettere", "tempi", "errori"}, std::nullopt, std::nullopt, "le famiglie che vivono in condominio"},
+      // A marker after people with no participle before it still opens the subject.
+      {{"slides for my students about volcanoes"}, "Volcanoes", std::nullopt, std::nullopt, std::nullopt, "my students"},
+  });
+}
+
+// "its for", "thats for", "c est pour": a contraction typed without its apostrophe reads as the contraction; "its" before a
+// noun stays the possessive.
+TEST(PlannerReadsListenerShapes, ContractionTypedWithoutApostrophe) {
+  planner_testing::expect_reads({
+      {{"I need slides on composting: bins, worms, timing", "thats for the new volunteers"}, std::nullopt,
+       Points{"bins", "worms", "timing"}, std::nullopt, std::nullopt, "the new volunteers"},
+      {{"Je veux une présentation sur le compost : bacs, vers, durée", "c est pour les bénévoles"}, std::nullopt,
+       Points{"bacs", "vers", "durée"}, std::nullopt, std::nullopt, "les bénévoles"},
+      {{"slides on composting: its history and its benefits"}, std::nullopt, Points{"its history", "its benefits"}},
+  });
+}
+
+// "it's mostly retirees", "ce sont surtout des retraités": a present copula with a word of how many of them names those
+// present; "it's mostly photos" names no one.
+TEST(PlannerReadsListenerShapes, PresentCopulaWithShareNamesThem) {
+  planner_testing::expect_reads({
+      {{"Cast on, knit stitch, purl stitch. That's what I'll teach at the library's craft night, can you make slides for it?",
+        "no more than 6 slides please, it's mostly retirees and they like big text"},
+       std::nullopt, Points{"Cast on", "knit stitch", "purl stitch"}, 6, std::nullopt, "retirees"},
+      {{"Slides on tomato growing: seeds, watering, pests", "ce sont surtout des retraités, ils aiment les gros caractères"},
+       std::nullopt, Points{"seeds", "watering", "pests"}, std::nullopt, std::nullopt, "des retraités"},
+      {{"Präsentation über Kompost: Material, Zeit, Fehler", "es sind vor allem Rentner"}, std::nullopt, std::nullopt, std::nullopt,
+       std::nullopt, "Rentner"},
+      {{"Una presentación sobre el huerto: semillas, riego, plagas", "son sobre todo jubilados"}, std::nullopt, std::nullopt,
+       std::nullopt, std::nullopt, "jubilados"},
+  });
+}
+
+// A word that names a kind of gathering, a figure after it, names their class: "class 4 के बच्चों".
+TEST(PlannerReadsListenerShapes, NumberedClassBeforeHindiListeners) {
+  planner_testing::expect_reads({
+      {{"मुझे solar system पर presentation बनानी है", "points: 1) सूरज 2) चाँद. class 4 के बच्चों के लिए, 8 slides"}, std::nullopt,
+       std::nullopt, 8, std::nullopt, "class 4 के बच्चों"},
+      {{"मुझे पानी बचाने पर presentation चाहिए। class 6 के छात्रों के लिए"}, std::nullopt, std::nullopt, std::nullopt, std::nullopt,
+       "class 6 के छात्रों"},
+  });
+}
+
+// "güzel olmuş", "ficou ótimo", "sieht gut aus": approval of how it turned out names no listeners.
+TEST(PlannerReadsListenerShapes, ApprovalOfHowItTurnedOutNamesNoOne) {
+  planner_testing::expect_reads({
+      {{"Sunum: kompost yapımı, malzemeler, hatalar", "tamam, güzel olmuş"}, std::nullopt, std::nullopt, std::nullopt, std::nullopt,
+       json(nullptr)},
+      {{"Apresentação sobre compostagem: materiais, tempo, erros", "ok, ficou ótimo"}, std::nullopt, std::nullopt, std::nullopt,
+       std::nullopt, json(nullptr)},
+      {{"Präsentation über Kompost: Material, Zeit, Fehler", "ja, sieht gut aus"}, std::nullopt, std::nullopt, std::nullopt,
+       std::nullopt, json(nullptr)},
+  });
+}
+
+// "für die neuen Mitglieder eine kleine Präsentation machen": people named after "for" with the kind asked for right after
+// them, an adjective or two before it, are those it is made for.
+TEST(PlannerReadsListenerShapes, PeopleBeforeTheKindAskedAreThoseItIsMadeFor) {
+  planner_testing::expect_reads({
+      {{"Ich möchte für die neuen Mitglieder eine kleine Präsentation über Vogelschutz machen"}, "Vogelschutz", std::nullopt,
+       std::nullopt, std::nullopt, "die neuen Mitglieder"},
+      {{"Je voudrais préparer pour les parents d'élèves une courte présentation sur la cantine"}, std::nullopt, std::nullopt,
+       std::nullopt, std::nullopt, "les parents d'élèves"},
+      {{"Quero fazer para os novos voluntários uma apresentação sobre reciclagem"}, std::nullopt, std::nullopt, std::nullopt,
+       std::nullopt, "os novos voluntários"},
+      // A gathering after a verb is where they come, no kind asked for.
+      {{"Slides on saving for a first home: deposits, schemes", "It's for young couples coming to a library workshop."},
+       std::nullopt, Points{"deposits", "schemes"}, std::nullopt, std::nullopt, "young couples coming to a library workshop"},
+  });
+}
+
+// People of one's own who want to know, named as the subject before the request, are those it is made for; without a
+// possessive the clause may be about anyone.
+TEST(PlannerReadsListenerShapes, PeopleWhoWantToKnowNamedBeforeTheRequest) {
+  planner_testing::expect_reads({
+      {{"My partner's grandparents are curious about what I do — can you make a 5 slide deck explaining my job as a baker? "
+        "Just the basics: dough, ovens, early mornings."},
+       std::nullopt, Points{"dough", "ovens", "early mornings"}, 5, std::nullopt, "My partner's grandparents"},
+      {{"Meine Nachbarn wollen wissen, was ich mache. Kannst du eine Präsentation über meinen Beruf als Imker machen? Bienen, "
+        "Honig, Winter."},
+       std::nullopt, Points{"Bienen", "Honig", "Winter"}, std::nullopt, std::nullopt, "Meine Nachbarn"},
+      {{"Mis alumnos siempre preguntan por mi trabajo. ¿Puedes hacer una presentación sobre el oficio de carpintero? Madera, "
+        "herramientas, seguridad."},
+       std::nullopt, std::nullopt, std::nullopt, std::nullopt, "Mis alumnos"},
+      {{"Mes collègues veulent savoir ce que je fais. Tu peux faire une présentation sur mon métier de boulanger ? Pâte, four, "
+        "horaires."},
+       std::nullopt, std::nullopt, std::nullopt, std::nullopt, "Mes collègues"},
+      {{"The neighbours are curious about bees. Can you make slides on beekeeping: hives, honey, winter"}, "Beekeeping",
+       Points{"hives", "honey", "winter"}, std::nullopt, std::nullopt, json(nullptr)},
+  });
+}
+
+// "for my book club on X": after the people, "on" leads the subject unless a place or body they belong to follows it.
+TEST(PlannerReadsListenerShapes, OnAfterTheListenersLeadsTheSubject) {
+  planner_testing::expect_reads({
+      {{"7 slides for our running group on marathon training: pacing; long runs; tapering"}, "Marathon training",
+       Points{"pacing", "long runs", "tapering"}, 7, std::nullopt, "our running group"},
+      {{"6 diapositivas para mi club de lectura sobre viajes a Islandia: cuándo ir; alquilar un coche; aguas termales"},
+       "Viajes a Islandia", std::nullopt, 6, std::nullopt, "mi club de lectura"},
+      {{"6 diapos pour mon club de lecture sur les voyages en Islande : quand partir ; louer une voiture ; sources chaudes"},
+       std::nullopt, std::nullopt, 6, std::nullopt, "mon club de lecture"},
+      {{"8 slides for the tenants on our street about recycling"}, "Recycling", std::nullopt, 8, std::nullopt,
+       "the tenants on our street"},
+  });
+}
+
+// "una presentazione per loro": a pronoun for whom points back at the people a gathering named before is held with.
+TEST(PlannerReadsListenerShapes, ForThemPointsBackAtThoseAGatheringIsHeldWith) {
+  planner_testing::expect_reads({
+      {{"Le mois prochain j'organise une réunion avec les parents des louveteaux. Tu peux faire une présentation pour eux sur "
+        "la sécurité au camp : tentes, feu, eau ?"},
+       std::nullopt, Points{"tentes", "feu", "eau"}, std::nullopt, std::nullopt, "les parents des louveteaux"},
+      {{"El sábado tengo una reunión con los vecinos del edificio. ¿Me haces una presentación para ellos sobre el reciclaje? "
+        "Papel, vidrio, orgánico."},
+       std::nullopt, std::nullopt, std::nullopt, std::nullopt, "los vecinos del edificio"},
+      {{"Minggu depan ada pertemuan dengan orang tua murid. Tolong buat presentasi untuk mereka tentang keamanan internet: kata "
+        "sandi, penipuan."},
+       std::nullopt, Points{"kata sandi", "penipuan"}, std::nullopt, std::nullopt, "orang tua murid"},
+      {{"Ad aprile organizzo una serata con i nonni del quartiere. Vorrei una presentazione per loro sulle truffe telefoniche: "
+        "chiamate false, bonifici."},
+       "Truffe telefoniche", Points{"chiamate false", "bonifici"}, std::nullopt, std::nullopt, "i nonni del quartiere"},
+      // No gathering named before: no one to point back at.
+      {{"I'm meeting my landlord next week, can you make slides for them about repairs"}, std::nullopt, std::nullopt, std::nullopt,
+       std::nullopt, json(nullptr)},
+  });
+}
+
+// A training named by those it trains: "新入社員研修", "신입사원 교육", "新员工培训".
+TEST(PlannerReadsListenerShapes, TrainingNamedByItsTrainees) {
+  planner_testing::expect_reads({
+      {{"来週の新入社員研修で、名刺交換のマナーを説明したいです"}, std::nullopt, std::nullopt, std::nullopt, std::nullopt, "新入社員"},
+      {{"다음 주 신입사원 교육에서 쓸 보안 슬라이드 만들어 주세요"}, std::nullopt, std::nullopt, std::nullopt, std::nullopt, "신입사원"},
+      // A training named as what the deck is about stays the subject.
+      {{"新入社員研修のスライドを作ってもらえますか"}, "新入社員研修", std::nullopt, std::nullopt, std::nullopt, json(nullptr)},
+      // A training named by its matter names no one.
+      {{"下周的安全培训要用，做一个关于消防的PPT"}, std::nullopt, std::nullopt, std::nullopt, std::nullopt, json(nullptr)},
+  });
+}
+
+}  // namespace
+}  // namespace tessaron::service

@@ -28,6 +28,65 @@ using nlohmann::json;
 
 namespace {
 
+// Apostrophes left out in quick typing: "its for my team", "thats all", "theyre beginners", "c est pour eux". The
+// contraction is read as if typed whole. "its" stays the possessive before a noun; it is mended only before a word
+// that no noun phrase opens with ("its for", "its mostly", "its the").
+std::string with_apostrophes_mended(const std::string& message) {
+  static const std::set<std::string> after_its = {
+      "for", "about", "mostly", "mainly", "largely", "just", "only", "going", "gonna", "a", "an", "the", "my", "our", "their",
+      "not", "all", "really", "due", "supposed", "meant", "aimed", "also", "still", "pretty", "basically", "probably",
+      "kinda", "too", "so", "very", "ok", "okay", "fine", "good", "great", "perfect", "me", "us", "them", "like"};
+  static const std::map<std::string, std::string> whole = {{"thats", "that's"}, {"theyre", "they're"}, {"whos", "who's"},
+                                                         {"cest", "c'est"}};
+  const auto letter = [](unsigned char c) { return std::isalpha(c) || c >= 0x80; };
+  std::vector<std::pair<std::size_t, std::size_t>> spans;  // each word's start and length
+  for (std::size_t i = 0; i < message.size();) {
+    if (!letter(static_cast<unsigned char>(message[i]))) {
+      ++i;
+      continue;
+    }
+    std::size_t j = i;
+    while (j < message.size() && (letter(static_cast<unsigned char>(message[j])) || message[j] == '\'')) ++j;
+    spans.emplace_back(i, j - i);
+    i = j;
+  }
+  const auto lower = [&](std::size_t k) {
+    std::string w = message.substr(spans[k].first, spans[k].second);
+    for (char& c : w) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return w;
+  };
+  // Only a word right after the other, a space between them.
+  const auto next_word = [&](std::size_t k) -> std::string {
+    if (k + 1 >= spans.size()) return {};
+    const std::size_t gap = spans[k].first + spans[k].second;
+    if (spans[k + 1].first != gap + 1 || message[gap] != ' ') return {};
+    return lower(k + 1);
+  };
+  std::string out;
+  std::size_t copied = 0;
+  for (std::size_t k = 0; k < spans.size(); ++k) {
+    const std::string w = lower(k);
+    const auto [at, size] = spans[k];
+    std::string mended;
+    if (w == "its" && after_its.count(next_word(k))) {
+      mended = message.substr(at, 2) + "'" + message.substr(at + 2, 1);
+    } else if (const auto found = whole.find(w); found != whole.end()) {
+      mended = message.substr(at, size);
+      mended.insert(found->second.find('\''), "'");
+    } else if (w == "c" && next_word(k) == "est") {
+      // "c est": the two words joined by the apostrophe.
+      mended = message.substr(at, 1) + "'";
+      out += message.substr(copied, at - copied) + mended;
+      copied = at + 2;  // the space is dropped
+      continue;
+    }
+    if (mended.empty()) continue;
+    out += message.substr(copied, at - copied) + mended;
+    copied = at + size;
+  }
+  return out + message.substr(copied);
+}
+
 // ---- text helpers ---------------------------------------------------------------------------
 
 std::string lower_ascii(std::string_view text) {
@@ -392,7 +451,11 @@ std::optional<std::size_t> place_in_list(const std::string& named, const json& p
 
 }  // namespace
 
-ChatAnswer plan_chat(const ChatRequest& request, SlideRange range) {
+ChatAnswer plan_chat(const ChatRequest& typed, SlideRange range) {
+  ChatRequest request = typed;
+  for (auto& [role, content] : request.messages) {
+    if (role == "user") content = with_apostrophes_mended(content);
+  }
   ChatAnswer answer;
   json brief = request.brief;
   const std::string& latest = request.messages.back().second;

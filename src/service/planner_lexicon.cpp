@@ -868,6 +868,9 @@ const std::vector<std::u32string>& listener_words() {
       U"scouter", U"speidere",
       U"élèves", U"étudiants", U"investisseurs", U"équipe", U"clients", U"partenaires", U"collègues", U"salariés",
       U"employés", U"enfants", U"parents", U"membres", U"direction", U"classe",
+      // members, in the languages the lists below lack them in
+      U"mitglieder", U"mitgliedern", U"miembros", U"membros", U"membri", U"anggota", U"medlemmar", U"medlemmer", U"członków",
+      U"członkowie", U"членов", U"члены",
       U"schüler", U"schülerinnen", U"studenten", U"studierende", U"investoren", U"kunden", U"kundinnen",
       U"partner", U"mitarbeiter", U"mitarbeitende", U"mitarbeitenden", U"mitarbeiterinnen", U"kollegen", U"kolleginnen", U"kinder", U"eltern", U"vorstand", U"klasse",
       U"verein", U"team", U"führungskräfte", U"azubis", U"lehrlinge", U"teilnehmer", U"teilnehmende", U"besucher", U"anfänger",

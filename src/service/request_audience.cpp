@@ -313,14 +313,30 @@ const List& people_relatives() {
 
 // "teman-teman kampus | yang mau lulus", "students | who are graduating": a short relative of people that closes
 // the clause tells who they are, unlike one that says what the deck does ("… yang menjelaskan anggaran").
-bool describes_listeners(const Text& text, std::size_t from, std::size_t at, std::u32string_view relative) {
-  if (!one_of(people_relatives(), relative)) return false;
+// Where such a relative ends: at the clause's end, or where a marker of the subject follows it ("people | who just
+// moved here | about getting around by bus"); npos when it says no more of who they are.
+std::size_t relative_end(const Text& text, std::size_t from, std::size_t at, std::u32string_view relative) {
+  if (!one_of(people_relatives(), relative)) return npos;
   const Text who = trimmed(text.slice(from, at));
-  const Text said = trimmed(text.slice(at + relative.size(), text.size()), U" .!?。");
-  if (who.empty() || said.empty() || word_count(said) > 5 || !listeners_in(who)) return false;
-  if (said.typed.find_first_of(U",;:，、") != npos || holds_subject_marker(said) || vehicle_in(said).from != npos) return false;
+  std::size_t end = text.size();
+  for (const auto& marker : subject_markers()) {
+    // Markers that are also articles, pronouns or words of "to" elsewhere end nothing here.
+    if (marker.size() < 3 || marker == U"over") continue;
+    const std::size_t found = find_phrase(text, marker, at + relative.size());
+    if (found != npos && found < end) end = found;
+  }
+  const Text said = trimmed(text.slice(at + relative.size(), end), U" .!?。");
+  if (who.empty() || said.empty() || word_count(said) > 5 || !listeners_in(who)) return npos;
+  if (said.typed.find_first_of(U",;:，、") != npos || holds_subject_marker(said) || vehicle_in(said).from != npos) return npos;
   const auto all = words(said);
-  return std::none_of(all.begin(), all.end(), [](const Text& w) { return one_of(making_verbs(), w.lower) || one_of(point_verbs(), w.lower); });
+  const bool told = std::none_of(all.begin(), all.end(), [](const Text& w) {
+    return one_of(making_verbs(), w.lower) || one_of(point_verbs(), w.lower);
+  });
+  return told ? end : npos;
+}
+
+bool describes_listeners(const Text& text, std::size_t from, std::size_t at, std::u32string_view relative) {
+  return relative_end(text, from, at, relative) != npos;
 }
 
 // Listeners, or listeners with a relative that says who they are ("students who are new to coding").
@@ -331,6 +347,27 @@ bool listeners_with_relative(const Text& who) {
     if (at != npos && at > 0 && describes_listeners(who, 0, at, relative)) return true;
   }
   return false;
+}
+
+// "families thinking | about adopting", "parents worried | about screen time": after people, an English participle or
+// adjective takes the marker after it as its own complement, in a sentence that says only whom the deck is for.
+bool participle_complement(const Text& clause, std::size_t from, std::size_t at, std::u32string_view word) {
+  if (at <= from || vehicle_in(clause).from != npos) return false;
+  const auto before = words(clause.slice(from, at));
+  static const List takers = {U"curious", U"keen", U"unsure", U"nervous", U"anxious", U"excited", U"passionate", U"serious",
+                              U"confused", U"new", U"eager", U"clueless"};
+  if (before.size() < 2) return false;
+  const Text last = trimmed(before.back());
+  const bool participle = (last.size() > 5 && (last.lower.ends_with(U"ing") || last.lower.ends_with(U"ed"))) || one_of(takers, last.lower);
+  const Text head = trimmed(clause.slice(from, at));
+  const Text people = trimmed(head.slice(0, head.size() - last.size()));
+  const Text after = trimmed(clause.slice(at + word.size(), clause.size()), U" .!?");
+  // Households are people here, though "for families" alone may qualify a subject ("budget planning for families").
+  static const List households = {U"families", U"couples", U"households", U"familias", U"familles", U"famílias", U"famiglie",
+                                  U"familien", U"gezinnen", U"parejas", U"casais"};
+  const auto heads = words(people);
+  const bool of_people = listeners_in(people) || (!heads.empty() && one_of(households, trimmed(heads.back()).lower));
+  return participle && !after.empty() && word_count(after) <= 4 && after.typed.find_first_of(U",;:") == npos && of_people;
 }
 
 // Where a clause about something else starts after `from` ("... partners that explains ...").
@@ -357,7 +394,9 @@ std::size_t other_clause_at(const Text& text, std::size_t from, Reach reach) {
     for (const auto& word : *list) {
       std::size_t at = find_phrase(text, word, from);
       while (at != npos && !thai_syllable_edges(text, at, at + word.size())) at = find_phrase(text, word, at + 1);
-      if (at != npos && at > from && !describes_listeners(text, from, at, word)) first = std::min(first, at);
+      if (at != npos && at > from && !describes_listeners(text, from, at, word) && !participle_complement(text, from, at, word)) {
+        first = std::min(first, at);
+      }
     }
   }
   return first;
@@ -401,8 +440,20 @@ std::size_t before_kind_asked(const Text& clause, std::size_t from, std::size_t 
   if (kind.from == npos || kind.from == 0) return end;
   const Text before = trimmed(clause.slice(from, from + kind.from));
   const auto all = words(before);
-  if (all.size() < 2 || !one_of(articles(), trimmed(all.back()).lower)) return end;
-  const Text who = trimmed(before.slice(0, before.lower.rfind(all.back().lower)));
+  if (all.size() < 2) return end;
+  // "für die neuen Mitglieder | eine kleine Präsentation": a word or two that qualify the kind may stand after its article.
+  std::size_t article = all.size() - 1;
+  while (article > 0 && article + 3 > all.size() && !one_of(articles(), trimmed(all[article]).lower) &&
+         !listener_word_in(trimmed(all[article])) && trimmed(all[article]).typed.find_first_of(U",;:") == npos) {
+    --article;
+  }
+  if (article == 0 || !one_of(articles(), trimmed(all[article]).lower)) return end;
+  // With words between them, the people end right before the article ("… to | a library workshop" is a place).
+  if (article + 1 < all.size() && !listener_word_in(trimmed(all[article - 1]))) return end;
+  std::size_t cut = 0;
+  for (std::size_t k = 0; k <= article; ++k) cut = before.lower.find(all[k].lower, k == 0 ? 0 : cut + all[k - 1].size());
+  if (cut == npos) return end;
+  const Text who = trimmed(before.slice(0, cut));
   if (who.empty()) return end;
   return from + clause.slice(from, end).lower.find(who.lower) + who.size();
 }
@@ -454,6 +505,16 @@ bool opens_with_possessive(const Text& who);
 // "for teens at our youth center", "pour les élèves de notre école": a place or group the listeners
 // belong to, which a possessive opens, goes on past the word that would end them.
 // "für unser Team | in Lyon", "till vår förening | på Costa del Sol": listeners of ours go on to the name of their place.
+// "the tenants | on our street", "the volunteers | on our committee": English "on" of where they belong, said of a place or
+// a body of people; "on" before anything else says what the deck is about.
+bool on_where_they_belong(const Text& after) {
+  static const List belonging = {U"floor", U"street", U"block", U"team", U"squad", U"shift", U"crew", U"staff", U"ward",
+                                 U"unit", U"corridor", U"hall", U"road", U"campus", U"committee", U"board", U"council",
+                                 U"roster", U"wing", U"estate", U"course", U"project", U"side", U"panel", U"list"};
+  const auto next = words(after);
+  return next.size() >= 2 && one_of(belonging, trimmed(next[1], U" ,.!?").lower);
+}
+
 std::size_t with_own_place(const Text& clause, std::size_t end, Reach reach, const Text& who) {
   static const List places = {U"at", U"in", U"on", U"from", U"of", U"à", U"au", U"de", U"du", U"en", U"bei", U"aus", U"im",
                               U"in der", U"di", U"em", U"no", U"na", U"do", U"da", U"del", U"ở", U"tại", U"của", U"på", U"i",
@@ -471,12 +532,7 @@ std::size_t with_own_place(const Text& clause, std::size_t end, Reach reach, con
     if (!owned && !named && !arabic_place) continue;
     // "the tenants | on our street", "the volunteers | on our committee": English "on" of where they belong, said of a place or
     // a body of people; "on" before anything else says what the deck is about.
-    if (place == U"on") {
-      static const List belonging = {U"floor", U"street", U"block", U"team", U"squad", U"shift", U"crew", U"staff", U"ward",
-                                     U"unit", U"corridor", U"hall", U"road", U"campus", U"committee", U"board", U"council",
-                                     U"roster", U"wing", U"estate", U"course", U"project", U"side", U"panel", U"list"};
-      if (next.size() < 2 || !one_of(belonging, trimmed(next[1], U" ,.!?").lower)) continue;
-    }
+    if (place == U"on" && !on_where_they_belong(after)) continue;
     const std::size_t later = other_clause_at(clause, end + place.size() + 1, reach);
     return later == npos ? clause.size() : later;
   }
@@ -715,6 +771,7 @@ const List& listener_tails() {
 // "adults | with back pain", "utentes | com mais de 65 anos", "Menschen | mit Diabetes": a phrase of "with" closing the
 // clause after people says which of them, unless it counts the slides or names the kind.
 bool qualifies_them(const Text& clause, std::size_t from, std::size_t at, std::u32string_view word) {
+  if (participle_complement(clause, from, at, word)) return true;
   static const List with = {U"with", U"com", U"con", U"mit", U"avec", U"met", U"dengan", U"với", U"z", U"ze", U"с", U"со"};
   if (!one_of(with, word) || at <= from) return false;
   const Text after = trimmed(clause.slice(at + word.size(), clause.size()), U" .!?");
@@ -747,7 +804,8 @@ std::size_t benefit_end(const Text& clause, std::size_t from, bool subject_befor
   // A relative that says who they are runs to the clause's end ("students who are new to coding").
   for (const auto& relative : people_relatives()) {
     const std::size_t at = find_phrase(clause, relative, from);
-    if (at != npos && at > from && describes_listeners(clause, from, at, relative)) return clause.size();
+    if (at == npos || at <= from) continue;
+    if (const std::size_t end = relative_end(clause, from, at, relative); end != npos) return end;
   }
   // Words of kinship that open them are no markers ("bà con": "con" is "with" elsewhere).
   const Text kin_after = clause.slice(from, clause.size());
@@ -775,7 +833,11 @@ std::size_t benefit_end(const Text& clause, std::size_t from, bool subject_befor
   };
   for (const List* list : {&clause_starters(), &subject_markers()}) {
     for (const auto& word : *list) {
-      if (word.size() < 2 || (subject_before && one_of(places, word)) || word == U"su" || word == U"over" || word == U"om") continue;
+      // "for my book club | on Iceland travel tips": "on" leads the subject unless a place they belong to follows.
+      const bool kept_place = subject_before && one_of(places, word) &&
+                              (word != U"on" || find_phrase(clause, word, from) == npos ||
+                               on_where_they_belong(clause.slice(find_phrase(clause, word, from) + word.size(), clause.size())));
+      if (word.size() < 2 || kept_place || word == U"su" || word == U"over" || word == U"om") continue;
       std::size_t found = find_phrase(clause, word, from);
       while (found != npos && (!thai_syllable_edges(clause, found, found + word.size()) || ranges(found) ||
                                qualifies_them(clause, from, found, word))) {
@@ -1431,7 +1493,9 @@ std::optional<AudienceFound> audience_in(const Text& clause, bool answering, boo
       // ("Tips for beginners: …" is a subject of its own).
       if (heading_before(clause, at)) end = std::min(end, colon_after(clause, from));
       // "für die Gäste unserer Rösterei | eine Präsentation machen": the kind asked for, with its article, ends them.
-      end = before_kind_asked(clause, from, end);
+      const std::size_t before_kind = before_kind_asked(clause, from, end);
+      const bool kind_follows = before_kind < end;
+      end = before_kind;
       // "kids aged 8 to 10", "niños de 8 a 10 años": a range of ages goes on past its "to".
       std::size_t last = end;
       while (last > from && is_space(clause.lower[last - 1])) --last;
@@ -1502,7 +1566,10 @@ std::optional<AudienceFound> audience_in(const Text& clause, bool answering, boo
       // that is "för" and one of them names who watches.
       const bool agents = lead == U"för" && (reach == Reach::own_clause || only_count_before) && end == clause.size() &&
                           word_count(who) == 1 && who.size() > 5 && trimmed(who).lower.ends_with(U"are");
-      if (who.empty() || (!whole && !own_whole && !shown_to && !agents && !listeners_with_relative(who) && !after_kind)) continue;
+      // "für die neuen Mitglieder eine Präsentation machen", "pour les nouveaux bénévoles une présentation": people the kind
+      // asked for follows right away are those it is made for.
+      const bool made_for = kind_follows && listeners_in(who);
+      if (who.empty() || (!whole && !own_whole && !shown_to && !agents && !listeners_with_relative(who) && !after_kind && !made_for)) continue;
       // "vor meinem Team", never "vor meinem Urlaub": "vor" also says before when.
       if (lead == U"vor" && !listeners_in(who)) continue;
       // "for our company holiday party": the occasion it is shown at, no one who watches.
@@ -1708,10 +1775,13 @@ std::optional<AudienceFound> audience_in(const Text& clause, bool answering, boo
           break;
         }
         const bool from_where = says_where_listeners_come_from(word.lower, taken_word.lower);
+        // "class 4 के बच्चों", "grade 5 ke bachchon": a noun a figure follows names their class, whatever else it names.
+        const bool numbered = !taken_word.empty() && std::all_of(taken_word.lower.begin(), taken_word.lower.end(),
+                                                                 [](char32_t c) { return digit_value(c) >= 0; });
         if (taken > 0 && ((!describes && !from_where && std::any_of(phrase_ends.begin(), phrase_ends.end(), [&](const auto& end) {
                              return word.lower.ends_with(end) && (hangul(end.front()) || word.lower == end);
                            })) ||
-                          vehicle_in(word).from != npos || (!word_char(word.lower.back()) && !ordinal_figure(word)) ||
+                          (vehicle_in(word).from != npos && !numbered) || (!word_char(word.lower.back()) && !ordinal_figure(word)) ||
                           one_of(request_leads(), word.lower) ||
                           one_of(slide_words(), word.lower))) {
           break;
@@ -1941,6 +2011,49 @@ static std::optional<AudienceFound> japanese_shown_to(const Text& clause) {
 }
 
 bool names_people(const Text& word) { return listener_word_in(word); }
+
+const List& pointing_back() {
+  // "für sie" is also the formal "for you": no German here.
+  static const List them = {U"for them", U"per loro", U"pour eux", U"pour elles", U"para ellos", U"para ellas", U"para eles",
+                            U"para elas", U"voor hen", U"untuk mereka", U"cho họ", U"dla nich", U"для них"};
+  return them;
+}
+
+std::optional<Text> people_pointed_back(const Text& text) {
+  const List& them = pointing_back();
+  std::size_t at = npos;
+  for (const auto& pronoun : them) at = std::min(at, find_phrase(text, pronoun));
+  if (at == npos || at == 0) return std::nullopt;
+  // The sentences before it, nearest first.
+  std::size_t end = at;
+  while (end > 0) {
+    std::size_t start = end;
+    while (start > 0 && std::u32string_view(U".!?;。！？").find(text.typed[start - 1]) == std::u32string_view::npos) --start;
+    const Text sentence = trimmed(text.slice(start, end), U" ,.!?;");
+    static const List ties = {U"with", U"avec", U"con", U"com", U"mit", U"met", U"dengan", U"bersama", U"với", U"z", U"ze", U"с", U"со"};
+    for (const auto& tie : ties) {
+      const std::size_t t = find_phrase(sentence, tie);
+      if (t == npos || t == 0) continue;
+      // The gathering right before the tie, those it is held with after it, to the sentence's end or its next comma.
+      const auto head = words(trimmed(sentence.slice(0, t)));
+      if (head.empty() || !names_gathering(head.back())) continue;
+      Text people = trimmed(sentence.slice(t + tie.size(), sentence.size()));
+      if (const std::size_t comma = people.typed.find_first_of(U",，"); comma != npos) people = trimmed(people.slice(0, comma));
+      if (!people.empty() && word_count(people) <= 8 && listeners_in(people)) return people;
+    }
+    if (start == 0) break;
+    end = start - 1;
+  }
+  return std::nullopt;
+}
+
+bool relative_of_listeners(const Text& before, const Text& after) {
+  const auto all = words(after);
+  if (all.empty() || before.empty() || !one_of(people_relatives(), trimmed(all.front()).lower)) return false;
+  const Text joined = Text::of(trimmed(before, U" ,").typed + U" " + trimmed(after).typed);
+  const std::size_t at = find_phrase(joined, trimmed(all.front()).lower, trimmed(before, U" ,").size());
+  return at != npos && describes_listeners(joined, 0, at, trimmed(all.front()).lower);
+}
 
 namespace {
 
@@ -4027,10 +4140,26 @@ std::optional<AudienceFound> those_present(const Text& clause) {
                                              U"they’ll be", U"they will be", U"ce sera", U"ce seront", U"il y aura", U"serán",
                                              U"van a ser", U"habrá", U"serão", U"vão ser", U"haverá", U"es werden", U"es kommen",
                                              U"het worden", U"er komen", U"saranno", U"ci saranno"});
+  // "it's mostly retirees", "ce sont surtout des retraités", "son sobre todo jubilados": in the present, a copula names
+  // those present only with a word of how many of them there are; "it's easy" names no one.
+  static const List present = longest_first({U"it's", U"it is", U"they're", U"they are", U"c'est", U"ce sont", U"son", U"são",
+                                             U"sono", U"es sind", U"das sind", U"sind", U"het zijn", U"zijn", U"itu", U"ini"});
+  // "mostly", "vor allem": how many of those there are is no part of them.
+  static const List share = {U"mostly", U"mainly", U"largely", U"primarily", U"surtout", U"principalement", U"sobre todo",
+                             U"mayormente", U"principalmente", U"sobretudo", U"vor allem", U"hauptsächlich", U"größtenteils",
+                             U"meistens", U"vooral", U"voornamelijk", U"soprattutto", U"perlopiù", U"kebanyakan", U"sebagian besar",
+                             U"mostly all", U"all"};
   const Text text = trimmed(without_leading(clause, {&conjunctions()}), U" .!?");
-  const auto opener = std::find_if(openers.begin(), openers.end(), [&](const auto& o) { return starts_with_phrase(text, o); });
-  if (opener == openers.end()) return std::nullopt;
-  Text who = trimmed(text.slice(opener->size(), text.size()));
+  auto opener = std::find_if(openers.begin(), openers.end(), [&](const auto& o) { return starts_with_phrase(text, o); });
+  std::size_t opened = opener == openers.end() ? npos : opener->size();
+  if (opened == npos) {
+    const auto now = std::find_if(present.begin(), present.end(), [&](const auto& o) { return starts_with_phrase(text, o); });
+    if (now == present.end()) return std::nullopt;
+    const Text after = trimmed(text.slice(now->size(), text.size()));
+    if (without_leading(after, {&share}).size() == after.size()) return std::nullopt;
+    opened = now->size();
+  }
+  Text who = trimmed(text.slice(opened, text.size()));
   // Where the clause goes on to something else.
   static const List going_on = {U"so", U"and", U"but", U"donc", U"alors", U"et", U"así que", U"por eso", U"y", U"então", U"e", U"also",
                                 U"deshalb", U"und", U"dus", U"en", U"quindi", U"perciò"};
@@ -4045,13 +4174,70 @@ std::optional<AudienceFound> those_present(const Text& clause) {
   for (std::u32string_view closing : {U"sein", U"zijn"}) {
     if (who.size() > closing.size() + 2 && ends_with_phrase(who, closing)) who = trimmed(who.slice(0, who.size() - closing.size()));
   }
-  // "mostly", "vor allem": how many of those there are is no part of them.
-  static const List share = {U"mostly", U"mainly", U"largely", U"primarily", U"surtout", U"principalement", U"sobre todo",
-                             U"mayormente", U"principalmente", U"sobretudo", U"vor allem", U"hauptsächlich", U"größtenteils",
-                             U"vooral", U"voornamelijk", U"soprattutto", U"perlopiù"};
   who = without_leading(who, {&share});
   if (who.empty() || word_count(who) > 8 || !listeners_in(who)) return std::nullopt;
+  // "… and they like big text", "… et ils lisent mal": what goes on about them, by their own pronoun, is none of the points.
+  static const List they = {U"they", U"they're", U"ils", U"elles", U"ellos", U"ellas", U"eles", U"elas", U"loro", U"sie", U"zij",
+                            U"mereka", U"họ"};
+  const Text told = without_leading(rest, {&conjunctions(), &going_on});
+  if (!told.empty() && !words(told).empty() && one_of(they, trimmed(words(told).front()).lower) && tells_about_them(told)) rest = Text();
   return AudienceFound{who.utf8(), rest};
+}
+
+// "新入社員研修で", "新员工培训上", "신입사원 교육에서": Japanese, Chinese and Korean name a training by those it trains,
+// the noun of people right before the noun of training. The clause stays to be read for the rest.
+std::optional<AudienceFound> trainees_of_training(const Text& clause) {
+  static const List trainings = longest_first({U"研修", U"培训", U"培訓", U"入职培训", U"岗前培训", U"교육", U"연수", U"오리엔테이션",
+                                               U"オリエンテーション", U"講習", U"讲习"});
+  const auto han_or_kana = [](char32_t c) { return (c >= 0x4E00 && c <= 0x9FFF) || (c >= 0x30A0 && c <= 0x30FF); };
+  // Said as where the deck is used ("研修で", "교육에서", "培训上用"); a training named as what the deck is about stays the subject.
+  static const List places = {U"で", U"에서", U"때", U"上", U"中", U"时", U"時", U"用"};
+  for (const auto& training : trainings) {
+    for (std::size_t at = clause.lower.find(training); at != npos && at > 0; at = clause.lower.find(training, at + 1)) {
+      std::size_t after = at + training.size();
+      while (after < clause.size() && is_space(clause.lower[after])) ++after;
+      if (std::none_of(places.begin(), places.end(), [&](const auto& p) { return clause.lower.compare(after, p.size(), p) == 0; })) continue;
+      std::size_t from = at;
+      if (hangul(training.front())) {
+        // Korean writes the nouns apart: the word before it.
+        std::size_t end = from;
+        while (end > 0 && is_space(clause.lower[end - 1])) --end;
+        from = end;
+        while (from > 0 && !is_space(clause.lower[from - 1])) --from;
+        if (end == at) continue;  // written on a word of its own ("안전교육")
+        const Text who = clause.slice(from, end);
+        if (!who.empty() && listener_word_in(who)) return AudienceFound{who.utf8(), clause};
+        continue;
+      }
+      // Back over the kanji and katakana of its noun ("社内の | 新入社員研修").
+      while (from > 0 && han_or_kana(clause.lower[from - 1])) --from;
+      const Text who = clause.slice(from, at);
+      if (who.size() >= 2 && listener_word_in(who)) return AudienceFound{who.utf8(), clause};
+    }
+  }
+  return std::nullopt;
+}
+
+// "My partner's grandparents are curious about what I do", "meine Nachbarn wollen wissen, …", "mis alumnos tienen
+// curiosidad por …": people who want to know, named as the subject before the request, are those it is made for. The
+// clause says no more than that.
+std::optional<AudienceFound> curious_before_asking(const Text& clause) {
+  static const List curious = longest_first({
+      U"are curious", U"are always curious", U"want to know", U"wanna know", U"keep asking", U"always ask", U"are wondering",
+      U"wonder", U"are interested in", U"sont curieux", U"sont curieuses", U"veulent savoir", U"se demandent",
+      U"tienen curiosidad", U"quieren saber", U"siempre preguntan", U"están curiosos", U"estão curiosos", U"querem saber",
+      U"ficam perguntando", U"sono curiosi", U"vogliono sapere", U"sind neugierig", U"wollen wissen", U"fragen immer",
+      U"zijn nieuwsgierig", U"willen weten", U"penasaran", U"ingin tahu", U"pengen tahu", U"tò mò", U"muốn biết",
+      U"जानना चाहते", U"जानना चाहती"});
+  for (const auto& phrase : curious) {
+    const std::size_t at = find_phrase(clause, phrase);
+    if (at == npos || at == 0) continue;
+    const Text who = trimmed(clause.slice(0, at), U" ,");
+    const auto all = words(who);
+    if (all.empty() || all.size() > 6 || !listeners_in(who) || !(opens_with_possessive(who) || closes_with_possessive(who))) continue;
+    return AudienceFound{who.utf8(), Text()};
+  }
+  return std::nullopt;
 }
 
 std::optional<AudienceFound> audience_read(const Text& said, bool answering, bool holds_subject) {
@@ -4132,6 +4318,8 @@ std::optional<AudienceFound> audience_read(const Text& said, bool answering, boo
     }
   }
   if (auto them = shown_to_them_named_before(clause)) return them;
+  if (auto trainees = trainees_of_training(clause)) return trainees;
+  if (auto curious = curious_before_asking(clause)) return curious;
   if (!answering) return std::nullopt;
   if (auto shown = shown_to_in_answer(clause)) return shown;
   if (auto first = listeners_before_asking(clause)) return AudienceFound{first->who, Text()};

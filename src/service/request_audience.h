@@ -34,6 +34,14 @@ Text with_held_article(const Text& who, std::u32string_view marker, const Text& 
 
 std::optional<AudienceFound> audience_of(const Text& clause, bool answering, bool holds_subject);
 
+// "faccio un incontro con i genitori. Vorrei una presentazione per loro": people a gathering before is held with, when the
+// deck is asked "for them".
+std::optional<Text> people_pointed_back(const Text& text);
+
+// Whether `after`, set apart by a comma, is a relative that says who the people closing `before` are
+// ("для туристов, | которые едут впервые").
+bool relative_of_listeners(const Text& before, const Text& after);
+
 // "…, um sie unserem Chor zu zeigen", "… à présenter aux élus", "… để trình bày với ban giám khảo": the purpose of
 // showing the deck to someone, said after the subject. `who` is them, `rest` the text before the purpose.
 // `own_clause`: the purpose opens the text, said apart ("um sie den Nachbarn zu zeigen").

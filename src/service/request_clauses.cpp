@@ -694,6 +694,14 @@ std::vector<Clause> clauses_by_line(const Text& text, bool subject_named) {
       out.push_back({std::move(clause), false, after_stop});
     }
   }
+  // "для туристов, которые едут впервые", "for the neighbours, who just moved in": a relative set apart by a comma that
+  // says who the people before it are stays with them.
+  for (std::size_t k = out.size(); k-- > 1;) {
+    Clause& before = out[k - 1];
+    if (out[k].listed || before.listed || out[k].opens_sentence || !reading::relative_of_listeners(before.text, out[k].text)) continue;
+    before.text = Text::of(trimmed(before.text, U" ,").typed + U", " + trimmed(out[k].text).typed);
+    out.erase(out.begin() + static_cast<std::ptrdiff_t>(k));
+  }
   return out;
 }
 

@@ -1804,6 +1804,12 @@ Request read_request(std::string_view said, std::size_t point_limit) {
   request.subject = without_unpaired_quotes(with_quoted_marks_back(with_bracket_closed(as_written(request.subject, text), text)));
   for (auto& point : request.points) point = with_quoted_marks_back(point);
   request.said = with_marks_given_back(std::move(request.said));
+  // "… per loro", "… pour eux": a pronoun for whom points back at people named before.
+  static const List pronouns = {U"them", U"loro", U"eux", U"elles", U"ellos", U"ellas", U"eles", U"elas", U"hen", U"mereka", U"họ",
+                                U"nich", U"них"};
+  if (!request.said.audience || one_of(pronouns, Text::of(*request.said.audience).lower)) {
+    if (auto back = reading::people_pointed_back(Text::of(std::string(text)))) request.said.audience = back->utf8();
+  }
   // "ทำสไลด์สรุปยอดขาย…": Thai writes the kind on to the subject that follows it.
   if (const Text subject = Text::of(request.subject); !subject.empty() && thai(subject.lower.front())) {
     for (const auto& kind : vehicle_words()) {

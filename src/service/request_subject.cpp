@@ -2603,12 +2603,18 @@ bool only_agrees(const Text& clause) {
   static const List goods = longest_first({U"ดี", U"โอเค", U"เยี่ยม", U"สุดยอด", U"棒", U"完美", U"tuyệt", U"mantap", U"perfect", U"ใช้ได้", U"ได้", U"好", U"行", U"可以", U"不错", U"不錯", U"tốt",
                                            U"ổn", U"được", U"bagus", U"oke", U"ok", U"いい", U"良い", U"大丈夫", U"좋아요", U"좋네요",
                                            U"좋아", U"괜찮아요", U"괜찮네요", U"됐어요", U"됐다", U"अच्छा", U"ठीक", U"बढ़िया", U"good",
-                                           U"fine", U"great", U"bien", U"bom", U"boa", U"gut", U"bene", U"goed", U"хорошо", U"dobrze"});
+                                           U"fine", U"great", U"bien", U"bom", U"boa", U"gut", U"bene", U"goed", U"хорошо", U"dobrze",
+                                           U"güzel", U"iyi", U"harika", U"süper", U"mükemmel", U"ótimo", U"ótima", U"genial",
+                                           U"super", U"top", U"prima", U"schön", U"bello", U"bella", U"nice", U"awesome"});
   static const List marks = longest_first({U"แล้ว", U"เลย", U"มาก", U"จัง", U"นะ", U"了", U"啦", U"很", U"挺", U"非常", U"真", U"就",
                                            U"这样", U"這樣", U"的", U"rồi", U"lắm", U"quá", U"rất", U"sudah", U"udah", U"sangat",
                                            U"banget", U"sekali", U"ya", U"です", U"ですね", U"ね", U"よ", U"これで", U"それで", U"정말",
                                            U"너무", U"이대로", U"बहुत", U"है", U"ही", U"very", U"really", U"all", U"muy", U"très",
-                                           U"sehr", U"muito", U"molto", U"heel", U"очень", U"bardzo", U"vậy", U"thế"});
+                                           U"sehr", U"muito", U"molto", U"heel", U"очень", U"bardzo", U"vậy", U"thế",
+                                           // how it turned out or looks: "güzel olmuş", "ficou ótimo", "quedó bien", "sieht gut aus"
+                                           U"olmuş", U"oldu", U"görünüyor", U"gayet", U"çok", U"ficou", U"quedó", U"queda", U"se ve",
+                                           U"sieht", U"aus", U"è venuto", U"è venuta", U"looks", U"turned out", U"that looks",
+                                           U"it looks", U"ça a l'air", U"a l'air", U"c'est", U"está", U"es", U"ist", U"è", U"é"});
   const bool good = std::any_of(goods.begin(), goods.end(), [&](const auto& w) { return find_phrase(said, w) != npos; });
   return good && nothing_but(said, {&goods, &marks, &agreements(), &filler_words(), &polite_words()});
 }
