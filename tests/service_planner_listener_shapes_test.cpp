@@ -259,6 +259,11 @@ TEST(PlannerReadsListenerShapes, QualifierAfterPeopleStaysWithThem) {
        std::nullopt, "parents worried about bedtime"},
       {{"Сделай презентацию про Эрмитаж", "для студентов, которые приехали по обмену"}, std::nullopt, std::nullopt, std::nullopt,
        std::nullopt, "студентов, которые приехали по обмену"},
+      // where a comma sets off only a remark about them, the remark is no part of who they are
+      {{"necesito unas diapos sobre el compostaje", "para mi grupo de vecinos, que son principiantes"}, std::nullopt, std::nullopt,
+       std::nullopt, std::nullopt, "mi grupo de vecinos"},
+      {{"slides on birdwatching", "for my hiking club, who are mostly beginners"}, std::nullopt, std::nullopt, std::nullopt,
+       std::nullopt, "my hiking club"},
       {{"Presentazione sul compostaggio: cosa mettere, tempi, errori", "è per le famiglie che vivono in condominio"}, std::nullopt,
        Points{"cosa mettere", "tempi", "errori"}, std::nullopt, std::nullopt, "le famiglie che vivono in condominio"},
       // A marker after people with no participle before it still opens the subject.
