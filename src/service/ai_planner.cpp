@@ -28,6 +28,14 @@ using nlohmann::json;
 
 namespace {
 
+// ---- text helpers ---------------------------------------------------------------------------
+
+std::string lower_ascii(std::string_view text) {
+  std::string out(text);
+  std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return std::tolower(c); });
+  return out;
+}
+
 // Apostrophes left out in quick typing: "its for my team", "thats all", "theyre beginners", "c est pour eux". The
 // contraction is read as if typed whole. "its" stays the possessive before a noun; it is mended only before a word
 // that no noun phrase opens with ("its for", "its mostly", "its the").
@@ -50,11 +58,7 @@ std::string with_apostrophes_mended(const std::string& message) {
     spans.emplace_back(i, j - i);
     i = j;
   }
-  const auto lower = [&](std::size_t k) {
-    std::string w = message.substr(spans[k].first, spans[k].second);
-    for (char& c : w) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return w;
-  };
+  const auto lower = [&](std::size_t k) { return lower_ascii(std::string_view(message).substr(spans[k].first, spans[k].second)); };
   // Only a word right after the other, a space between them.
   const auto next_word = [&](std::size_t k) -> std::string {
     if (k + 1 >= spans.size()) return {};
@@ -85,14 +89,6 @@ std::string with_apostrophes_mended(const std::string& message) {
     copied = at + size;
   }
   return out + message.substr(copied);
-}
-
-// ---- text helpers ---------------------------------------------------------------------------
-
-std::string lower_ascii(std::string_view text) {
-  std::string out(text);
-  std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return std::tolower(c); });
-  return out;
 }
 
 // Chinese and Japanese set no space after a full-width stop; the reply's sentences are joined with one.

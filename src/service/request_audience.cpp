@@ -311,13 +311,6 @@ const List& people_relatives() {
   return list;
 }
 
-// Only where grammar sets every relative apart by a comma does one after a comma still say which people watch;
-// elsewhere it only adds a remark about them ("my dance group, who are beginners").
-const List& comma_bound_relatives() {
-  static const List list = {U"которые", U"которых", U"którzy", U"które", U"kteří", U"kdo", U"kto", U"die", U"der", U"welche"};
-  return list;
-}
-
 // "teman-teman kampus | yang mau lulus", "students | who are graduating": a short relative of people that closes
 // the clause tells who they are, unlike one that says what the deck does ("… yang menjelaskan anggaran").
 // Where such a relative ends: at the clause's end, or where a marker of the subject follows it ("people | who just
@@ -325,10 +318,6 @@ const List& comma_bound_relatives() {
 std::size_t relative_end(const Text& text, std::size_t from, std::size_t at, std::u32string_view relative) {
   if (!one_of(people_relatives(), relative)) return npos;
   const Text who = trimmed(text.slice(from, at));
-  const Text up_to = trimmed(text.slice(from, at), U" \t");
-  if (!up_to.empty() && (up_to.typed.back() == U',' || up_to.typed.back() == U'，') && !one_of(comma_bound_relatives(), relative)) {
-    return npos;
-  }
   std::size_t end = text.size();
   for (const auto& marker : subject_markers()) {
     // Markers that are also articles, pronouns or words of "to" elsewhere end nothing here.
@@ -2060,7 +2049,7 @@ std::optional<Text> people_pointed_back(const Text& text) {
 
 bool relative_of_listeners(const Text& before, const Text& after) {
   const auto all = words(after);
-  if (all.empty() || before.empty() || !one_of(comma_bound_relatives(), trimmed(all.front()).lower)) return false;
+  if (all.empty() || before.empty() || !one_of(people_relatives(), trimmed(all.front()).lower)) return false;
   const Text joined = Text::of(trimmed(before, U" ,").typed + U" " + trimmed(after).typed);
   const std::size_t at = find_phrase(joined, trimmed(all.front()).lower, trimmed(before, U" ,").size());
   return at != npos && describes_listeners(joined, 0, at, trimmed(all.front()).lower);
