@@ -6,6 +6,7 @@ namespace tessaron::service {
 namespace {
 
 using planner_testing::ReadCase;
+using Points = std::vector<std::string>;
 
 TEST(PlannerReadsSubjectNames, QuotesBoundANewNameWhateverWordsItOpensWith) {
   planner_testing::expect_reads({
@@ -26,6 +27,21 @@ TEST(PlannerReadsSubjectNames, QuotesBoundANewNameWhateverWordsItOpensWith) {
       // No quoted name: the subject stays.
       {{"I want slides about composting", "call my neighbours' worm bin a good example"}, "Composting"},
       {{"I want slides about composting", "the audience is gardeners", "call it whatever you like"}, "Composting"},
+  });
+}
+
+TEST(PlannerReadsSubjectNames, AQuotedNameEndsWhereItsOwnQuoteCloses) {
+  planner_testing::expect_reads({
+      // A plural's possessive apostrophe does not close the name; the words after it are asked apart.
+      {{"Slides on our reading group: picture books, comics", "call it 'The Readers' Club' and make it 6 slides"},
+       "Readers' Club", Points{"picture books", "comics"}},
+      // Two names in quotes are two: the second is what is added.
+      {{"Slides on reading for kids: picture books, comics", "rename it 'Books' and add 'Films' at the end"},
+       "Books", Points{"picture books", "comics", "Films"}},
+      {{"Diapositivas sobre lectura: libros ilustrados, cómics", "llámalo 'Libros' y añade 'Cine' al final"},
+       "Libros", Points{"libros ilustrados", "cómics", "Cine"}},
+      {{"Folien übers Lesen: Bilderbücher, Comics", "nenn es „Bücher“ und füge „Filme“ am Ende hinzu"},
+       "Bücher", Points{"Bilderbücher", "Comics", "Filme"}},
   });
 }
 

@@ -1136,19 +1136,6 @@ std::optional<AudienceFound> closing_benefit(const Text& clause, std::size_t at,
 
 std::optional<Text> attendees_of_occasion(const Text& who);
 
-// Whether `at` stands inside a quoted span: after an odd number of straight quotes, or an opening mark not yet closed.
-bool inside_quotes(const Text& text, std::size_t at) {
-  std::size_t straight = 0;
-  int open = 0;
-  for (std::size_t k = 0; k < at && k < text.size(); ++k) {
-    const char32_t c = text.typed[k];
-    if (c == U'"') ++straight;
-    else if (std::u32string_view(U"“«「『„").find(c) != std::u32string_view::npos) ++open;
-    else if (std::u32string_view(U"”»」』").find(c) != std::u32string_view::npos && open > 0) --open;
-  }
-  return straight % 2 == 1 || open > 0;
-}
-
 // Articles a label of the listeners may take ("the audience", "o público", "το κοινό", "a közönség").
 const List& label_articles() {
   static const List list = {U"the", U"o", U"os", U"el", U"la", U"le", U"il", U"lo", U"der", U"die", U"das", U"het", U"de",

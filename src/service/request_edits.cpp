@@ -1003,38 +1003,6 @@ bool names_no_subject_yet(const Text& named) {
   return std::any_of(placeholders.begin(), placeholders.end(), [&](const auto& p) { return starts_with_phrase(named, p); });
 }
 
-// "'Eat Well' instead", "« X » et ajoute …": a name opened by a quote ends where the quote
-// closes; what follows is said of the deck apart from its name. nullopt when the text opens with no quote
-// that closes. An apostrophe closes only before a word's edge ("'Let's Bake'").
-std::optional<std::pair<Text, Text>> quoted_head(const Text& text) {
-  static const std::u32string_view opens = U"\"'«“‘„「『《";
-  static const std::u32string_view closes = U"\"'»”’“」』》";
-  if (text.empty()) return std::nullopt;
-  const std::size_t kind = opens.find(text.typed.front());
-  if (kind == std::u32string_view::npos) return std::nullopt;
-  for (std::size_t i = 1; i < text.size(); ++i) {
-    const char32_t c = text.typed[i];
-    const bool closing = c == closes[kind] || (text.typed.front() == U'\'' && c == U'’') || (text.typed.front() == U'„' && c == U'”') ||
-                         (text.typed.front() == U'“' && c == U'”');
-    if (!closing) continue;
-    if ((c == U'\'' || c == U'’') && i + 1 < text.size() && word_char(text.typed[i + 1])) continue;
-    // "'The Makers' Corner'": an apostrophe after a plural's s is its possessive when another one closes the
-    // name a few words on, in the same sentence.
-    if ((c == U'\'' || c == U'’') && text.lower[i - 1] == U's' && i + 1 < text.size() && is_space(text.typed[i + 1])) {
-      bool later = false;
-      for (std::size_t j = i + 2; j < text.size() && j < i + 40 && !later; ++j) {
-        if (std::u32string_view(U".!?;").find(text.typed[j]) != std::u32string_view::npos) break;
-        later = text.typed[j] == c && (j + 1 == text.size() || !word_char(text.typed[j + 1]));
-      }
-      if (later) continue;
-    }
-    const Text inside = trimmed(text.slice(1, i));
-    if (inside.empty()) return std::nullopt;
-    return std::make_pair(inside, trimmed(text.slice(i + 1, text.size())));
-  }
-  return std::nullopt;
-}
-
 // "call it Green Hub since that's what we use": the reason given for a name is no part of it.
 Text without_reason_after(const Text& named) {
   static const List reasons = longest_first({U"since", U"because", U"as that's", U"as it's", U"as this is",

@@ -146,30 +146,72 @@ Text cut_out(const Text& text, std::size_t from, std::size_t to) {
   return collapsed(Text::of(joined));
 }
 
+namespace {
+
+// Each mark that opens a quote with the marks that may close it, in every script's manner: „X“ and „X” in German,
+// »X« in Danish, ‘X' typed with one smart mark.
+struct QuotePair {
+  char32_t open;
+  std::u32string_view closes;
+};
+constexpr QuotePair quote_pairs[] = {
+    {U'"', U"\""}, {U'\'', U"'’"}, {U'“', U"”"},  {U'‘', U"’'"}, {U'„', U"“”"}, {U'‚', U"‘"}, {U'«', U"»"},
+    {U'»', U"«"},  {U'‹', U"›"},    {U'「', U"」"}, {U'『', U"』"}, {U'《', U"》"}, {U'〈', U"〉"}, {U'＂', U"＂"}};
+
+const QuotePair* quote_opened_by(char32_t c) {
+  for (const auto& pair : quote_pairs) {
+    if (pair.open == c) return &pair;
+  }
+  return nullptr;
+}
+
+bool lettered(char32_t c) { return word_char(c) && !spaceless(c) && !hangul(c); }
+
+// "'The Makers' Corner'": an apostrophe after a plural's s is its possessive when the same mark closes a few
+// words on, in the same sentence, and no quote opens in between ("'Books' and 'Films'").
+bool possessive_apostrophe(const Text& text, std::size_t at) {
+  const std::u32string& s = text.typed;
+  const char32_t c = s[at];
+  if ((c != U'\'' && c != U'’') || at == 0 || text.lower[at - 1] != U's' || at + 1 >= s.size() || !is_space(s[at + 1])) return false;
+  for (std::size_t j = at + 2; j < s.size() && j < at + 40; ++j) {
+    if (std::u32string_view(U".!?;").find(s[j]) != std::u32string_view::npos) return false;
+    if (s[j] != c) continue;
+    const bool word_after = j + 1 < s.size() && word_char(s[j + 1]);
+    if (!word_after) return true;
+    if (!lettered(s[j - 1])) return false;
+  }
+  return false;
+}
+
+}  // namespace
+
 std::vector<std::pair<std::size_t, std::size_t>> quoted_stretches(const Text& text) {
-  static const std::u32string_view opens = U"\"'“‘„‚«»‹「『《〈＂";
-  static const std::u32string_view closes = U"\"'”’“‘»«›」』》〉＂";
-  const auto lettered = [](char32_t c) { return word_char(c) && !spaceless(c) && !hangul(c); };
   std::vector<std::pair<std::size_t, std::size_t>> out;
   const std::u32string& s = text.typed;
   for (std::size_t k = 0; k < s.size(); ++k) {
-    const std::size_t kind = opens.find(s[k]);
-    if (kind == std::u32string_view::npos) continue;
+    const QuotePair* pair = quote_opened_by(s[k]);
+    if (pair == nullptr) continue;
     if (k > 0 && lettered(s[k - 1]) && (s[k] == U'\'' || s[k] == U'’' || s[k] == U'‘')) continue;
     // French sets its guillemets apart with spaces ("« X »"); a straight mark with a space after it opens nothing.
     if (k + 1 >= s.size() || (is_space(s[k + 1]) && (s[k] == U'\'' || s[k] == U'"'))) continue;
     for (std::size_t j = k + 1; j < s.size(); ++j) {
-      if (s[j] != closes[kind] && !(s[k] == U'„' && s[j] == U'”') && !(s[k] == U'‘' && s[j] == U'\'') &&
-          !(s[k] == U'\'' && s[j] == U'’')) {
-        continue;
-      }
+      if (pair->closes.find(s[j]) == std::u32string_view::npos) continue;
       if ((s[j] == U'\'' || s[j] == U'’') && j + 1 < s.size() && lettered(s[j - 1]) && lettered(s[j + 1])) continue;
+      if (possessive_apostrophe(text, j)) continue;
       if (j > k + 1) out.emplace_back(k, j + 1);
       k = j;
       break;
     }
   }
   return out;
+}
+
+std::optional<std::pair<Text, Text>> quoted_head(const Text& text) {
+  const auto quoted = quoted_stretches(text);
+  if (quoted.empty() || quoted.front().first != 0) return std::nullopt;
+  const Text inside = trimmed(text.slice(1, quoted.front().second - 1));
+  if (inside.empty()) return std::nullopt;
+  return std::make_pair(inside, trimmed(text.slice(quoted.front().second, text.size())));
 }
 
 bool inside_quotes(const Text& text, std::size_t at) {
