@@ -47,6 +47,17 @@ TEST(PlannerReadsSubjectClauses, ASentenceThatTeachesItStandsBeforeAListPointedB
   });
 }
 
+TEST(PlannerReadsSubjectClauses, AnAskingOfCountAndKindOnlyTakesWhatTheSentenceBeforePresents) {
+  planner_testing::expect_reads({
+      {{"我下周要讲垃圾分类的新规定。请做六页幻灯片。"}, "垃圾分类的新规定", {}, 6, "zh", {}, {}},
+      {{"Je présente le nouveau planning aux bénévoles samedi. Fais 6 diapositives."}, "Le nouveau planning", {}, 6, "fr", {}, {}},
+      {{"Minggu depan saya menjelaskan jadwal ronda kepada warga. Buatkan 6 slide."}, "Jadwal ronda", {}, 6, "id", {}, {}},
+      {{"I'm presenting the new parking rules to the tenants on Monday. Make 6 slides."}, "The new parking rules", {}, 6, "en", {}, {}},
+      // A sentence that presents nothing leaves the subject open.
+      {{"I have a meeting with the tenants on Monday. Make 6 slides."}, "Presentation", {}, 6, "en", {}, {}},
+  });
+}
+
 TEST(PlannerReadsSubjectClauses, ThoseNewToItAfterForAreTheListeners) {
   planner_testing::expect_reads({
       {{"slides on bike repair for new riders: fixing a flat, adjusting brakes, oiling the chain"},

@@ -2750,6 +2750,20 @@ Request read_request_with_marks_held(std::string_view text, std::size_t point_li
     const auto clauses = split_clauses(sentences.front());
     const auto label = clauses.empty() ? std::nullopt : labelled_field(clauses.front());
     request.names_subject = label && label->field == Field::subject && !label->value.empty();
+    // "我下周要给新员工讲报销流程。请做六页幻灯片。": the asking was all count and kind; a sentence before it
+    // told what is presented.
+    if (!request.names_subject) {
+      for (const auto& clause : context) {
+        if (auto told = presented_subject(clause)) {
+          const Text named = as_titled(subject_without_words_around(without_listeners_before_marker(*told)));
+          if (named.empty() || names_no_subject(named)) continue;
+          request.title = capitalised(cut_at_word(named.utf8(), 80));
+          request.subject = cut_at_word(named.utf8(), 80);
+          request.names_subject = true;
+          break;
+        }
+      }
+    }
     return request;
   }
 
