@@ -5,6 +5,7 @@
 #include <memory>
 
 #include <unicode/brkiter.h>
+#include <unicode/normalizer2.h>
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
 #include <unicode/uscript.h>
@@ -172,8 +173,65 @@ std::size_t find_from(std::u32string_view text, std::u32string_view phrase, std:
 
 }  // namespace
 
+namespace {
+
+thread_local bool bare_vietnamese = false;
+
+// The phrase in its bare letters, one code point for each ("về" → "ve", "đ" → "d"); empty when it holds no
+// marked letter or keeps a letter beyond ASCII once bare.
+std::u32string bare_letters(std::u32string_view phrase) {
+  if (std::all_of(phrase.begin(), phrase.end(), [](char32_t c) { return c < 0x80; })) return {};
+  UErrorCode status = U_ZERO_ERROR;
+  const icu::Normalizer2* nfd = icu::Normalizer2::getNFDInstance(status);
+  if (U_FAILURE(status)) return {};
+  std::u32string out;
+  out.reserve(phrase.size());
+  for (char32_t c : phrase) {
+    if (c == U'đ' || c == U'Đ') c = U'd';
+    icu::UnicodeString parts;
+    if (c >= 0x80 && nfd->getDecomposition(static_cast<UChar32>(c), parts) && parts.length() > 0) c = static_cast<char32_t>(parts.char32At(0));
+    if (c >= 0x80) return {};
+    out.push_back(c);
+  }
+  return out;
+}
+
+std::size_t find_as_written(const Text& text, std::u32string_view phrase, std::size_t from) {
+  PhraseEdges edges{phrase};
+  for (std::size_t at = find_from(text.lower, phrase, from); at != std::u32string::npos; at = find_from(text.lower, phrase, at + 1)) {
+    if (edges.hold(text.lower, at)) return at;
+  }
+  return std::u32string::npos;
+}
+
+}  // namespace
+
+bool reads_as_bare_vietnamese(const Text& text) {
+  if (std::any_of(text.lower.begin(), text.lower.end(), [](char32_t c) { return c >= 0x80 && word_char(c); })) return false;
+  // Words of asking and of grammar that no other language writes so; three of them make the text Vietnamese.
+  static const std::vector<std::u32string> bare = {U"minh", U"xin", U"cach", U"cua", U"nhung", U"duoc", U"khong", U"giup",
+                                                   U"nhe", U"thuyet", U"trinh", U"nguoi", U"gom", U"nhom", U"viec", U"chung",
+                                                   U"muon", U"lam", U"trang", U"bai", U"cho", U"ve", U"voi", U"cac", U"nay",
+                                                   U"toi", U"ban", U"hoc", U"tren", U"duoi", U"giai", U"thich"};
+  std::vector<std::u32string> seen;
+  for (const auto& word : words(text)) {
+    std::u32string w = trimmed(word).lower;
+    if (std::find(bare.begin(), bare.end(), w) != bare.end() && std::find(seen.begin(), seen.end(), w) == seen.end()) seen.push_back(w);
+  }
+  return seen.size() >= 3;
+}
+
+BareVietnamese::BareVietnamese(bool on) : was_(bare_vietnamese) { bare_vietnamese = on; }
+BareVietnamese::~BareVietnamese() { bare_vietnamese = was_; }
+
 std::size_t find_phrase(const Text& text, std::u32string_view phrase, std::size_t from) {
   if (phrase.empty()) return std::u32string::npos;
+  if (bare_vietnamese) {
+    const std::size_t found = find_as_written(text, phrase, from);
+    if (found != std::u32string::npos) return found;
+    const std::u32string bare = bare_letters(phrase);
+    return bare.empty() ? std::u32string::npos : find_as_written(text, bare, from);
+  }
   PhraseEdges edges{phrase};
   for (std::size_t at = find_from(text.lower, phrase, from); at != std::u32string::npos; at = find_from(text.lower, phrase, at + 1)) {
     if (edges.hold(text.lower, at)) return at;
@@ -183,6 +241,12 @@ std::size_t find_phrase(const Text& text, std::u32string_view phrase, std::size_
 
 bool phrase_at(const Text& text, std::u32string_view phrase, std::size_t at) {
   if (phrase.empty() || at > text.lower.size() || phrase.size() > text.lower.size() - at) return false;
+  if (bare_vietnamese && std::char_traits<char32_t>::compare(text.lower.data() + at, phrase.data(), phrase.size()) != 0) {
+    const std::u32string bare = bare_letters(phrase);
+    if (bare.empty() || std::char_traits<char32_t>::compare(text.lower.data() + at, bare.data(), bare.size()) != 0) return false;
+    PhraseEdges edges{bare};
+    return edges.hold(text.lower, at);
+  }
   if (std::char_traits<char32_t>::compare(text.lower.data() + at, phrase.data(), phrase.size()) != 0) return false;
   PhraseEdges edges{phrase};
   return edges.hold(text.lower, at);
@@ -190,14 +254,17 @@ bool phrase_at(const Text& text, std::u32string_view phrase, std::size_t at) {
 
 bool starts_with_phrase(const Text& text, std::u32string_view phrase) {
   // The first place the phrase is found is here, so it is the phrase's place only if its edges hold here.
-  if (phrase.empty() || text.lower.empty() || text.lower.front() != phrase.front()) return false;
+  if (phrase.empty() || text.lower.empty() || (text.lower.front() != phrase.front() && !bare_vietnamese)) return false;
   return phrase_at(text, phrase, 0);
 }
 
 bool ends_with_phrase(const Text& text, std::u32string_view phrase) {
   if (phrase.size() > text.size()) return false;
   const std::size_t at = text.size() - phrase.size();
-  if (text.lower.compare(at, phrase.size(), phrase) != 0) return false;
+  if (text.lower.compare(at, phrase.size(), phrase) != 0) {
+    const std::u32string bare = bare_vietnamese ? bare_letters(phrase) : std::u32string();
+    if (bare.empty() || text.lower.compare(at, bare.size(), bare) != 0) return false;
+  }
   return spaceless(phrase.front()) || hangul(phrase.front()) || at == 0 || !word_char(text.lower[at - 1]) ||
          !word_char(phrase.front());
 }

@@ -41,6 +41,21 @@ bool phrase_at(const Text& text, std::u32string_view phrase, std::size_t at);
 bool starts_with_phrase(const Text& text, std::u32string_view phrase);
 bool ends_with_phrase(const Text& text, std::u32string_view phrase);
 
+// Vietnamese typed without its tone and vowel marks ("cho minh xin slide ve …"): whether a text reads so, by
+// words that only such a text holds. While a BareVietnamese scope is on, the phrase functions above find a
+// phrase of marked letters by its bare letters too ("về" as "ve"); what is cut stays as typed.
+bool reads_as_bare_vietnamese(const Text& text);
+class BareVietnamese {
+ public:
+  explicit BareVietnamese(bool on);
+  ~BareVietnamese();
+  BareVietnamese(const BareVietnamese&) = delete;
+  BareVietnamese& operator=(const BareVietnamese&) = delete;
+
+ private:
+  bool was_;
+};
+
 // Without spaces and these marks at either end.
 Text trimmed(const Text& text, std::u32string_view marks = U" \t\n,;:-–—.!?¡¿。、，；：！？،؛؟।\"'()«»“”‘’・·");
 

@@ -929,6 +929,12 @@ std::optional<AudienceFound> taught_directly(const Text& clause) {
     const Text who = without_particles_at_end(trimmed(clause.slice(from, end), U" ,.!?。"));
     const auto first = words(who);
     if (who.empty() || word_count(who) > 6 || one_of(not_listeners(), first.front().lower)) continue;
+    // "mengajar tentang X ke …", "teach about X to …": what about comes first, the listeners after it.
+    if (std::any_of(subject_markers().begin(), subject_markers().end(), [&](const auto& m) {
+          return m.size() > 1 && !spaceless(m.front()) && starts_with_phrase(who, m);
+        })) {
+      continue;
+    }
     // A possessive opens things too ("show my research"): the phrase must name people, or end as a plural of them.
     const bool plural_owned = one_of(possessives(), first.front().lower) && first.size() == 2 && first.back().lower.ends_with(U"s") &&
                               vehicle_in(who).from == npos;

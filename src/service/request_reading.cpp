@@ -1442,6 +1442,120 @@ Text before_joined_asking(const Text& text) {
   return text;
 }
 
+// Whether `rest`, said after a conjunction, opens a clause of its own: a pronoun that is its subject, or a
+// determiner and its noun with a finite verb close after them ("she asked …", "mi jefe dijo …", "die
+// Lehrerin hat …"). A noun phrase joined to the subject ("volcanoes and their eruptions") has no verb.
+bool opens_own_clause(const Text& rest) {
+  static const List pronouns = {
+      U"i", U"i'm", U"he", U"she", U"we", U"we're", U"they", U"they're", U"he's", U"she's", U"yo", U"él", U"ella", U"nosotros",
+      U"ellos", U"ellas", U"je", U"j'ai", U"elle", U"nous", U"ils", U"elles", U"ich", U"er", U"wir", U"eu", U"ele", U"ela",
+      U"nós", U"eles", U"elas", U"io", U"lui", U"lei", U"noi", U"ik", U"hij", U"wij", U"saya", U"aku", U"kami", U"mereka",
+      U"tôi", U"chúng tôi", U"họ", U"मैं", U"हम", U"वह", U"वे", U"я", U"он", U"она", U"мы", U"они", U"ja", U"ona", U"oni",
+      U"jag", U"hon", U"jeg", U"hun"};
+  // Determiners that open the subject of a new clause.
+  static const List determiners = [] {
+    List out = possessives();
+    for (std::u32string_view w : {U"the", U"her", U"his", U"their", U"el", U"la", U"los", U"las", U"su", U"sus", U"le", U"les",
+                                  U"son", U"sa", U"ses", U"leur", U"der", U"die", U"das", U"ihr", U"ihre", U"sein", U"seine",
+                                  U"o", U"a", U"os", U"as", U"seu", U"sua", U"il", U"lo", U"gli", U"suo", U"de", U"het",
+                                  U"haar", U"zijn"}) {
+      out.emplace_back(w);
+    }
+    return out;
+  }();
+  // What someone asked, said or wants, told in a finite verb; after a noun with no determiner (languages
+  // without articles: "dan guru saya minta …") only these mark a clause.
+  static const List telling = {
+      U"asked", U"said", U"told", U"wants", U"wanted", U"suggested", U"invited", U"pidió", U"dijo", U"quiere", U"quería",
+      U"sugirió", U"invitó", U"m'a", U"nous a", U"veut", U"voulait", U"demande", U"bat", U"fragte", U"meinte", U"sagte",
+      U"möchte", U"pediu", U"disse", U"quer", U"queria", U"chiesto", U"vuole", U"vroeg", U"zei", U"vraagt", U"minta",
+      U"meminta", U"bilang", U"menyuruh", U"nhờ", U"bảo", U"yêu cầu", U"попросил", U"попросила", U"попросили", U"сказал",
+      U"сказала", U"poprosił", U"poprosiła", U"powiedział", U"powiedziała"};
+  // Auxiliaries and the object pronoun a verb takes first ("mi jefe me pidió"), after a determiner and its noun.
+  static const List auxiliaries = {U"has", U"had", U"will", U"would", U"needs", U"me", U"nos", U"ha", U"hat", U"ist", U"wird",
+                                   U"soll", U"heeft", U"wil", U"mich", U"uns", U"mir"};
+  const auto all = words(rest);
+  if (all.size() < 2) return false;
+  const std::u32string first = trimmed(all[0]).lower;
+  if (one_of(pronouns, first)) return true;
+  const bool determined = one_of(determiners, first);
+  const std::size_t from = determined ? 1 : 0;
+  for (std::size_t w = from + 1; w < all.size() && w <= from + 2; ++w) {
+    const std::u32string word = trimmed(all[w]).lower;
+    // "asked", "volunteered": a past form of English after the noun.
+    const bool after_noun = determined && w == from + 2;
+    const bool past = after_noun && word.size() > 4 && word.ends_with(U"ed");
+    if (one_of(telling, word) || past || (after_noun && one_of(auxiliaries, word))) return true;
+    if (word.find_first_of(U",;:") != npos) break;
+  }
+  return false;
+}
+
+// The subject up to a conjunction that opens a clause of its own ("a unit on volcanoes | and her teacher asked
+// parents …", "la energía solar | y mi jefe dijo …").
+Text before_new_clause(const Text& text) {
+  static const List joiners = [] {
+    List out = conjunctions();
+    out.insert(out.end(), contrasts().begin(), contrasts().end());
+    out.insert(out.end(), consequence_words().begin(), consequence_words().end());
+    return longest_first(std::move(out));
+  }();
+  std::size_t cut = text.size();
+  for (const auto& word : joiners) {
+    if (spaceless(word.front()) || word.size() < 1) continue;
+    for (std::size_t at = find_phrase(text, word); at != npos && at < cut; at = find_phrase(text, word, at + 1)) {
+      if (at == 0) continue;
+      if (opens_own_clause(trimmed(text.slice(at + word.size(), text.size())))) cut = at;
+    }
+  }
+  if (cut == text.size()) return text;
+  const Text before = trimmed(text.slice(0, cut), U" ,;");
+  return before.empty() ? text : before;
+}
+
+// "tire maintenance | for new drivers", "el reciclaje | para los nuevos vecinos", "Mülltrennung | für neue Kollegen":
+// those new to something, or young, named by a plural after "for" at the end of the subject, are who it is
+// made for, whatever the noun. The two parts; nullopt when the subject does not end so.
+std::optional<std::pair<Text, Text>> newcomers_after(const Text& subject) {
+  static const List fors = {U"for", U"para", U"pour", U"für", U"per", U"voor", U"untuk", U"cho", U"dla", U"для"};
+  static const List articles_of = {U"the", U"our", U"my", U"los", U"las", U"les", U"nos", U"mes", U"die", U"unsere", U"os",
+                                   U"as", U"i", U"gli", U"le", U"de", U"onze", U"para", U"các", U"những", U"para los",
+                                   U"para as", U"para os"};
+  static const List before_noun = {
+      U"new", U"first-time", U"young", U"junior", U"novice", U"beginning", U"future", U"incoming", U"learner", U"aspiring",
+      U"expectant", U"elderly", U"older", U"nuevos", U"nuevas", U"futuros", U"futuras", U"jóvenes", U"nouveaux", U"nouvelles",
+      U"jeunes", U"futurs", U"futures", U"neue", U"neuen", U"junge", U"jungen", U"angehende", U"künftige", U"novos", U"novas",
+      U"jovens", U"nuovi", U"nuove", U"giovani", U"futuri", U"nieuwe", U"jonge", U"nowych", U"młodych", U"новых", U"молодых"};
+  // Languages that put the adjective after the noun: "untuk karyawan baru", "cho nhân viên mới".
+  static const List after_noun = {U"baru", U"muda", U"mới", U"trẻ"};
+  const auto all = words(subject);
+  if (all.size() < 4) return std::nullopt;
+  for (std::size_t f = 1; f + 2 < all.size() + 1 && f < all.size(); ++f) {
+    if (!one_of(fors, trimmed(all[f]).lower)) continue;
+    std::size_t w = f + 1;
+    if (w < all.size() && one_of(articles_of, trimmed(all[w]).lower)) ++w;
+    const std::size_t left = all.size() - w;  // words after the article
+    bool newcomers = false;
+    if (w < all.size() && one_of(before_noun, trimmed(all[w]).lower) && left >= 2 && left <= 3) newcomers = true;
+    if (left >= 2 && left <= 3 && one_of(after_noun, trimmed(all.back()).lower)) newcomers = true;
+    if (!newcomers) continue;
+    // Not a thing new to the reader ("tips for new features"): the last word names people, or is a plural
+    // a person may be ("drivers", "hires", "Kollegen").
+    const std::u32string last = trimmed(all.back()).lower;
+    const bool plural = last.size() > 3 && (last.back() == U's' || last.ends_with(U"en") || last.ends_with(U"ern"));
+    if (!plural && !names_people(all.back()) && !one_of(after_noun, last)) continue;
+    std::size_t from = 0;
+    for (std::size_t k = 0; k < f; ++k) from = subject.lower.find(all[k].lower, from) + all[k].size();
+    const std::size_t at = subject.lower.find(all[f].lower, from);
+    if (at == npos) return std::nullopt;
+    const Text before = trimmed(subject.slice(0, at), U" ,");
+    const Text who = trimmed(subject.slice(at + all[f].size(), subject.size()), U" ,.:");
+    if (before.empty() || who.empty()) return std::nullopt;
+    return std::make_pair(before, who);
+  }
+  return std::nullopt;
+}
+
 std::vector<Text> with_context(std::vector<Text> clauses, const std::vector<Text>& context) {
   clauses.insert(clauses.end(), context.begin(), context.end());
   return clauses;
@@ -1794,6 +1908,8 @@ static Text without_east_asian_clause_before(const Text& subject) {
 }
 
 Request read_request(std::string_view said, std::size_t point_limit) {
+  // "cho minh xin slide ve …": the words of asking are read in their bare letters as well.
+  const BareVietnamese bare(reads_as_bare_vietnamese(Text::of(said)));
   const std::string joined = with_thai_marker_joined(said);
   const std::string quoted = with_named_question_quoted(joined);
   const std::string_view text = quoted;
@@ -2101,7 +2217,8 @@ std::optional<ItemsPointedBack> items_pointed_back(const Text& line) {
     }
     const bool listed = items.typed.find_first_of(U",、，") != npos ||
                         std::any_of(conjunctions().begin(), conjunctions().end(), [&](const auto& c) { return find_phrase(items, c) != npos; });
-    if (!listed || items.typed.find_first_of(U".!?。！？") != npos) return std::nullopt;
+    // Items within one sentence: Hindi closes one with its danda.
+    if (!listed || items.typed.find_first_of(U".!?。！？।") != npos) return std::nullopt;
     return ItemsPointedBack{heading, items, asking};
   }
   return std::nullopt;
@@ -2633,6 +2750,20 @@ Request read_request_with_marks_held(std::string_view text, std::size_t point_li
     const auto clauses = split_clauses(sentences.front());
     const auto label = clauses.empty() ? std::nullopt : labelled_field(clauses.front());
     request.names_subject = label && label->field == Field::subject && !label->value.empty();
+    // "我下周要给新员工讲报销流程。请做六页幻灯片。": the asking was all count and kind; a sentence before it
+    // told what is presented.
+    if (!request.names_subject) {
+      for (const auto& clause : context) {
+        if (auto told = presented_subject(clause)) {
+          const Text named = as_titled(subject_without_words_around(without_listeners_before_marker(*told)));
+          if (named.empty() || names_no_subject(named)) continue;
+          request.title = capitalised(cut_at_word(named.utf8(), 80));
+          request.subject = cut_at_word(named.utf8(), 80);
+          request.names_subject = true;
+          break;
+        }
+      }
+    }
     return request;
   }
 
@@ -2986,14 +3117,15 @@ Request read_request_with_marks_held(std::string_view text, std::size_t point_li
   }
   // The rest of the first sentence: points of a request, or more of a bare subject ("Revenue, costs and hiring").
   for (std::size_t k = 1; k < rest.size(); ++k) {
-    if (asks_for_deck_only(rest[k]) || asks_for_deck_on_it(rest[k])) continue;
+    // "… — ये बातें आएँ": a clause that only points back at the list before it is none of its items.
+    if (asks_for_deck_only(rest[k]) || asks_for_deck_on_it(rest[k]) || points_to_list(rest[k])) continue;
     if (opens_list(rest[k])) asking = true;  // "…, ได้แก่ X, Y"
     if (asking || k >= bare_end || k >= listed_from) points.push_back(rest[k].utf8());
     else title = Text::of(title.typed + U", " + rest[k].typed);
   }
   for (const auto& t : later) {
     // "Twelve slides, about: …": the marker left of a clause that opened the list is no point.
-    if (!asks_for_deck_only(t) && !nothing_but(t, {&subject_markers(), &point_verbs(), &filler_words(), &polite_words()})) {
+    if (!asks_for_deck_only(t) && !points_to_list(t) && !nothing_but(t, {&subject_markers(), &point_verbs(), &filler_words(), &polite_words()})) {
       points.push_back(t.utf8());
     }
   }
@@ -3001,8 +3133,13 @@ Request read_request_with_marks_held(std::string_view text, std::size_t point_li
 
   // "einen Vortrag über Bienen und bräuchte Folien": what a conjunction joins on about the deck itself
   // is no part of the subject.
-  title = before_joined_asking(title);
-  subject = before_joined_asking(subject);
+  title = before_new_clause(before_joined_asking(title));
+  subject = before_new_clause(before_joined_asking(subject));
+  if (auto newcomers = newcomers_after(subject)) {
+    if (!request.said.audience) request.said.audience = newcomers->second.utf8();
+    subject = newcomers->first;
+    if (auto in_title = newcomers_after(title)) title = in_title->first;
+  }
   // "a presentation about mindfulness and also include breathing exercises": a point joined on.
   if (auto added = joined_point(subject)) {
     subject = added->first;
@@ -3041,6 +3178,16 @@ Request read_request_with_marks_held(std::string_view text, std::size_t point_li
         title = subject = as_titled(subject_without_words_around(without_listeners_before_marker(*told)));
         request.names_subject = true;
         break;
+      }
+    }
+    // "मुझे … X के बारे में पढ़ाना है। इसमें A, B — ये बातें आएँ": the sentence that presents X was read as the
+    // first item of the list pointed back at.
+    if (!request.names_subject && request.points.size() >= 3) {
+      const Text first = Text::of(request.points.front());
+      if (auto told = presented_subject(first); told && word_count(first) >= 4) {
+        title = subject = as_titled(subject_without_words_around(without_listeners_before_marker(*told)));
+        request.points.erase(request.points.begin());
+        request.names_subject = true;
       }
     }
   }

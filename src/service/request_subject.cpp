@@ -1182,6 +1182,10 @@ const List& presenting_verbs() {
       U"prezint", U"prezenta", U"explic", U"představit", U"prezentovat", U"vysvětlit", U"zaprezentować", U"wyjaśnić",
       U"bemutatni", U"esitellä", U"esittelen",
       U"enseñar", U"ensinar", U"insegnare", U"mostrar", U"mostrare",
+      // verbs of teaching and telling, whose listeners may stand between them and what about
+      U"mengajar", U"mengajarkan", U"menerangkan", U"bercerita", U"opowiadam", U"opowiadać", U"opowiada", U"uczyć",
+      U"uczę", U"nauczyć", U"dạy", U"kể về", U"nói chuyện về", U"讲一讲", U"講一講", U"讲一下", U"講一下", U"unterrichten",
+      U"enseigner", U"raconter", U"рассказываю", U"научить", U"учить",
   });
   return list;
 }
@@ -1219,6 +1223,10 @@ const List& presenting_verbs_last() {
                                           U"चर्चा करना", U"बात करनी", U"बात करना",
                                           U"anlatmak", U"anlat", U"発表し", U"発表す", U"報告し", U"報告す", U"共有し", U"共有す",
                                           U"공유", U"발표", U"보고",
+                                          // teaching: "…を教え", "…를 알려드리", "…को पढ़ाना"
+                                          U"教え", U"伝え", U"알려드리", U"알려 드리", U"알려주", U"알려 주", U"알려줄", U"가르치",
+                                          U"가르쳐", U"가르칠", U"पढ़ाना", U"पढ़ानी", U"पढ़ाऊँगा", U"पढ़ाऊंगा", U"पढ़ाऊँगी",
+                                          U"पढ़ाऊंगी", U"सिखाऊँगा", U"सिखाऊंगी",
                                           // summing up what is said: "…をまとめて", "…를 정리해"
                                           U"まとめ", U"정리"});
   return list;
@@ -1331,18 +1339,20 @@ Text object_without_setting(Text object) {
   const auto names_listeners = [&](std::size_t from) {
     const auto following = words(object.slice(from, object.size()));
     for (std::size_t w = 0; w < following.size() && w < 3; ++w) {
-      if (one_of(listener_words(), following[w].lower) || one_of(possessives(), following[w].lower)) return true;
+      if (one_of(listener_words(), following[w].lower) || one_of(possessives(), following[w].lower) || names_people(following[w])) return true;
     }
     return false;
   };
-  for (const List* preps : {&whom_prepositions(), &whom_datives()}) {
+  // Indonesian "ke" leads to places as well: only people after it are whom ("batik | ke murid-murid kelas 8").
+  static const List to_people = {U"ke", U"kepada"};
+  for (const List* preps : {&whom_prepositions(), &whom_datives(), &to_people}) {
     for (const auto& prep : *preps) {
       for (std::size_t at = find_phrase(object, prep); at != npos; at = find_phrase(object, prep, at + 1)) {
         std::size_t next = at + prep.size();
         while (next < object.size() && is_space(object.lower[next])) ++next;
         // "ante 2025" names a time.
         if (at == 0 || next >= object.size() || digit_value(object.lower[next]) >= 0) continue;
-        if (preps == &whom_datives() && !names_listeners(at + prep.size())) continue;
+        if (preps != &whom_prepositions() && !names_listeners(at + prep.size())) continue;
         object = trimmed(object.slice(0, at));
         break;
       }
@@ -1580,6 +1590,24 @@ std::optional<Text> object_before_verb(const Text& clause) {
       const bool verb_stem = particle == U"上" && p != npos && p + 1 < object.size() && object.lower[p + 1] >= 0x3040 &&
                              object.lower[p + 1] <= 0x309F;
       if (p != npos && p > 0 && !verb_stem) cut = std::max(cut, p + particle.size());
+    }
+    // "이번 시간에는 |X를", "다음 수업 때는 |X를": a time or occasion made the topic frames the object, before it.
+    for (std::u32string_view topic : {U"에는 ", U"때는 ", U"에선 "}) {
+      if (const std::size_t t = object.lower.rfind(topic); t != npos && t + topic.size() < object.size()) cut = std::max(cut, t + topic.size());
+    }
+    // "बच्चों को | X के बारे में", "어르신들께 | X를": whom it is taught or told to, in the dative, before what.
+    // Japanese "に" names places and times as well: only people before it are whom ("新入社員に|X を教える").
+    if (const std::size_t ni = object.lower.find(U'に'); ni != npos && ni > 0 && ni + 1 < object.size()) {
+      const std::size_t start = object.lower.find_last_of(U" 、,", ni);
+      const Text who = object.slice(start == npos ? 0 : start + 1, ni);
+      if (!who.empty() && names_people(who)) cut = std::max(cut, ni + 1);
+    }
+    // The first one: a later "को" marks an object within what is told ("पाचन को स्वस्थ रखना").
+    for (std::u32string_view dative : {U" को ", U"에게 ", U"께 ", U"한테 "}) {
+      const std::size_t d = object.lower.find(dative);
+      // "함께": "together", no dative.
+      if (d == npos || d + dative.size() >= object.size() || (d > 0 && dative == U"께 " && object.lower[d - 1] == U'함')) continue;
+      cut = std::max(cut, d + dative.size());
     }
     object = trimmed(object.slice(cut, object.size()));
     object = without_time_words_around(without_request_leads(without_time_words_around(without_time_before(object))));
@@ -1849,13 +1877,20 @@ bool points_to_list(const Text& subject) {
       U"इन", U"इन्हीं", U"निम्न", U"निम्नलिखित", U"ये", U"这些", U"這些", U"以下", U"以下の", U"これらの", U"次の",
       U"다음", U"아래", U"이", U"эти", U"этим", U"следующие", U"следующим", U"te", U"tych", U"następujące", U"bu", U"şu"});
   static const List list_nouns = longest_first({U"points", U"topics", U"items", U"things", U"bullets", U"ones",
-                                                U"बिंदुओं", U"बिंदु", U"बातों", U"मुद्दों", U"ý", U"điểm", U"punti",
+                                                U"बिंदुओं", U"बिंदु", U"बातों", U"बातें", U"चीज़ें", U"चीजें", U"मुद्दों", U"मुद्दे", U"ý", U"điểm", U"punti",
                                                 U"punkten", U"puntos", U"pontos", U"points", U"poin", U"hal", U"ประเด็น",
                                                 U"ข้อ", U"要点", U"点", U"ポイント", U"点について", U"내용", U"항목",
                                                 U"пунктам", U"пунктах", U"темам", U"punktach", U"maddeler"});
-  const Text t = trimmed(subject);
-  if (t.empty() || !nothing_but(t, {&pointing, &list_nouns, &point_labels()})) return false;
-  return !nothing_but(t, {&pointing});
+  // "— ये बातें आएँ", "— ये सब डालिए": the list said before, pointed back at with a verb of putting it in.
+  static const List all_of = {U"सब", U"सारी", U"सारे", U"all", U"alle", U"todos", U"todas", U"tous", U"toutes", U"semua"};
+  static const List putting_in = longest_first({U"हों", U"हो", U"आएँ", U"आएं", U"आए", U"आयें", U"रहें", U"डालिए", U"डालें",
+                                                U"डाल दीजिए", U"शामिल करें", U"शामिल कीजिए", U"रखिए", U"रखें", U"चाहिए"});
+  const Text t = trimmed(subject, U" .!?।");
+  if (t.empty() || !nothing_but(t, {&pointing, &list_nouns, &point_labels(), &all_of, &putting_in})) return false;
+  // The verb alone, or "all" alone, points at nothing.
+  return !nothing_but(t, {&pointing, &all_of, &putting_in}) || (nothing_but(t, {&pointing, &all_of, &putting_in}) &&
+                                                                 !nothing_but(t, {&pointing, &putting_in}) &&
+                                                                 !nothing_but(t, {&all_of, &putting_in}));
 }
 
 namespace {
@@ -2656,13 +2691,23 @@ Text without_occasion_before_about(const Text& subject) {
     if (at == npos || at == 0) continue;
     const Text before = trimmed(subject.slice(0, at), U" ,");
     const Text after = trimmed(subject.slice(at + word.size(), subject.size()), U" ,:");
-    if (after.empty() || word_count(before) > 8 || vehicle_in(before).from != npos) continue;
+    if (after.empty() || vehicle_in(before).from != npos) continue;
+    // "… is doing a unit on X", "macht eine Einheit über X": a stretch of teaching or work on it, named last before it.
+    static const List stretches = {U"unit", U"lesson", U"session", U"project", U"module", U"topic", U"week", U"einheit",
+                                   U"projekt", U"lerneinheit", U"unterrichtseinheit", U"projektwoche", U"séquence", U"unité",
+                                   U"projet", U"leçon", U"unidad", U"proyecto", U"lección", U"tema", U"unidade", U"projeto",
+                                   U"lição", U"unità", U"progetto", U"lezione", U"eenheid", U"project", U"les", U"proyek",
+                                   U"pelajaran", U"materi", U"bài học", U"dự án", U"chủ đề", U"projektu", U"lekcję", U"temat",
+                                   U"проект", U"урок", U"тему"};
+    const auto before_words = words(before);
+    const bool stretch = !before_words.empty() && one_of(stretches, trimmed(before_words.back()).lower) && word_count(before) >= 3;
+    if (word_count(before) > (stretch ? 12u : 8u)) continue;
     const auto in_before = [&](const List& list) {
       return std::any_of(list.begin(), list.end(), [&](const auto& p) { return !spaceless(p.front()) && find_phrase(before, p) != npos; });
     };
     // "Thursday about X": what is left of where and when the talk is given.
     const bool occasion = in_before(setting_prepositions()) || in_before(whom_datives()) ||
-                          nothing_but(before, {&time_words(), &time_leads()});
+                          nothing_but(before, {&time_words(), &time_leads()}) || stretch;
     if (occasion) return after;
   }
   return subject;
