@@ -295,7 +295,24 @@ std::optional<LanguageWithin> asked_between(const Text& clause, std::size_t from
   const Text upto = trimmed(clause.slice(0, to));
   const bool latin_hindi = (ends_with_phrase(upto, U"mein") || ends_with_phrase(upto, U"me")) && !rest.empty() &&
                            nothing_but(rest, {&latin_hindi_closers, &polite_words(), &language_politeness()});
-  const bool closes = latin_hindi || ((from > 0 || unspaced) && (rest.empty() || count_closes ||
+  // "in Spanish so my students can follow: X, Y", "auf Spanisch, damit alle mitkommen": a clause of purpose after
+  // it says why, and closes the asking up to a colon that opens what the deck holds.
+  static const List purpose_words = longest_first({
+      U"so", U"so that", U"so they", U"so the", U"in order that", U"damit", U"sodass", U"so dass", U"afin que", U"pour que",
+      U"para que", U"pra que", U"perché", U"affinché", U"zodat", U"opdat", U"supaya", U"agar", U"biar", U"sehingga", U"để",
+      U"เพื่อให้", U"ताकि", U"जिससे", U"чтобы", U"żeby", U"aby", U"så att", U"så at", U"diye", U"以便", U"好让", U"好讓",
+      U"让", U"讓"});
+  bool purpose_closes = false;
+  if (from > 0 && !rest.empty() && !count_closes &&
+      std::any_of(purpose_words.begin(), purpose_words.end(), [&](const auto& w) { return starts_with_phrase(rest, w); })) {
+    const std::size_t colon = clause.typed.find_first_of(U":：", to);
+    const std::size_t end = colon == npos ? clause.size() : colon;
+    if (end <= closing_end) {
+      closing_end = end;
+      purpose_closes = true;
+    }
+  }
+  const bool closes = purpose_closes || latin_hindi || ((from > 0 || unspaced) && (rest.empty() || count_closes ||
                                                  nothing_but(rest, {&filler_words(), &request_tails(), &polite_words(), &language_politeness()}) ||
                                                  (from > 0 && nothing_but(rest, {&making_verbs(), &doing_verbs, &polite_words(), &language_politeness()})) ||
                                                  // "अंग्रेज़ी में होनी चाहिए", "auf Englisch sein": a verb of being closes it too
