@@ -108,5 +108,27 @@ TEST(PlannerReadsCountSettings, ASentenceOfTheSituationBeforeTheLeadIntoTheListI
   });
 }
 
+TEST(PlannerReadsCountSettings, AClosingRequestForTheDeckIsNoItemOfTheListBeforeIt) {
+  const std::string told = "我是学校的老师，下周要给家长们开个会，讲一下学校午餐的新安排。主要讲三点：怎么订餐、价格标准、还有过敏的处理办法。";
+  const Points listed{"怎么订餐", "价格标准", "过敏的处理办法"};
+  planner_testing::expect_reads({
+      {{told + "麻烦帮我做个PPT，十页左右，谢谢！"}, {}, listed, 10, "zh", {}, {}},
+      {{told + "拜托帮我做一份幻灯片，八页就好。"}, {}, listed, 8, "zh", {}, {}},
+      {{told + "请帮我做个PPT，谢谢！"}, {}, listed, {}, "zh", {}, {}},
+  });
+}
+
+TEST(PlannerReadsCountSettings, ACountAfterTheListenersStaysACount) {
+  planner_testing::expect_reads({
+      {{"อยากได้สไลด์เรื่องการปลูกผัก สำหรับสมาชิกชมรม 7 สไลด์ค่ะ หัวข้อ: ดิน, น้ำ, แสง"},
+       {}, Points{"ดิน", "น้ำ", "แสง"}, 7, "th", nlohmann::json("สมาชิกชมรม"), {}},
+      {{"ทำสไลด์เรื่องการออม สำหรับพนักงานใหม่ 8 สไลด์ครับ"}, {}, {}, 8, "th", nlohmann::json("พนักงานใหม่"), {}},
+      {{"Slide tentang berkebun untuk anggota klub 7 slide ya, topik: tanah, air, cahaya"},
+       {}, Points{"tanah", "air", "cahaya"}, 7, "id", nlohmann::json("anggota klub"), {}},
+      {{"slides on gardening for the club members 7 slides please, topics: soil, water, light"},
+       {}, Points{"soil", "water", "light"}, 7, "en", nlohmann::json("the club members"), {}},
+  });
+}
+
 }  // namespace
 }  // namespace tessaron::service

@@ -410,6 +410,9 @@ const std::vector<std::u32string>& polite_words() {
       U"please", U"pls", U"kindly", U"just", U"quickly", U"bitte", U"mal", U"vielleicht", U"s'il te plaît",
       U"s'il vous plaît", U"por favor", U"per favore", U"alsjeblieft", U"пожалуйста", U"tolong", U"mohon",
       U"làm ơn", U"vui lòng", U"hãy", U"ขอ", U"กรุณา", U"कृपया", U"请", U"請", U"혹시",
+      // troubling the other for it: "麻烦帮我…", "拜托", "お手数ですが", "번거로우시겠지만"
+      U"麻烦", U"麻煩", U"麻烦你", U"麻煩你", U"麻烦您", U"麻煩您", U"劳驾", U"勞駕", U"拜托", U"拜託", U"拜托你",
+      U"お手数ですが", U"お手数ですけど", U"すみませんが", U"번거로우시겠지만", U"죄송하지만", U"실례지만",
       U"per piacere", U"cortesemente", U"gentilmente", U"alstublieft", U"proszę", U"prosze", U"prosím", U"prosim",
       U"будь ласка", U"lütfen", U"snälla", U"vær så snill", U"vær sød", U"رجاء", U"رجاءً", U"لو سمحت", U"من فضلك",
       U"se faz favor", U"faz favor", U"por gentileza", U"si vous voulez bien", U"wenn's geht", U"wenn es geht",

@@ -2255,8 +2255,23 @@ std::optional<std::pair<std::string, Text>> thai_listeners_phrase(const Text& li
         break;
       }
     }
+    // "สำหรับสมาชิกชมรม 7 สไลด์ค่ะ": a count after the listeners goes on with the phrase, but stays with the line.
+    std::size_t count_in_phrase = npos;
+    if (const auto count = count_span(who); count && count->from > 0) {
+      const std::size_t who_at = phrase.lower.find(who.lower, opens);
+      if (who_at != npos) {
+        count_in_phrase = who_at + count->from;
+        who = trimmed(who.slice(0, count->from));
+      }
+    }
     if (who.empty() || !thai(who.lower.front()) || !names_people(who)) continue;
     std::size_t to = from + (line.typed.substr(from).find(phrase.typed)) + phrase.size();
+    if (count_in_phrase != npos && phrase_from == 0) {
+      const std::size_t count_at = from + line.typed.substr(from).find(phrase.typed) + count_in_phrase;
+      std::size_t cut_at = from;
+      while (cut_at > 0 && is_space(line.typed[cut_at - 1])) --cut_at;
+      return std::pair{who.utf8(), Text::of(line.typed.substr(0, cut_at) + U" " + line.typed.substr(count_at))};
+    }
     std::size_t cut = from + phrase_from;
     if (phrase_from > 0) {
       // Only the meeting and its people go; the words before it stay with the line.
