@@ -78,6 +78,18 @@ TEST(PlannerReadsCountSettings, ALanguageAskedWithItsPurposeAfterIt) {
   });
 }
 
+TEST(PlannerReadsCountSettings, AReasonJoinedToTheLanguageByAWordOfCauseIsNoPoint) {
+  const std::string asked = "slides about wind energy for my students";
+  planner_testing::expect_reads({
+      {{asked, "mejor en japonés, que es para el grupo de intercambio"}, {}, Points{}, {}, "ja", {}, {}},
+      {{asked, "melhor em japonês, que é para o grupo de intercâmbio"}, {}, Points{}, {}, "ja", {}, {}},
+      {{asked, "meglio in giapponese, che è per il gruppo di scambio"}, {}, Points{}, {}, "ja", {}, {}},
+      {{asked, "lieber auf Japanisch, weil es für die Austauschgruppe ist"}, {}, Points{}, {}, "ja", {}, {}},
+      // What follows the word is a count of its own, read as the count.
+      {{asked, "en japonés, que sean 8 diapositivas"}, {}, Points{}, 8, "ja", {}, {}},
+  });
+}
+
 TEST(PlannerReadsCountSettings, AColonBetweenFiguresOpensNothing) {
   const std::string asked = "Slides on our team day for staff.";
   planner_testing::expect_reads({

@@ -821,7 +821,9 @@ const List& because_words() {
                                           U"fordi", U"لأن", U"want", U"aangezien", U"zumal", U"dato che", U"visto che",
                                           U"pq", U"bc", U"cuz", U"'cause", U"fiindcă", U"deoarece", U"mert", U"hiszen", U"επειδή",
                                           U"γιατί", U"koska", U"sillä", U"siden", U"ettersom", U"då", U"ведь", U"бо", U"оскільки",
-                                          U"тому що", U"כי", U"מפני ש", U"क्योंकि", U"चूंकि", U"gara-gara", U"soale"});
+                                          U"тому що", U"כי", U"מפני ש", U"क्योंकि", U"चूंकि", U"gara-gara", U"soale",
+                                          // the "que" of cause, said right after the asking: "en inglés, que es para …"
+                                          U"que", U"che"});
   return list;
 }
 
