@@ -1,7 +1,7 @@
 // The clauses that set the count and the deck language leave nothing among the points, however they are
 // built: a count put right against the one said before, a bound told as what the deck must not go past,
-// the count named by its own noun, a language asked with its purpose after it. A colon between figures
-// opens nothing, and a sentence of the situation before the clause that leads into the list is no point.
+// the count named by its own noun, a language asked with its purpose or its reason after it. A colon between
+// figures opens nothing, and a sentence of the situation before the clause that leads into the list is no point.
 #include "planner_test_support.h"
 
 namespace tessaron::service {
@@ -87,6 +87,23 @@ TEST(PlannerReadsCountSettings, AReasonJoinedToTheLanguageByAWordOfCauseIsNoPoin
       {{asked, "lieber auf Japanisch, weil es für die Austauschgruppe ist"}, {}, Points{}, {}, "ja", {}, {}},
       // What follows the word is a count of its own, read as the count.
       {{asked, "en japonés, que sean 8 diapositivas"}, {}, Points{}, 8, "ja", {}, {}},
+  });
+}
+
+TEST(PlannerReadsCountSettings, ASentenceThatThereAreManyOfSomePeopleGivesTheLanguageItsReason) {
+  const std::vector<std::string> asked = {"ทำสไลด์สอนปลูกผักให้หน่อย", "สำหรับเด็กๆในค่าย"};
+  const auto with = [&](const std::string& last) {
+    auto said = asked;
+    said.push_back(last);
+    return said;
+  };
+  planner_testing::expect_reads({
+      {with("ขอเป็นภาษาญี่ปุ่นนะครับ มีผู้ปกครองชาวต่างชาติเยอะ เจ็ดสไลด์"), {}, Points{}, 7, "ja", {}, {}},
+      {with("ขอเป็นภาษาญี่ปุ่นนะคะ มีนักเรียนแลกเปลี่ยนหลายคน 6 สไลด์"), {}, Points{}, 6, "ja", {}, {}},
+      {{"slides about growing vegetables for the camp kids", "in Japanese please. There are lots of exchange students. 6 slides"},
+       {}, Points{}, 6, "ja", {}, {}},
+      // Something the deck holds, said the same way, stays a point.
+      {with("ขอเป็นภาษาญี่ปุ่นนะคะ มีเรื่องสีย้อมด้วย"), {}, Points{"มีเรื่องสีย้อม"}, {}, "ja", {}, {}},
   });
 }
 

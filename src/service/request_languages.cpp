@@ -975,6 +975,23 @@ Text without_reasons_after_language(const Text& text, std::vector<Text>* reasons
       return without_reasons_after_language(cut_out(text, cut, end), reasons);
     }
   }
+  // "ขอเป็นภาษาอังกฤษนะคะ มีเด็กต่างชาติเยอะ …": Thai parts its sentences with a space; one that says there are
+  // many of some people, right after the asking for a language, gives its reason.
+  for (std::size_t mark = 1; mark < text.size(); ++mark) {
+    if (!is_space(text.typed[mark]) || !thai(text.lower[mark - 1]) || !thai_phrase_ends_at(text, mark)) continue;
+    std::size_t from = mark;
+    while (from > 0 && !(is_space(text.typed[from - 1]) && thai_phrase_ends_at(text, from - 1)) && !sentence_stop(text.typed[from - 1])) --from;
+    if (!asks_only_language(trimmed(text.slice(from, mark)))) continue;
+    std::size_t end = mark + 1;
+    while (end < text.size() && !(is_space(text.typed[end]) && thai_phrase_ends_at(text, end)) && !sentence_stop(text.typed[end])) ++end;
+    const Text phrase = trimmed(text.slice(mark + 1, end));
+    static const List many = {U"เยอะ", U"เยอะมาก", U"หลายคน", U"เยอะแยะ", U"มากมาย"};
+    const bool there_are = phrase.lower.starts_with(U"มี") && !count_span(phrase) &&
+                           (names_people(phrase) || std::any_of(many.begin(), many.end(), [&](const auto& m) { return phrase.lower.ends_with(m); }));
+    if (!there_are) continue;
+    if (reasons) reasons->push_back(phrase);
+    return without_reasons_after_language(cut_out(text, mark, end), reasons);
+  }
   for (std::size_t mark = 1; mark < text.size(); ++mark) {
     const char32_t c = text.typed[mark];
     const bool stop = sentence_stop(c) && c != U'\n';
