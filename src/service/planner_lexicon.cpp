@@ -410,6 +410,9 @@ const std::vector<std::u32string>& polite_words() {
       U"please", U"pls", U"kindly", U"just", U"quickly", U"bitte", U"mal", U"vielleicht", U"s'il te plaît",
       U"s'il vous plaît", U"por favor", U"per favore", U"alsjeblieft", U"пожалуйста", U"tolong", U"mohon",
       U"làm ơn", U"vui lòng", U"hãy", U"ขอ", U"กรุณา", U"कृपया", U"请", U"請", U"혹시",
+      // troubling the other for it: "麻烦帮我…", "拜托", "お手数ですが", "번거로우시겠지만"
+      U"麻烦", U"麻煩", U"麻烦你", U"麻煩你", U"麻烦您", U"麻煩您", U"劳驾", U"勞駕", U"拜托", U"拜託", U"拜托你",
+      U"お手数ですが", U"お手数ですけど", U"すみませんが", U"번거로우시겠지만", U"죄송하지만", U"실례지만",
       U"per piacere", U"cortesemente", U"gentilmente", U"alstublieft", U"proszę", U"prosze", U"prosím", U"prosim",
       U"будь ласка", U"lütfen", U"snälla", U"vær så snill", U"vær sød", U"رجاء", U"رجاءً", U"لو سمحت", U"من فضلك",
       U"se faz favor", U"faz favor", U"por gentileza", U"si vous voulez bien", U"wenn's geht", U"wenn es geht",
@@ -644,7 +647,47 @@ const std::vector<std::u32string>& count_qualifiers() {
       U"que sean", U"que sejan", U"que sea de", U"que sejam", U"que seja de", U"que soient", U"qu'il y en ait", U"que ce soit",
       U"che siano", U"dass es", U"es sollen", U"es sollten", U"let it be", U"make that",
   });
-  return list;
+  static const List all = [] {
+    List out = list;
+    // A bound told as what the deck must not go past: the jussive or a modal, the denial, a verb of going
+    // past, and the word that leads to the figure ("que no pase de 8", "che non superi le 8", "jangan lebih
+    // dari 8", "shouldn't go over 8", "không được vượt quá 8").
+    struct Shape {
+      std::vector<std::u32string> leads, denials, verbs, links;
+    };
+    static const std::vector<Shape> shapes = {
+        {{U"", U"que "}, {U"no "}, {U"pase", U"pasen", U"supere", U"superen", U"exceda", U"excedan", U"sobrepase", U"sobrepasen",
+                                   U"sean más", U"sea más", U"tenga más", U"pasar", U"superar", U"exceder"},
+         {U"", U" de", U" las", U" los", U" de las", U" de los"}},
+        {{U"", U"que "}, {U"não "}, {U"passe", U"passem", U"ultrapasse", U"ultrapassem", U"exceda", U"excedam", U"sejam mais",
+                                    U"seja mais", U"tenha mais", U"passar", U"ultrapassar", U"exceder"},
+         {U"", U" de", U" dos", U" das", U" os", U" as"}},
+        {{U"", U"che "}, {U"non "}, {U"superi", U"superino", U"superare", U"sia più", U"siano più", U"vada oltre", U"andare oltre"},
+         {U"", U" di", U" le", U" i", U" delle", U" dei"}},
+        {{U"", U"que ça ", U"qu'elle ", U"qu'il ", U"que la présentation "}, {U"ne "},
+         {U"dépasse pas", U"dépassent pas", U"dépassera pas", U"excède pas", U"fasse pas plus"}, {U"", U" de", U" les"}},
+        {{U"", U"it ", U"please "}, {U"shouldn't ", U"should not ", U"mustn't ", U"must not ", U"don't ", U"do not ", U"doesn't ",
+                                     U"does not ", U"not to ", U"won't ", U"can't ", U"cannot "},
+         {U"go over", U"go past", U"go beyond", U"exceed", U"be more than", U"have more than", U"run over", U"run past"}, {U"", U" the"}},
+        {{U"", U"es ", U"bitte "}, {U"nicht "}, {U"über", U"mehr als", U"länger als"}, {U""}},
+        {{U"", U"tolong ", U"mohon "}, {U"jangan ", U"jangan sampai ", U"tidak ", U"nggak ", U"gak ", U"tak "},
+         {U"lebih dari", U"lebih dr", U"melebihi", U"lewat dari", U"lebih"}, {U""}},
+        {{U""}, {U"đừng ", U"không được ", U"không nên ", U"không "}, {U"quá", U"vượt quá", U"hơn"}, {U""}},
+        {{U""}, {U"อย่า", U"อย่าให้", U"ไม่ควร"}, {U"เกิน"}, {U""}},
+        {{U""}, {U"不要", U"别", U"別", U"不能", U"不可以"}, {U"超过", U"超過", U"多于", U"多於"}, {U""}},
+    };
+    for (const auto& shape : shapes) {
+      for (const auto& lead : shape.leads) {
+        for (const auto& denial : shape.denials) {
+          for (const auto& verb : shape.verbs) {
+            for (const auto& link : shape.links) out.push_back(lead + denial + verb + link);
+          }
+        }
+      }
+    }
+    return longest_first(std::move(out));
+  }();
+  return all;
 }
 
 const std::vector<std::u32string>& interjections() {

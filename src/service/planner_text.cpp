@@ -34,6 +34,7 @@ std::string to_utf8(std::u32string_view text) {
   std::string out;
   out.reserve(text.size());
   for (char32_t c : text) {
+    if (c == U'\u2236') c = U':';
     if (c < 0x80) {
       out.push_back(static_cast<char>(c));
     } else if (c < 0x800) {
@@ -61,8 +62,16 @@ std::u32string lower_u32(std::string_view utf8) {
 
 Text Text::of(std::string_view utf8) { return of(to_u32(utf8)); }
 
+// A colon between figures ("9:30", "1:1") is part of what it joins and never opens a list or a label: it is
+// read as the ratio sign, and written back as typed.
+constexpr char32_t figure_colon = U'\u2236';
+
 Text Text::of(std::u32string typed) {
   Text text;
+  const auto ascii_digit = [](char32_t c) { return c >= U'0' && c <= U'9'; };
+  for (std::size_t k = 1; k + 1 < typed.size(); ++k) {
+    if (typed[k] == U':' && ascii_digit(typed[k - 1]) && ascii_digit(typed[k + 1])) typed[k] = figure_colon;
+  }
   text.lower = typed;
   for (char32_t& c : text.lower) {
     if (c < 0x80) {

@@ -524,6 +524,7 @@ std::vector<Text> counts_apart(const std::vector<Text>& clauses) {
     const bool in_list = k >= 2 && item(clauses[k - 1]) && item(clauses[k - 2]);
     if (count && count->from > 0 && in_list && counts_only(clause.slice(count->from, clause.size())) &&
         !nothing_but(clause.slice(0, count->from), {&request_leads(), &filler_words(), &count_qualifiers()}) &&
+        !only_names_count(clause.slice(0, count->from)) &&
         std::none_of(clause_openers.begin(), clause_openers.end(), [&](const auto& w) { return starts_with_phrase(clause, w); })) {
       cut = count->from;
     } else if (count && count->from > 0) {

@@ -75,15 +75,34 @@ std::size_t skip_spaces_back(const Text& text, std::size_t end) {
   return end;
 }
 
-// Where a count starts with the word that qualifies it ("about eight slides", "environ dix").
-std::size_t with_qualifier(const Text& text, std::size_t from) {
+// Where the word that qualifies a count right before `from` starts; `from` when none does.
+std::size_t qualifier_before(const Text& text, std::size_t from, bool outer) {
+  // Prepositions and hedges qualify the figure itself: said before another qualifier, they belong to what
+  // comes before ("talk about | no more than 8").
+  static const List inner_only = {U"in", U"with", U"within", U"across", U"over", U"mit", U"auf", U"en", U"sur", U"con",
+                                  U"em", U"com", U"dalam", U"trong", U"op", U"w", U"на", U"за", U"about", U"around",
+                                  U"some", U"under", U"below", U"unas", U"unos", U"umas", U"uns", U"circa", U"rund"};
   const std::size_t end = skip_spaces_back(text, from);
   for (const auto& word : count_qualifiers()) {
     if (word.size() > end || text.lower.compare(end - word.size(), word.size(), word) != 0) continue;
+    if (outer && one_of(inner_only, word)) continue;
     const std::size_t start = end - word.size();
     if (start == 0 || !word_char(text.lower[start - 1]) || spaceless(word.front())) return start;
   }
   return from;
+}
+
+// Where a count starts with the words that qualify it ("about eight slides", "environ dix"); a bound
+// said with the words that ask for it stacks on it ("make that | no more than 9").
+std::size_t with_qualifier(const Text& text, std::size_t from) {
+  std::size_t start = qualifier_before(text, from, false);
+  for (int more = 0; more < 2 && start != from; ++more) {
+    const std::size_t outer = qualifier_before(text, start, true);
+    if (outer == start) break;
+    from = start;
+    start = outer;
+  }
+  return start;
 }
 
 List with_all(List first, const List& more) {
@@ -270,6 +289,14 @@ const List& count_asking_before() {
       U"on pourrait faire", U"tu peux faire", U"podemos hacer", U"podríamos hacer", U"puedes hacer", U"podemos fazer",
       U"poderia fazer", U"pode fazer", U"possiamo fare", U"potremmo fare", U"kunnen we", U"bisa jadi", U"bisa bikin",
       U"có thể làm", U"ทำเป็น", U"可以做", U"能做", U"можно", U"можем сделать",
+      // putting right what was said: "I meant 9", "quise decir 9", "我是说9页", "제 말은 9장"
+      U"i meant", U"i mean", U"meant", U"i meant to say", U"what i meant was", U"ich meinte", U"ich meine", U"gemeint war",
+      U"je voulais dire", U"je veux dire", U"quise decir", U"quería decir", U"quiero decir", U"me refería a", U"eu quis dizer",
+      U"quis dizer", U"queria dizer", U"quero dizer", U"intendevo", U"volevo dire", U"ik bedoelde", U"ik bedoel", U"maksud saya",
+      U"maksudku", U"maksudnya", U"maksud aku", U"ý tôi là", U"ý mình là", U"ý em là", U"ý anh là", U"ý chị là",
+      U"मेरा मतलब", U"मेरा मतलब था", U"我是说", U"我是說", U"我的意思是", U"我说的是", U"제 말은", U"내 말은", U"つまり",
+      U"я имел в виду", U"я имела в виду", U"miałem na myśli", U"miałam na myśli", U"chodziło mi o", U"demek istedim",
+      U"jag menade", U"jeg mente", U"correction", U"corrección", U"correção", U"corrijo", U"korrektur",
   });
   return list;
 }
@@ -359,7 +386,8 @@ Text without_former_count_after(const Text& text) {
 // "10 yerine 8", "10장 말고 8장", "10枚じゃなくて8枚").
 const List& instead_after_words() {
   static const List list = longest_first({U"की जगह", U"के बजाय", U"के स्थान पर", U"yerine", U"말고", U"대신", U"대신에",
-                                          U"じゃなくて", U"ではなく", U"でなく"});
+                                          U"じゃなくて", U"ではなく", U"でなく", U"이 아니라", U"이 아니고", U"가 아니라",
+                                          U"가 아니고", U"아니라", U"아니고", U"じゃなく", U"ではなくて", U"değil"});
   return list;
 }
 
@@ -502,7 +530,42 @@ std::optional<std::pair<std::size_t, int>> counted_things_at(const Text& text, s
   return std::nullopt;
 }
 
+namespace {
+// "nicht 15, sondern 10", "no 15 sino 10", "not 15 but 10", "不是15页是10页": the count denied first, then the one
+// that replaces it after the word of contrast.
+std::optional<Text> denied_first(const Text& said) {
+  static const List denials = longest_first({U"not", U"nicht", U"pas", U"no", U"não", U"non", U"niet", U"nie", U"не",
+                                             U"bukan", U"không phải", U"不是", U"ne", U"ni", U"değil"});
+  static const List contrasts = longest_first({U"but", U"but rather", U"sondern", U"sino", U"mais", U"mas", U"ma", U"maar",
+                                               U"ale", U"а", U"tapi", U"tetapi", U"melainkan", U"nhưng", U"mà là", U"mà",
+                                               U"而是", U"是", U"men", U"fakat"});
+  for (const auto& denial : denials) {
+    if (denial.size() >= said.size() || !starts_with_phrase(said, denial)) continue;
+    const Text after = trimmed(said.slice(denial.size(), said.size()));
+    for (const auto& contrast : contrasts) {
+      const bool glued = spaceless(contrast.front());
+      const std::size_t at = glued ? after.lower.find(contrast) : find_phrase(after, contrast);
+      if (at == npos || at == 0) continue;
+      const Text former = trimmed(after.slice(0, at), U" ,，、");
+      const auto number = number_ending_at(former, trimmed(without_trailing(former, {&slide_words()})).size());
+      if (former.empty() || !number || number->first != 0) continue;
+      const Text rest = trimmed(after.slice(at + contrast.size(), after.size()), U" ,，、");
+      if (!rest.empty() && count_span(rest)) return rest;
+    }
+    break;
+  }
+  return std::nullopt;
+}
+}  // namespace
+
 std::optional<CountSpan> count_span(const Text& text) {
+  // The count denied first stands aside; the one after the word of contrast is the count.
+  if (const Text plain = trimmed(text, U" ?!.？！。"); !plain.empty()) {
+    if (auto rest = denied_first(plain)) {
+      const std::size_t offset = text.lower.rfind(rest->lower);
+      if (auto sub = count_span(*rest); sub && offset != npos) return CountSpan{leading_space(text), offset + sub->to, sub->value};
+    }
+  }
   for (const auto& word : slide_words()) {
     for (std::size_t at = find_slide_word(text, word, 0); at != npos; at = find_slide_word(text, word, at + 1)) {
       std::vector<std::size_t> ends = {skip_spaces_back(text, at)};
@@ -622,12 +685,17 @@ std::optional<CountSpan> count_span(const Text& text) {
   static const List that_words = {U"that", U"que", U"dass", U"daß", U"che", U"dat", U"że", U"že", U"что", U"kalau", U"bahwa",
                                   U"là", U"rằng", U"att", U"ki"};
   bool reported = false;
+  if (auto rest = denied_first(unsaid)) {
+    unsaid = *rest;
+    reported = true;
+  }
   if (const auto all = words(unsaid); all.size() >= 3) {
     for (std::size_t w = 1; w < all.size() - 1 && w <= 4 && !reported; ++w) {
       for (const auto& verb : saying) {
         const std::size_t at = find_phrase(unsaid, verb);
         if (at == npos || at == 0 || word_count(unsaid.slice(0, at)) != w) continue;
-        const Text after = trimmed(without_leading(trimmed(unsaid.slice(at + verb.size(), unsaid.size()), U" ,:"), {&that_words}), U" ,:");
+        Text after = trimmed(without_leading(trimmed(unsaid.slice(at + verb.size(), unsaid.size()), U" ,:"), {&that_words}), U" ,:");
+        if (auto rest = denied_first(after)) after = *rest;
         // Only a count with nothing but its bound around it: "dice que máximo seis", "says eight slides at most".
         const Text bare_count = trimmed(without_trailing(after, {&bounds_after(), &slide_words(), &filler_words()}));
         const auto number = bare_count.empty() ? std::nullopt : number_ending_at(bare_count, bare_count.size());
@@ -982,6 +1050,32 @@ bool leaves_count_open(const Text& clause) {
   named = named || std::any_of(count_names().begin(), count_names().end(), [&](const auto& n) { return find_phrase(left, n) != npos; });
   return named && nothing_but(left, {&indifference_words(), &count_names(), &slide_words(), &count_nouns(), &count_links(),
                                      &articles(), &filler_words(), &conjunctions(), &setting_verbs(), &polite_words()});
+}
+
+bool only_names_count(const Text& words_before) {
+  const Text said = trimmed(words_before, U" .,:;：、，-—");
+  if (said.empty()) return false;
+  // "页数大概", "枚数は", "Số lượng khoảng": hedges said between the name and the figure.
+  static const List hedges = longest_first({U"大概", U"大约", U"大約", U"差不多", U"约", U"約", U"左右", U"くらい", U"ぐらい",
+                                            U"程度", U"정도", U"대략", U"약", U"총", U"全部で", U"全部", U"一共", U"总共", U"總共"});
+  std::u32string out;
+  bool named = false;
+  for (const auto& word : words(said)) {
+    std::u32string w = word.lower;
+    // The particle glued onto the name goes with it ("장수는", "枚数は").
+    for (const auto& particle : glued_topic_particles()) {
+      if (w.size() > particle.size() && w.ends_with(particle) && (hangul(w.front()) || spaceless(w.front()))) {
+        w = w.substr(0, w.size() - particle.size());
+        break;
+      }
+    }
+    if (one_of(count_names(), w) || one_of(count_nouns(), w)) named = true;
+    out += (out.empty() ? U"" : U" ") + w;
+  }
+  const Text left = Text::of(out);
+  named = named || std::any_of(count_names().begin(), count_names().end(), [&](const auto& n) { return find_phrase(left, n) != npos; });
+  return named && nothing_but(left, {&count_names(), &count_nouns(), &count_links(), &slide_words(), &articles(), &count_qualifiers(),
+                                     &hedges, &glued_topic_particles(), &filler_words(), &polite_words()});
 }
 
 namespace {

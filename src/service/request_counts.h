@@ -47,6 +47,9 @@ std::optional<int> count_after_its_name(const Text& clause);
 bool only_asks_how_many(const Text& clause);
 // "the number of slides doesn't matter", "장수는 상관없음": the count left open, which sets nothing.
 bool leaves_count_open(const Text& clause);
+// "Jumlahnya", "Anzahl:", "枚数は", "页数大概": only the name of the count, with the words that link or hedge it,
+// said before its figure; it asks for the count and names no content.
+bool only_names_count(const Text& words_before);
 // "9 no, 11": a former count with a word of denial after it, said apart from the count that replaces it.
 bool denies_former_count(const Text& clause);
 

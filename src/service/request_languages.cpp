@@ -295,7 +295,24 @@ std::optional<LanguageWithin> asked_between(const Text& clause, std::size_t from
   const Text upto = trimmed(clause.slice(0, to));
   const bool latin_hindi = (ends_with_phrase(upto, U"mein") || ends_with_phrase(upto, U"me")) && !rest.empty() &&
                            nothing_but(rest, {&latin_hindi_closers, &polite_words(), &language_politeness()});
-  const bool closes = latin_hindi || ((from > 0 || unspaced) && (rest.empty() || count_closes ||
+  // "in Spanish so my students can follow: X, Y", "auf Spanisch, damit alle mitkommen": a clause of purpose after
+  // it says why, and closes the asking up to a colon that opens what the deck holds.
+  static const List purpose_words = longest_first({
+      U"so", U"so that", U"so they", U"so the", U"in order that", U"damit", U"sodass", U"so dass", U"afin que", U"pour que",
+      U"para que", U"pra que", U"perché", U"affinché", U"zodat", U"opdat", U"supaya", U"agar", U"biar", U"sehingga", U"để",
+      U"เพื่อให้", U"ताकि", U"जिससे", U"чтобы", U"żeby", U"aby", U"så att", U"så at", U"diye", U"以便", U"好让", U"好讓",
+      U"让", U"讓"});
+  bool purpose_closes = false;
+  if (from > 0 && !rest.empty() && !count_closes &&
+      std::any_of(purpose_words.begin(), purpose_words.end(), [&](const auto& w) { return starts_with_phrase(rest, w); })) {
+    const std::size_t colon = clause.typed.find_first_of(U":：", to);
+    const std::size_t end = colon == npos ? clause.size() : colon;
+    if (end <= closing_end) {
+      closing_end = end;
+      purpose_closes = true;
+    }
+  }
+  const bool closes = purpose_closes || latin_hindi || ((from > 0 || unspaced) && (rest.empty() || count_closes ||
                                                  nothing_but(rest, {&filler_words(), &request_tails(), &polite_words(), &language_politeness()}) ||
                                                  (from > 0 && nothing_but(rest, {&making_verbs(), &doing_verbs, &polite_words(), &language_politeness()})) ||
                                                  // "अंग्रेज़ी में होनी चाहिए", "auf Englisch sein": a verb of being closes it too
@@ -804,7 +821,9 @@ const List& because_words() {
                                           U"fordi", U"لأن", U"want", U"aangezien", U"zumal", U"dato che", U"visto che",
                                           U"pq", U"bc", U"cuz", U"'cause", U"fiindcă", U"deoarece", U"mert", U"hiszen", U"επειδή",
                                           U"γιατί", U"koska", U"sillä", U"siden", U"ettersom", U"då", U"ведь", U"бо", U"оскільки",
-                                          U"тому що", U"כי", U"מפני ש", U"क्योंकि", U"चूंकि", U"gara-gara", U"soale"});
+                                          U"тому що", U"כי", U"מפני ש", U"क्योंकि", U"चूंकि", U"gara-gara", U"soale",
+                                          // the "que" of cause, said right after the asking: "en inglés, que es para …"
+                                          U"que", U"che"});
   return list;
 }
 
@@ -955,6 +974,23 @@ Text without_reasons_after_language(const Text& text, std::vector<Text>* reasons
       if (reasons) reasons->push_back(trimmed(text.slice(at + word.size(), end)));
       return without_reasons_after_language(cut_out(text, cut, end), reasons);
     }
+  }
+  // "ขอเป็นภาษาอังกฤษนะคะ มีเด็กต่างชาติเยอะ …": Thai parts its sentences with a space; one that says there are
+  // many of some people, right after the asking for a language, gives its reason.
+  for (std::size_t mark = 1; mark < text.size(); ++mark) {
+    if (!is_space(text.typed[mark]) || !thai(text.lower[mark - 1]) || !thai_phrase_ends_at(text, mark)) continue;
+    std::size_t from = mark;
+    while (from > 0 && !(is_space(text.typed[from - 1]) && thai_phrase_ends_at(text, from - 1)) && !sentence_stop(text.typed[from - 1])) --from;
+    if (!asks_only_language(trimmed(text.slice(from, mark)))) continue;
+    std::size_t end = mark + 1;
+    while (end < text.size() && !(is_space(text.typed[end]) && thai_phrase_ends_at(text, end)) && !sentence_stop(text.typed[end])) ++end;
+    const Text phrase = trimmed(text.slice(mark + 1, end));
+    static const List many = {U"เยอะ", U"เยอะมาก", U"หลายคน", U"เยอะแยะ", U"มากมาย"};
+    const bool there_are = phrase.lower.starts_with(U"มี") && !count_span(phrase) &&
+                           (names_people(phrase) || std::any_of(many.begin(), many.end(), [&](const auto& m) { return phrase.lower.ends_with(m); }));
+    if (!there_are) continue;
+    if (reasons) reasons->push_back(phrase);
+    return without_reasons_after_language(cut_out(text, mark, end), reasons);
   }
   for (std::size_t mark = 1; mark < text.size(); ++mark) {
     const char32_t c = text.typed[mark];

@@ -413,7 +413,8 @@ std::optional<Text> read_clause(Text clause, bool answering, Reading& reading, b
     const bool before_is_asking = !holds_subject && !before.empty() &&
                                   (((word_count(before) <= 2 || only_wish) && !stopped && !joined && !count_leaves_content(before) &&
                                     !audience_of(before, false, false)) ||
-                                   (!stopped && only_frames_setting(before)) || denies_former_count(before));
+                                   (!stopped && only_frames_setting(before)) || denies_former_count(before) ||
+                                   (!stopped && only_names_count(before)));
     // "half a dozen slides on composting": the slide word stays to name the kind of its subject.
     // "7 dia's maken over X": the verb of making may stand between them.
     const Text after_making = without_leading(after, {&making_verbs()});
@@ -637,7 +638,7 @@ class ItemRun {
              });
     };
     if (!no_item && (items_ >= 2 || (items_ >= 1 && next && !edits_a_point(next->utf8()))) && !drops_listed() &&
-        ((dropped_of(clause) && !added_of(clause)) || only_asks_translation(clause))) {
+        ((dropped_of(clause) && !added_of(clause) && !only_a_count(clause)) || only_asks_translation(clause))) {
       ++items_;
       return trimmed(clause);
     }
@@ -2371,8 +2372,23 @@ std::optional<std::pair<std::string, Text>> thai_listeners_phrase(const Text& li
         break;
       }
     }
+    // "สำหรับสมาชิกชมรม 7 สไลด์ค่ะ": a count after the listeners goes on with the phrase, but stays with the line.
+    std::size_t count_in_phrase = npos;
+    if (const auto count = count_span(who); count && count->from > 0) {
+      const std::size_t who_at = phrase.lower.find(who.lower, opens);
+      if (who_at != npos) {
+        count_in_phrase = who_at + count->from;
+        who = trimmed(who.slice(0, count->from));
+      }
+    }
     if (who.empty() || !thai(who.lower.front()) || !names_people(who)) continue;
     std::size_t to = from + (line.typed.substr(from).find(phrase.typed)) + phrase.size();
+    if (count_in_phrase != npos && phrase_from == 0) {
+      const std::size_t count_at = from + line.typed.substr(from).find(phrase.typed) + count_in_phrase;
+      std::size_t cut_at = from;
+      while (cut_at > 0 && is_space(line.typed[cut_at - 1])) --cut_at;
+      return std::pair{who.utf8(), Text::of(line.typed.substr(0, cut_at) + U" " + line.typed.substr(count_at))};
+    }
     std::size_t cut = from + phrase_from;
     if (phrase_from > 0) {
       // Only the meeting and its people go; the words before it stay with the line.
@@ -2668,7 +2684,49 @@ Request read_request_with_marks_held(std::string_view text, std::size_t point_li
   std::vector<Text> later;
   const bool subject_named = !rest.empty() && !names_no_subject(rest.front());
   std::optional<std::size_t> content_named;  // a later label of content with one item ("内容は X で")
+  // "… at the next assembly. Most kids stay up far too late. I want to cover A, B and C.": a sentence of one clause
+  // that asks nothing and leads into nothing, right before a sentence whose own words of asking open a list, tells
+  // the situation; the list that follows holds the points.
+  const auto context_before_list = [&](std::size_t s) {
+    if (!subject_named || s + 1 >= sentences.size()) return false;
+    const auto here = split_clauses(sentences[s], nullptr, subject_named);
+    if (here.size() != 1 || here.front().typed.find_first_of(U":：") != npos) return false;
+    const Text clause = trimmed(here.front(), U" .!?。！？");
+    const bool unspaced = !clause.empty() && (spaceless(clause.lower.front()) || hangul(clause.lower.front()));
+    // A statement of its own runs longer than an item said alone ("The history of sleep research.").
+    const std::size_t length = word_count(clause);
+    if (unspaced ? clause.size() < 7 : (length < 6 || (length < 8 && without_leading(clause, {&articles()}).size() < clause.size()))) return false;
+    Reading scratch;
+    const auto left = read_clause(clause, false, scratch);
+    // Compared without spaces: reading sets elisions and clitics apart ("d' enfants").
+    const auto unspaced_lower = [](const Text& t) {
+      std::u32string out;
+      for (char32_t c : t.lower) {
+        if (!is_space(c)) out.push_back(c);
+      }
+      return out;
+    };
+    if (!left || unspaced_lower(trimmed(*left, U" .!?。！？")) != unspaced_lower(clause) || scratch.slide_count || scratch.language || scratch.audience ||
+        scratch.tone || !scratch.dropped.empty() || !scratch.added.empty() || vehicle_in(clause).from != npos) {
+      return false;
+    }
+    const auto next = split_clauses(sentences[s + 1], nullptr, subject_named);
+    if (next.size() < 2) return false;
+    const Text opener = trimmed(next.front(), U" .!?。！？");
+    const auto items = points_of({sentences[s + 1].utf8()}, 20, {}, sentences[s + 1].utf8());
+    if (items.size() < 2) return false;
+    const Text first = trimmed(Text::of(items.front()), U" .!?。！？");
+    // The words of asking before the first item: two words or more, or a few characters of a script without spaces.
+    std::size_t lead = first.empty() ? npos : opener.lower.find(first.lower);
+    // The item may be read with its article mended ("des écrans" read "les écrans"): found by the words after it.
+    if (const auto item_words = words(first); lead == npos && item_words.size() >= 2) {
+      const Text tail = trimmed(first.slice(item_words.front().size(), first.size()));
+      lead = tail.empty() ? npos : opener.lower.find(tail.lower);
+    }
+    return lead != npos && lead > 0 && (word_count(opener.slice(0, lead)) >= 2 || (unspaced && lead >= 2));
+  };
   for (; sentence < sentences.size(); ++sentence) {
+    if (context_before_list(sentence)) continue;
     auto clauses = split_clauses(sentences[sentence], nullptr, subject_named);
     for (std::size_t k = 0; k + 1 < clauses.size(); ++k) {
       if (auto item = placed_first_item(clauses[k], clauses[k + 1])) clauses[k] = *item;
