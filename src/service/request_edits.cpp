@@ -490,7 +490,15 @@ std::optional<Replaced> replaced_of(const Text& clause) {
   // The first word that joins them parts them ("rename X to clothing for rain": "for" is of what comes).
   std::vector<std::pair<std::size_t, std::u32string>> found_joins;
   for (const auto& join : joins) {
-    const std::size_t at = find_phrase(body, join);
+    // "nenn das Thema „Jazz in Europa“": a join inside a quoted name is a word of the name, also when the clause's
+    // end took the closing quote.
+    const auto in_name = [&](std::size_t at) {
+      if (inside_quotes(body, at)) return true;
+      const std::size_t open = body.typed.find_last_of(U"\"«“„「『", at);
+      return open != npos && open < at && body.typed.find_first_of(U"\"»”“」』", open + 1) == npos;
+    };
+    std::size_t at = find_phrase(body, join);
+    while (at != npos && in_name(at)) at = find_phrase(body, join, at + 1);
     if (at != npos && at > 0) found_joins.emplace_back(at, join);
   }
   std::stable_sort(found_joins.begin(), found_joins.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
@@ -1071,7 +1079,8 @@ std::optional<Text> new_subject_after(Text rest, bool needs_becoming) {
   // whatever words of the frame the name itself begins with.
   if (const std::size_t open = raw.typed.find_first_of(U"\"'«“‘„「『《"); open != npos) {
     const Text before_quote = trimmed(raw.slice(0, open), U" :：,");
-    if (before_quote.empty() || nothing_but(before_quote, {&renaming_frame(), &becoming_words(), &deck_pronouns(), &vehicle_words()})) {
+    if (before_quote.empty() ||
+        nothing_but(before_quote, {&renaming_frame(), &becoming_words(), &deck_pronouns(), &vehicle_words(), &subject_nouns()})) {
       if (const auto head = quoted_head(raw.slice(open, raw.size())); head && !names_no_subject_yet(head->first) &&
                                                                           word_count(head->first) <= 12) {
         // The article a name opens with goes, as in a name said without quotes; other words stay ("Your …").
@@ -1282,6 +1291,36 @@ std::optional<Text> changed_audience(const Text& clause) {
   return std::nullopt;
 }
 
+namespace {
+
+// "rather", "lieber", "plutôt", "mejor", "de preferência": a word of preferring between the verb of naming and the
+// name says only that the name is wanted more; it goes wherever it stands before the name's quote.
+Text without_preferring(const Text& text) {
+  static const List preferring = longest_first({
+      U"rather", U"instead", U"better", U"preferably", U"lieber", U"besser", U"eher", U"stattdessen", U"doch", U"plutôt",
+      U"plutot", U"mieux", U"à la place", U"mejor", U"más bien", U"mas bien", U"en cambio", U"melhor", U"de preferência",
+      U"de preferencia", U"em vez disso", U"antes", U"piuttosto", U"meglio", U"invece", U"liever", U"beter", U"eerder",
+      U"sebaiknya", U"lebih baik", U"aja", U"saja", U"tốt hơn", U"thì", U"лучше", U"lepiej", U"raději", U"hellre"});
+  const std::size_t quote = text.typed.find_first_of(U"\"'«“‘„「『《");
+  // With no quotes only a word opening the rest is surely no part of the name.
+  if (quote == npos) return trimmed(without_leading(text, {&preferring}));
+  if (quote == 0) return text;
+  Text head = text.slice(0, quote);
+  for (bool more = true; more;) {
+    more = false;
+    for (const auto& word : preferring) {
+      const std::size_t at = find_phrase(head, word);
+      if (at == npos) continue;
+      head = Text::of(trimmed(head.slice(0, at)).typed + U" " + trimmed(head.slice(at + word.size(), head.size())).typed);
+      more = true;
+      break;
+    }
+  }
+  return trimmed(Text::of(trimmed(head).typed + U" " + text.typed.substr(quote)));
+}
+
+}  // namespace
+
 std::optional<Text> renamed_subject(const Text& clause) {
   if (auto by_label = renamed_by_label(clause)) return names_no_subject_yet(*by_label) ? std::nullopt : by_label;
   // "let's title it X": the first person plural asks as a request does.
@@ -1309,13 +1348,26 @@ std::optional<Text> renamed_subject(const Text& clause) {
   for (const auto& verb : naming_verbs()) {
     if (!starts_with_phrase(text, verb)) continue;
     // "call it X", "rename the deck to X": the deck named after the verb, or what it becomes.
-    const Text rest = trimmed(text.slice(verb.size(), text.size()), U" \t\n,:：");
+    Text rest = without_preferring(trimmed(text.slice(verb.size(), text.size()), U" \t\n,:："));
+    // "nenn das Thema lieber „X“", "appelle plutôt le sujet « X »": the subject's noun, then the name.
+    bool subject_named = false;
+    if (const Text framed = without_leading(rest, {&renaming_frame()}); !framed.empty()) {
+      for (const auto& noun : subject_nouns()) {
+        if (noun.size() >= framed.size() || !starts_with_phrase(framed, noun)) continue;
+        // The name's quotes may have been taken off before ("appelle plutôt le sujet Jazz en Europe").
+        const Text after = without_preferring(trimmed(framed.slice(noun.size(), framed.size()), U" \t\n,:："));
+        if (after.empty()) break;
+        rest = after;
+        subject_named = true;
+        break;
+      }
+    }
     const bool quoted = !rest.empty() && std::u32string_view(U"\"'«“‘„「『《").find(rest.typed.front()) != std::u32string_view::npos;
     const Text unframed = without_leading(rest, {&renaming_frame()});
     const auto opens = [](const Text& t, const List& list) {
       return std::any_of(list.begin(), list.end(), [&](const auto& w) { return starts_with_phrase(t, w); });
     };
-    if (!quoted && !opens(rest, deck_pronouns()) && !opens(rest, becoming_words()) && !opens(unframed, vehicle_words())) continue;
+    if (!quoted && !subject_named && !opens(rest, deck_pronouns()) && !opens(rest, becoming_words()) && !opens(unframed, vehicle_words())) continue;
     // "renomme « X » en « Y »": a point named and what it becomes renames the point, not the deck.
     if (replaced_of(text)) continue;
     if (auto named = new_subject_after(rest, false)) return named;
@@ -2731,6 +2783,12 @@ std::optional<EditsJoined> edits_joined(const Text& clause) {
     if (one_of(conjunctions(), clause.lower.substr(at, size)) && merged_of(first) && edits_or_names_slides(second)) {
       return EditsJoined{first, second};
     }
+    // "instead of X put Y and make it 8", "statt X nimm Y und mach 8 Folien": a point put in another's place, then
+    // the deck edited.
+    if (one_of(conjunctions(), clause.lower.substr(at, size)) && puts_instead(first) && edits_or_names_slides(second) &&
+        !puts_instead(second)) {
+      return EditsJoined{first, second};
+    }
     // "cut it to 7 and include: X, Y": the second only leads into the items that follow.
     if (edits_deck(first) && only_leads_into_added(second)) return EditsJoined{first, second};
     // "quita X y pon Y": what comes in the dropped point's place.
@@ -2908,6 +2966,37 @@ Text with_object_pronouns_off(const Text& clause) {
   return Text::of(out + clause.typed.substr(from));
 }
 
+namespace {
+
+// A clause that says why, not what: it opens with a word of cause or a pronoun and its verb of being ("since …",
+// "it's …", "c'est …", "das ist …", "isso já …"), or says the thing is there already ("ya está en X", "已经有了").
+bool gives_reason(const Text& clause) {
+  static const List openers = longest_first({
+      U"since", U"because", U"cause", U"'cause", U"coz", U"it's", U"it is", U"that's", U"that is", U"this is",
+      U"its", U"thats", U"c'est", U"c’est", U"c est", U"ce sont", U"ça", U"cela", U"car", U"puisque",
+      U"parce que", U"porque", U"pues", U"ya que", U"es que", U"eso", U"esto", U"está", U"já que", U"pois", U"isso", U"isto",
+      U"é", U"weil", U"denn", U"das ist", U"das steht", U"es ist", U"ist", U"steht", U"da das", U"da es",
+      U"karena", U"soalnya", U"sebab", U"itu", U"ini", U"vì", U"bởi vì", U"cái đó", U"cái này", U"เพราะ",
+      U"क्योंकि", U"वो", U"यह", U"ये", U"因为", U"因為", U"这个", U"那个", U"perché", U"poiché", U"è", U"omdat",
+      U"het is", U"потому что", U"так как", U"это", U"ponieważ", U"bo", U"eftersom", U"çünkü"});
+  // "already", "schon", "déjà", "ya", "já", "sudah", "đã", "已经", "이미", "もう": what stands there before.
+  static const List already = longest_first({U"already", U"schon", U"bereits", U"déjà", U"ya", U"já", U"già",
+                                             U"już", U"уже", U"sudah", U"udah", U"đã", U"पहले से", U"पहले ही",
+                                             U"已经", U"已經", U"이미", U"벌써", U"もう", U"既に", U"すでに"});
+  const Text text = trimmed(without_leading(trimmed(clause), {&edit_joiners(), &conjunctions()}), U" ,.;:!?");
+  if (text.empty()) return false;
+  if (std::any_of(openers.begin(), openers.end(), [&](const auto& w) { return w.size() < text.size() && starts_with_phrase(text, w); })) {
+    return true;
+  }
+  const bool spaceless_script = spaceless(text.lower.front()) || hangul(text.lower.front()) || thai(text.lower.front());
+  return std::any_of(already.begin(), already.end(), [&](const auto& w) {
+    if (spaceless(w.front()) || hangul(w.front()) || thai(w.front())) return spaceless_script && text.lower.find(w) != npos;
+    return find_phrase(text, w) != npos;
+  });
+}
+
+}  // namespace
+
 bool continues_drop(const Text& clause, Reading& reading) {
   // Only right after a drop and nothing else: "drop the budget, the timeline and hiring".
   const bool only_dropped = !reading.dropped.empty() && reading.rest.empty() && reading.added.empty() &&
@@ -2916,6 +3005,8 @@ bool continues_drop(const Text& clause, Reading& reading) {
   if (!only_dropped || word_count(clause) > 5) return false;
   // A drop whose verb closes it named all it drops before the verb: what follows says why ("罰金不要了，大家會緊張").
   if (reading.drop_verb_last) return true;
+  // "it's already in X", "c'est déjà dans X", "since X covers it": a reason names a point that stays.
+  if (gives_reason(clause)) return true;
   const Text named = trimmed(without_leading(clause, {&edit_joiners(), &also_words()}));
   if (named.empty()) return false;
   reading.dropped.push_back(named.utf8());
@@ -2959,6 +3050,11 @@ const List& merging_verbs() {
       U"соедини", U"об'єднай", U"обʼєднай", U"об’єднай", U"об'єднайте", U"поєднай", U"gabungkan", U"gabungin",
       U"satukan", U"gộp", U"kết hợp", U"รวม", U"birleştir", U"kombinera", U"yhdistä", U"combină", U"unește",
       U"συγχώνευσε", U"ένωσε",
+      // the infinitive after a modal that asks ("puedes juntar", "tu peux regrouper", "pode juntar", "puoi unire")
+      U"juntar", U"fusionar", U"combinar", U"agrupar", U"unir", U"unificar", U"fundir", U"regrouper", U"fusionner",
+      U"combiner", U"réunir", U"rassembler", U"unire", U"accorpare", U"raggruppare", U"fondere", U"combinare",
+      U"kombinieren", U"verbinden", U"vereinen", U"combineren", U"samenvoegen", U"połączyć", U"объединить", U"совместить",
+      U"menggabungkan", U"menyatukan",
       // with a particle of togetherness after their objects ("fasse X und Y zusammen", "voeg X en Y samen")
       U"fasse", U"fass", U"führe", U"leg", U"lege", U"voeg", U"neem", U"slå", U"put", U"bring", U"metti", U"mets"});
   return list;
@@ -3103,9 +3199,10 @@ std::optional<Merged> merged_before_verb(const Text& text) {
                                             U"一个点", U"一個點", U"一个部分", U"一個部分", U"一", U"एक बिंदु", U"एक बिंदु में", U"एक पॉइंट में",
                                             U"एक पॉइंट", U"एक ही पॉइंट में", U"एक ही बिंदु में", U"एक स्लाइड में", U"एक में", U"एक", U"बनाओ", U"बनाइए",
                                             U"बना दो", U"吧", U"一下"});
-  static const List object_marks = {U"を", U"は", U"も", U"를", U"을", U"는", U"은", U"도", U"को"};
+  // Hindi joins the second with "के साथ" after it ("X को Y के साथ मिला दो"): the first is then the object.
+  static const List object_marks = {U"を", U"は", U"も", U"를", U"을", U"는", U"은", U"도", U"को", U"के साथ"};
   static const List chinese_into = {U"成", U"为", U"為"};
-  static const List joins = longest_first({U"と", U"や", U"、", U",", U"，", U"和", U"与", U"與", U"跟", U"及", U"और", U"तथा"});
+  static const List joins = longest_first({U"と", U"や", U"、", U",", U"，", U"和", U"与", U"與", U"跟", U"及", U"और", U"तथा", U"को "});
   static const List korean_joins = longest_first({U"이랑", U"랑", U"하고", U"와", U"과"});
   for (const auto& verb : verbs) {
     const std::size_t at = text.lower.find(verb);

@@ -984,6 +984,14 @@ std::optional<std::pair<Text, Text>> instead_within(const Text& text) {
   for (const auto& lead : instead_leads()) {
     const std::size_t at = find_phrase(text, lead);
     if (at == npos) continue;
+    // "correction: instead of X put Y", "oh, en vez de X pon Y": a word that only turns to the change, or a
+    // colon, stands before it; what comes is said after.
+    if (at > 0) {
+      const Text head = trimmed(text.slice(0, at), U" ,");
+      const bool turns = !head.empty() && (head.typed.back() == U':' || head.typed.back() == U'：' ||
+                                           nothing_but(head, {&interjections(), &afterthought_words(), &filler_words(), &polite_words()}));
+      if (turns) return instead_within(trimmed(text.slice(at, text.size())));
+    }
     if (at == 0) {
       // "statt Gießen lieber Mulchen", "en vez del riego pon el acolchado": what comes follows a word of
       // taking or of "rather".
