@@ -21,6 +21,11 @@ TEST(PlannerReadsEditTurns, AReplacementAfterAWordOfCorrectingPutsThePointInPlac
       {{"Folien über Kinogeschichte", "Punkte: Stummfilm, Tonfilm, Technicolor, Streaming",
         "Korrektur: statt Technicolor nimm Studiosystem und mach 8 Folien"},
        {}, Points{"Stummfilm", "Tonfilm", "Studiosystem", "Streaming"}, 8},
+      {{"我需要一个电影史的PPT", "要点：默片、有声片、彩色电影、流媒体", "更正一下：把彩色电影换成制片厂制度，做8页"},
+       {}, Points{"默片", "有声片", "制片厂制度", "流媒体"}, 8},
+      {{"ฉันต้องการสไลด์ประวัติภาพยนตร์", "หัวข้อ: หนังเงียบ, หนังเสียง, เทคนิคคัลเลอร์, สตรีมมิ่ง",
+        "แก้นิดนึง: เปลี่ยนเทคนิคคัลเลอร์เป็นระบบสตูดิโอ และทำ 8 สไลด์"},
+       {}, Points{"หนังเงียบ", "หนังเสียง", "ระบบสตูดิโอ", "สตรีมมิ่ง"}, 8},
       {{"slides about the history of cinema", "points: silent films, the talkies, technicolor, streaming",
         "instead of technicolor put the studio system and make it 9 slides"},
        {}, Points{"silent films", "the talkies", "the studio system", "streaming"}, 9},
@@ -28,6 +33,23 @@ TEST(PlannerReadsEditTurns, AReplacementAfterAWordOfCorrectingPutsThePointInPlac
       {{"slides about the history of cinema", "points: silent films, the talkies, technicolor, streaming",
         "put the studio system instead of technicolor"},
        {}, Points{"silent films", "the talkies", "the studio system", "streaming"}},
+  });
+}
+
+TEST(PlannerReadsEditTurns, AVerbOfAddingAfterInsteadOfPutsWhatItAddsInPlace) {
+  planner_testing::expect_reads({
+      {{"I need slides on healthy eating", "points: diet history, protein and fat, meal timing, water",
+        "instead of diet history add sleep"},
+       {}, Points{"sleep", "protein and fat", "meal timing", "water"}},
+      {{"Necesito diapositivas sobre alimentación sana", "puntos: historia de las dietas, proteínas y grasas, horarios, agua",
+        "en lugar de la historia de las dietas agrega el sueño"},
+       {}, Points{"el sueño", "proteínas y grasas", "horarios", "agua"}},
+      {{"Ich brauche Folien über gesunde Ernährung", "Punkte: Geschichte der Diäten, Eiweiß und Fett, Essenszeiten, Wasser",
+        "statt Geschichte der Diäten füg Schlaf hinzu"},
+       {}, Points{"Schlaf", "Eiweiß und Fett", "Essenszeiten", "Wasser"}},
+      {{"Нужна презентация о здоровом питании", "пункты: история диет, белки и жиры, режим питания, вода",
+        "вместо истории диет добавь сон"},
+       {}, Points{"сон", "белки и жиры", "режим питания", "вода"}},
   });
 }
 
@@ -71,6 +93,15 @@ TEST(PlannerReadsEditTurns, PointsMergedWithEachOtherListBothInTheirOrder) {
       {{"Нужна презентация о здоровом питании", "пункты: история диет, белки и жиры, режим питания, вода",
         "объедини режим питания с водой в один пункт"},
        {}, Points{"история диет", "белки и жиры", "режим питания и вода"}},
+      {{"मुझे जैज़ पर स्लाइड चाहिए", "बिंदु: न्यू ऑरलियन्स, स्विंग, बीबॉप, फ्यूज़न", "बीबॉप को स्विंग के साथ एक बिंदु में मिला दो"},
+       {}, Points{"न्यू ऑरलियन्स", "स्विंग और बीबॉप", "फ्यूज़न"}},
+      // "one point" said in a script without spaces names no new point
+      {{"我需要一个关于爵士乐的PPT", "要点：新奥尔良、摇摆乐、比波普、融合", "把摇摆乐和比波普合并成一个要点"},
+       {}, Points{"新奥尔良", "摇摆乐和比波普", "融合"}},
+      {{"ฉันต้องการสไลด์เรื่องแจ๊ส", "หัวข้อ: นิวออร์ลีนส์, สวิง, บีบ็อป, ฟิวชั่น", "รวมสวิงกับบีบ็อปเป็นข้อเดียว"},
+       {}, Points{"นิวออร์ลีนส์", "สวิง และ บีบ็อป", "ฟิวชั่น"}},
+      {{"我需要一个关于爵士乐的PPT", "要点：新奥尔良、摇摆乐、比波普、融合", "把摇摆乐和比波普合并成早期爵士"},
+       {}, Points{"新奥尔良", "早期爵士", "融合"}},
       // joined by "and", the points keep the order they were said in
       {{"slides on the history of jazz", "cover New Orleans, swing, bebop and fusion", "merge bebop and swing into one point"},
        {}, Points{"New Orleans", "bebop and swing", "fusion"}},
@@ -97,6 +128,13 @@ TEST(PlannerReadsEditTurns, ARenameWithAWordOfPreferringTakesOnlyTheQuotedName) 
        "Jazz en Europa", Points{"swing", "bebop"}},
       {{"Il me faut des slides sur le jazz", "points : swing, bebop", "appelle plutôt le sujet « Jazz en Europe »"},
        "Jazz en Europe", Points{"swing", "bebop"}},
+      // what follows the quoted name is read as well, though the name lost its article
+      {{"Necesito diapositivas sobre el jazz", "puntos: swing, bebop", "llámalo «El jazz en Europa» y agrega el cool jazz"},
+       {}, Points{"swing", "bebop", "el cool jazz"}},
+      {{"Il me faut des slides sur le jazz", "points : swing, bebop", "appelle-le « Le jazz en Europe » et ajoute le cool jazz"},
+       {}, Points{"swing", "bebop", "le cool jazz"}},
+      {{"Ich brauche Folien über Jazz", "Punkte: Swing, Bebop", "nenn es „Jazz in Europa“ und füge Cool Jazz hinzu"},
+       "Jazz in Europa", Points{"Swing", "Bebop", "Cool Jazz"}},
   });
 }
 

@@ -11,6 +11,7 @@
 #include "service/planner_lexicon.h"
 #include "service/request_audience.h"
 #include "service/request_counts.h"
+#include "service/request_deferral.h"
 #include "service/request_labels.h"
 #include "service/request_points.h"
 #include "service/request_positions.h"
@@ -1429,12 +1430,19 @@ std::optional<Text> renamed_subject(const Text& clause) {
 }
 
 Text said_after_rename(const Text& clause, const Text& named) {
-  const std::size_t at = clause.lower.find(named.lower);
+  std::size_t at = clause.lower.find(named.lower);
   if (at == npos || at == 0) return {};
   static const std::u32string_view opens = U"\"'«“‘„「『《";
-  if (opens.find(clause.typed[at - 1]) == std::u32string_view::npos) return {};
-  const auto head = quoted_head(clause.slice(at - 1, clause.size()));
-  if (!head || head->first.lower != named.lower) return {};
+  // "llámalo «El jazz en Europa»": the name was read without the article it opens with.
+  std::size_t open = at - 1;
+  if (opens.find(clause.typed[open]) == std::u32string_view::npos) {
+    static const List definite = {U"the", U"le", U"la", U"les", U"l'", U"el", U"los", U"las", U"der", U"die", U"das",
+                                  U"il", U"lo", U"gli", U"het"};
+    open = clause.typed.find_last_of(opens, at - 1);
+    if (open == npos || !nothing_but(trimmed(clause.slice(open + 1, at)), {&definite})) return {};
+  }
+  const auto head = quoted_head(clause.slice(open, clause.size()));
+  if (!head || !head->first.lower.ends_with(named.lower)) return {};
   // "… instead", "… and cover A": the word of a change of mind goes, a joiner before what is added too.
   static const List instead = {U"instead", U"then", U"à la place", U"plutôt", U"stattdessen", U"en su lugar", U"em vez disso",
                                U"invece", U"in plaats daarvan"};
@@ -3005,8 +3013,8 @@ bool continues_drop(const Text& clause, Reading& reading) {
   if (!only_dropped || word_count(clause) > 5) return false;
   // A drop whose verb closes it named all it drops before the verb: what follows says why ("罰金不要了，大家會緊張").
   if (reading.drop_verb_last) return true;
-  // "it's already in X", "c'est déjà dans X", "since X covers it": a reason names a point that stays.
-  if (gives_reason(clause)) return true;
+  // "it's already in X", "c'est déjà dans X", "since X covers it": a reason names a point that stays; thanks name none.
+  if (gives_reason(clause) || closes_the_request(trimmed(without_leading(trimmed(clause), {&edit_joiners(), &conjunctions()})))) return true;
   const Text named = trimmed(without_leading(clause, {&edit_joiners(), &also_words()}));
   if (named.empty()) return false;
   reading.dropped.push_back(named.utf8());
@@ -3096,7 +3104,10 @@ const List& single_words() {
                                           U"một", U"bir", U"en", U"ett", U"ένα", U"μία", U"unul singur", U"unul", U"o singură",
                                           U"the same", U"la même", U"el mismo", U"la misma", U"o mesmo", U"a mesma", U"un solo",
                                           U"una sola", U"un único", U"una única", U"solo", U"sola", U"único", U"única", U"seul",
-                                          U"seule", U"einzigen", U"einzige", U"unico", U"unica", U"só", U"único"});
+                                          U"seule", U"einzigen", U"einzige", U"unico", U"unica", U"só", U"único",
+                                          // Thai writes "one item" as one word run ("ข้อเดียว", "หัวข้อเดียว")
+                                          U"ข้อเดียว", U"หัวข้อเดียว", U"ประเด็นเดียว", U"อันเดียว", U"ส่วนเดียว", U"หนึ่งข้อ",
+                                          U"หนึ่งหัวข้อ"});
   return list;
 }
 
@@ -3231,7 +3242,18 @@ std::optional<Merged> merged_before_verb(const Text& text) {
     for (const auto& into : chinese_into) {
       if (!tail.lower.starts_with(into)) continue;
       const Text named = without_end(trimmed(tail.slice(into.size(), tail.size())), single);
-      if (!named.empty() && !nothing_but(named, {&single, &counters()}) && !one_of(single, named.lower)) name = without_quotes(named);
+      // "合并成一个要点", "合成一部分": one, and the noun of a point, name nothing.
+      static const List point_nouns = {U"要点", U"要點", U"重点", U"重點", U"点", U"點", U"部分", U"项", U"項", U"条", U"條",
+                                       U"页", U"頁", U"张", U"張", U"主题", U"主題"};
+      const auto one_point = [&](const Text& t) {
+        for (const auto& one : single) {
+          if (t.lower.starts_with(one) && one_of(point_nouns, t.lower.substr(one.size()))) return true;
+        }
+        return one_of(point_nouns, t.lower);
+      };
+      if (!named.empty() && !nothing_but(named, {&single, &counters()}) && !one_of(single, named.lower) && !one_point(named)) {
+        name = without_quotes(named);
+      }
     }
     // "…を1つにまとめて", "…를 하나로 합쳐": one, said; "…を群れの管理にまとめて", "…를 벌떼 관리로 합쳐": the new point.
     static const List becoming = longest_first({U"に", U"으로", U"로"});

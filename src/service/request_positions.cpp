@@ -1004,6 +1004,17 @@ std::optional<std::pair<Text, Text>> instead_within(const Text& text) {
           if (!in.empty() && !out.empty()) return std::make_pair(in, out);
         }
       }
+      // "instead of X add Y", "вместо X добавь Y", "statt X füg Y hinzu": a verb of adding opens what comes.
+      const auto all = words(text);
+      const auto starts = word_starts(text, all);
+      for (const std::size_t start : starts) {
+        if (start <= lead.size()) continue;
+        const Text tail = text.slice(start, text.size());
+        const auto added = added_of(tail);
+        if (!added || added->empty() || tail.lower.find(added->lower) == 0 || tail.lower.find(added->lower) == npos) continue;
+        const Text out = taken_out(text.slice(lead.size(), start));
+        if (!out.empty()) return std::make_pair(*added, out);
+      }
       continue;
     }
     const Text in = taken_point(text.slice(0, at));
