@@ -115,6 +115,10 @@ TEST(PlannerReadsEditTurns, AVietnameseItemOpeningWithAnIsNoListener) {
        {}, Points{"chọn nguyên liệu", "sơ chế", "an toàn thực phẩm", "bày biện món ăn"}, 10},
       {{"Em cần slide về nhà thông minh", "các ý: camera, khóa cửa, an ninh mạng"},
        {}, Points{"camera", "khóa cửa", "an ninh mạng"}},
+      {{"Anh cần bài trình bày về bếp", "Các ý chính: dao kéo, an toàn khi dùng gas"},
+       {}, Points{"dao kéo", "an toàn khi dùng gas"}, {}, {}, nlohmann::json()},
+      // German "an" still leads to the listeners
+      {{"Ich brauche Folien über Erste Hilfe, gerichtet an neue Kollegen"}, {}, {}, {}, {}, nlohmann::json("neue Kollegen")},
   });
 }
 

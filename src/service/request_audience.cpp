@@ -860,10 +860,10 @@ std::size_t benefit_end(const Text& clause, std::size_t from, bool subject_befor
   return end;
 }
 
-// Letters only Vietnamese writes among the Latin scripts: ă, â, đ, ê, ô, ơ, ư and the vowels with a tone mark below
-// or a hook (the block from U+1EA0).
+// Letters Vietnamese writes and German never does: ă, â, đ, ê, ô, ơ, ư, the vowels with a grave or a tilde, and those
+// with a tone mark below or a hook (the block from U+1EA0).
 bool written_in_vietnamese(const Text& clause) {
-  static constexpr std::u32string_view own = U"ăâđêôơư";
+  static constexpr std::u32string_view own = U"ăâđêôơưàèìòùỳãẽĩõũỹ";
   return std::any_of(clause.lower.begin(), clause.lower.end(),
                      [](char32_t c) { return own.find(c) != std::u32string_view::npos || (c >= 0x1EA0 && c <= 0x1EF9); });
 }
