@@ -53,6 +53,20 @@ TEST(PlannerReadsEditTurns, AVerbOfAddingAfterInsteadOfPutsWhatItAddsInPlace) {
   });
 }
 
+TEST(PlannerReadsEditTurns, APointSaidNotNeededInAnotherCaseGoes) {
+  planner_testing::expect_reads({
+      {{"मुझे स्वस्थ भोजन पर स्लाइड चाहिए", "बिंदु: डाइट का इतिहास, प्रोटीन, खाने का समय, पानी", "डाइट के इतिहास की ज़रूरत नहीं है"},
+       {}, Points{"प्रोटीन", "खाने का समय", "पानी"}},
+      {{"Нужна презентация о здоровом питании", "пункты: история диет, белки и жиры, режим питания, вода", "не надо про историю диет"},
+       {}, Points{"белки и жиры", "режим питания", "вода"}},
+      {{"Potrzebuję prezentacji o zdrowym jedzeniu", "punkty: historia diet, białko, pory posiłków, woda", "nie trzeba historii diet"},
+       {}, Points{"białko", "pory posiłków", "woda"}},
+      // said of how the deck is made, it drops nothing
+      {{"Нужна презентация о здоровом питании", "пункты: история диет, белки и жиры, режим питания, вода", "не надо делать слишком длинно"},
+       {}, Points{"история диет", "белки и жиры", "режим питания", "вода"}},
+  });
+}
+
 TEST(PlannerReadsEditTurns, AReasonAfterADropNamesAPointThatStays) {
   planner_testing::expect_reads({
       {{"Il me faut des slides sur le pain maison", "Points : les farines, le pétrissage, la levée, la cuisson",

@@ -862,6 +862,9 @@ const List& impersonal_drop_leads() {
       U"on enlève", U"on supprime", U"on retire", U"si può togliere", U"puoi togliere", U"можно убрать", U"можно удалить",
       U"можно исключить", U"bisa dihapus", U"boleh dihapus", U"có thể bỏ", U"可以删掉", U"可以去掉", U"ไม่ต้องมี",
       U"ไม่ต้องใส่", U"ไม่ต้องพูดถึง", U"ไม่ต้อง",
+      // no need, said before what is not needed ("не надо про X", "не треба X", "nie trzeba X")
+      U"не надо", U"не надо про", U"не нужно про", U"не стоит про", U"не треба", U"не треба про", U"nie trzeba",
+      U"nie potrzeba",
   });
   return list;
 }
@@ -3682,6 +3685,10 @@ bool names_point(std::string_view named, std::string_view point) {
                                                 U"ul", U"ului", U"lui"};
   const auto inflected = [](std::u32string_view x, std::u32string_view y) {
     if (x == y) return true;
+    // Hindi's genitive agrees with what follows it, and turns oblique before a postposition ("डाइट के इतिहास की").
+    static const std::u32string_view genitives[] = {U"का", U"के", U"की"};
+    const auto genitive = [](std::u32string_view w) { return std::find(std::begin(genitives), std::end(genitives), w) != std::end(genitives); };
+    if (genitive(x) && genitive(y)) return true;
     // "hedgehog" names "hedgehogs": the word said without the plural ending the point has (never the other way round).
     if (x.size() >= 4 && y.size() > x.size() && y.starts_with(x) && (y.substr(x.size()) == U"s" || y.substr(x.size()) == U"es") &&
         std::all_of(x.begin(), x.end(), [](char32_t c) { return c < 0x250; })) {
