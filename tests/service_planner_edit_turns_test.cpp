@@ -29,6 +29,12 @@ TEST(PlannerReadsEditTurns, AReplacementAfterAWordOfCorrectingPutsThePointInPlac
       {{"slides about the history of cinema", "points: silent films, the talkies, technicolor, streaming",
         "instead of technicolor put the studio system and make it 9 slides"},
        {}, Points{"silent films", "the talkies", "the studio system", "streaming"}, 9},
+      {{"Preciso de slides sobre a história do cinema", "pontos: cinema mudo, cinema falado, technicolor, streaming",
+        "em vez disso, troca o technicolor pelo sistema de estúdios, e faz 8 slides"},
+       {}, Points{"cinema mudo", "cinema falado", "sistema de estúdios", "streaming"}, 8},
+      {{"Ich brauche Folien über Kinogeschichte", "Punkte: Stummfilm, Tonfilm, Technicolor, Streaming",
+        "streich Technicolor und nimm stattdessen Studiosystem"},
+       {}, Points{"Stummfilm", "Tonfilm", "Studiosystem", "Streaming"}},
       // a point said in place of another with no word before it stays as it was read
       {{"slides about the history of cinema", "points: silent films, the talkies, technicolor, streaming",
         "put the studio system instead of technicolor"},

@@ -1140,6 +1140,10 @@ const List& afterthought_words() {
       U"jednak", U"jednak nie", U"хотя нет", U"хоча ні", U"всё-таки", U"все-таки", U"dạ", U"ồ",
       // "well, rather": a change of mind that lets the former choice go ("thôi", "à thôi", "mà thôi")
       U"thôi", U"à thôi", U"mà thôi", U"thôi thì",
+      // "instead", said alone before the change that replaces what was asked ("em vez disso, troca X por Y"); only
+      // the forms no "instead of" opens with
+      U"em vez disso", U"ao invés disso", U"en su lugar", U"en cambio", U"stattdessen", U"thay vào đó", U"sebagai gantinya",
+      U"zamiast tego", U"вместо этого", U"in plaats daarvan",
   });
   return list;
 }

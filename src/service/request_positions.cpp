@@ -1187,7 +1187,9 @@ bool puts_a_point(const Text& clause) {
   static const List putting = longest_first({U"put", U"mets", U"mettez", U"pon", U"ponga", U"coloca", U"coloque", U"põe",
                                              U"ponha", U"bota", U"metti", U"zet", U"setz", U"taruh", U"masukkan", U"daj",
                                              U"wstaw", U"поставь", U"вставь", U"lägg", U"koy", U"ضع", U"dej", U"dejte",
-                                             U"vlož", U"vložte", U"postav", U"stell", U"pune", U"sæt", U"sett", U"ใส่"});
+                                             U"vlož", U"vložte", U"postav", U"stell", U"pune", U"sæt", U"sett", U"ใส่",
+                                             // German takes a point in with "nehmen" ("streich X und nimm Y")
+                                             U"nimm", U"nehmt"});
   // "dej", "daj": a verb of giving that leads a request as well puts the point.
   const Text led = trimmed(without_leading(trimmed(clause), {&edit_joiners(), &filler_words(), &polite_words()}));
   const Text unled = trimmed(without_leading(led, {&request_leads()}));
