@@ -404,6 +404,30 @@ std::string joined_as_said(const planner::Merge& merge, const std::vector<std::s
     last_end = at + p.size();
     from = last_end;
   }
+  // "merge X with Y", "junta X com Y", "gộp X với Y": "with" joins the asking, not the new point, which lists them
+  // in the deck's order joined by its "and".
+  static const std::vector<std::u32string> withs = {U"with", U"avec", U"con", U"com", U"mit", U"met", U"dengan", U"với",
+                                                    U"กับ", U"के साथ", U"को", U"ze", U"z", U"с", U"со", U"з", U"ile", U"med", U"cu"};
+  const bool with_joined = std::any_of(joiners.begin(), joiners.end(), [&](const std::string& j) {
+    const planner::Text joiner = planner::trimmed(planner::Text::of(j), U" ,");
+    // "com o", "con el", "mit der": the article of the second part may follow.
+    return std::any_of(withs.begin(), withs.end(), [&](const std::u32string& w) {
+      return joiner.lower == w || (joiner.lower.starts_with(w) && joiner.lower.size() > w.size() && planner::is_space(joiner.lower[w.size()]));
+    });
+  });
+  if (with_joined) {
+    // Cyrillic points are joined by Russian "и" whatever language the deck was left in.
+    const bool cyrillic = std::any_of(named.begin(), named.end(), [&](std::size_t i) {
+      const planner::Text point = planner::Text::of(now[i]);
+      return std::any_of(point.lower.begin(), point.lower.end(), [](char32_t c) { return c >= 0x0400 && c <= 0x04FF; });
+    });
+    const std::string fallback_and = cyrillic ? std::string(" и ") : fallback;
+    std::vector<std::size_t> ordered = named;
+    std::sort(ordered.begin(), ordered.end());
+    std::string out;
+    for (std::size_t k = 0; k < ordered.size(); ++k) out += (k > 0 ? fallback_and : std::string()) + now[ordered[k]];
+    return out;
+  }
   std::string out;
   for (std::size_t k = 0; k < named.size(); ++k) {
     if (k > 0) {

@@ -727,6 +727,16 @@ const std::vector<std::u32string>& interjections() {
       U"vergeten", U"oh ja", U"oh iya", U"lupa", U"oh iya lupa", U"quên", U"à quên", U"à mà quên", U"quên mất",
       U"забыл", U"забыла", U"ой забыл", U"ой забыла", U"忘了", U"对了", U"對了", U"そういえば", U"아 맞다", U"맞다",
       U"ลืมไป", U"glömde", U"jag glömde",
+      // a word that announces the correction that follows it: "correction:", "corrijo:", "je rectifie"
+      U"correction", U"a correction", U"small correction", U"quick correction", U"let me correct that", U"correcting",
+      U"corrección", U"una corrección", U"corrijo", U"me corrijo", U"rectifico", U"corrigiendo", U"correção",
+      U"uma correção", U"corrigindo", U"retificando", U"retifico", U"je corrige", U"je me corrige", U"je rectifie",
+      U"rectification", U"petite correction", U"korrektur", U"kleine korrektur", U"ich korrigiere", U"berichtigung",
+      U"correzione", U"correggo", U"mi correggo", U"correctie", U"ik corrigeer", U"koreksi", U"ralat", U"sedikit koreksi",
+      U"đính chính", U"sửa lại chút", U"การแก้ไข", U"ขอแก้นิดนึง", U"แก้นิดนึง", U"แก้นิดหน่อย", U"ขอแก้หน่อย", U"सुधार",
+      U"एक सुधार", U"訂正", U"訂正です", U"修正です", U"更正", U"更正一下", U"更正下", U"纠正一下", U"糾正一下", U"改正一下",
+      U"정정", U"정정할게요", U"정정합니다", U"исправление", U"поправка", U"поправлюсь", U"poprawka",
+      U"korekta", U"oprava", U"düzeltme", U"rättelse",
   });
   return list;
 }

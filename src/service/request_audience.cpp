@@ -860,6 +860,14 @@ std::size_t benefit_end(const Text& clause, std::size_t from, bool subject_befor
   return end;
 }
 
+// Letters Vietnamese writes and German never does: ă, â, đ, ê, ô, ơ, ư, the vowels with a grave or a tilde, and those
+// with a tone mark below or a hook (the block from U+1EA0).
+bool written_in_vietnamese(const Text& clause) {
+  static constexpr std::u32string_view own = U"ăâđêôơưàèìòùỳãẽĩõũỹ";
+  return std::any_of(clause.lower.begin(), clause.lower.end(),
+                     [](char32_t c) { return own.find(c) != std::u32string_view::npos || (c >= 0x1EA0 && c <= 0x1EF9); });
+}
+
 // "per diem", "per person", "per week": in an English clause "per" counts by a unit and never leads to whom, as
 // Italian "per" does.
 bool english_per(const Text& clause, std::u32string_view lead) {
@@ -1453,6 +1461,8 @@ std::optional<AudienceFound> audience_in(const Text& clause, bool answering, boo
       }
       // "per diem", "per person", "per week": English "per" counts by a unit, never leads to whom.
       if (english_per(clause, lead)) continue;
+      // German "an" is a word of Vietnamese too ("an toàn", "an ninh"): in Vietnamese it leads to no one.
+      if (lead == U"an" && written_in_vietnamese(clause)) continue;
       std::size_t from = at + lead.size();
       while (from < clause.size() && is_space(clause.lower[from])) ++from;
       if (from >= clause.size()) continue;

@@ -11,6 +11,7 @@
 #include "service/planner_lexicon.h"
 #include "service/request_audience.h"
 #include "service/request_counts.h"
+#include "service/request_deferral.h"
 #include "service/request_labels.h"
 #include "service/request_points.h"
 #include "service/request_positions.h"
@@ -490,7 +491,15 @@ std::optional<Replaced> replaced_of(const Text& clause) {
   // The first word that joins them parts them ("rename X to clothing for rain": "for" is of what comes).
   std::vector<std::pair<std::size_t, std::u32string>> found_joins;
   for (const auto& join : joins) {
-    const std::size_t at = find_phrase(body, join);
+    // "nenn das Thema „Jazz in Europa“": a join inside a quoted name is a word of the name, also when the clause's
+    // end took the closing quote.
+    const auto in_name = [&](std::size_t at) {
+      if (inside_quotes(body, at)) return true;
+      const std::size_t open = body.typed.find_last_of(U"\"«“„「『", at);
+      return open != npos && open < at && body.typed.find_first_of(U"\"»”“」』", open + 1) == npos;
+    };
+    std::size_t at = find_phrase(body, join);
+    while (at != npos && in_name(at)) at = find_phrase(body, join, at + 1);
     if (at != npos && at > 0) found_joins.emplace_back(at, join);
   }
   std::stable_sort(found_joins.begin(), found_joins.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
@@ -853,6 +862,9 @@ const List& impersonal_drop_leads() {
       U"on enlève", U"on supprime", U"on retire", U"si può togliere", U"puoi togliere", U"можно убрать", U"можно удалить",
       U"можно исключить", U"bisa dihapus", U"boleh dihapus", U"có thể bỏ", U"可以删掉", U"可以去掉", U"ไม่ต้องมี",
       U"ไม่ต้องใส่", U"ไม่ต้องพูดถึง", U"ไม่ต้อง",
+      // no need, said before what is not needed ("не надо про X", "не треба X", "nie trzeba X")
+      U"не надо", U"не надо про", U"не нужно про", U"не стоит про", U"не треба", U"не треба про", U"nie trzeba",
+      U"nie potrzeba",
   });
   return list;
 }
@@ -1039,7 +1051,8 @@ std::optional<Text> new_subject_after(Text rest, bool needs_becoming) {
   // whatever words of the frame the name itself begins with.
   if (const std::size_t open = raw.typed.find_first_of(U"\"'«“‘„「『《"); open != npos) {
     const Text before_quote = trimmed(raw.slice(0, open), U" :：,");
-    if (before_quote.empty() || nothing_but(before_quote, {&renaming_frame(), &becoming_words(), &deck_pronouns(), &vehicle_words()})) {
+    if (before_quote.empty() ||
+        nothing_but(before_quote, {&renaming_frame(), &becoming_words(), &deck_pronouns(), &vehicle_words(), &subject_nouns()})) {
       if (const auto head = quoted_head(raw.slice(open, raw.size())); head && !names_no_subject_yet(head->first) &&
                                                                           word_count(head->first) <= 12) {
         // The article a name opens with goes, as in a name said without quotes; other words stay ("Your …").
@@ -1095,6 +1108,10 @@ const List& afterthought_words() {
       U"jednak", U"jednak nie", U"хотя нет", U"хоча ні", U"всё-таки", U"все-таки", U"dạ", U"ồ",
       // "well, rather": a change of mind that lets the former choice go ("thôi", "à thôi", "mà thôi")
       U"thôi", U"à thôi", U"mà thôi", U"thôi thì",
+      // "instead", said alone before the change that replaces what was asked ("em vez disso, troca X por Y"); only
+      // the forms no "instead of" opens with
+      U"em vez disso", U"ao invés disso", U"en su lugar", U"en cambio", U"stattdessen", U"thay vào đó", U"sebagai gantinya",
+      U"zamiast tego", U"вместо этого", U"in plaats daarvan",
   });
   return list;
 }
@@ -1250,6 +1267,36 @@ std::optional<Text> changed_audience(const Text& clause) {
   return std::nullopt;
 }
 
+namespace {
+
+// "rather", "lieber", "plutôt", "mejor", "de preferência": a word of preferring between the verb of naming and the
+// name says only that the name is wanted more; it goes wherever it stands before the name's quote.
+Text without_preferring(const Text& text) {
+  static const List preferring = longest_first({
+      U"rather", U"instead", U"better", U"preferably", U"lieber", U"besser", U"eher", U"stattdessen", U"doch", U"plutôt",
+      U"plutot", U"mieux", U"à la place", U"mejor", U"más bien", U"mas bien", U"en cambio", U"melhor", U"de preferência",
+      U"de preferencia", U"em vez disso", U"antes", U"piuttosto", U"meglio", U"invece", U"liever", U"beter", U"eerder",
+      U"sebaiknya", U"lebih baik", U"aja", U"saja", U"tốt hơn", U"thì", U"лучше", U"lepiej", U"raději", U"hellre"});
+  const std::size_t quote = text.typed.find_first_of(U"\"'«“‘„「『《");
+  // With no quotes only a word opening the rest is surely no part of the name.
+  if (quote == npos) return trimmed(without_leading(text, {&preferring}));
+  if (quote == 0) return text;
+  Text head = text.slice(0, quote);
+  for (bool more = true; more;) {
+    more = false;
+    for (const auto& word : preferring) {
+      const std::size_t at = find_phrase(head, word);
+      if (at == npos) continue;
+      head = Text::of(trimmed(head.slice(0, at)).typed + U" " + trimmed(head.slice(at + word.size(), head.size())).typed);
+      more = true;
+      break;
+    }
+  }
+  return trimmed(Text::of(trimmed(head).typed + U" " + text.typed.substr(quote)));
+}
+
+}  // namespace
+
 std::optional<Text> renamed_subject(const Text& clause) {
   if (auto by_label = renamed_by_label(clause)) return names_no_subject_yet(*by_label) ? std::nullopt : by_label;
   // "let's title it X": the first person plural asks as a request does.
@@ -1277,13 +1324,26 @@ std::optional<Text> renamed_subject(const Text& clause) {
   for (const auto& verb : naming_verbs()) {
     if (!starts_with_phrase(text, verb)) continue;
     // "call it X", "rename the deck to X": the deck named after the verb, or what it becomes.
-    const Text rest = trimmed(text.slice(verb.size(), text.size()), U" \t\n,:：");
+    Text rest = without_preferring(trimmed(text.slice(verb.size(), text.size()), U" \t\n,:："));
+    // "nenn das Thema lieber „X“", "appelle plutôt le sujet « X »": the subject's noun, then the name.
+    bool subject_named = false;
+    if (const Text framed = without_leading(rest, {&renaming_frame()}); !framed.empty()) {
+      for (const auto& noun : subject_nouns()) {
+        if (noun.size() >= framed.size() || !starts_with_phrase(framed, noun)) continue;
+        // The name's quotes may have been taken off before ("appelle plutôt le sujet Jazz en Europe").
+        const Text after = without_preferring(trimmed(framed.slice(noun.size(), framed.size()), U" \t\n,:："));
+        if (after.empty()) break;
+        rest = after;
+        subject_named = true;
+        break;
+      }
+    }
     const bool quoted = !rest.empty() && std::u32string_view(U"\"'«“‘„「『《").find(rest.typed.front()) != std::u32string_view::npos;
     const Text unframed = without_leading(rest, {&renaming_frame()});
     const auto opens = [](const Text& t, const List& list) {
       return std::any_of(list.begin(), list.end(), [&](const auto& w) { return starts_with_phrase(t, w); });
     };
-    if (!quoted && !opens(rest, deck_pronouns()) && !opens(rest, becoming_words()) && !opens(unframed, vehicle_words())) continue;
+    if (!quoted && !subject_named && !opens(rest, deck_pronouns()) && !opens(rest, becoming_words()) && !opens(unframed, vehicle_words())) continue;
     // "renomme « X » en « Y »": a point named and what it becomes renames the point, not the deck.
     if (replaced_of(text)) continue;
     if (auto named = new_subject_after(rest, false)) return named;
@@ -1345,12 +1405,19 @@ std::optional<Text> renamed_subject(const Text& clause) {
 }
 
 Text said_after_rename(const Text& clause, const Text& named) {
-  const std::size_t at = clause.lower.find(named.lower);
+  std::size_t at = clause.lower.find(named.lower);
   if (at == npos || at == 0) return {};
   static const std::u32string_view opens = U"\"'«“‘„「『《";
-  if (opens.find(clause.typed[at - 1]) == std::u32string_view::npos) return {};
-  const auto head = quoted_head(clause.slice(at - 1, clause.size()));
-  if (!head || head->first.lower != named.lower) return {};
+  // "llámalo «El jazz en Europa»": the name was read without the article it opens with.
+  std::size_t open = at - 1;
+  if (opens.find(clause.typed[open]) == std::u32string_view::npos) {
+    static const List definite = {U"the", U"le", U"la", U"les", U"l'", U"el", U"los", U"las", U"der", U"die", U"das",
+                                  U"il", U"lo", U"gli", U"het"};
+    open = clause.typed.find_last_of(opens, at - 1);
+    if (open == npos || !nothing_but(trimmed(clause.slice(open + 1, at)), {&definite})) return {};
+  }
+  const auto head = quoted_head(clause.slice(open, clause.size()));
+  if (!head || !head->first.lower.ends_with(named.lower)) return {};
   // "… instead", "… and cover A": the word of a change of mind goes, a joiner before what is added too.
   static const List instead = {U"instead", U"then", U"à la place", U"plutôt", U"stattdessen", U"en su lugar", U"em vez disso",
                                U"invece", U"in plaats daarvan"};
@@ -2699,6 +2766,12 @@ std::optional<EditsJoined> edits_joined(const Text& clause) {
     if (one_of(conjunctions(), clause.lower.substr(at, size)) && merged_of(first) && edits_or_names_slides(second)) {
       return EditsJoined{first, second};
     }
+    // "instead of X put Y and make it 8", "statt X nimm Y und mach 8 Folien": a point put in another's place, then
+    // the deck edited.
+    if (one_of(conjunctions(), clause.lower.substr(at, size)) && puts_instead(first) && edits_or_names_slides(second) &&
+        !puts_instead(second)) {
+      return EditsJoined{first, second};
+    }
     // "cut it to 7 and include: X, Y": the second only leads into the items that follow.
     if (edits_deck(first) && only_leads_into_added(second)) return EditsJoined{first, second};
     // "quita X y pon Y": what comes in the dropped point's place.
@@ -2876,6 +2949,37 @@ Text with_object_pronouns_off(const Text& clause) {
   return Text::of(out + clause.typed.substr(from));
 }
 
+namespace {
+
+// A clause that says why, not what: it opens with a word of cause or a pronoun and its verb of being ("since …",
+// "it's …", "c'est …", "das ist …", "isso já …"), or says the thing is there already ("ya está en X", "已经有了").
+bool gives_reason(const Text& clause) {
+  static const List openers = longest_first({
+      U"since", U"because", U"cause", U"'cause", U"coz", U"it's", U"it is", U"that's", U"that is", U"this is",
+      U"its", U"thats", U"c'est", U"c’est", U"c est", U"ce sont", U"ça", U"cela", U"car", U"puisque",
+      U"parce que", U"porque", U"pues", U"ya que", U"es que", U"eso", U"esto", U"está", U"já que", U"pois", U"isso", U"isto",
+      U"é", U"weil", U"denn", U"das ist", U"das steht", U"es ist", U"ist", U"steht", U"da das", U"da es",
+      U"karena", U"soalnya", U"sebab", U"itu", U"ini", U"vì", U"bởi vì", U"cái đó", U"cái này", U"เพราะ",
+      U"क्योंकि", U"वो", U"यह", U"ये", U"因为", U"因為", U"这个", U"那个", U"perché", U"poiché", U"è", U"omdat",
+      U"het is", U"потому что", U"так как", U"это", U"ponieważ", U"bo", U"eftersom", U"çünkü"});
+  // "already", "schon", "déjà", "ya", "já", "sudah", "đã", "已经", "이미", "もう": what stands there before.
+  static const List already = longest_first({U"already", U"schon", U"bereits", U"déjà", U"ya", U"já", U"già",
+                                             U"już", U"уже", U"sudah", U"udah", U"đã", U"पहले से", U"पहले ही",
+                                             U"已经", U"已經", U"이미", U"벌써", U"もう", U"既に", U"すでに"});
+  const Text text = trimmed(without_leading(trimmed(clause), {&edit_joiners(), &conjunctions()}), U" ,.;:!?");
+  if (text.empty()) return false;
+  if (std::any_of(openers.begin(), openers.end(), [&](const auto& w) { return w.size() < text.size() && starts_with_phrase(text, w); })) {
+    return true;
+  }
+  const bool spaceless_script = spaceless(text.lower.front()) || hangul(text.lower.front()) || thai(text.lower.front());
+  return std::any_of(already.begin(), already.end(), [&](const auto& w) {
+    if (spaceless(w.front()) || hangul(w.front()) || thai(w.front())) return spaceless_script && text.lower.find(w) != npos;
+    return find_phrase(text, w) != npos;
+  });
+}
+
+}  // namespace
+
 bool continues_drop(const Text& clause, Reading& reading) {
   // Only right after a drop and nothing else: "drop the budget, the timeline and hiring".
   const bool only_dropped = !reading.dropped.empty() && reading.rest.empty() && reading.added.empty() &&
@@ -2884,6 +2988,8 @@ bool continues_drop(const Text& clause, Reading& reading) {
   if (!only_dropped || word_count(clause) > 5) return false;
   // A drop whose verb closes it named all it drops before the verb: what follows says why ("罰金不要了，大家會緊張").
   if (reading.drop_verb_last) return true;
+  // "it's already in X", "c'est déjà dans X", "since X covers it": a reason names a point that stays; thanks name none.
+  if (gives_reason(clause) || closes_the_request(trimmed(without_leading(trimmed(clause), {&edit_joiners(), &conjunctions()})))) return true;
   const Text named = trimmed(without_leading(clause, {&edit_joiners(), &also_words()}));
   if (named.empty()) return false;
   reading.dropped.push_back(named.utf8());
@@ -2927,6 +3033,11 @@ const List& merging_verbs() {
       U"соедини", U"об'єднай", U"обʼєднай", U"об’єднай", U"об'єднайте", U"поєднай", U"gabungkan", U"gabungin",
       U"satukan", U"gộp", U"kết hợp", U"รวม", U"birleştir", U"kombinera", U"yhdistä", U"combină", U"unește",
       U"συγχώνευσε", U"ένωσε",
+      // the infinitive after a modal that asks ("puedes juntar", "tu peux regrouper", "pode juntar", "puoi unire")
+      U"juntar", U"fusionar", U"combinar", U"agrupar", U"unir", U"unificar", U"fundir", U"regrouper", U"fusionner",
+      U"combiner", U"réunir", U"rassembler", U"unire", U"accorpare", U"raggruppare", U"fondere", U"combinare",
+      U"kombinieren", U"verbinden", U"vereinen", U"combineren", U"samenvoegen", U"połączyć", U"объединить", U"совместить",
+      U"menggabungkan", U"menyatukan",
       // with a particle of togetherness after their objects ("fasse X und Y zusammen", "voeg X en Y samen")
       U"fasse", U"fass", U"führe", U"leg", U"lege", U"voeg", U"neem", U"slå", U"put", U"bring", U"metti", U"mets"});
   return list;
@@ -2968,7 +3079,10 @@ const List& single_words() {
                                           U"một", U"bir", U"en", U"ett", U"ένα", U"μία", U"unul singur", U"unul", U"o singură",
                                           U"the same", U"la même", U"el mismo", U"la misma", U"o mesmo", U"a mesma", U"un solo",
                                           U"una sola", U"un único", U"una única", U"solo", U"sola", U"único", U"única", U"seul",
-                                          U"seule", U"einzigen", U"einzige", U"unico", U"unica", U"só", U"único"});
+                                          U"seule", U"einzigen", U"einzige", U"unico", U"unica", U"só", U"único",
+                                          // Thai writes "one item" as one word run ("ข้อเดียว", "หัวข้อเดียว")
+                                          U"ข้อเดียว", U"หัวข้อเดียว", U"ประเด็นเดียว", U"อันเดียว", U"ส่วนเดียว", U"หนึ่งข้อ",
+                                          U"หนึ่งหัวข้อ"});
   return list;
 }
 
@@ -3071,9 +3185,10 @@ std::optional<Merged> merged_before_verb(const Text& text) {
                                             U"一个点", U"一個點", U"一个部分", U"一個部分", U"一", U"एक बिंदु", U"एक बिंदु में", U"एक पॉइंट में",
                                             U"एक पॉइंट", U"एक ही पॉइंट में", U"एक ही बिंदु में", U"एक स्लाइड में", U"एक में", U"एक", U"बनाओ", U"बनाइए",
                                             U"बना दो", U"吧", U"一下"});
-  static const List object_marks = {U"を", U"は", U"も", U"를", U"을", U"는", U"은", U"도", U"को"};
+  // Hindi joins the second with "के साथ" after it ("X को Y के साथ मिला दो"): the first is then the object.
+  static const List object_marks = {U"を", U"は", U"も", U"를", U"을", U"는", U"은", U"도", U"को", U"के साथ"};
   static const List chinese_into = {U"成", U"为", U"為"};
-  static const List joins = longest_first({U"と", U"や", U"、", U",", U"，", U"和", U"与", U"與", U"跟", U"及", U"और", U"तथा"});
+  static const List joins = longest_first({U"と", U"や", U"、", U",", U"，", U"和", U"与", U"與", U"跟", U"及", U"और", U"तथा", U"को "});
   static const List korean_joins = longest_first({U"이랑", U"랑", U"하고", U"와", U"과"});
   for (const auto& verb : verbs) {
     const std::size_t at = text.lower.find(verb);
@@ -3102,7 +3217,18 @@ std::optional<Merged> merged_before_verb(const Text& text) {
     for (const auto& into : chinese_into) {
       if (!tail.lower.starts_with(into)) continue;
       const Text named = without_end(trimmed(tail.slice(into.size(), tail.size())), single);
-      if (!named.empty() && !nothing_but(named, {&single, &counters()}) && !one_of(single, named.lower)) name = without_quotes(named);
+      // "合并成一个要点", "合成一部分": one, and the noun of a point, name nothing.
+      static const List point_nouns = {U"要点", U"要點", U"重点", U"重點", U"点", U"點", U"部分", U"项", U"項", U"条", U"條",
+                                       U"页", U"頁", U"张", U"張", U"主题", U"主題"};
+      const auto one_point = [&](const Text& t) {
+        for (const auto& one : single) {
+          if (t.lower.starts_with(one) && one_of(point_nouns, t.lower.substr(one.size()))) return true;
+        }
+        return one_of(point_nouns, t.lower);
+      };
+      if (!named.empty() && !nothing_but(named, {&single, &counters()}) && !one_of(single, named.lower) && !one_point(named)) {
+        name = without_quotes(named);
+      }
     }
     // "…を1つにまとめて", "…를 하나로 합쳐": one, said; "…を群れの管理にまとめて", "…를 벌떼 관리로 합쳐": the new point.
     static const List becoming = longest_first({U"に", U"으로", U"로"});
@@ -3531,6 +3657,10 @@ bool names_point(std::string_view named, std::string_view point) {
                                                 U"ul", U"ului", U"lui"};
   const auto inflected = [](std::u32string_view x, std::u32string_view y) {
     if (x == y) return true;
+    // Hindi's genitive agrees with what follows it, and turns oblique before a postposition ("डाइट के इतिहास की").
+    static const std::u32string_view genitives[] = {U"का", U"के", U"की"};
+    const auto genitive = [](std::u32string_view w) { return std::find(std::begin(genitives), std::end(genitives), w) != std::end(genitives); };
+    if (genitive(x) && genitive(y)) return true;
     // "hedgehog" names "hedgehogs": the word said without the plural ending the point has (never the other way round).
     if (x.size() >= 4 && y.size() > x.size() && y.starts_with(x) && (y.substr(x.size()) == U"s" || y.substr(x.size()) == U"es") &&
         std::all_of(x.begin(), x.end(), [](char32_t c) { return c < 0x250; })) {

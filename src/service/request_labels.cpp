@@ -1571,8 +1571,16 @@ std::optional<Titled> quoted_new_name(const Text& text) {
   }
   if (open_at == npos) return std::nullopt;
   const Text inside = trimmed(text.slice(open_at + 1, close_at));
-  // A name with no mark that splits a message is read whole the usual way.
-  if (inside.empty() || word_count(inside) > 12 || inside.typed.find_first_of(U"–—-,;:/，、；：") == npos) return std::nullopt;
+  // A name with no mark that splits a message is read whole the usual way, but after the subject's own noun ("nenn das
+  // Thema „X“", "appelle le sujet « X »"), where the usual way would read the noun and its quotes as a point's.
+  static const List subject_nouns = {U"topic", U"subject", U"theme", U"title", U"sujet", U"thème", U"titre", U"tema",
+                                     U"título", U"titulo", U"assunto", U"thema", U"titel", U"argomento", U"titolo", U"topik",
+                                     U"judul", U"chủ đề", U"tiêu đề", U"тема", U"тему", U"temat", U"onderwerp"};
+  const bool after_subject_noun = phrase_ending_at(text, before_spaces(text, open_at), subject_nouns) != npos;
+  if (inside.empty() || word_count(inside) > 12 ||
+      (inside.typed.find_first_of(U"–—-,;:/，、；：") == npos && !after_subject_noun)) {
+    return std::nullopt;
+  }
   static constexpr std::u32string_view stops = U".,;!?。，；！？\n";
   std::size_t start = open_at, end = close_at + 1;
   while (start > 0 && stops.find(text.typed[start - 1]) == std::u32string_view::npos) --start;

@@ -984,6 +984,14 @@ std::optional<std::pair<Text, Text>> instead_within(const Text& text) {
   for (const auto& lead : instead_leads()) {
     const std::size_t at = find_phrase(text, lead);
     if (at == npos) continue;
+    // "correction: instead of X put Y", "oh, en vez de X pon Y": a word that only turns to the change, or a
+    // colon, stands before it; what comes is said after.
+    if (at > 0) {
+      const Text head = trimmed(text.slice(0, at), U" ,");
+      const bool turns = !head.empty() && (head.typed.back() == U':' || head.typed.back() == U'：' ||
+                                           nothing_but(head, {&interjections(), &afterthought_words(), &filler_words(), &polite_words()}));
+      if (turns) return instead_within(trimmed(text.slice(at, text.size())));
+    }
     if (at == 0) {
       // "statt Gießen lieber Mulchen", "en vez del riego pon el acolchado": what comes follows a word of
       // taking or of "rather".
@@ -995,6 +1003,17 @@ std::optional<std::pair<Text, Text>> instead_within(const Text& text) {
           const Text in = taken_point(text.slice(mid + w.size(), text.size()));
           if (!in.empty() && !out.empty()) return std::make_pair(in, out);
         }
+      }
+      // "instead of X add Y", "вместо X добавь Y", "statt X füg Y hinzu": a verb of adding opens what comes.
+      const auto all = words(text);
+      const auto starts = word_starts(text, all);
+      for (const std::size_t start : starts) {
+        if (start <= lead.size()) continue;
+        const Text tail = text.slice(start, text.size());
+        const auto added = added_of(tail);
+        if (!added || added->empty() || tail.lower.find(added->lower) == 0 || tail.lower.find(added->lower) == npos) continue;
+        const Text out = taken_out(text.slice(lead.size(), start));
+        if (!out.empty()) return std::make_pair(*added, out);
       }
       continue;
     }
@@ -1168,7 +1187,9 @@ bool puts_a_point(const Text& clause) {
   static const List putting = longest_first({U"put", U"mets", U"mettez", U"pon", U"ponga", U"coloca", U"coloque", U"põe",
                                              U"ponha", U"bota", U"metti", U"zet", U"setz", U"taruh", U"masukkan", U"daj",
                                              U"wstaw", U"поставь", U"вставь", U"lägg", U"koy", U"ضع", U"dej", U"dejte",
-                                             U"vlož", U"vložte", U"postav", U"stell", U"pune", U"sæt", U"sett", U"ใส่"});
+                                             U"vlož", U"vložte", U"postav", U"stell", U"pune", U"sæt", U"sett", U"ใส่",
+                                             // German takes a point in with "nehmen" ("streich X und nimm Y")
+                                             U"nimm", U"nehmt"});
   // "dej", "daj": a verb of giving that leads a request as well puts the point.
   const Text led = trimmed(without_leading(trimmed(clause), {&edit_joiners(), &filler_words(), &polite_words()}));
   const Text unled = trimmed(without_leading(led, {&request_leads()}));
