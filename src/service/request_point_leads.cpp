@@ -286,6 +286,10 @@ const List& following_words() {
       // "再" orders only with the verb of speaking after it ("先讲X，再讲Y"): alone it begins words ("再生").
       U"再讲", U"再講", U"再说", U"再說", U"再谈", U"再談", U"再介绍", U"再介紹", U"再聊", U"再来讲", U"再來講",
       U"接着讲", U"接著講", U"最后讲", U"最後講", U"然后讲", U"然後講",
+      // words that close a list on its last step ("terakhir X", "zum Schluss X", "आखिर में X")
+      U"terakhir", U"yang terakhir", U"dan terakhir", U"paling akhir", U"zum schluss", U"am schluss", U"al final", U"para terminar",
+      U"para finalizar", U"pour finir", U"en dernier", U"para fechar", U"no final", U"alla fine", U"last but not least",
+      U"आखिर में", U"आख़िर में", U"sau cùng", U"ท้ายสุด", U"ปิดท้ายด้วย", U"마지막에", U"最終的に",
   });
   return list;
 }

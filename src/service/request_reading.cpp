@@ -655,10 +655,36 @@ class ItemRun {
         return trimmed(clause);
       }
     }
-    const std::size_t dropped = reading.dropped.size(), added = reading.added.size();
+    const std::size_t dropped = reading.dropped.size(), added = reading.added.size(), replaced = reading.replaced.size();
     const auto audience = reading.audience;
+    const auto tone = reading.tone;
     const int step = reading.count_step;
     auto left = read_it();
+    // "trocar lâmpadas por LED, desligar aparelhos", "Ton kneten, Zentrieren": inside a running list, or opening one
+    // before another short item, a clause that reads as swapping one thing for another or as a tone is an item of
+    // the list: a first request has no point yet to swap, and a tone is no action among actions.
+    // Not one turned to after the items ("另外请改成…", "oh and swap …"), nor a change of language.
+    const Text said = trimmed(clause);
+    const bool turned_to = without_leading(said, {&edit_joiners(), &afterthought_words()}).size() < said.size() || language_asked(said) ||
+                           said.typed.find_first_of(U".!?。！？") != npos;
+    const bool in_list = !no_item && !turned_to && (items_ >= 1 || (reading.opening && next && short_item(*next))) && word_count(clause) <= 8;
+    if (in_list && !left && reading.dropped.size() == dropped && reading.added.size() == added &&
+        (reading.replaced.size() == replaced + 1 ||
+         (reading.tone != tone && std::none_of(tone_words().begin(), tone_words().end(), [&](const auto& w) { return find_phrase(clause, w) != npos; })))) {
+      const bool swapped = reading.replaced.size() == replaced + 1;
+      // "改成日文版", "swap it to Spanish": what comes in is a language, a setting of the deck.
+      const bool to_language = swapped && (language_asked(Text::of(reading.replaced.back().second)) ||
+                                           language_within(Text::of(reading.replaced.back().second)) || only_asks_translation(said));
+      const bool names_said = to_language || swapped && std::any_of(reading.rest.begin(), reading.rest.end(), [&](const std::string& item) {
+                                return names_point(reading.replaced.back().first, without_list_marker(item));
+                              });
+      if (!names_said) {
+        if (swapped) reading.replaced.pop_back();
+        reading.tone = tone;
+        ++items_;
+        return trimmed(clause);
+      }
+    }
     // "quedas, cortes, choques": one word between two items that shares its stem with "shorter" is a noun of
     // the list; an edit of length says more than the stem alone.
     if (!no_item && !left && items_ >= 1 && reading.count_step != step && word_count(clause) == 1 && next && short_item(*next) &&
