@@ -66,5 +66,18 @@ TEST(PlannerReadsItemShapes, AWordOfOrderLeadsTheLastStepWholeAndIsNoPartOfIt) {
   });
 }
 
+TEST(PlannerReadsItemShapes, AFrameAroundTheListWithItsVerbLastHoldsTheFirstItem) {
+  planner_testing::expect_reads({
+      shaped({"Ich brauche Folien über Brot für meine Klasse. Ich möchte das Mehl, den Sauerteig und das Backen zeigen."},
+             {"das Mehl", "den Sauerteig", "das Backen"}),
+      shaped({"Ich brauche Folien über Bienen. Wir wollen den Bienenstock, die Honigernte und den Winter erklären."},
+             {"den Bienenstock", "die Honigernte", "den Winter"}),
+      shaped({"मुझे पौधों पर स्लाइड चाहिए। हम चाहते हैं कि इसमें बीज, पानी, और पौधों को स्वस्थ कैसे रखें — ये बातें आएँ।"},
+             {"बीज", "पानी", "पौधों को स्वस्थ कैसे रखें"}),
+      shaped({"मुझे मधुमक्खियों पर स्लाइड चाहिए। मैं चाहता हूँ कि इसमें छत्ता, मधुमक्खियों का काम और शहद आए।"},
+             {"छत्ता", "मधुमक्खियों का काम", "शहद"}),
+  });
+}
+
 }  // namespace
 }  // namespace tessaron::service

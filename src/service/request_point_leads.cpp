@@ -190,6 +190,21 @@ Text without_first_person_subject(const Text& text) {
                                               U"ik wil", U"ik wil graag", U"ik zou graag", U"wij willen", U"we willen",
                                               U"ich möchte", U"ich will", U"ich würde gern", U"ich würde gerne",
                                               U"wir möchten", U"wir wollen"});
+  // "मैं चाहती हूँ कि इसमें X, Y, Z …": a wish that the deck hold the items, the verb of coming after them.
+  static const List wished_in = [] {
+    List all;
+    for (const std::u32string who : {U"मैं ", U"हम ", U""}) {
+      for (const std::u32string wish : {U"चाहता हूँ कि", U"चाहती हूँ कि", U"चाहता हूं कि", U"चाहती हूं कि", U"चाहते हैं कि"}) {
+        for (const std::u32string where : {U" इसमें", U" इनमें", U" स्लाइड्स में", U" स्लाइड में", U" प्रेजेंटेशन में", U""}) {
+          all.push_back(who + wish + where);
+        }
+      }
+    }
+    return longest_first(std::move(all));
+  }();
+  for (const auto& word : wished_in) {
+    if (word.size() < text.size() && starts_with_phrase(text, word)) return trimmed(text.slice(word.size(), text.size()));
+  }
   for (const auto& word : subjects) {
     if (word.size() < text.size() && starts_with_phrase(text, word)) return trimmed(text.slice(word.size(), text.size()));
   }

@@ -442,7 +442,9 @@ Text without_hindi_covering_tail(const Text& text) {
                              U"होने", U"होनी", U"जाए", U"जाएं", U"जाएँ"};
   static const List covering = {U"शामिल", U"बात", U"चर्चा", U"ज़िक्र", U"जिक्र", U"बताइए", U"बताइये", U"बताएं", U"बताएँ",
                                 U"बताओ", U"समझाइए", U"समझाएं", U"समझाएँ", U"दिखाइए", U"दिखाएं", U"डालिए", U"डालें", U"डालो",
-                                U"रखिए", U"रखें", U"रखो", U"जोड़िए", U"जोड़ें", U"जोड़ो"};
+                                U"रखिए", U"रखें", U"रखो", U"जोड़िए", U"जोड़ें", U"जोड़ो",
+                                // verbs of coming in, said of the items ("… और शहद आएँ")
+                                U"आए", U"आएँ", U"आएं", U"आये"};
   // The infinitive of a verb of telling may be the item's own doing ("PIN सुरक्षित रखना"): only with an
   // auxiliary after it ("… बताना है") does it close the list.
   static const List infinitives = {U"बताना", U"समझाना", U"दिखाना", U"डालना"};
@@ -453,6 +455,9 @@ Text without_hindi_covering_tail(const Text& text) {
   const bool auxiliary = end < all.size();
   while (end > 1 && one_of(light, all[end - 1].lower)) --end;
   if (end <= 1 || !(one_of(covering, all[end - 1].lower) || (auxiliary && one_of(infinitives, all[end - 1].lower)))) return text;
+  // "पाचन को स्वस्थ कैसे रखें": after a word of asking, the verb is the item's own question.
+  static const List asking = {U"कैसे", U"क्या", U"क्यों", U"कब", U"कहाँ", U"कहां", U"किसे", U"किसको"};
+  if (end >= 2 && one_of(asking, all[end - 2].lower)) return text;
   --end;
   while (end > 1 && one_of(markers, all[end - 1].lower)) --end;
   if (end == 0) return text;
@@ -2200,10 +2205,12 @@ bool joins_inside_later_item(const Text& opened, const Text& part, const List& o
     return false;
   };
   if (infinitive(before) && infinitive(one)) return true;
-  // The head shared by a bare name after the joiner: three words or more before it, none after but the name.
-  static const List articled = {U"en", U"de", U"nl", U"fr", U"es", U"pt", U"it", U"ca", U"gl"};
-  const bool articles_said = language && one_of(articled, Text::of(*language).lower);
-  return !capital && !articles_said && left.size() >= 3;
+  // The head shared by a bare name after the joiner: three words or more before it, none after but the name. Only
+  // where the head noun comes first and takes no article ("arti motif X dan Y", "cách pha X và Y"); where it comes
+  // last ("X का काम और Y") the lone word names an item of its own.
+  static const List head_first = {U"id", U"ms", U"vi", U"th", U"tl"};
+  const bool head_noun_first = language && one_of(head_first, Text::of(*language).lower);
+  return !capital && head_noun_first && left.size() >= 3;
 }
 
 std::vector<Text> split_conjunctions(const Text& clause, const List& own, bool glued_join = true) {
@@ -2288,6 +2295,17 @@ void without_german_relative(std::vector<Text>& parts) {
         if ((pronoun = opening(k, several)) != pronouns.end()) first = k;
       }
     }
+    // "Wir wollen den Stock, die Ernte und den Winter erklären": a speaker's modal before opens the clause the verb
+    // closes; the bare "die" after it is an article.
+    const auto speaker_modal_before = [&] {
+      static const List frames = {U"ich möchte", U"ich will", U"ich würde", U"wir möchten", U"wir wollen", U"wir würden",
+                                  U"ich werde", U"wir werden"};
+      for (std::size_t k = first; k-- > 0 && first - k < 8;) {
+        if (std::any_of(frames.begin(), frames.end(), [&](const auto& f) { return starts_with_phrase(trimmed(parts[k]), f); })) return true;
+      }
+      return false;
+    };
+    if (first != npos && pronoun->find(U' ') == std::u32string::npos && speaker_modal_before()) first = npos;
     if (first != npos) {
       parts[first] = trimmed(parts[first].slice(pronoun->size(), parts[first].size()));
       parts[last] = trimmed(parts[last].slice(0, parts[last].lower.rfind(all.back().lower)));

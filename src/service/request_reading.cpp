@@ -615,6 +615,28 @@ std::vector<Clause> edits_apart(std::vector<Clause> clauses) {
 }
 
 
+// Whether the clause opens with a speaker and a modal of German or Dutch and names a noun after them, the next
+// clause closing with a bare infinitive ("Wir wollen den Stock, die Arbeit und die Ernte erklären").
+bool opens_verb_final_frame(const Text& clause, const Text& next) {
+  static const List speakers = {U"ich", U"wir", U"ik", U"we", U"wij"};
+  static const List modals = {U"möchte", U"möchten", U"will", U"wollen", U"würde", U"würden", U"werde", U"werden", U"soll",
+                              U"sollen", U"wil", U"willen", U"wilde", U"zou", U"zouden", U"ga", U"gaan"};
+  const auto said = words(trimmed(clause, U" .!?"));
+  const auto then = words(trimmed(next, U" .!?"));
+  if (said.size() < 3 || said.size() > 7 || then.size() < 2) return false;
+  if (!one_of(speakers, trimmed(said[0]).lower) || !one_of(modals, trimmed(said[1]).lower)) return false;
+  const Text verb = trimmed(then.back(), U" .!?");
+  const bool infinitive = verb.typed == verb.lower && verb.size() >= 4 && verb.lower.ends_with(U"en") &&
+                          std::all_of(verb.lower.begin(), verb.lower.end(), [](char32_t c) { return word_char(c); });
+  // A noun with its capital after the modal: German writes its nouns so; Dutch does not.
+  static const List dutch = {U"ik", U"we", U"wij"};
+  const bool noun = one_of(dutch, trimmed(said[0]).lower) || std::any_of(said.begin() + 2, said.end(), [](const Text& w) {
+                      const Text t = trimmed(w);
+                      return !t.typed.empty() && t.typed.front() != t.lower.front();
+                    });
+  return infinitive && noun && !count_span(clause) && vehicle_in(clause).from == npos;
+}
+
 // "checking oil, tire pressure, wiper blades": in a list of items, a word that drops in another language
 // ("tire", "cut", "sin") or one of translating opens an item, not an edit: between two items, or after two.
 class ItemRun {
@@ -705,6 +727,12 @@ class ItemRun {
     if (left && !no_item && items_ >= 1 && reading.audience != audience && short_item(clause) &&
         reading.dropped.size() == dropped && reading.added.size() == added) {
       reading.audience = audience;
+      ++items_;
+      return trimmed(clause);
+    }
+    // "Ich möchte das Mehl, den Sauerteig und das Backen zeigen": a modal said by the speaker opens a frame the
+    // infinitive at the end of a later clause closes; the first item stands inside it.
+    if (!no_item && !left && next && opens_verb_final_frame(clause, *next)) {
       ++items_;
       return trimmed(clause);
     }
