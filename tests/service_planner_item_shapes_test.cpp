@@ -79,5 +79,18 @@ TEST(PlannerReadsItemShapes, AFrameAroundTheListWithItsVerbLastHoldsTheFirstItem
   });
 }
 
+TEST(PlannerReadsItemShapes, WordsOfOrderBeforeTheCountCloseTheLastItem) {
+  ReadCase japanese = shaped({"キムチの作り方について発表します。白菜の塩漬け、ヤンニョム作り、漬け込みの順で6枚作ってください。"},
+                             {"白菜の塩漬け", "ヤンニョム作り", "漬け込み"});
+  japanese.slides = 6;
+  ReadCase korean = shaped({"요리 교실에서 김치 담그는 법을 알려드리려고 해요. 배추 절이기, 양념 만들기, 버무리기 순서로 6장 만들어 주세요."},
+                           {"배추 절이기", "양념 만들기", "버무리기"});
+  korean.slides = 6;
+  ReadCase english = shaped({"I am giving a talk on kimchi. Salting, the paste, fermenting, in this order 6 slides please."},
+                            {"Salting", "the paste", "fermenting"});
+  english.slides = 6;
+  planner_testing::expect_reads({japanese, korean, english});
+}
+
 }  // namespace
 }  // namespace tessaron::service

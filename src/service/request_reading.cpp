@@ -410,7 +410,14 @@ std::optional<Text> read_clause(Text clause, bool answering, Reading& reading, b
     // "Il me faudrait 9 diapositives", "I'd need 12 slides": a wish of more words asks for it as well.
     const bool only_wish = nothing_but(before, {&wanting_verbs(), &asking_pronouns(), &request_leads(), &filler_words()});
     // "Det skal være 8 slides", "and make it 6 slides": a verb of being or making with the deck's pronoun asks too.
-    const bool before_is_asking = !holds_subject && !before.empty() &&
+    // "…、漬け込みの順で6枚", "…, 보관 순서로 5장": words of order close the item before the count, which is none of the asking.
+    static const List order_closings = {U"の順で", U"の順に", U"の順番で", U"の順番に", U"순서로", U"순으로", U"순서대로",
+                                        U"的顺序", U"的順序", U"in this order", U"in that order", U"en este orden",
+                                        U"dans cet ordre", U"in dieser reihenfolge", U"theo thứ tự", U"ตามลำดับ"};
+    const bool closes_order = std::any_of(order_closings.begin(), order_closings.end(), [&](const auto& o) {
+      return before.size() > o.size() && before.lower.ends_with(o);
+    });
+    const bool before_is_asking = !holds_subject && !before.empty() && !closes_order &&
                                   (((word_count(before) <= 2 || only_wish) && !stopped && !joined && !count_leaves_content(before) &&
                                     !audience_of(before, false, false)) ||
                                    (!stopped && only_frames_setting(before)) || denies_former_count(before));
