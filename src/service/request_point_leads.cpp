@@ -190,6 +190,21 @@ Text without_first_person_subject(const Text& text) {
                                               U"ik wil", U"ik wil graag", U"ik zou graag", U"wij willen", U"we willen",
                                               U"ich möchte", U"ich will", U"ich würde gern", U"ich würde gerne",
                                               U"wir möchten", U"wir wollen"});
+  // "मैं चाहती हूँ कि इसमें X, Y, Z …": a wish that the deck hold the items, the verb of coming after them.
+  static const List wished_in = [] {
+    List all;
+    for (const std::u32string who : {U"मैं ", U"हम ", U""}) {
+      for (const std::u32string wish : {U"चाहता हूँ कि", U"चाहती हूँ कि", U"चाहता हूं कि", U"चाहती हूं कि", U"चाहते हैं कि"}) {
+        for (const std::u32string where : {U" इसमें", U" इनमें", U" स्लाइड्स में", U" स्लाइड में", U" प्रेजेंटेशन में", U""}) {
+          all.push_back(who + wish + where);
+        }
+      }
+    }
+    return longest_first(std::move(all));
+  }();
+  for (const auto& word : wished_in) {
+    if (word.size() < text.size() && starts_with_phrase(text, word)) return trimmed(text.slice(word.size(), text.size()));
+  }
   for (const auto& word : subjects) {
     if (word.size() < text.size() && starts_with_phrase(text, word)) return trimmed(text.slice(word.size(), text.size()));
   }
@@ -286,6 +301,10 @@ const List& following_words() {
       // "再" orders only with the verb of speaking after it ("先讲X，再讲Y"): alone it begins words ("再生").
       U"再讲", U"再講", U"再说", U"再說", U"再谈", U"再談", U"再介绍", U"再介紹", U"再聊", U"再来讲", U"再來講",
       U"接着讲", U"接著講", U"最后讲", U"最後講", U"然后讲", U"然後講",
+      // words that close a list on its last step ("terakhir X", "zum Schluss X", "आखिर में X")
+      U"terakhir", U"yang terakhir", U"dan terakhir", U"paling akhir", U"zum schluss", U"am schluss", U"al final", U"para terminar",
+      U"para finalizar", U"pour finir", U"en dernier", U"para fechar", U"no final", U"alla fine", U"last but not least",
+      U"आखिर में", U"आख़िर में", U"sau cùng", U"ท้ายสุด", U"ปิดท้ายด้วย", U"마지막에", U"最終的に",
   });
   return list;
 }

@@ -442,7 +442,9 @@ Text without_hindi_covering_tail(const Text& text) {
                              U"होने", U"होनी", U"जाए", U"जाएं", U"जाएँ"};
   static const List covering = {U"शामिल", U"बात", U"चर्चा", U"ज़िक्र", U"जिक्र", U"बताइए", U"बताइये", U"बताएं", U"बताएँ",
                                 U"बताओ", U"समझाइए", U"समझाएं", U"समझाएँ", U"दिखाइए", U"दिखाएं", U"डालिए", U"डालें", U"डालो",
-                                U"रखिए", U"रखें", U"रखो", U"जोड़िए", U"जोड़ें", U"जोड़ो"};
+                                U"रखिए", U"रखें", U"रखो", U"जोड़िए", U"जोड़ें", U"जोड़ो",
+                                // verbs of coming in, said of the items ("… और शहद आएँ")
+                                U"आए", U"आएँ", U"आएं", U"आये"};
   // The infinitive of a verb of telling may be the item's own doing ("PIN सुरक्षित रखना"): only with an
   // auxiliary after it ("… बताना है") does it close the list.
   static const List infinitives = {U"बताना", U"समझाना", U"दिखाना", U"डालना"};
@@ -453,6 +455,9 @@ Text without_hindi_covering_tail(const Text& text) {
   const bool auxiliary = end < all.size();
   while (end > 1 && one_of(light, all[end - 1].lower)) --end;
   if (end <= 1 || !(one_of(covering, all[end - 1].lower) || (auxiliary && one_of(infinitives, all[end - 1].lower)))) return text;
+  // "पाचन को स्वस्थ कैसे रखें": after a word of asking, the verb is the item's own question.
+  static const List asking = {U"कैसे", U"क्या", U"क्यों", U"कब", U"कहाँ", U"कहां", U"किसे", U"किसको"};
+  if (end >= 2 && one_of(asking, all[end - 2].lower)) return text;
   --end;
   while (end > 1 && one_of(markers, all[end - 1].lower)) --end;
   if (end == 0) return text;
@@ -2110,6 +2115,104 @@ bool verbs_of_one_how(const Text& clause, std::size_t start, std::size_t at, std
   return infinitive(one.front().lower) && infinitive(other.front().lower);
 }
 
+// Words of order that lead the last step of a list ("finally", "y por último", "terakhir", "最后", "마지막으로").
+const List& last_step_words() {
+  static const List list = longest_first({
+      U"finally", U"lastly", U"last but not least", U"and finally", U"and lastly", U"enfin", U"et enfin", U"pour finir",
+      U"en dernier", U"por último", U"finalmente", U"para terminar", U"para finalizar", U"al final", U"por fim", U"para fechar",
+      U"zuletzt", U"schließlich", U"zum schluss", U"am schluss", U"infine", U"per finire", U"alla fine", U"tot slot",
+      U"na koniec", U"nakonec", U"наконец", U"нарешті", U"terakhir", U"yang terakhir", U"akhirnya", U"cuối cùng", U"sau cùng",
+      U"สุดท้าย", U"ท้ายสุด", U"अंत में", U"आखिर में", U"आख़िर में", U"最后", U"最後", U"最後に", U"마지막으로",
+      U"slutligen", U"till sist", U"son olarak"});
+  return list;
+}
+
+bool opens_last_step(const Text& text) {
+  const auto [from, to] = sequence_word_in(trimmed(text));
+  return from != npos && one_of(last_step_words(), trimmed(text).lower.substr(from, to - from));
+}
+
+// Where a joiner before the last step of a list stands inside a part ("el tostado y por último moler y
+// preparar"): what follows it is one step, joiners and all; npos when there is none.
+std::pair<std::size_t, std::size_t> last_step_joiner(const Text& part, const List& own) {
+  for (const List* list : {&conjunctions(), &own}) {
+    for (const auto& word : *list) {
+      if (spaceless(word.front()) || hangul(word.front())) continue;
+      for (std::size_t at = find_phrase(part, word); at != npos; at = find_phrase(part, word, at + word.size())) {
+        if (at == 0 || at + word.size() >= part.size()) continue;
+        const Text rest = trimmed(part.slice(at + word.size(), part.size()));
+        if (std::any_of(last_step_words().begin(), last_step_words().end(), [&](const auto& w) {
+              return w.size() < rest.size() && starts_with_phrase(rest, w);
+            })) {
+          return {at, at + word.size()};
+        }
+      }
+    }
+  }
+  return {npos, npos};
+}
+
+// Whether a part after other items of a comma list holds its joiner inside one item, not between two: the part
+// opens with the list's own joiner ("…, and the meaning of X and Y"), or one bare word after the joiner shares
+// what stands before it: a verb with the adverb or object of the first ("richtig lagern und kühlen", "saber
+// escolher e guardar"), or a name with the head noun of the first ("arti motif X dan Y"). With no commas before,
+// "A and B" stays two.
+bool joins_inside_later_item(const Text& opened, const Text& part, const List& own, const std::optional<std::string>& language) {
+  const List* lists[] = {&conjunctions(), &own};
+  const Text whole = trimmed(opened, U" .!?;");
+  for (const List* list : lists) {
+    for (const auto& word : *list) {
+      if (!spaceless(word.front()) && word.size() < whole.size() && starts_with_phrase(whole, word) && word_count(whole) >= 4) {
+        const Text rest = trimmed(whole.slice(word.size(), whole.size()));
+        if (std::any_of(list->begin(), list->end(), [&](const auto& w) { return !spaceless(w.front()) && find_phrase(rest, w) != npos; })) {
+          return true;
+        }
+      }
+    }
+  }
+  const Text said = trimmed(part, U" .!?;");
+  std::size_t at = npos, length = 0, joins = 0;
+  for (const List* list : lists) {
+    for (const auto& word : *list) {
+      if (spaceless(word.front()) || hangul(word.front())) continue;
+      for (std::size_t from = find_phrase(said, word); from != npos; from = find_phrase(said, word, from + word.size())) {
+        if (from == 0 || from + word.size() >= said.size()) continue;
+        ++joins;
+        at = from;
+        length = word.size();
+      }
+    }
+  }
+  if (joins != 1) return false;
+  const auto left = words(trimmed(said.slice(0, at)));
+  const auto right = words(trimmed(said.slice(at + length, said.size())));
+  if (left.size() < 2 || right.size() != 1) return false;
+  const std::u32string& one = right.front().typed;
+  const std::u32string& before = left.back().typed;
+  if (one.empty() || before.empty() || !word_char(one.front())) return false;
+  // A name written with a capital in a script that has them is an item of its own ("the cup and Maradona").
+  const bool capital = std::u32string_view(U"ABCDEFGHIJKLMNOPQRSTUVWXYZÀÁÂÃÄÅÆÇÈÉÊËÌÍÎÏÑÒÓÔÕÖØÙÚÛÜÝŒŠŽ").find(one.front()) !=
+                       std::u32string_view::npos;
+  const auto infinitive = [&](const std::u32string& w) {
+    if (w.size() < 4) return false;
+    if (language == "de" || language == "nl") {
+      return std::u32string_view(U"ABCDEFGHIJKLMNOPQRSTUVWXYZÄÖÜ").find(w.front()) == std::u32string_view::npos &&
+             (w.ends_with(U"en") || w.ends_with(U"ern") || w.ends_with(U"eln"));
+    }
+    if (language == "es" || language == "pt" || language == "fr" || language == "it" || language == "ca" || language == "gl") {
+      return w.ends_with(U"ar") || w.ends_with(U"er") || w.ends_with(U"ir") || w.ends_with(U"re") || w.ends_with(U"ír");
+    }
+    return false;
+  };
+  if (infinitive(before) && infinitive(one)) return true;
+  // The head shared by a bare name after the joiner: three words or more before it, none after but the name. Only
+  // where the head noun comes first and takes no article ("arti motif X dan Y", "cách pha X và Y"); where it comes
+  // last ("X का काम और Y") the lone word names an item of its own.
+  static const List head_first = {U"id", U"ms", U"vi", U"th", U"tl"};
+  const bool head_noun_first = language && one_of(head_first, Text::of(*language).lower);
+  return !capital && head_noun_first && left.size() >= 3;
+}
+
 std::vector<Text> split_conjunctions(const Text& clause, const List& own, bool glued_join = true) {
   std::vector<Text> out;
   std::size_t start = 0;
@@ -2192,6 +2295,17 @@ void without_german_relative(std::vector<Text>& parts) {
         if ((pronoun = opening(k, several)) != pronouns.end()) first = k;
       }
     }
+    // "Wir wollen den Stock, die Ernte und den Winter erklären": a speaker's modal before opens the clause the verb
+    // closes; the bare "die" after it is an article.
+    const auto speaker_modal_before = [&] {
+      static const List frames = {U"ich möchte", U"ich will", U"ich würde", U"wir möchten", U"wir wollen", U"wir würden",
+                                  U"ich werde", U"wir werden"};
+      for (std::size_t k = first; k-- > 0 && first - k < 8;) {
+        if (std::any_of(frames.begin(), frames.end(), [&](const auto& f) { return starts_with_phrase(trimmed(parts[k]), f); })) return true;
+      }
+      return false;
+    };
+    if (first != npos && pronoun->find(U' ') == std::u32string::npos && speaker_modal_before()) first = npos;
     if (first != npos) {
       parts[first] = trimmed(parts[first].slice(pronoun->size(), parts[first].size()));
       parts[last] = trimmed(parts[last].slice(0, parts[last].lower.rfind(all.back().lower)));
@@ -4049,7 +4163,12 @@ bool points_back_at_items(const Text& clause) {
                                   U"die themen", U"i punti", U"i temi"};
   static const List putting = {U"रखिए", U"रखें", U"रखो", U"रखना", U"डालिए", U"डालें", U"जोड़िए", U"जोड़ें", U"लीजिए",
                                U"लें", U"शामिल", U"करें", U"कीजिए", U"करो", U"रखियेगा", U"rein", U"hinein", U"mit",
-                               U"auf", U"dazu", U"please", U"bitte", U"svp", U"por favor", U"ya", U"nhé", U"nha"};
+                               U"auf", U"dazu", U"please", U"bitte", U"svp", U"por favor", U"ya", U"nhé", U"nha",
+                               // verbs of coming in or being there, said of the items ("— ये बातें आएँ", "these should go in")
+                               U"आएँ", U"आएं", U"आए", U"आये", U"हों", U"होनी चाहिए", U"आनी चाहिए", U"चाहिए", U"should",
+                               U"go in", U"be in it", U"be in there", U"sollen", U"sollten", U"kommen", U"vorkommen",
+                               U"deben", U"deben salir", U"salir", U"aparecer", U"devem", U"entrar", U"aparecer",
+                               U"doivent", U"y figurer", U"y être", U"harus", U"masuk", U"ada", U"nên có", U"có"};
   if (nothing_but(clause, {&pointing}) || nothing_but(clause, {&item_nouns})) return false;
   // "these three points please", "ये चार बिंदु रखिए": the items counted again.
   List numbers;
@@ -4973,7 +5092,23 @@ std::vector<std::string> points_of(const std::vector<std::string>& clauses, std:
     }
     const bool follows = k > 0 && follows_in_order(trimmed(bare)) && !follows_in_order(trimmed(clause));
     const std::size_t first = items.size();
-    if (whole[k] || holds_bracketed_list(clause)) items.push_back(clause);
+    // "…, planets, and lastly comets and asteroids": a word of order leads one step of the list; a joiner after it
+    // joins inside that step.
+    // A second word of order after the joiner makes it join two steps ("then X and finally Y").
+    const auto one_step_only = [&] {
+      const auto steps = split_conjunctions(bare, own);
+      return std::none_of(steps.begin() + (steps.empty() ? 0 : 1), steps.end(), [](const Text& step) {
+        return sequence_word_in(trimmed(step)).first != npos;
+      });
+    };
+    const bool one_step = k > 0 && opens_last_step(bare) && !heads[k - 1] && word_count(clause) <= 10 && one_step_only();
+    const bool one_later_item = k > 0 && !heads[k - 1] && joins_inside_later_item(trimmed(without_marker(parts[k])), clause, own, language);
+    const auto [step_from, step_to] = whole[k] || one_step || one_later_item ? std::pair{npos, npos} : last_step_joiner(clause, own);
+    if (whole[k] || one_step || one_later_item || holds_bracketed_list(clause)) items.push_back(clause);
+    else if (step_from != npos && k + 1 == parts.size() && word_count(clause.slice(step_to, clause.size())) <= 10) {
+      for (auto& part : split_conjunctions(trimmed(clause.slice(0, step_from)), own)) items.push_back(std::move(part));
+      items.push_back(trimmed(clause.slice(step_to, clause.size())));
+    }
     else for (auto& part : split_conjunctions(clause, own, !(source.empty() ? false : listed_by_marks(clause, Text::of(source))))) items.push_back(std::move(part));
     // "habla de X y de Y", "talk about X and about Y": the preposition the verb took comes again after the joiner.
     if (const auto again = preposition_led_by_verb(bare, clause)) {

@@ -410,7 +410,14 @@ std::optional<Text> read_clause(Text clause, bool answering, Reading& reading, b
     // "Il me faudrait 9 diapositives", "I'd need 12 slides": a wish of more words asks for it as well.
     const bool only_wish = nothing_but(before, {&wanting_verbs(), &asking_pronouns(), &request_leads(), &filler_words()});
     // "Det skal være 8 slides", "and make it 6 slides": a verb of being or making with the deck's pronoun asks too.
-    const bool before_is_asking = !holds_subject && !before.empty() &&
+    // "…、漬け込みの順で6枚", "…, 보관 순서로 5장": words of order close the item before the count, which is none of the asking.
+    static const List order_closings = {U"の順で", U"の順に", U"の順番で", U"の順番に", U"순서로", U"순으로", U"순서대로",
+                                        U"的顺序", U"的順序", U"in this order", U"in that order", U"en este orden",
+                                        U"dans cet ordre", U"in dieser reihenfolge", U"theo thứ tự", U"ตามลำดับ"};
+    const bool closes_order = std::any_of(order_closings.begin(), order_closings.end(), [&](const auto& o) {
+      return before.size() > o.size() && before.lower.ends_with(o);
+    });
+    const bool before_is_asking = !holds_subject && !before.empty() && !closes_order &&
                                   (((word_count(before) <= 2 || only_wish) && !stopped && !joined && !count_leaves_content(before) &&
                                     !audience_of(before, false, false)) ||
                                    (!stopped && only_frames_setting(before)) || denies_former_count(before) ||
@@ -616,6 +623,28 @@ std::vector<Clause> edits_apart(std::vector<Clause> clauses) {
 }
 
 
+// Whether the clause opens with a speaker and a modal of German or Dutch and names a noun after them, the next
+// clause closing with a bare infinitive ("Wir wollen den Stock, die Arbeit und die Ernte erklären").
+bool opens_verb_final_frame(const Text& clause, const Text& next) {
+  static const List speakers = {U"ich", U"wir", U"ik", U"we", U"wij"};
+  static const List modals = {U"möchte", U"möchten", U"will", U"wollen", U"würde", U"würden", U"werde", U"werden", U"soll",
+                              U"sollen", U"wil", U"willen", U"wilde", U"zou", U"zouden", U"ga", U"gaan"};
+  const auto said = words(trimmed(clause, U" .!?"));
+  const auto then = words(trimmed(next, U" .!?"));
+  if (said.size() < 3 || said.size() > 7 || then.size() < 2) return false;
+  if (!one_of(speakers, trimmed(said[0]).lower) || !one_of(modals, trimmed(said[1]).lower)) return false;
+  const Text verb = trimmed(then.back(), U" .!?");
+  const bool infinitive = verb.typed == verb.lower && verb.size() >= 4 && verb.lower.ends_with(U"en") &&
+                          std::all_of(verb.lower.begin(), verb.lower.end(), [](char32_t c) { return word_char(c); });
+  // A noun with its capital after the modal: German writes its nouns so; Dutch does not.
+  static const List dutch = {U"ik", U"we", U"wij"};
+  const bool noun = one_of(dutch, trimmed(said[0]).lower) || std::any_of(said.begin() + 2, said.end(), [](const Text& w) {
+                      const Text t = trimmed(w);
+                      return !t.typed.empty() && t.typed.front() != t.lower.front();
+                    });
+  return infinitive && noun && !count_span(clause) && vehicle_in(clause).from == npos;
+}
+
 // "checking oil, tire pressure, wiper blades": in a list of items, a word that drops in another language
 // ("tire", "cut", "sin") or one of translating opens an item, not an edit: between two items, or after two.
 class ItemRun {
@@ -656,10 +685,36 @@ class ItemRun {
         return trimmed(clause);
       }
     }
-    const std::size_t dropped = reading.dropped.size(), added = reading.added.size();
+    const std::size_t dropped = reading.dropped.size(), added = reading.added.size(), replaced = reading.replaced.size();
     const auto audience = reading.audience;
+    const auto tone = reading.tone;
     const int step = reading.count_step;
     auto left = read_it();
+    // "trocar lâmpadas por LED, desligar aparelhos", "Ton kneten, Zentrieren": inside a running list, or opening one
+    // before another short item, a clause that reads as swapping one thing for another or as a tone is an item of
+    // the list: a first request has no point yet to swap, and a tone is no action among actions.
+    // Not one turned to after the items ("另外请改成…", "oh and swap …"), nor a change of language.
+    const Text said = trimmed(clause);
+    const bool turned_to = without_leading(said, {&edit_joiners(), &afterthought_words()}).size() < said.size() || language_asked(said) ||
+                           said.typed.find_first_of(U".!?。！？") != npos;
+    const bool in_list = !no_item && !turned_to && (items_ >= 1 || (reading.opening && next && short_item(*next))) && word_count(clause) <= 8;
+    if (in_list && !left && reading.dropped.size() == dropped && reading.added.size() == added &&
+        (reading.replaced.size() == replaced + 1 ||
+         (reading.tone != tone && std::none_of(tone_words().begin(), tone_words().end(), [&](const auto& w) { return find_phrase(clause, w) != npos; })))) {
+      const bool swapped = reading.replaced.size() == replaced + 1;
+      // "改成日文版", "swap it to Spanish": what comes in is a language, a setting of the deck.
+      const bool to_language = swapped && (language_asked(Text::of(reading.replaced.back().second)) ||
+                                           language_within(Text::of(reading.replaced.back().second)) || only_asks_translation(said));
+      const bool names_said = to_language || swapped && std::any_of(reading.rest.begin(), reading.rest.end(), [&](const std::string& item) {
+                                return names_point(reading.replaced.back().first, without_list_marker(item));
+                              });
+      if (!names_said) {
+        if (swapped) reading.replaced.pop_back();
+        reading.tone = tone;
+        ++items_;
+        return trimmed(clause);
+      }
+    }
     // "quedas, cortes, choques": one word between two items that shares its stem with "shorter" is a noun of
     // the list; an edit of length says more than the stem alone.
     if (!no_item && !left && items_ >= 1 && reading.count_step != step && word_count(clause) == 1 && next && short_item(*next) &&
@@ -680,6 +735,12 @@ class ItemRun {
     if (left && !no_item && items_ >= 1 && reading.audience != audience && short_item(clause) &&
         reading.dropped.size() == dropped && reading.added.size() == added) {
       reading.audience = audience;
+      ++items_;
+      return trimmed(clause);
+    }
+    // "Ich möchte das Mehl, den Sauerteig und das Backen zeigen": a modal said by the speaker opens a frame the
+    // infinitive at the end of a later clause closes; the first item stands inside it.
+    if (!no_item && !left && next && opens_verb_final_frame(clause, *next)) {
       ++items_;
       return trimmed(clause);
     }
