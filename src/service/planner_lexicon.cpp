@@ -807,7 +807,19 @@ const std::vector<std::u32string>& audience_leads() {
       U"destinata a", U"bedoeld voor", U"gericht op", U"skierowana do", U"skierowany do", U"przeznaczona dla",
       U"предназначена для", U"предназначенная для", U"riktad till", U"avsedd för", U"určená pro", U"ditujukan kepada",
   });
-  return list;
+  // Romance "a" joins the article after it ("destinada aos", "rivolto ai", "dirigido al"): the lead in each joined form.
+  static const List joined = [] {
+    List out = list;
+    for (const auto& lead : list) {
+      if (!lead.ends_with(U" a")) continue;
+      const std::u32string stem = lead.substr(0, lead.size() - 1);
+      for (std::u32string_view form : {U"aos", U"às", U"ao", U"à", U"al", U"ai", U"agli", U"alle", U"allo", U"alla"}) {
+        out.push_back(stem + std::u32string(form));
+      }
+    }
+    return longest_first(out);
+  }();
+  return joined;
 }
 
 const std::vector<std::u32string>& audience_tails() {
