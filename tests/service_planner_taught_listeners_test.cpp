@@ -48,6 +48,10 @@ TEST(PlannerReadsTaughtListeners, PeopleClosingAPhraseOfBenefit) {
       // Romance "a" joined to the article after it.
       {{"Quero uma apresentação sobre reciclagem, destinada aos alunos da minha escola. 6 diapositivos."}, std::nullopt,
        std::nullopt, 6, std::nullopt, "alunos da minha escola"},
+      // A talk given for them, beside the deck asked for.
+      {{"Every autumn I give a talk for the volunteers, so this year I want 6 slides on fundraising."}, std::nullopt,
+       std::nullopt, 6, std::nullopt, "the volunteers"},
+      {{"I need a safety deck for new drivers, 6 slides"}, "Safety", std::nullopt, 6},
       // A class after them is theirs.
       {{"A presentation on recycling for the kids in grade 3, 6 slides"}, std::nullopt, std::nullopt, 6, std::nullopt,
        "the kids in grade 3"},

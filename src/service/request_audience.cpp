@@ -1617,8 +1617,15 @@ std::optional<AudienceFound> audience_in(const Text& clause, bool answering, boo
         std::size_t next = end;
         while (next < clause.size() && is_space(clause.lower[next])) ++next;
         if (next < clause.size() && std::u32string_view(U":：.!?,").find(clause.typed[next]) == npos) return false;
+        // "I do a talk for the parents every season": a talk given, not the deck asked for.
+        static const List giving = {U"do", U"doing", U"give", U"giving", U"hold", U"holding", U"run", U"running", U"deliver",
+                                    U"delivering", U"did", U"gave"};
+        const auto before = words(before_lead);
+        const bool talk_given = before.size() >= 3 && vehicle_in(trimmed(before.back())).from == 0 &&
+                                one_of(articles(), trimmed(before[before.size() - 2]).lower) &&
+                                one_of(giving, trimmed(before[before.size() - 3]).lower);
         bool vehicle_only = false;
-        return after_vehicle(clause.slice(0, at), &vehicle_only) != npos && holds_subject_marker(before_lead);
+        return talk_given || (after_vehicle(clause.slice(0, at), &vehicle_only) != npos && holds_subject_marker(before_lead));
       }();
       if (who.empty() || (!whole && !own_whole && !shown_to && !agents && !listeners_with_relative(who) && !after_kind && !made_for &&
                           !people_after_kind)) {
