@@ -27,6 +27,12 @@ TEST(PlannerReadsTaughtListeners, WhomAVerbOfTeachingOrTellingIsDoneTo) {
        std::nullopt, "пенсионерам"},
       {{"W sobotę opowiadam mieszkańcom wsi o dawnych zwyczajach, wystarczy 6 slajdów."}, std::nullopt, std::nullopt, 6,
        std::nullopt, "mieszkańcom wsi"},
+      {{"J'enseigne le français aux élèves d'un collège. Je voudrais 6 diapos sur les transports."}, std::nullopt,
+       std::nullopt, 6, std::nullopt, "les élèves d'un collège"},
+      {{"来月、アルバイトの皆さんに衛生管理について教えます。6枚でお願いします。"}, std::nullopt, std::nullopt, 6, std::nullopt,
+       "アルバイトの皆さん"},
+      {{"Tuần sau tôi giảng cho nông dân về phân bón hữu cơ, làm 6 slide."}, std::nullopt, std::nullopt, 6, std::nullopt,
+       "nông dân"},
       // Chinese holds a meeting for them, the verb split by its measure.
       {{"下个月要给家长们开个会，讲一下新学期的安排，做8页PPT。"}, std::nullopt, std::nullopt, 8, std::nullopt, "家长们"},
       // What is taught names no one.

@@ -894,7 +894,7 @@ const std::vector<std::u32string>& listener_words() {
       U"siswa", U"mahasiswa", U"murid", U"investor", U"tim", U"pelanggan", U"mitra", U"karyawan", U"anak-anak", U"anak",
       U"orang tua", U"kelas", U"klub",
       U"học sinh", U"sinh viên", U"nhà đầu tư", U"đội", U"nhóm", U"khách hàng", U"đối tác", U"nhân viên",
-      U"trẻ em", U"phụ huynh", U"lớp", U"người nhà",
+      U"trẻ em", U"phụ huynh", U"lớp", U"người nhà", U"công nhân", U"nông dân", U"giáo viên",
       U"นักเรียน", U"นักศึกษา", U"นักลงทุน", U"ทีม", U"ลูกค้า", U"พันธมิตร", U"พนักงาน", U"เด็ก", U"ผู้ปกครอง",
       U"ชมรม", U"ผู้บริหาร",
       U"छात्र", U"छात्रों", U"विद्यार्थी", U"विद्यार्थियों", U"निवेशक", U"निवेशकों", U"टीम", U"ग्राहक", U"ग्राहकों",

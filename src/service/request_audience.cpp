@@ -2053,8 +2053,16 @@ static std::optional<AudienceFound> japanese_shown_to(const Text& clause) {
   static const std::u32string_view breaks = U"。、！？!?,，は";
   for (std::size_t at = clause.lower.find(U'に'); at != npos; at = clause.lower.find(U'に', at + 1)) {
     if (at == 0) continue;
-    const std::u32string_view after = std::u32string_view(clause.lower).substr(at + 1);
-    if (std::none_of(showing.begin(), showing.end(), [&](const auto& v) { return after.starts_with(v); })) continue;
+    std::u32string_view after = std::u32string_view(clause.lower).substr(at + 1);
+    // "新入社員に安全について教えます": what is told, closed by "について", may stand before a verb of teaching or telling.
+    static const List teaching = {U"教え", U"話し", U"話す", U"講義", U"解説", U"説明", U"伝え"};
+    bool told_between = false;
+    if (const std::size_t about = after.find(U"について"); about != npos && about > 0 && about <= 20 &&
+        after.substr(0, about).find_first_of(U"。、！？!?,，") == npos) {
+      const std::u32string_view verb = after.substr(about + 4);
+      told_between = std::any_of(teaching.begin(), teaching.end(), [&](const auto& v) { return verb.starts_with(v); });
+    }
+    if (!told_between && std::none_of(showing.begin(), showing.end(), [&](const auto& v) { return after.starts_with(v); })) continue;
     std::size_t from = at;
     while (from > 0 && breaks.find(clause.lower[from - 1]) == std::u32string_view::npos && !is_space(clause.lower[from - 1])) --from;
     const Text who = clause.slice(from, at);
@@ -2063,6 +2071,8 @@ static std::optional<AudienceFound> japanese_shown_to(const Text& clause) {
         }))) {
       continue;
     }
+    // What they are told stays for the subject.
+    if (told_between) return AudienceFound{who.utf8(), trimmed(cut_out(clause, from, at + 1))};
     std::size_t end = at + 1;
     while (end < clause.size() && std::u32string_view(U"。！？!?").find(clause.lower[end]) == std::u32string_view::npos) ++end;
     if (end < clause.size()) ++end;
@@ -3646,7 +3656,7 @@ std::optional<AudienceFound> taught_listeners(const Text& clause) {
       U"teach", U"teaching", U"teaches", U"tutor", U"tutoring", U"tell", U"telling", U"explain", U"explaining",  // en
       U"enseño", U"enseñar", U"enseñando", U"explico", U"explicar", U"explicando",                        // es
       U"ensino", U"ensinar", U"ensinando",                                                                   // pt
-      U"enseigne", U"enseigner", U"explique", U"expliquer",                                                // fr
+      U"enseigne", U"enseigner", U"explique", U"expliquer", U"j'enseigne", U"j'explique", U"j’enseigne", U"j’explique",                                                // fr
       U"insegno", U"insegnare", U"spiego", U"spiegare",                                                    // it
       U"uczę", U"opowiadam", U"opowiem", U"opowiedzieć", U"tłumaczę", U"wytłumaczę", U"wyjaśniam", U"wyjaśnię",  // pl
       U"przybliżę", U"przybliżam",
