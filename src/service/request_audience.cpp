@@ -4251,6 +4251,14 @@ std::optional<AudienceFound> told_about_for(const Text& clause) {
 
 std::optional<AudienceFound> audience_of(const Text& said, bool answering, bool holds_subject) {
   auto found = audience_read(said, answering, holds_subject);
+  // "teaching English to adults at a community center", "mengajar tentang batik ke murid-murid …": a phrase read whole that
+  // holds the people a verb of teaching is done to names only them.
+  if (found && !found->who.empty()) {
+    if (auto taught = taught_listeners(said); taught && taught->who.size() < found->who.size() &&
+                                              Text::of(found->who).lower.find(Text::of(taught->who).lower) != npos) {
+      found = taught;
+    }
+  }
   if (found) {
     // "für das Teamtreffen muss ich X erklären": with the phrase of "for" put first, the finite verb and who
     // asks follow it; the clause from the verb on is no part of whom it is for.
