@@ -860,7 +860,19 @@ const std::vector<std::u32string>& audience_leads() {
       U"destinata a", U"bedoeld voor", U"gericht op", U"skierowana do", U"skierowany do", U"przeznaczona dla",
       U"предназначена для", U"предназначенная для", U"riktad till", U"avsedd för", U"určená pro", U"ditujukan kepada",
   });
-  return list;
+  // Romance "a" joins the article after it ("destinada aos", "rivolto ai", "dirigido al"): the lead in each joined form.
+  static const List joined = [] {
+    List out = list;
+    for (const auto& lead : list) {
+      if (!lead.ends_with(U" a")) continue;
+      const std::u32string stem = lead.substr(0, lead.size() - 1);
+      for (std::u32string_view form : {U"aos", U"às", U"ao", U"à", U"al", U"ai", U"agli", U"alle", U"allo", U"alla"}) {
+        out.push_back(stem + std::u32string(form));
+      }
+    }
+    return longest_first(out);
+  }();
+  return joined;
 }
 
 const std::vector<std::u32string>& audience_tails() {
@@ -935,7 +947,7 @@ const std::vector<std::u32string>& listener_words() {
       U"siswa", U"mahasiswa", U"murid", U"investor", U"tim", U"pelanggan", U"mitra", U"karyawan", U"anak-anak", U"anak",
       U"orang tua", U"kelas", U"klub",
       U"học sinh", U"sinh viên", U"nhà đầu tư", U"đội", U"nhóm", U"khách hàng", U"đối tác", U"nhân viên",
-      U"trẻ em", U"phụ huynh", U"lớp", U"người nhà",
+      U"trẻ em", U"phụ huynh", U"lớp", U"người nhà", U"công nhân", U"nông dân", U"giáo viên",
       U"นักเรียน", U"นักศึกษา", U"นักลงทุน", U"ทีม", U"ลูกค้า", U"พันธมิตร", U"พนักงาน", U"เด็ก", U"ผู้ปกครอง",
       U"ชมรม", U"ผู้บริหาร",
       U"छात्र", U"छात्रों", U"विद्यार्थी", U"विद्यार्थियों", U"निवेशक", U"निवेशकों", U"टीम", U"ग्राहक", U"ग्राहकों",

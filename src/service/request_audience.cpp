@@ -20,6 +20,7 @@
 namespace tessaron::service::planner::reading {
 
 std::size_t before_their_gathering(const Text& who);
+std::size_t before_venue(const Text& who);
 
 // "aux élus" is "à les élus", "ai soci" is "a i soci": a word of "to" that holds the article of whom it marks gives
 // that article back to them. Spanish "al" holds "el", Italian "al" holds "il"; Portuguese "à" holds "a".
@@ -68,7 +69,7 @@ bool person_by_form(const Text& word) {
       U"innen", U"kräfte", U"leute", U"linge", U"jährige", U"jährigen",             // de
       U"wan", U"wati",                                                              // id
       U"тели", U"телей", U"ников", U"истов", U"торов", U"ентов", U"еров", U"ёров", U"летних",  // ru
-      U"ników", U"istów", U"torów", U"entów", U"owców", U"ciele", U"cieli", U"latków",  // pl
+      U"ników", U"istów", U"torów", U"entów", U"owców", U"ciele", U"cieli", U"latków", U"ańcy", U"ańców", U"eńcy", U"eńców",  // pl
       U"ciler", U"cılar", U"çiler", U"çılar", U"lerim", U"larım",                   // tr
       U"들", U"님", U"님들", U"们", U"たち", U"達", U"者", U"员", U"員", U"人", U"師", U"师", U"陣",
   };
@@ -860,12 +861,12 @@ std::size_t benefit_end(const Text& clause, std::size_t from, bool subject_befor
   return end;
 }
 
-// Letters Vietnamese writes and German never does: ă, â, đ, ê, ô, ơ, ư, the vowels with a grave or a tilde, and those
-// with a tone mark below or a hook (the block from U+1EA0).
+// Letters only Vietnamese writes: đ, ơ, ư and the vowels with a tone mark below, a hook or two marks (the block from
+// U+1EA0). The vowels with one grave or tilde are French, Italian and Portuguese too.
 bool written_in_vietnamese(const Text& clause) {
-  static constexpr std::u32string_view own = U"ăâđêôơưàèìòùỳãẽĩõũỹ";
-  return std::any_of(clause.lower.begin(), clause.lower.end(),
-                     [](char32_t c) { return own.find(c) != std::u32string_view::npos || (c >= 0x1EA0 && c <= 0x1EF9); });
+  return std::any_of(clause.lower.begin(), clause.lower.end(), [](char32_t c) {
+    return (c >= 0x1EA0 && c <= 0x1EF9) || c == 0x01A1 || c == 0x01B0 || c == 0x0111;
+  });
 }
 
 // "per diem", "per person", "per week": in an English clause "per" counts by a unit and never leads to whom, as
@@ -1320,6 +1321,12 @@ std::optional<AudienceFound> audience_in(const Text& clause, bool answering, boo
         for (std::u32string_view lesson : {U"课", U"課"}) out.push_back(std::u32string(head) + std::u32string(measure) + std::u32string(lesson));
       }
     }
+    // "给业主开个会", "給家長開一次會": a meeting held for them, the verb split by its measure too.
+    for (std::u32string_view open : {U"开", U"開"}) {
+      for (std::u32string_view measure : {U"", U"个", U"個", U"一个", U"一個", U"一次", U"次", U"场", U"場", U"一场", U"一場"}) {
+        for (std::u32string_view meeting : {U"会", U"會"}) out.push_back(std::u32string(open) + std::u32string(measure) + std::u32string(meeting));
+      }
+    }
     out.insert(out.end(), {U"ดู", U"ฟัง", U"的"});
     return longest_first(out);
   }();
@@ -1449,7 +1456,15 @@ std::optional<AudienceFound> audience_in(const Text& clause, bool answering, boo
     }
   }
   // "for the sales team", "pour nos investisseurs", "dành cho học sinh"
+  // Vietnamese writes its words as syllables apart, some of them leads of other languages ("an toàn", "per"): there
+  // only its own leads name whom.
+  const bool vietnamese = written_in_vietnamese(clause);
   for (const auto& lead : audience_leads()) {
+    if (vietnamese && lead != U"cho" && lead != U"dành cho" && !spaceless(lead.front())) continue;
+    // German "an" leads to whom only before a determiner or a noun, in capitals ("an die Eltern", "an Kollegen"); elsewhere it is
+    // an article or a syllable ("an toàn").
+    static const List german_determiners = {U"die", U"den", U"der", U"das", U"dem", U"alle", U"unsere", U"unseren", U"meine",
+                                            U"meinen", U"ihre", U"eure", U"deine", U"diese", U"diesen", U"einige", U"interessierte"};
     for (std::size_t at = find_phrase(clause, lead); at != npos; at = find_phrase(clause, lead, at + 1)) {
       // "… «Bến cảng Hội An» …": a word inside a quoted title belongs to it.
       if (inside_quotes(clause, at)) continue;
@@ -1461,8 +1476,11 @@ std::optional<AudienceFound> audience_in(const Text& clause, bool answering, boo
       }
       // "per diem", "per person", "per week": English "per" counts by a unit, never leads to whom.
       if (english_per(clause, lead)) continue;
-      // German "an" is a word of Vietnamese too ("an toàn", "an ninh"): in Vietnamese it leads to no one.
-      if (lead == U"an" && written_in_vietnamese(clause)) continue;
+      if (lead == U"an") {
+        const auto next = words(clause.slice(at + lead.size(), clause.size()));
+        const Text first = next.empty() ? Text() : trimmed(next.front());
+        if (first.empty() || (first.typed.front() == first.lower.front() && !one_of(german_determiners, first.lower))) continue;
+      }
       std::size_t from = at + lead.size();
       while (from < clause.size() && is_space(clause.lower[from])) ++from;
       if (from >= clause.size()) continue;
@@ -1509,6 +1527,15 @@ std::optional<AudienceFound> audience_in(const Text& clause, bool answering, boo
       if (listeners_in(trimmed(clause.slice(from, end)))) end = with_own_place(clause, end, reach, trimmed(clause.slice(from, end)));
       if (at == 0) end = std::min(end, asking_begins(clause, from, end));
       Text who = without_closing_particles(trimmed(clause.slice(from, end)));
+      // "for my team for our lunch and learn": a second phrase of benefit that names no people is the occasion.
+      if (const std::size_t again = find_phrase(who, lead); again != npos && again > 0) {
+        const Text head = trimmed(who.slice(0, again), U" ,");
+        const Text other = trimmed(who.slice(again + lead.size(), who.size()));
+        if (word_count(head) <= 4 && listeners_in(head) && !listeners_in(other)) {
+          end = clause.lower.find(head.lower, from) + head.size();
+          who = head;
+        }
+      }
       // "for my homework", "cho bài tập nhóm": what the deck is for; "cho ngắn gọn": how it should be.
       if (names_purpose(who) || names_manner(who)) continue;
       // "buat presentasi kelompok", "for a team presentation": a kind of presentation heading the phrase is the
@@ -1519,7 +1546,8 @@ std::optional<AudienceFound> audience_in(const Text& clause, bool answering, boo
         continue;
       }
       // "für unseren Verein halten": German puts the verb last, in lower case after the capitalised noun.
-      if (end == clause.size() && identified_language(clause.utf8()) == std::optional<std::string>("de")) {
+      // A relative set off by a comma closes on its own verb, which stays ("Leute, die … mieten").
+      if (end == clause.size() && who.typed.find(U',') == npos && identified_language(clause.utf8()) == std::optional<std::string>("de")) {
         const Text cut = without_final_verb(who);
         end = from + cut.size();
         who = cut;
@@ -1566,7 +1594,36 @@ std::optional<AudienceFound> audience_in(const Text& clause, bool answering, boo
       // "für die neuen Mitglieder eine Präsentation machen", "pour les nouveaux bénévoles une présentation": people the kind
       // asked for follows right away are those it is made for.
       const bool made_for = kind_follows && listeners_in(who);
-      if (who.empty() || (!whole && !own_whole && !shown_to && !agents && !listeners_with_relative(who) && !after_kind && !made_for)) continue;
+      // "slides on tire care for new drivers: …": people a noun of people heads, closing the clause or its heading, after
+      // the kind and its subject are whom it is made for.
+      const bool people_after_kind = [&] {
+        const Text core = trimmed(who.slice(0, before_venue(who)));
+        const auto all = words(core);
+        if (all.empty() || all.size() > 4) return false;
+        // English agent nouns in "-ers" name people after a word that qualifies people by age or experience ("new drivers").
+        static const List of_people = {U"new", U"young", U"first-time", U"future", U"novice", U"aspiring", U"older", U"elderly",
+                                       U"teen", U"teenage", U"junior", U"senior", U"beginning", U"prospective", U"fellow"};
+        const Text last = trimmed(all.back());
+        const bool agents = all.size() == 2 && one_of(of_people, trimmed(all.front()).lower) && last.size() >= 7 &&
+                            last.lower.ends_with(U"ers");
+        if (!agents && (!listener_word_in(last) || !listeners_in(core))) return false;
+        std::size_t next = end;
+        while (next < clause.size() && is_space(clause.lower[next])) ++next;
+        if (next < clause.size() && std::u32string_view(U":：.!?,").find(clause.typed[next]) == npos) return false;
+        // "I do a talk for the parents every season": a talk given, not the deck asked for.
+        static const List giving = {U"do", U"doing", U"give", U"giving", U"hold", U"holding", U"run", U"running", U"deliver",
+                                    U"delivering", U"did", U"gave"};
+        const auto before = words(before_lead);
+        const bool talk_given = before.size() >= 3 && vehicle_in(trimmed(before.back())).from == 0 &&
+                                one_of(articles(), trimmed(before[before.size() - 2]).lower) &&
+                                one_of(giving, trimmed(before[before.size() - 3]).lower);
+        bool vehicle_only = false;
+        return talk_given || (after_vehicle(clause.slice(0, at), &vehicle_only) != npos && holds_subject_marker(before_lead));
+      }();
+      if (who.empty() || (!whole && !own_whole && !shown_to && !agents && !listeners_with_relative(who) && !after_kind && !made_for &&
+                          !people_after_kind)) {
+        continue;
+      }
       // "vor meinem Team", never "vor meinem Urlaub": "vor" also says before when.
       if (lead == U"vor" && !listeners_in(who)) continue;
       // "for our company holiday party": the occasion it is shown at, no one who watches.
@@ -1989,8 +2046,16 @@ static std::optional<AudienceFound> japanese_shown_to(const Text& clause) {
   static const std::u32string_view breaks = U"。、！？!?,，は";
   for (std::size_t at = clause.lower.find(U'に'); at != npos; at = clause.lower.find(U'に', at + 1)) {
     if (at == 0) continue;
-    const std::u32string_view after = std::u32string_view(clause.lower).substr(at + 1);
-    if (std::none_of(showing.begin(), showing.end(), [&](const auto& v) { return after.starts_with(v); })) continue;
+    std::u32string_view after = std::u32string_view(clause.lower).substr(at + 1);
+    // "新入社員に安全について教えます": what is told, closed by "について", may stand before a verb of teaching or telling.
+    static const List teaching = {U"教え", U"話し", U"話す", U"講義", U"解説", U"説明", U"伝え"};
+    bool told_between = false;
+    if (const std::size_t about = after.find(U"について"); about != npos && about > 0 && about <= 20 &&
+        after.substr(0, about).find_first_of(U"。、！？!?,，") == npos) {
+      const std::u32string_view verb = after.substr(about + 4);
+      told_between = std::any_of(teaching.begin(), teaching.end(), [&](const auto& v) { return verb.starts_with(v); });
+    }
+    if (!told_between && std::none_of(showing.begin(), showing.end(), [&](const auto& v) { return after.starts_with(v); })) continue;
     std::size_t from = at;
     while (from > 0 && breaks.find(clause.lower[from - 1]) == std::u32string_view::npos && !is_space(clause.lower[from - 1])) --from;
     const Text who = clause.slice(from, at);
@@ -1999,6 +2064,8 @@ static std::optional<AudienceFound> japanese_shown_to(const Text& clause) {
         }))) {
       continue;
     }
+    // What they are told stays for the subject.
+    if (told_between) return AudienceFound{who.utf8(), trimmed(cut_out(clause, from, at + 1))};
     std::size_t end = at + 1;
     while (end < clause.size() && std::u32string_view(U"。！？!?").find(clause.lower[end]) == std::u32string_view::npos) ++end;
     if (end < clause.size()) ++end;
@@ -2049,7 +2116,27 @@ bool relative_of_listeners(const Text& before, const Text& after) {
   if (all.empty() || before.empty() || !one_of(people_relatives(), trimmed(all.front()).lower)) return false;
   const Text joined = Text::of(trimmed(before, U" ,").typed + U" " + trimmed(after).typed);
   const std::size_t at = find_phrase(joined, trimmed(all.front()).lower, trimmed(before, U" ,").size());
-  return at != npos && describes_listeners(joined, 0, at, trimmed(all.front()).lower);
+  if (at != npos && describes_listeners(joined, 0, at, trimmed(all.front()).lower)) return true;
+  return relative_set_off(before, after);
+}
+
+bool relative_set_off(const Text& before, const Text& after) {
+  const auto all = words(after);
+  if (all.empty() || before.empty()) return false;
+  // German, Russian, Polish and Czech set every relative off by a comma, so one of any length that follows people
+  // says who they are. German "die", "der" are articles too: its relative closes on its verb, in lower case.
+  static const List set_off = {U"die", U"der", U"welche", U"которые", U"который", U"которая", U"którzy", U"które", U"który",
+                               U"która", U"kteří", U"které", U"který", U"která"};
+  const std::u32string relative = trimmed(all.front()).lower;
+  if (!one_of(set_off, relative) || all.size() < 3 || all.size() > 12 || !listeners_in(trimmed(before, U" ,")) ||
+      vehicle_in(after).from != npos || after.typed.find_first_of(U":：;") != npos || count_span(after)) {
+    return false;
+  }
+  if (relative == U"die" || relative == U"der" || relative == U"welche") {
+    const Text last = trimmed(all.back(), U" .!?");
+    if (last.empty() || last.typed.front() != last.lower.front() || !word_char(last.lower.front())) return false;
+  }
+  return true;
 }
 
 namespace {
@@ -3536,6 +3623,130 @@ std::optional<AudienceFound> receivers_of_showing(const Text& clause) {
   return std::nullopt;
 }
 
+// "uczniom", "жителям", "rodičům": a Slavic dative plural of a noun of people. Its stem takes the genitive or
+// nominative plural ending that the listener nouns are known by ("mieszkańcom" → "mieszkańców").
+bool dative_of_people(const Text& word) {
+  static const List endings = {U"om", U"am", U"ам", U"ям", U"ům", U"im"};
+  static const List plurals = {U"ów", U"i", U"y", U"e", U"owie", U"ов", U"ей", U"и", U"ы", U"ů", U"e"};
+  const std::u32string w = trimmed(word).lower;
+  for (const auto& end : endings) {
+    if (w.size() < end.size() + 4 || !w.ends_with(end)) continue;
+    const std::u32string stem = w.substr(0, w.size() - end.size());
+    for (const auto& plural : plurals) {
+      if (listener_word_in(Text::of(stem + plural))) return true;
+    }
+  }
+  return false;
+}
+
+// "teaching English to adults at a community center", "opowiadam mieszkańcom osiedla o historii …", "mengajar tentang
+// batik ke murid-murid kelas 8", "dạy cho học sinh về …", "teaching people who just moved here": the people a verb
+// of teaching, telling or explaining is done to, by their word of "to" after what is taught or, with none, as the
+// verb's own object (a Slavic dative). What is taught, where and when are none of them; the rest is the clause
+// without them.
+std::optional<AudienceFound> taught_listeners(const Text& clause) {
+  static const List verbs = longest_first({
+      U"teach", U"teaching", U"teaches", U"tutor", U"tutoring", U"tell", U"telling", U"explain", U"explaining",  // en
+      U"enseño", U"enseñar", U"enseñando", U"explico", U"explicar", U"explicando",                        // es
+      U"ensino", U"ensinar", U"ensinando",                                                                   // pt
+      U"enseigne", U"enseigner", U"explique", U"expliquer", U"j'enseigne", U"j'explique", U"j’enseigne", U"j’explique",                                                // fr
+      U"insegno", U"insegnare", U"spiego", U"spiegare",                                                    // it
+      U"uczę", U"opowiadam", U"opowiem", U"opowiedzieć", U"tłumaczę", U"wytłumaczę", U"wyjaśniam", U"wyjaśnię",  // pl
+      U"przybliżę", U"przybliżam",
+      U"преподаю", U"рассказываю", U"объясняю", U"объясню", U"учу", U"расскажу", U"рассказать", U"объяснить",  // ru
+      U"učím", U"vyprávím", U"povím", U"vysvětlím", U"vysvětluji", U"vysvětlit",                           // cs
+      U"mengajar", U"mengajari", U"menjelaskan", U"menerangkan", U"menceritakan",                           // id
+      U"dạy", U"giảng", U"giải thích", U"kể", U"hướng dẫn",                                                // vi
+      U"leg uit", U"vertel", U"uitleggen", U"vertellen"});                                                  // nl
+  // Words of "to" before whom it is done.
+  static const List markers = longest_first({U"to", U"a", U"al", U"a los", U"a las", U"aos", U"às", U"ao", U"à", U"aux", U"au",
+                                             U"ai", U"agli", U"alle", U"ke", U"kepada", U"pada", U"cho", U"aan"});
+  // Words that end them: what is told, where, when, and what they are taught to do.
+  static const List enders = {U"about", U"on", U"sobre", U"sur", U"su", U"o", U"об", U"о", U"про", U"tentang", U"mengenai",
+                              U"về", U"over", U"at", U"in", U"en", U"em", U"no", U"na", U"num", U"numa", U"dans", U"nel", U"nella",
+                              U"w", U"we", U"в", U"на", U"v", U"ve", U"di", U"ở", U"tại", U"trong", U"op", U"to", U"how", U"cómo",
+                              U"como", U"comment", U"come", U"jak", U"как", U"cara", U"bagaimana", U"cách", U"hoe", U"every",
+                              U"each", U"next", U"this", U"during", U"and", U"y", U"e", U"et", U"i", U"и", U"dan", U"và", U"en"};
+  static const List leading = {U"the", U"our", U"my", U"some", U"los", U"las", U"les", U"des", U"os", U"as", U"i", U"gli", U"le",
+                               U"mis", U"nuestros", U"meus", U"nossos", U"mes", U"nos", U"miei", U"nostri", U"các",
+                               U"những", U"de", U"onze", U"mijn"};
+  // "the teaching staff", "for teaching": a verb after a determiner or a preposition is a noun or an aim.
+  // "para enseñar a …", "how to explain …", "cómo enseñar a …": a purpose or a question of how is read elsewhere, or is the subject.
+  static const List not_finite = {U"the", U"a", U"an", U"our", U"my", U"their", U"your", U"for", U"of", U"its", U"to", U"para",
+                                  U"pour", U"per", U"zu", U"um", U"untuk", U"buat", U"để", U"how", U"cómo", U"como", U"comment",
+                                  U"come", U"wie", U"jak", U"как", U"cara", U"bagaimana", U"cách"};
+  for (const auto& verb : verbs) {
+    for (std::size_t v = find_phrase(clause, verb); v != npos; v = find_phrase(clause, verb, v + 1)) {
+      if (const auto before = words(clause.slice(0, v)); !before.empty() && one_of(not_finite, trimmed(before.back()).lower)) continue;
+      const std::size_t after = v + verb.size();
+      const std::size_t limit = std::min(clause.size(), clause.typed.find_first_of(U",;.!?:，。", after));
+      const Text span = clause.slice(after, limit);
+      const auto all = words(span);
+      if (all.empty()) continue;
+      const auto starts = word_starts(span, all);
+      std::vector<std::u32string> bare;
+      for (const auto& w : all) bare.push_back(trimmed(w, U" ,.!?;:'\"").lower);
+      // Whom from word `from` on: to the first word that ends them, their determiners and head checked.
+      const auto whom_from = [&](std::size_t from, bool marked) -> std::optional<std::pair<std::size_t, std::size_t>> {
+        std::size_t head = from;
+        while (head < all.size() && one_of(leading, bare[head])) ++head;
+        if (head >= all.size()) return std::nullopt;
+        // A verb's own object names people only by a word of people at its head or, in Slavic, its dative.
+        const bool named = listener_word_in(trimmed(all[head])) ||
+                           (head + 1 < all.size() && listener_word_in(Text::of(bare[head] + U" " + bare[head + 1])));
+        const bool dative = !named && dative_of_people(all[head]);
+        if (!named && !dative && (!marked || !listeners_in(trimmed(span.slice(starts[from], span.size()))))) return std::nullopt;
+        std::size_t end = head + 1;
+        // A relative says who they are ("people who just moved here") and goes with them to the clause's end.
+        static const List relatives = {U"who", U"que", U"qui", U"che", U"które", U"którzy", U"которые", U"kteří", U"yang", U"mà"};
+        // Romance says what is taught after them, opened by its article ("a los padres | las reglas"), unless "de" ties it.
+        static const List objects = {U"el", U"la", U"los", U"las", U"le", U"les", U"il", U"lo", U"gli", U"o", U"a", U"os", U"as",
+                                     U"un", U"una", U"une", U"um", U"uma"};
+        static const List ties = {U"de", U"del", U"do", U"da", U"dos", U"das", U"di", U"dei", U"degli", U"delle", U"du", U"des"};
+        bool related = false;
+        while (end < all.size() && !one_of(enders, bare[end]) && !one_of(markers, bare[end]) &&
+               !(one_of(objects, bare[end]) && !one_of(ties, bare[end - 1]))) {
+          if (one_of(relatives, bare[end])) {
+            end = all.size();
+            related = true;
+            break;
+          }
+          ++end;
+        }
+        // Unmarked, a phrase names them only closed by a noun of people ("teach grade 5 science" teaches a subject).
+        if (!marked && !dative && !related && !listener_word_in(trimmed(all[end - 1]))) return std::nullopt;
+        // A dative says no more than its noun where no word of what is told ends it ("студентам | основы …").
+        if (dative && end >= all.size()) end = head + 1;
+        return std::make_pair(starts[from], end < all.size() ? starts[end] : span.size());
+      };
+      // Marked: after what is taught ("English to adults", "tentang batik ke murid-murid").
+      for (std::size_t m = 0; m < all.size(); ++m) {
+        if (!one_of(markers, bare[m])) continue;
+        // A marker of two words ("a los") takes its second as a determiner.
+        if (auto who = whom_from(m + 1, true)) {
+          const Text found = trimmed(span.slice(who->first, who->second), U" ,");
+          if (found.empty() || word_count(found) > 10 || vehicle_in(found).from != npos) break;
+          return AudienceFound{with_held_article(found, bare[m], clause).utf8(),
+                               trimmed(cut_out(clause, after + starts[m], after + who->second), U" ,")};
+        }
+      }
+      // Unmarked: the verb's own object ("teaching people who …", "opowiadam mieszkańcom osiedla o …").
+      if (auto who = whom_from(0, false)) {
+        const Text found = trimmed(span.slice(who->first, who->second), U" ,");
+        if (found.empty() || word_count(found) > 10 || vehicle_in(found).from != npos) continue;
+        // "opowiadam rodzicom | o …": the subject is read from the verb of telling with its dative and "about" whole.
+        const Text after_them = trimmed(span.slice(who->second, span.size()));
+        static const List about = {U"o", U"об", U"о", U"про"};
+        if (!after_them.empty() && one_of(about, trimmed(words(after_them).front()).lower) && dative_of_people(words(found).front())) {
+          return AudienceFound{found.utf8(), clause};
+        }
+        return AudienceFound{found.utf8(), trimmed(cut_out(clause, after + who->first, after + who->second), U" ,")};
+      }
+    }
+  }
+  return std::nullopt;
+}
+
 // "soll ich den neuen Kollegen das Tool vorstellen", "wir zeigen dem Vorstand die Zahlen", "show our interns the new
 // portal": whom a deck is shown or explained to, said as the indirect object right before what is shown. German
 // marks them by the dative (a plural noun in "-n" after "den"); English by a phrase of people straight after the verb
@@ -3730,6 +3941,37 @@ Text without_closing_comment(Text text) {
 
 // A hedge before them ("basically", "mostly") and when they watch after them ("samedi", "every Friday") are no part of them.
 // `labelled`: they are a label's value ("Audience: parents at our open day"), said whole, the occasion with them.
+// "adults | at a community center", "idosos | num centro de dia": a place that is no one's, opened by an indefinite
+// article, after a noun of people is where the deck is shown, none of them; a place of their own ("at our club"), a class
+// ("in grade 5") and a field ("in tech") stay. Where the place starts.
+std::size_t before_venue(const Text& who) {
+  // Only a place said with an indefinite article: one with "the" may be theirs ("the volunteers at the shelter").
+  static const List venues = longest_first({U"at a", U"at an", U"in a", U"in an", U"num", U"numa", U"em um", U"em uma",
+                                            U"en un", U"en una", U"dans un", U"dans une", U"in un", U"in una", U"in uno",
+                                            U"an einem", U"in einem", U"in einer", U"bei einem", U"bei einer", U"op een",
+                                            U"in een", U"bij een"});
+  static const List classes = {U"grade", U"year", U"class", U"form", U"ano", U"série", U"serie", U"curso", U"clase", U"classe",
+                               U"anno", U"année", U"turma", U"ensino", U"nível", U"nivel", U"level", U"niveau", U"primaria",
+                               U"secundaria", U"bachillerato", U"liceo", U"lycée", U"collège", U"age", U"ages", U"edad"};
+  const auto all = words(who);
+  const auto starts = word_starts(who, all);
+  for (std::size_t w = 1; w + 1 < all.size(); ++w) {
+    for (const auto& venue : venues) {
+      if (!phrase_at(who, venue, starts[w])) continue;
+      const Text people = trimmed(who.slice(0, starts[w]), U" ,");
+      const Text place = trimmed(who.slice(starts[w] + venue.size(), who.size()));
+      const auto place_words = words(place);
+      if (place_words.empty() || !listener_word_in(trimmed(all[w - 1])) || !listeners_in(people) || listeners_in(place)) return who.size();
+      const bool owned = std::any_of(place_words.begin(), place_words.end(), [](const Text& p) { return one_of(possessives(), trimmed(p).lower); });
+      const bool classed = std::any_of(place_words.begin(), place_words.end(), [](const Text& p) {
+        return one_of(classes, trimmed(p).lower) || std::any_of(p.lower.begin(), p.lower.end(), [](char32_t c) { return digit_value(c) >= 0; });
+      });
+      return owned || classed ? who.size() : starts[w];
+    }
+  }
+  return who.size();
+}
+
 std::string tidied_listeners(const std::string& who, bool labelled = false) {
   // Not "mostly" or "mainly": those say which of them, and stay.
   static const List hedges = longest_first({U"basically", U"probably", U"essentially", U"just", U"en gros", U"eigentlich",
@@ -4002,6 +4244,14 @@ std::optional<AudienceFound> told_about_for(const Text& clause) {
 
 std::optional<AudienceFound> audience_of(const Text& said, bool answering, bool holds_subject) {
   auto found = audience_read(said, answering, holds_subject);
+  // "teaching English to adults at a community center", "mengajar tentang batik ke murid-murid …": a phrase read whole that
+  // holds the people a verb of teaching is done to names only them.
+  if (found && !found->who.empty()) {
+    if (auto taught = taught_listeners(said); taught && taught->who.size() < found->who.size() &&
+                                              Text::of(found->who).lower.find(Text::of(taught->who).lower) != npos) {
+      found = taught;
+    }
+  }
   if (found) {
     // "für das Teamtreffen muss ich X erklären": with the phrase of "for" put first, the finite verb and who
     // asks follow it; the clause from the verb on is no part of whom it is for.
@@ -4331,6 +4581,7 @@ std::optional<AudienceFound> audience_read(const Text& said, bool answering, boo
   if (auto them = shown_to_them_named_before(clause)) return them;
   if (auto trainees = trainees_of_training(clause)) return trainees;
   if (auto curious = curious_before_asking(clause)) return curious;
+  if (auto taught = taught_listeners(clause)) return taught;
   if (!answering) return std::nullopt;
   if (auto shown = shown_to_in_answer(clause)) return shown;
   if (auto first = listeners_before_asking(clause)) return AudienceFound{first->who, Text()};

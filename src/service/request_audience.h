@@ -42,6 +42,10 @@ std::optional<Text> people_pointed_back(const Text& text);
 // ("для туристов, | которые едут впервые").
 bool relative_of_listeners(const Text& before, const Text& after);
 
+// "für Familien, | die gerade eingezogen sind", "dla turystów, | którzy …": a relative of a language that sets every
+// relative off by a comma, after people, of any length.
+bool relative_set_off(const Text& before, const Text& after);
+
 // "…, um sie unserem Chor zu zeigen", "… à présenter aux élus", "… để trình bày với ban giám khảo": the purpose of
 // showing the deck to someone, said after the subject. `who` is them, `rest` the text before the purpose.
 // `own_clause`: the purpose opens the text, said apart ("um sie den Nachbarn zu zeigen").

@@ -651,6 +651,11 @@ std::vector<Text> split_clauses_at_marks(const Text& text) {
     if (c == U'・' && parts_one_name(s, i)) split = false;
     if (c == U',' && infinitive_clause_after(text, i + 1)) split = false;
     if (c == U',' && audience_label_alone(text.slice(start, i))) split = false;
+    if (c == U',' && split) {
+      std::size_t next = i + 1;
+      while (next < s.size() && !clause_mark(s[next]) && !stops[next]) ++next;
+      if (reading::relative_set_off(text.slice(start, i), text.slice(i + 1, next))) split = false;
+    }
     // "o tym, jak …", "о том, как …": a demonstrative standing for the clause of "how" or "that" after it.
     if (c == U',' && correlative_before(text.slice(start, i), text.slice(i + 1, text.size()))) split = false;
     // " - ", " – ", " — ", " / " and " | " between phrases.
