@@ -42,6 +42,8 @@ TEST(PlannerReadsSubjectNames, AQuotedNameEndsWhereItsOwnQuoteCloses) {
        "Libros", Points{"libros ilustrados", "cómics", "Cine"}},
       {{"Folien übers Lesen: Bilderbücher, Comics", "nenn es „Bücher“ und füge „Filme“ am Ende hinzu"},
        "Bücher", Points{"Bilderbücher", "Comics", "Filme"}},
+      {{"Folien übers Lesen: Bilderbücher, Comics", "nenn es »Bücher« und füge »Filme« am Ende hinzu"},
+       "Bücher", Points{"Bilderbücher", "Comics", "Filme"}},
   });
 }
 

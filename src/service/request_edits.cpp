@@ -1049,7 +1049,7 @@ std::optional<Text> new_subject_after(Text rest, bool needs_becoming) {
   };
   // "call it 'Your X' instead", "llámalo «El X»": a quote opened after no more than the frame bounds the name,
   // whatever words of the frame the name itself begins with.
-  if (const std::size_t open = raw.typed.find_first_of(U"\"'«“‘„「『《"); open != npos) {
+  if (const std::size_t open = first_quote_opening(raw); open != npos) {
     const Text before_quote = trimmed(raw.slice(0, open), U" :：,");
     if (before_quote.empty() ||
         nothing_but(before_quote, {&renaming_frame(), &becoming_words(), &deck_pronouns(), &vehicle_words(), &subject_nouns()})) {
@@ -1078,7 +1078,7 @@ std::optional<Text> new_subject_after(Text rest, bool needs_becoming) {
   }
   const Text before = rest;
   rest = without_leading(rest, {&becoming_words()});
-  const bool quoted = !rest.empty() && std::u32string_view(U"\"'«“‘„「『《").find(rest.typed.front()) != std::u32string_view::npos;
+  const bool quoted = !rest.empty() && opens_quote(rest.typed.front());
   if (needs_becoming && rest.size() == before.size() && !quoted) {
     return std::nullopt;
   }
@@ -1277,7 +1277,7 @@ Text without_preferring(const Text& text) {
       U"plutot", U"mieux", U"à la place", U"mejor", U"más bien", U"mas bien", U"en cambio", U"melhor", U"de preferência",
       U"de preferencia", U"em vez disso", U"antes", U"piuttosto", U"meglio", U"invece", U"liever", U"beter", U"eerder",
       U"sebaiknya", U"lebih baik", U"aja", U"saja", U"tốt hơn", U"thì", U"лучше", U"lepiej", U"raději", U"hellre"});
-  const std::size_t quote = text.typed.find_first_of(U"\"'«“‘„「『《");
+  const std::size_t quote = first_quote_opening(text);
   // With no quotes only a word opening the rest is surely no part of the name.
   if (quote == npos) return trimmed(without_leading(text, {&preferring}));
   if (quote == 0) return text;
@@ -1338,7 +1338,7 @@ std::optional<Text> renamed_subject(const Text& clause) {
         break;
       }
     }
-    const bool quoted = !rest.empty() && std::u32string_view(U"\"'«“‘„「『《").find(rest.typed.front()) != std::u32string_view::npos;
+    const bool quoted = !rest.empty() && opens_quote(rest.typed.front());
     const Text unframed = without_leading(rest, {&renaming_frame()});
     const auto opens = [](const Text& t, const List& list) {
       return std::any_of(list.begin(), list.end(), [&](const auto& w) { return starts_with_phrase(t, w); });
@@ -1407,14 +1407,13 @@ std::optional<Text> renamed_subject(const Text& clause) {
 Text said_after_rename(const Text& clause, const Text& named) {
   std::size_t at = clause.lower.find(named.lower);
   if (at == npos || at == 0) return {};
-  static const std::u32string_view opens = U"\"'«“‘„「『《";
   // "llámalo «El jazz en Europa»": the name was read without the article it opens with.
   std::size_t open = at - 1;
-  if (opens.find(clause.typed[open]) == std::u32string_view::npos) {
+  if (!opens_quote(clause.typed[open])) {
     static const List definite = {U"the", U"le", U"la", U"les", U"l'", U"el", U"los", U"las", U"der", U"die", U"das",
                                   U"il", U"lo", U"gli", U"het"};
-    open = clause.typed.find_last_of(opens, at - 1);
-    if (open == npos || !nothing_but(trimmed(clause.slice(open + 1, at)), {&definite})) return {};
+    while (open > 0 && !opens_quote(clause.typed[open])) --open;
+    if (!opens_quote(clause.typed[open]) || !nothing_but(trimmed(clause.slice(open + 1, at)), {&definite})) return {};
   }
   const auto head = quoted_head(clause.slice(open, clause.size()));
   if (!head || !head->first.lower.ends_with(named.lower)) return {};
@@ -3320,7 +3319,7 @@ std::optional<Merged> merged_of(const Text& clause) {
             // "w jeden", "into one": the word of one alone says they become one, with no name.
             const bool alone = !after.empty() && nothing_but(after, {&single_words(), &add_frames(), &frame_nouns()});
             const bool led = bare.size() < after.size() || alone ||
-                             (!after.empty() && std::u32string_view(U"\"'“‘«„「『").find(after.typed.front()) != npos);
+                             (!after.empty() && opens_quote(after.typed.front()));
             if (after.empty() || (!plain && !led) ||
                 (merged_parts(body.slice(0, at)).size() < 2 && neighbours_by_place(body.slice(0, at)) != 1)) {
               continue;

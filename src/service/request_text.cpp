@@ -206,6 +206,13 @@ std::vector<std::pair<std::size_t, std::size_t>> quoted_stretches(const Text& te
   return out;
 }
 
+bool opens_quote(char32_t c) { return quote_opened_by(c) != nullptr; }
+
+std::size_t first_quote_opening(const Text& text) {
+  const auto at = std::find_if(text.typed.begin(), text.typed.end(), opens_quote);
+  return at == text.typed.end() ? npos : static_cast<std::size_t>(at - text.typed.begin());
+}
+
 std::optional<std::pair<Text, Text>> quoted_head(const Text& text) {
   const auto quoted = quoted_stretches(text);
   if (quoted.empty() || quoted.front().first != 0) return std::nullopt;

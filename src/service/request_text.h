@@ -57,6 +57,9 @@ Text cut_out(const Text& text, std::size_t from, std::size_t to);
 // quoted is said whole, so a word of place or a conjunction inside it is part of the item. An apostrophe between
 // two letters of a script with spaces is a letter ("Queen's", "l'affinage").
 std::vector<std::pair<std::size_t, std::size_t>> quoted_stretches(const Text& text);
+// Whether the mark opens a quote in some script's manner, and where the first such mark of a text stands.
+bool opens_quote(char32_t c);
+std::size_t first_quote_opening(const Text& text);
 // "'Eat Well' instead": the name a text opens with in quotes, and what follows it. nullopt when the text opens
 // with no quote that closes.
 std::optional<std::pair<Text, Text>> quoted_head(const Text& text);
