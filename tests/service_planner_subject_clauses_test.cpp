@@ -66,8 +66,13 @@ TEST(PlannerReadsSubjectClauses, ThoseNewToItAfterForAreTheListeners) {
        "Primeros auxilios", Points{"heridas", "quemaduras", "llamadas de emergencia"}, {}, "es", "nuevos monitores", {}},
       {{"Folien über Brandschutz für neue Kollegen: Fluchtwege, Feuerlöscher, Sammelplatz"},
        "Brandschutz", Points{"Fluchtwege", "Feuerlöscher", "Sammelplatz"}, {}, "de", "neue Kollegen", {}},
+      {{"slides over afval scheiden voor nieuwe leden: papier, glas, gft"},
+       {}, Points{"papier", "glas", "gft"}, {}, {}, "nieuwe leden", {}},
       // A thing new to the reader stays in the subject.
       {{"slides on tips for new features of our app, 5 slides"}, {}, {}, 5, "en", {}, {}},
+      {{"slides on keyboard tips for new features: search, filters, sharing"},
+       "Keyboard tips for new features", Points{"search", "filters", "sharing"}, {}, "en", nullptr, {}},
+      {{"presentación sobre trucos para nuevos productos: precios, fotos"}, "Trucos para nuevos productos", {}, {}, "es", nullptr, {}},
   });
 }
 

@@ -934,7 +934,8 @@ const std::vector<std::u32string>& listener_words() {
       U"élèves", U"étudiants", U"investisseurs", U"équipe", U"clients", U"partenaires", U"collègues", U"salariés",
       U"employés", U"enfants", U"parents", U"membres", U"direction", U"classe",
       // members, in the languages the lists below lack them in
-      U"mitglieder", U"mitgliedern", U"miembros", U"membros", U"membri", U"anggota", U"medlemmar", U"medlemmer", U"członków",
+      U"mitglieder", U"mitgliedern", U"miembros", U"membros", U"membri", U"soci", U"iscritti", U"leden", U"anggota", U"medlemmar",
+      U"medlemmer", U"członków",
       U"członkowie", U"членов", U"члены",
       U"schüler", U"schülerinnen", U"studenten", U"studierende", U"investoren", U"kunden", U"kundinnen",
       U"partner", U"mitarbeiter", U"mitarbeitende", U"mitarbeitenden", U"mitarbeiterinnen", U"kollegen", U"kolleginnen", U"kinder", U"eltern", U"vorstand", U"klasse",

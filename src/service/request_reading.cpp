@@ -1601,11 +1601,13 @@ std::optional<std::pair<Text, Text>> newcomers_after(const Text& subject) {
     if (w < all.size() && one_of(before_noun, trimmed(all[w]).lower) && left >= 2 && left <= 3) newcomers = true;
     if (left >= 2 && left <= 3 && one_of(after_noun, trimmed(all.back()).lower)) newcomers = true;
     if (!newcomers) continue;
-    // Not a thing new to the reader ("tips for new features"): the last word names people, or is a plural
-    // a person may be ("drivers", "hires", "Kollegen").
+    // Not a thing new to the reader ("tips for new features", "trucos para nuevos productos"): the last word names
+    // people ("drivers", "Kollegen"), or is a plural of one who does ("riders", "trainees", "ciclistas", "Fahrerinnen").
     const std::u32string last = trimmed(all.back()).lower;
-    const bool plural = last.size() > 3 && (last.back() == U's' || last.ends_with(U"en") || last.ends_with(U"ern"));
-    if (!plural && !names_people(all.back()) && !one_of(after_noun, last)) continue;
+    static const List doers = {U"ers", U"ors", U"ees", U"ists", U"ians", U"ants", U"ents", U"istas", U"istes", U"antes",
+                               U"entes", U"innen", U"eurs", U"euses"};
+    const bool doer = last.size() > 5 && std::any_of(doers.begin(), doers.end(), [&](const auto& end) { return last.ends_with(end); });
+    if (!doer && !names_people(all.back()) && !one_of(after_noun, last)) continue;
     std::size_t from = 0;
     for (std::size_t k = 0; k < f; ++k) from = subject.lower.find(all[k].lower, from) + all[k].size();
     const std::size_t at = subject.lower.find(all[f].lower, from);
