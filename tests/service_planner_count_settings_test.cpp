@@ -87,6 +87,10 @@ TEST(PlannerReadsCountSettings, AReasonJoinedToTheLanguageByAWordOfCauseIsNoPoin
       {{asked, "lieber auf Japanisch, weil es für die Austauschgruppe ist"}, {}, Points{}, {}, "ja", {}, {}},
       // What follows the word is a count of its own, read as the count.
       {{asked, "en japonés, que sean 8 diapositivas"}, {}, Points{}, 8, "ja", {}, {}},
+      // A "que" of wish asks on for the points.
+      {{"Quiero una presentación sobre el café en inglés, que incluya el origen, el tostado y la preparación"},
+       {}, Points{"el origen", "el tostado", "la preparación"}, {}, "en", {}, {}},
+      {{"Presentazione sul caffè in inglese, che parli dell'origine e della tostatura"}, {}, {}, {}, "en", {}, {}},
   });
 }
 

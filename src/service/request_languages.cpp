@@ -822,8 +822,10 @@ const List& because_words() {
                                           U"pq", U"bc", U"cuz", U"'cause", U"fiindcă", U"deoarece", U"mert", U"hiszen", U"επειδή",
                                           U"γιατί", U"koska", U"sillä", U"siden", U"ettersom", U"då", U"ведь", U"бо", U"оскільки",
                                           U"тому що", U"כי", U"מפני ש", U"क्योंकि", U"चूंकि", U"gara-gara", U"soale",
-                                          // the "que" of cause, said right after the asking: "en inglés, que es para …"
-                                          U"que", U"che"});
+                                          // the "que" of cause with its verb of being, said right after the asking: "en inglés,
+                                          // que es para …"; a "que" of wish asks on ("en inglés, que incluya X")
+                                          U"que es", U"que son", U"que será", U"que serán", U"que va a ser", U"que é",
+                                          U"que são", U"que vai ser", U"che è", U"che sono", U"che sarà", U"que c'est"});
   return list;
 }
 
