@@ -1600,12 +1600,9 @@ std::optional<AudienceFound> audience_in(const Text& clause, bool answering, boo
         const Text core = trimmed(who.slice(0, before_venue(who)));
         const auto all = words(core);
         if (all.empty() || all.size() > 4) return false;
-        // English agent nouns in "-ers" name people after a word that qualifies people by age or experience ("new drivers").
-        static const List of_people = {U"new", U"young", U"first-time", U"future", U"novice", U"aspiring", U"older", U"elderly",
-                                       U"teen", U"teenage", U"junior", U"senior", U"beginning", U"prospective", U"fellow"};
+        // English agent nouns name people after a word that qualifies people by age or experience ("new drivers").
         const Text last = trimmed(all.back());
-        const bool agents = all.size() == 2 && one_of(of_people, trimmed(all.front()).lower) && last.size() >= 7 &&
-                            last.lower.ends_with(U"ers");
+        const bool agents = all.size() == 2 && one_of(newcomer_words(), trimmed(all.front()).lower) && agent_plural(last);
         if (!agents && (!listener_word_in(last) || !listeners_in(core))) return false;
         std::size_t next = end;
         while (next < clause.size() && is_space(clause.lower[next])) ++next;
@@ -2075,6 +2072,23 @@ static std::optional<AudienceFound> japanese_shown_to(const Text& clause) {
 }
 
 bool names_people(const Text& word) { return listener_word_in(word); }
+
+const std::vector<std::u32string>& newcomer_words() {
+  static const List list = {
+      U"new", U"first-time", U"young", U"junior", U"senior", U"novice", U"beginning", U"future", U"incoming", U"learner",
+      U"aspiring", U"prospective", U"expectant", U"elderly", U"older", U"teen", U"teenage", U"fellow", U"nuevos", U"nuevas",
+      U"futuros", U"futuras", U"jóvenes", U"nouveaux", U"nouvelles", U"jeunes", U"futurs", U"futures", U"neue", U"neuen",
+      U"junge", U"jungen", U"angehende", U"künftige", U"novos", U"novas", U"jovens", U"nuovi", U"nuove", U"giovani", U"futuri",
+      U"nieuwe", U"jonge", U"nowych", U"młodych", U"новых", U"молодых"};
+  return list;
+}
+
+bool agent_plural(const Text& word) {
+  const Text w = trimmed(word, U" .!?,:");
+  static const List endings = {U"ers", U"ors", U"ees"};
+  return w.size() >= 6 && std::all_of(w.lower.begin(), w.lower.end(), word_char) &&
+         std::any_of(endings.begin(), endings.end(), [&](const auto& end) { return w.lower.ends_with(end); });
+}
 
 const List& pointing_back() {
   // "für sie" is also the formal "for you": no German here.

@@ -24,6 +24,10 @@ bool thai_phrase_ends_at(const Text& text, std::size_t at);
 
 // Whether a word names people: a listener noun, or a noun built to name persons ("-eurs", "들", "นัก…").
 bool names_people(const Text& word);
+// Words that qualify people by age or experience before their noun ("new", "young", "nuevos", "neue").
+const std::vector<std::u32string>& newcomer_words();
+// "drivers", "riders", "trainees": an English plural of an agent noun, which names people after a word of newcomers.
+bool agent_plural(const Text& word);
 
 // Whether a word names a gathering where a deck is shown ("meeting", "charla", "vergadering").
 bool names_gathering(const Text& word);

@@ -1583,11 +1583,6 @@ std::optional<std::pair<Text, Text>> newcomers_after(const Text& subject) {
   static const List articles_of = {U"the", U"our", U"my", U"los", U"las", U"les", U"nos", U"mes", U"die", U"unsere", U"os",
                                    U"as", U"i", U"gli", U"le", U"de", U"onze", U"para", U"các", U"những", U"para los",
                                    U"para as", U"para os"};
-  static const List before_noun = {
-      U"new", U"first-time", U"young", U"junior", U"novice", U"beginning", U"future", U"incoming", U"learner", U"aspiring",
-      U"expectant", U"elderly", U"older", U"nuevos", U"nuevas", U"futuros", U"futuras", U"jóvenes", U"nouveaux", U"nouvelles",
-      U"jeunes", U"futurs", U"futures", U"neue", U"neuen", U"junge", U"jungen", U"angehende", U"künftige", U"novos", U"novas",
-      U"jovens", U"nuovi", U"nuove", U"giovani", U"futuri", U"nieuwe", U"jonge", U"nowych", U"młodych", U"новых", U"молодых"};
   // Languages that put the adjective after the noun: "untuk karyawan baru", "cho nhân viên mới".
   static const List after_noun = {U"baru", U"muda", U"mới", U"trẻ"};
   const auto all = words(subject);
@@ -1598,16 +1593,12 @@ std::optional<std::pair<Text, Text>> newcomers_after(const Text& subject) {
     if (w < all.size() && one_of(articles_of, trimmed(all[w]).lower)) ++w;
     const std::size_t left = all.size() - w;  // words after the article
     bool newcomers = false;
-    if (w < all.size() && one_of(before_noun, trimmed(all[w]).lower) && left >= 2 && left <= 3) newcomers = true;
+    if (w < all.size() && one_of(newcomer_words(), trimmed(all[w]).lower) && left >= 2 && left <= 3) newcomers = true;
     if (left >= 2 && left <= 3 && one_of(after_noun, trimmed(all.back()).lower)) newcomers = true;
     if (!newcomers) continue;
     // Not a thing new to the reader ("tips for new features", "trucos para nuevos productos"): the last word names
-    // people ("drivers", "Kollegen"), or is a plural of one who does ("riders", "trainees", "ciclistas", "Fahrerinnen").
-    const std::u32string last = trimmed(all.back()).lower;
-    static const List doers = {U"ers", U"ors", U"ees", U"ists", U"ians", U"ants", U"ents", U"istas", U"istes", U"antes",
-                               U"entes", U"innen", U"eurs", U"euses"};
-    const bool doer = last.size() > 5 && std::any_of(doers.begin(), doers.end(), [&](const auto& end) { return last.ends_with(end); });
-    if (!doer && !names_people(all.back()) && !one_of(after_noun, last)) continue;
+    // people ("drivers", "Kollegen", "ciclistas"), or is an English plural of one who does ("riders", "trainees").
+    if (!agent_plural(all.back()) && !names_people(all.back()) && !one_of(after_noun, trimmed(all.back()).lower)) continue;
     std::size_t from = 0;
     for (std::size_t k = 0; k < f; ++k) from = subject.lower.find(all[k].lower, from) + all[k].size();
     const std::size_t at = subject.lower.find(all[f].lower, from);
