@@ -221,6 +221,20 @@ Text without_trailing_first(const Text& text) {
   return text;
 }
 
+const List& last_step_words() {
+  static const List list = longest_first({
+      U"finally", U"lastly", U"last but not least", U"and finally", U"and lastly", U"enfin", U"et enfin",
+      U"pour finir", U"en dernier", U"por último", U"finalmente", U"para terminar", U"para finalizar", U"al final",
+      U"por fim", U"para fechar", U"zuletzt", U"schließlich", U"zum schluss", U"am schluss", U"infine", U"per finire",
+      U"alla fine", U"tot slot", U"na koniec", U"nakonec", U"наконец", U"нарешті", U"terakhir", U"yang terakhir",
+      U"akhirnya", U"cuối cùng", U"sau cùng", U"สุดท้าย", U"ท้ายสุด", U"अंत में", U"आखिर में", U"आख़िर में", U"最后",
+      U"最後", U"最後に", U"마지막으로", U"slutligen", U"till sist", U"son olarak", U"y por último", U"y finalmente",
+      U"e por fim", U"und zum schluss", U"e infine", U"ten slotte", U"w końcu", U"lopuksi", U"τέλος", U"în final",
+      U"végül", U"aakhir mein",
+  });
+  return list;
+}
+
 const List& ordering_verbs() {
   // Each verb with the preposition that leads to its item, in the forms said after a wish or alone.
   static const List list = [] {

@@ -30,6 +30,9 @@ Text without_trailing_first(const Text& text);
 // they order a list even when they stand once.
 const List& following_words();
 
+// Words of order that lead the last step of a list ("finally", "y por último", "terakhir", "最后", "마지막으로").
+const List& last_step_words();
+
 // Verbs that put an item first, next or last, with the preposition before it ("start with X", "terminar con
 // X", "finir par X", "ปิดท้ายด้วย X").
 const List& ordering_verbs();

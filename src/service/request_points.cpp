@@ -2115,18 +2115,6 @@ bool verbs_of_one_how(const Text& clause, std::size_t start, std::size_t at, std
   return infinitive(one.front().lower) && infinitive(other.front().lower);
 }
 
-// Words of order that lead the last step of a list ("finally", "y por último", "terakhir", "最后", "마지막으로").
-const List& last_step_words() {
-  static const List list = longest_first({
-      U"finally", U"lastly", U"last but not least", U"and finally", U"and lastly", U"enfin", U"et enfin", U"pour finir",
-      U"en dernier", U"por último", U"finalmente", U"para terminar", U"para finalizar", U"al final", U"por fim", U"para fechar",
-      U"zuletzt", U"schließlich", U"zum schluss", U"am schluss", U"infine", U"per finire", U"alla fine", U"tot slot",
-      U"na koniec", U"nakonec", U"наконец", U"нарешті", U"terakhir", U"yang terakhir", U"akhirnya", U"cuối cùng", U"sau cùng",
-      U"สุดท้าย", U"ท้ายสุด", U"अंत में", U"आखिर में", U"आख़िर में", U"最后", U"最後", U"最後に", U"마지막으로",
-      U"slutligen", U"till sist", U"son olarak"});
-  return list;
-}
-
 bool opens_last_step(const Text& text) {
   const auto [from, to] = sequence_word_in(trimmed(text));
   return from != npos && one_of(last_step_words(), trimmed(text).lower.substr(from, to - from));

@@ -13,6 +13,7 @@
 #include "service/request_counts.h"
 #include "service/request_edits.h"
 #include "service/request_labels.h"
+#include "service/request_point_leads.h"
 #include "service/request_reading.h"
 #include "service/request_text.h"
 
@@ -1497,12 +1498,7 @@ std::vector<Text> ordered_run(const std::vector<Text>& clauses, std::size_t at, 
       U"接着", U"再来", U"그다음", U"그 다음", U"다음에", U"потом", U"затем", U"potem", U"następnie", U"pak", U"potom",
       U"sonra", U"ardından", U"sedan", U"därefter", U"sitten", U"μετά", U"apoi", U"aztán", U"utána", U"phir", U"uske baad",
       U"फिर", U"उसके बाद", U"จากนั้น", U"แล้วก็", U"ตามด้วย"});
-  static const List lasts = longest_first({
-      U"finally", U"and finally", U"lastly", U"and lastly", U"por último", U"y por último", U"finalmente", U"y finalmente",
-      U"por fim", U"e por fim", U"schließlich", U"zum schluss", U"und zum schluss", U"enfin", U"et enfin", U"infine",
-      U"e infine", U"ten slotte", U"tot slot", U"terakhir", U"cuối cùng", U"最後に", U"最后", U"最後", U"마지막으로",
-      U"наконец", U"w końcu", U"na koniec", U"nakonec", U"son olarak", U"slutligen", U"lopuksi", U"τέλος", U"în final",
-      U"végül", U"aakhir mein", U"अंत में", U"สุดท้าย"});
+  const List& lasts = last_step_words();
   const auto opened = [](const Text& clause, const List& words) -> std::optional<Text> {
     const Text said = trimmed(clause, U" .,;:!?。、，");
     // "y después X": the conjunction before the word of order; the word itself may be one of joining.
