@@ -68,8 +68,9 @@ TEST(PlannerReadsSubjectClauses, ThoseNewToItAfterForAreTheListeners) {
        "Brandschutz", Points{"Fluchtwege", "Feuerlöscher", "Sammelplatz"}, {}, "de", "neue Kollegen", {}},
       {{"slides over afval scheiden voor nieuwe leden: papier, glas, gft"},
        {}, Points{"papier", "glas", "gft"}, {}, {}, "nieuwe leden", {}},
-      // A thing new to the reader stays in the subject.
+      // A count after "for new …" is still read.
       {{"slides on tips for new features of our app, 5 slides"}, {}, {}, 5, "en", {}, {}},
+      // A thing new to the reader stays in the subject.
       {{"slides on keyboard tips for new features: search, filters, sharing"},
        "Keyboard tips for new features", Points{"search", "filters", "sharing"}, {}, "en", nullptr, {}},
       {{"presentación sobre trucos para nuevos productos: precios, fotos"}, "Trucos para nuevos productos", {}, {}, "es", nullptr, {}},
